@@ -1,0 +1,229 @@
+#include "document/Kivra01Doc.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <array>
+#include <utility>
+
+namespace {
+// File order of the 25 fields. The highlight colours follow the fret-marker
+// flag.
+using Field = int CKivra01Doc::*;
+using ColourField = COLORREF CKivra01Doc::*;
+
+struct FieldRef {
+    const char* name;
+    ColourField colour;  // set for colours
+    Field value;         // set for the others
+    int nMin;
+    int nMax;
+};
+
+const std::array<FieldRef, 25> kFileOrder = {{
+    {"m_crBorder", &CKivra01Doc::m_crBorder, nullptr, 0, 0},
+    {"m_crNeckBack", &CKivra01Doc::m_crNeckBack, nullptr, 0, 0},
+    {"m_crFret", &CKivra01Doc::m_crFret, nullptr, 0, 0},
+    {"m_crString", &CKivra01Doc::m_crString, nullptr, 0, 0},
+    {"m_crNonKeyText", &CKivra01Doc::m_crNonKeyText, nullptr, 0, 0},
+    {"m_crNonKeyBack", &CKivra01Doc::m_crNonKeyBack, nullptr, 0, 0},
+    {"m_crKeyText", &CKivra01Doc::m_crKeyText, nullptr, 0, 0},
+    {"m_crKeyBack", &CKivra01Doc::m_crKeyBack, nullptr, 0, 0},
+    {"m_nNumFrets", nullptr, &CKivra01Doc::m_nNumFrets, 12, 24},
+    {"m_nKeyShape", nullptr, &CKivra01Doc::m_nKeyShape, 0, 1},
+    {"m_nNonKeyShape", nullptr, &CKivra01Doc::m_nNonKeyShape, 0, 1},
+    {"m_nNoteDisplay", nullptr, &CKivra01Doc::m_nNoteDisplay, 0, 2},
+    {"m_bFretMarkers", nullptr, &CKivra01Doc::m_bFretMarkers, INT32_MIN, INT32_MAX},
+    {"m_crHiliteBack", &CKivra01Doc::m_crHiliteBack, nullptr, 0, 0},
+    {"m_crHiliteText", &CKivra01Doc::m_crHiliteText, nullptr, 0, 0},
+    {"m_nKey", nullptr, &CKivra01Doc::m_nKey, 0, 14},
+    {"m_nScaleType", nullptr, &CKivra01Doc::m_nScaleType, 0, 6},
+    {"m_nMode", nullptr, &CKivra01Doc::m_nMode, 0, 8},
+    {"m_nPatternSel", nullptr, &CKivra01Doc::m_nPatternSel, 0, 13},
+    {"m_nBPM", nullptr, &CKivra01Doc::m_nBPM, INT32_MIN, INT32_MAX},
+    {"m_nFromNote", nullptr, &CKivra01Doc::m_nFromNote, INT32_MIN, INT32_MAX},
+    {"m_nToNote", nullptr, &CKivra01Doc::m_nToNote, INT32_MIN, INT32_MAX},
+    {"m_nSound", nullptr, &CKivra01Doc::m_nSound, 0, 7},
+    {"m_nFretOffset", nullptr, &CKivra01Doc::m_nFretOffset, 1, 24},
+    {"m_nPatternKind", nullptr, &CKivra01Doc::m_nPatternKind, 0, 2},
+}};
+
+void PutLE32(QByteArray& out, std::uint32_t v)
+{
+    for (int i = 0; i < 4; ++i)
+        out.append(static_cast<char>((v >> (8 * i)) & 0xFF));
+}
+
+std::uint32_t GetLE32(const QByteArray& in, int offset)
+{
+    std::uint32_t v = 0;
+    for (int i = 0; i < 4; ++i)
+        v |= std::uint32_t(static_cast<unsigned char>(in[offset + i])) << (8 * i);
+    return v;
+}
+
+// Which field of a candidate document is outside what the program can show;
+// -1 when all are usable.
+int FirstBadField(const CKivra01Doc& doc)
+{
+    for (size_t i = 0; i < kFileOrder.size(); ++i) {
+        const FieldRef& f = kFileOrder[i];
+        if (!f.value)
+            continue;
+        const int v = doc.*(f.value);
+        if (v < f.nMin || v > f.nMax)
+            return int(i);
+        if (f.value == &CKivra01Doc::m_nMode && v == 7)
+            return int(i);
+        if (f.value == &CKivra01Doc::m_nPatternSel && doc.m_nScaleType >= 4 && v > 8)
+            return int(i);
+    }
+    return -1;
+}
+}  // namespace
+
+CKivra01Doc::CKivra01Doc()
+{
+    SetDefaults();
+}
+
+void CKivra01Doc::SetDefaults()
+{
+    m_crBorder = 0x004080;
+    m_crNeckBack = 0x000000;
+    m_crFret = 0xFFFFFF;
+    m_crString = 0xFFFFFF;
+    m_crNonKeyText = 0x000000;
+    m_crNonKeyBack = 0x80FFFF;
+    m_crKeyText = 0x000000;
+    m_crKeyBack = 0x80FFFF;
+    m_crHiliteBack = 0x000000;
+    m_crHiliteText = 0xFFFFFF;
+    m_nNumFrets = 24;
+    m_nKeyShape = 0;
+    m_nNonKeyShape = 1;
+    m_nNoteDisplay = 0;
+    m_bFretMarkers = 1;
+    m_nKey = 0;
+    m_nScaleType = 0;
+    m_nMode = 0;
+    m_nPatternSel = 0;
+    m_nBPM = 72;
+    m_nFromNote = 0;
+    m_nToNote = 14;
+    m_nSound = 0;
+    m_nFretOffset = 7;
+    m_nPatternKind = 0;
+}
+
+QByteArray CKivra01Doc::Serialize() const
+{
+    QByteArray out;
+    out.reserve(kSettingsFileSize);
+    for (const FieldRef& f : kFileOrder)
+        PutLE32(out, f.colour ? this->*(f.colour) : static_cast<std::uint32_t>(this->*(f.value)));
+    return out;
+}
+
+bool CKivra01Doc::Deserialize(const QByteArray& bytes, QString* pError)
+{
+    if (bytes.isEmpty())
+        return true;
+    if (bytes.size() < kSettingsFileSize) {
+        if (pError)
+            *pError = QString::fromLatin1(kUnexpectedFileFormat);
+        return false;
+    }
+    CKivra01Doc candidate(*this);
+    for (size_t i = 0; i < kFileOrder.size(); ++i) {
+        const std::uint32_t v = GetLE32(bytes, int(i) * 4);
+        if (kFileOrder[i].colour)
+            candidate.*(kFileOrder[i].colour) = v;
+        else
+            candidate.*(kFileOrder[i].value) = static_cast<int>(v);
+    }
+    const int bad = FirstBadField(candidate);
+    if (bad >= 0) {
+        if (pError)
+            *pError = QStringLiteral("%1\n%2 holds %3, which Modora cannot use.")
+                          .arg(QString::fromLatin1(kUnexpectedFileFormat),
+                               QString::fromLatin1(kFileOrder[bad].name))
+                          .arg(candidate.*(kFileOrder[bad].value));
+        return false;
+    }
+    // Only the fields change: path, title and modified flag are the caller's.
+    for (const FieldRef& f : kFileOrder) {
+        if (f.colour)
+            this->*(f.colour) = candidate.*(f.colour);
+        else
+            this->*(f.value) = candidate.*(f.value);
+    }
+    return true;
+}
+
+QString CKivra01Doc::GetTitle() const
+{
+    return m_strTitle.isEmpty() ? QStringLiteral("Untitled") : m_strTitle;
+}
+
+void CKivra01Doc::SetPathName(const QString& path)
+{
+    m_strPathName = path;
+    m_strTitle = path.isEmpty() ? QString() : QFileInfo(path).fileName();
+}
+
+bool CKivra01Doc::OnNewDocument()
+{
+    m_strPathName.clear();
+    m_strTitle.clear();
+    m_bModified = false;
+    return true;
+}
+
+bool CKivra01Doc::OnOpenDocument(const QString& path, QString* pError)
+{
+    auto fail = [&](const QString& why) {
+        if (pError)
+            *pError = why;
+        return false;
+    };
+    const QFileInfo info(path);
+    if (!info.exists())
+        return fail(QStringLiteral("%1\nCannot find this file.").arg(path));
+    if (!info.isFile())
+        return fail(QStringLiteral("%1\nThis is not a settings file but a folder or a device.").arg(path));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return fail(QStringLiteral("%1\nCannot open this file: %2").arg(path, file.errorString()));
+    // Never read more than the settings need: a file that grows while read
+    // cannot keep us here.
+    const QByteArray bytes = file.read(kSettingsFileSize);
+    if (file.error() != QFileDevice::NoError)
+        return fail(QStringLiteral("%1\nCannot read this file: %2").arg(path, file.errorString()));
+    QString why;
+    if (!Deserialize(bytes, &why))
+        return fail(why);
+    SetPathName(info.absoluteFilePath());
+    m_bModified = false;
+    return true;
+}
+
+bool CKivra01Doc::OnSaveDocument(const QString& path, QString* pError)
+{
+    QSaveFile file(path);
+    bool ok = file.open(QIODevice::WriteOnly);
+    if (ok)
+        ok = file.write(Serialize()) == kSettingsFileSize;
+    if (ok)
+        ok = file.commit();
+    else
+        file.cancelWriting();
+    if (!ok) {
+        if (pError)
+            *pError = QStringLiteral("%1\nCannot save this file: %2").arg(path, file.errorString());
+        return false;
+    }
+    SetPathName(QFileInfo(path).absoluteFilePath());
+    m_bModified = false;
+    return true;
+}
