@@ -1,14 +1,53 @@
+// Modora: scales and fingering patterns on the guitar neck.
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QFileInfo>
 #include <cstdio>
-#include <cstring>
+
+#include "app/CommandLine.h"
+#include "app/Kivra01App.h"
+#include "playback/FluidSynthOut.h"
 
 int main(int argc, char** argv)
 {
-    for (int i = 1; i < argc; ++i)
-        if (std::strcmp(argv[i], "--version") == 0) {
-            std::printf("Modora %s\n", MODORA_VERSION);
-            return 0;
-        }
+    Q_INIT_RESOURCE(modora);
+    // Export and Scale Info work without a display.
+    if (IsBatchCommandLine(argc, argv) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+
     QApplication app(argc, argv);
-    return 0;
+    QApplication::setOrganizationName(QStringLiteral("Quellmark"));
+    QApplication::setApplicationName(QStringLiteral("Modora 1"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Modora"));
+    QApplication::setApplicationVersion(QStringLiteral(MODORA_VERSION));
+    QApplication::setDesktopFileName(QStringLiteral("modora"));
+
+    QCommandLineParser parser;
+    CommandLineOptions options;
+    AddCommandLineOptions(parser, options);
+    parser.process(app);  // --help and --version end here
+
+    if (IsBatchCommand(parser, options))
+        return RunBatchCommand(parser, options);
+
+    const QStringList files = parser.positionalArguments();
+    const QString file = files.isEmpty() ? QString() : QFileInfo(files.first()).absoluteFilePath();
+    // A second start with a file hands it to the running program.
+    if (!file.isEmpty() && CKivra01App::SendToRunningInstance(CKivra01App::DefaultServerName(), file))
+        return 0;
+
+    MidiOutOptions sound;
+    sound.soundFont = parser.value(options.soundFont);
+    sound.audioDriver = parser.value(options.audioDriver);
+    sound.audioFile = parser.value(options.audioFile);
+    if (!sound.audioFile.isEmpty() && sound.audioDriver.isEmpty())
+        sound.audioDriver = QStringLiteral("file");
+    InstallFluidSynthAsDefault(sound);
+
+    AppOptions appOptions;
+    appOptions.fileToOpen = file;
+    CKivra01App modora(appOptions);
+    if (!modora.InitInstance())
+        return 1;
+    return QApplication::exec();
 }

@@ -11,6 +11,9 @@ class IMidiOut {
 public:
     virtual ~IMidiOut() = default;
     virtual void ShortMsg(std::uint32_t word) = 0;
+    // Tries again to open an output that failed; outputs that cannot fail
+    // ignore it.
+    virtual void Retry() {}
 };
 
 using MidiOutFactory = std::function<std::unique_ptr<IMidiOut>()>;

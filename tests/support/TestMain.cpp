@@ -6,6 +6,7 @@
 
 int main(int argc, char** argv)
 {
+    Q_INIT_RESOURCE(modora);
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);

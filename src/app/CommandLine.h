@@ -1,0 +1,61 @@
+#pragma once
+// The command line: the options of the program itself, and the batch
+// commands that write an export or print the Scale Info lines and end.
+#include <QCommandLineOption>
+
+class QCommandLineParser;
+
+struct CommandLineOptions {
+    QCommandLineOption soundFont{QStringLiteral("soundfont"), QStringLiteral("General MIDI SoundFont to play with."),
+                                 QStringLiteral("FILE")};
+    QCommandLineOption audioDriver{QStringLiteral("audio-driver"),
+                                   QStringLiteral("Audio driver: pipewire, pulseaudio, alsa, jack, file ..."),
+                                   QStringLiteral("NAME")};
+    QCommandLineOption audioFile{QStringLiteral("audio-file"),
+                                 QStringLiteral("With the file driver: write what is played to this WAV file."),
+                                 QStringLiteral("FILE")};
+    QCommandLineOption exportTo{QStringLiteral("export"),
+                                QStringLiteral("Write OUT (.png .svg .pdf .mid .json .kvr) and end."),
+                                QStringLiteral("OUT")};
+    QCommandLineOption scaleInfo{QStringLiteral("scale-info"),
+                                 QStringLiteral("Print the scale's notes, intervals and steps and end.")};
+    QCommandLineOption key{QStringLiteral("key"), QStringLiteral("Key: C G D A E B F# C# F Bb Eb Ab Db Gb Cb."),
+                           QStringLiteral("KEY")};
+    QCommandLineOption scale{QStringLiteral("scale"), QStringLiteral("Scale type, e.g. \"Natural Minor\"."),
+                             QStringLiteral("TYPE")};
+    QCommandLineOption mode{QStringLiteral("mode"), QStringLiteral("Mode of the major scale, e.g. Dorian."),
+                            QStringLiteral("MODE")};
+    QCommandLineOption pattern{QStringLiteral("pattern"),
+                               QStringLiteral("Pattern: \"CAGED 1\"..\"CAGED 5\", \"3 per string 1\"..\"3 per "
+                                              "string 7\", \"Horizontal 1\", \"Horizontal 2\"."),
+                               QStringLiteral("NAME")};
+    QCommandLineOption frets{QStringLiteral("frets"), QStringLiteral("Number of frets, 12 to 24."),
+                             QStringLiteral("N")};
+    QCommandLineOption labels{QStringLiteral("labels"), QStringLiteral("Note labels: names, fingers or none."),
+                              QStringLiteral("KIND")};
+    QCommandLineOption allNotes{QStringLiteral("all-notes"), QStringLiteral("Show all notes of the scale too.")};
+    QCommandLineOption from{QStringLiteral("from"), QStringLiteral("First note to play (from 1)."),
+                            QStringLiteral("N")};
+    QCommandLineOption to{QStringLiteral("to"), QStringLiteral("Last note to play (from 1)."), QStringLiteral("N")};
+    QCommandLineOption tempo{QStringLiteral("tempo"), QStringLiteral("Tempo, 40 to 600 beats per minute."),
+                             QStringLiteral("BPM")};
+    QCommandLineOption sound{QStringLiteral("sound"), QStringLiteral("Sound: 1 to 8, or its name."),
+                             QStringLiteral("SOUND")};
+    QCommandLineOption printMode{QStringLiteral("print-mode"),
+                                 QStringLiteral("Printout: screen, group-bw or group-color."),
+                                 QStringLiteral("MODE")};
+    QCommandLineOption pageSize{QStringLiteral("page-size"), QStringLiteral("Page size of a PDF: A4 or Letter."),
+                                QStringLiteral("SIZE")};
+    QCommandLineOption scaleFactor{QStringLiteral("scale"), QStringLiteral("unused"), QStringLiteral("N")};
+    QCommandLineOption pictureScale{QStringLiteral("picture-scale"),
+                                    QStringLiteral("Size factor of a PNG or SVG picture."), QStringLiteral("N")};
+};
+
+// True when argv asks for something that needs no display: a batch
+// command, --help or --version (read before any Qt object exists).
+bool IsBatchCommandLine(int argc, char** argv);
+void AddCommandLineOptions(QCommandLineParser& parser, CommandLineOptions& options);
+bool IsBatchCommand(const QCommandLineParser& parser, const CommandLineOptions& options);
+// Runs it; the exit status: 0 done, 1 the selection cannot be shown or the
+// settings file is refused, 2 a bad option or value.
+int RunBatchCommand(const QCommandLineParser& parser, const CommandLineOptions& options);

@@ -1,0 +1,129 @@
+#include "app/Icons.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QPainterPath>
+#include <QStyle>
+
+namespace {
+const char* ThemeName(ToolIcon which)
+{
+    switch (which) {
+    case ToolIcon::Open: return "document-open";
+    case ToolIcon::Save: return "document-save";
+    case ToolIcon::PrintPreview: return "document-print-preview";
+    case ToolIcon::Print: return "document-print";
+    case ToolIcon::Help: return "help-contents";
+    default: return nullptr;
+    }
+}
+
+// A small fretboard: dark board, light frets and strings.
+void PaintNeck(QPainter& p, int size, bool withDots, bool allNotes)
+{
+    const qreal u = size / 16.0;
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x40, 0x30, 0x20));
+    p.drawRect(QRectF(1 * u, 4 * u, 14 * u, 8 * u));
+    p.setPen(QPen(QColor(0xE0, 0xE0, 0xE0), u * 0.6));
+    for (int f = 1; f < 4; ++f)
+        p.drawLine(QPointF((1 + f * 3.5) * u, 4 * u), QPointF((1 + f * 3.5) * u, 12 * u));
+    for (int s = 0; s < 4; ++s)
+        p.drawLine(QPointF(1 * u, (5 + s * 2) * u), QPointF(15 * u, (5 + s * 2) * u));
+    if (!withDots)
+        return;
+    p.setPen(QPen(Qt::black, u * 0.5));
+    p.setBrush(QColor(0xFF, 0xFF, 0x80));
+    const QPointF dots[] = {{3.0, 7.0}, {6.5, 9.0}, {10.0, 5.0}, {13.0, 11.0}};
+    for (const QPointF& d : dots)
+        p.drawEllipse(QPointF(d.x() * u, d.y() * u), 1.5 * u, 1.5 * u);
+    if (allNotes) {
+        p.setBrush(Qt::white);
+        const QPointF more[] = {{3.0, 11.0}, {10.0, 9.0}};
+        for (const QPointF& d : more)
+            p.drawEllipse(QPointF(d.x() * u, d.y() * u), 1.5 * u, 1.5 * u);
+    }
+}
+
+void PaintScaleInfo(QPainter& p, int size)
+{
+    const qreal u = size / 16.0;
+    p.setPen(QPen(QColor(0x30, 0x30, 0x30), u * 0.6));
+    p.setBrush(Qt::white);
+    p.drawRoundedRect(QRectF(1.5 * u, 1.5 * u, 13 * u, 13 * u), u, u);
+    p.setPen(QPen(QColor(0x20, 0x50, 0xC0), u));
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 4; ++col)
+            p.drawPoint(QPointF((4 + col * 2.7) * u, (5 + row * 3) * u));
+}
+
+// A printer, or a page under a magnifying glass for the preview.
+void PaintPrint(QPainter& p, int size, bool preview)
+{
+    const qreal u = size / 16.0;
+    p.setPen(QPen(QColor(0x30, 0x30, 0x30), u * 0.6));
+    if (preview) {
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(2 * u, 1.5 * u, 9 * u, 12 * u));
+        p.setBrush(QColor(0xC0, 0xE0, 0xFF));
+        p.drawEllipse(QPointF(10 * u, 9 * u), 3 * u, 3 * u);
+        p.setPen(QPen(QColor(0x30, 0x30, 0x30), 1.5 * u));
+        p.drawLine(QPointF(12.2 * u, 11.2 * u), QPointF(14.5 * u, 13.5 * u));
+        return;
+    }
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(4 * u, 1.5 * u, 8 * u, 5 * u));
+    p.setBrush(QColor(0x90, 0x90, 0x90));
+    p.drawRoundedRect(QRectF(1.5 * u, 6 * u, 13 * u, 6 * u), u, u);
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(4 * u, 10 * u, 8 * u, 4.5 * u));
+}
+
+QPixmap Draw(ToolIcon which, int size)
+{
+    QPixmap pm(size, size);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    switch (which) {
+    case ToolIcon::ScaleInfo: PaintScaleInfo(p, size); break;
+    case ToolIcon::GuitarNeck: PaintNeck(p, size, false, false); break;
+    case ToolIcon::AllScaleNotes: PaintNeck(p, size, true, true); break;
+    case ToolIcon::Print: PaintPrint(p, size, false); break;
+    case ToolIcon::PrintPreview: PaintPrint(p, size, true); break;
+    default: PaintNeck(p, size, true, false); break;
+    }
+    return pm;
+}
+
+QStyle::StandardPixmap StandardFallback(ToolIcon which)
+{
+    switch (which) {
+    case ToolIcon::Open: return QStyle::SP_DialogOpenButton;
+    case ToolIcon::Save: return QStyle::SP_DialogSaveButton;
+    case ToolIcon::Help: return QStyle::SP_DialogHelpButton;
+    default: return QStyle::SP_CustomBase;
+    }
+}
+}  // namespace
+
+QIcon MakeToolIcon(ToolIcon which)
+{
+    if (which == ToolIcon::App) {
+        const QIcon app(QStringLiteral(":/icons/modora.svg"));
+        if (!app.pixmap(32, 32).isNull())
+            return app;
+    }
+    if (const char* name = ThemeName(which)) {
+        const QIcon themed = QIcon::fromTheme(QString::fromLatin1(name));
+        if (!themed.isNull())
+            return themed;
+        const QStyle::StandardPixmap sp = StandardFallback(which);
+        if (sp != QStyle::SP_CustomBase)
+            return QApplication::style()->standardIcon(sp);
+    }
+    QIcon icon;
+    for (int size : {16, 24, 32, 48, 64})
+        icon.addPixmap(Draw(which, size));
+    return icon;
+}

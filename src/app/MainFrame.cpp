@@ -1,0 +1,205 @@
+#include "app/MainFrame.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScrollArea>
+#include <QToolBar>
+
+#include "app/Icons.h"
+#include "app/RecentFiles.h"
+#include "ui/Kivra01View.h"
+
+CMainFrame::CMainFrame(QWidget* pParent) : QMainWindow(pParent), m_pView(new CKivra01View)
+{
+    setWindowTitle(QStringLiteral("Modora 2.0"));
+    setWindowIcon(MakeToolIcon(ToolIcon::App));
+    // Caption, system menu, sizing border and minimise box: no maximise box.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setGeometry(50, 50, 1024, 768);
+
+    m_pScroll = new QScrollArea(this);
+    m_pScroll->setWidget(m_pView);
+    m_pScroll->setFrameShape(QFrame::NoFrame);
+    m_pScroll->setWidgetResizable(false);
+    setCentralWidget(m_pScroll);
+
+    CreateMenus();
+    CreateToolBar();
+    CreateDeadKeys();
+    connect(m_pView, &CKivra01View::showInactiveChanged, m_actAllScaleNotes, &QAction::setChecked);
+}
+
+CMainFrame::~CMainFrame() = default;
+
+void CMainFrame::CreateMenus()
+{
+    auto action = [this](const QString& text, QKeySequence key = {}) {
+        auto* a = new QAction(text, this);
+        if (!key.isEmpty())
+            a->setShortcut(key);
+        addAction(a);  // shortcuts work even while no menu shows the item
+        return a;
+    };
+    m_actNew = action(QStringLiteral("New"), QKeySequence(Qt::CTRL | Qt::Key_N));
+    m_actOpen = action(QStringLiteral("&Open...\tCtrl+O"), QKeySequence(Qt::CTRL | Qt::Key_O));
+    m_actSave = action(QStringLiteral("&Save\tCtrl+S"), QKeySequence(Qt::CTRL | Qt::Key_S));
+    m_actSaveAs = action(QStringLiteral("Save &As..."));
+    m_actExport = action(QStringLiteral("&Export..."));
+    m_actPrint = action(QStringLiteral("Print"));
+    m_actPrintPreview = action(QStringLiteral("Print Preview"));
+    m_actPrintActiveScreen = action(QStringLiteral("Set Printout Active Screen"));
+    m_actPrintGroupBW = action(QStringLiteral("Set Printout Pattern Group B+W"));
+    m_actPrintGroupColor = action(QStringLiteral("Set Printout Pattern Group Color"));
+    m_actPrintMode2 = action(QStringLiteral("Print mode 2"));
+    m_actPrintMode3 = action(QStringLiteral("Print mode 3"));
+    for (QAction* a : {m_actPrintActiveScreen, m_actPrintGroupBW, m_actPrintGroupColor})
+        a->setCheckable(true);
+    m_actPrintActiveScreen->setChecked(true);
+    m_actRecentPlaceholder = action(QStringLiteral("Recent File"));
+    m_actRecentPlaceholder->setEnabled(false);
+    m_actExit = action(QStringLiteral("E&xit"));
+    m_actScaleInfo = action(QStringLiteral("&Scale Info"));
+    m_actAllScaleNotes = action(QStringLiteral("All Scale Notes"));
+    m_actAllScaleNotes->setCheckable(true);
+    m_actGuitarNeck = action(QStringLiteral("&Guitar Neck"));
+    m_actHelpTopics = action(QStringLiteral("&Help Topics"));
+    m_actContextHelp = action(QStringLiteral("Help"), QKeySequence(Qt::Key_F1));
+    m_actHelpMode = action(QStringLiteral("What's This?"), QKeySequence(Qt::SHIFT | Qt::Key_F1));
+    m_actAbout = action(QStringLiteral("&About Modora..."));
+    // The menu shows the shortcut in the item's own text, as the tab does.
+    for (QAction* a : {m_actOpen, m_actSave})
+        a->setShortcutVisibleInContextMenu(false);
+
+    m_actScaleInfo->setStatusTip(QStringLiteral("View details on current scale"));
+    m_actGuitarNeck->setStatusTip(QStringLiteral("Set display characteristics of the guitar neck"));
+    m_actPrint->setStatusTip(QStringLiteral("Print the active scale set"));
+    m_actPrintPreview->setStatusTip(QStringLiteral("Print preview the active scale set"));
+
+    m_pFileMenu = menuBar()->addMenu(QStringLiteral("&File"));
+    m_pFileMenu->addAction(m_actOpen);
+    m_pFileMenu->addAction(m_actSave);
+    m_pFileMenu->addAction(m_actSaveAs);
+    m_pFileMenu->addAction(m_actExport);
+    m_pFileMenu->addSeparator();
+    m_pFileMenu->addAction(m_actPrint);
+    m_pFileMenu->addAction(m_actPrintPreview);
+    m_pFileMenu->addSeparator();
+    m_pFileMenu->addAction(m_actPrintActiveScreen);
+    m_pFileMenu->addAction(m_actPrintGroupBW);
+    m_pFileMenu->addAction(m_actPrintGroupColor);
+    m_pFileMenu->addSeparator();
+    m_pFileMenu->addAction(m_actRecentPlaceholder);
+    m_pFileMenu->addSeparator();
+    m_pFileMenu->addAction(m_actExit);
+
+    QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
+    view->addAction(m_actScaleInfo);
+    view->addAction(m_actAllScaleNotes);
+    QMenu* configure = menuBar()->addMenu(QStringLiteral("&Configure"));
+    configure->addAction(m_actGuitarNeck);
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    help->addAction(m_actHelpTopics);
+    help->addSeparator();
+    help->addAction(m_actAbout);
+
+    CKivra01View* v = m_pView;
+    connect(m_actScaleInfo, &QAction::triggered, v, &CKivra01View::OnViewScaleInfo);
+    connect(m_actAllScaleNotes, &QAction::triggered, v, [this, v] {
+        v->OnViewAllScaleNotes();
+        m_actAllScaleNotes->setChecked(v->OnUpdateViewAllScaleNotes());
+    });
+    connect(m_actGuitarNeck, &QAction::triggered, v, &CKivra01View::OnConfigureGuitarNeck);
+    connect(m_actPrint, &QAction::triggered, v, &CKivra01View::OnFilePrint);
+    connect(m_actPrintPreview, &QAction::triggered, v, &CKivra01View::OnFilePrintPreview);
+    const std::pair<QAction*, int> modes[] = {{m_actPrintActiveScreen, 0}, {m_actPrintMode2, 2},
+                                              {m_actPrintMode3, 3},        {m_actPrintGroupBW, 4},
+                                              {m_actPrintGroupColor, 5}};
+    for (const auto& [act, mode] : modes)
+        connect(act, &QAction::triggered, this, [this, mode = mode] {
+            m_pView->m_nPrintMode = mode;
+            UpdatePrintModeChecks();
+        });
+    connect(m_pFileMenu, &QMenu::aboutToShow, this, &CMainFrame::UpdatePrintModeChecks);
+    connect(m_actExit, &QAction::triggered, this, &QWidget::close);
+}
+
+void CMainFrame::UpdatePrintModeChecks()
+{
+    m_actPrintActiveScreen->setChecked(m_pView->m_nPrintMode == 0);
+    m_actPrintGroupBW->setChecked(m_pView->m_nPrintMode == 4);
+    m_actPrintGroupColor->setChecked(m_pView->m_nPrintMode == 5);
+    m_actAllScaleNotes->setChecked(m_pView->OnUpdateViewAllScaleNotes());
+}
+
+void CMainFrame::CreateToolBar()
+{
+    m_pToolBar = addToolBar(QStringLiteral("Toolbar"));
+    m_pToolBar->setObjectName(QStringLiteral("toolbar"));
+    m_pToolBar->setMovable(false);
+    m_pToolBar->setFloatable(false);
+    m_pToolBar->setIconSize(QSize(24, 24));
+    auto button = [this](QAction* act, ToolIcon icon, const QString& tip) {
+        // A toolbar button of its own: the menu items keep their plain text.
+        auto* b = new QAction(MakeToolIcon(icon), tip, this);
+        b->setToolTip(tip);
+        b->setCheckable(act->isCheckable());
+        connect(b, &QAction::triggered, act, &QAction::trigger);
+        if (act->isCheckable())
+            connect(act, &QAction::toggled, b, &QAction::setChecked);
+        m_pToolBar->addAction(b);
+    };
+    button(m_actOpen, ToolIcon::Open, QStringLiteral("Open"));
+    button(m_actSave, ToolIcon::Save, QStringLiteral("Save"));
+    m_pToolBar->addSeparator();
+    button(m_actPrintPreview, ToolIcon::PrintPreview, QStringLiteral("Print preview"));
+    button(m_actPrint, ToolIcon::Print, QStringLiteral("Print"));
+    button(m_actScaleInfo, ToolIcon::ScaleInfo, QStringLiteral("Scale info"));
+    button(m_actGuitarNeck, ToolIcon::GuitarNeck, QStringLiteral("Config guitar"));
+    button(m_actAllScaleNotes, ToolIcon::AllScaleNotes, QStringLiteral("View scale notes - 1 or all"));
+    button(m_actContextHelp, ToolIcon::Help, QStringLiteral("Help"));
+}
+
+void CMainFrame::CreateDeadKeys()
+{
+    // Copy, cut, paste, undo and the pane keys have no command here: they do
+    // nothing rather than reach a control.
+    const QKeySequence keys[] = {Qt::CTRL | Qt::Key_C,  Qt::CTRL | Qt::Key_Insert, Qt::CTRL | Qt::Key_X,
+                                 Qt::SHIFT | Qt::Key_Delete, Qt::CTRL | Qt::Key_V, Qt::SHIFT | Qt::Key_Insert,
+                                 Qt::CTRL | Qt::Key_Z,  Qt::ALT | Qt::Key_Backspace, Qt::Key_F6,
+                                 Qt::SHIFT | Qt::Key_F6};
+    for (const QKeySequence& key : keys) {
+        auto* a = new QAction(this);
+        a->setShortcut(key);
+        a->setShortcutContext(Qt::WindowShortcut);
+        addAction(a);
+    }
+}
+
+void CMainFrame::UpdateRecentFileMenu(const CRecentFileList& list)
+{
+    for (QAction* a : m_recentActions) {
+        m_pFileMenu->removeAction(a);
+        a->deleteLater();
+    }
+    m_recentActions.clear();
+    m_actRecentPlaceholder->setVisible(list.IsEmpty());
+    for (int i = 0; i < list.Size(); ++i) {
+        auto* a = new QAction(list.MenuText(i), this);
+        a->setToolTip(list[i]);
+        connect(a, &QAction::triggered, this, [this, i] { emit recentFileChosen(i); });
+        m_pFileMenu->insertAction(m_actRecentPlaceholder, a);
+        m_recentActions.append(a);
+    }
+}
+
+void CMainFrame::closeEvent(QCloseEvent* pEvent)
+{
+    if (m_canClose && !m_canClose()) {
+        pEvent->ignore();
+        return;
+    }
+    pEvent->accept();
+}

@@ -1,0 +1,68 @@
+#pragma once
+// The main window: caption "Modora 2.0" whatever the document, the menu, the
+// toolbar and the form. No status bar.
+#include <QMainWindow>
+#include <functional>
+
+class CKivra01View;
+class CRecentFileList;
+class QAction;
+class QMenu;
+class QScrollArea;
+
+class CMainFrame : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit CMainFrame(QWidget* pParent = nullptr);
+    ~CMainFrame() override;
+
+    CKivra01View* GetActiveView() const { return m_pView; }
+
+    // Replaces the "Recent File" item by the list's entries, or shows it
+    // grayed while the list is empty.
+    void UpdateRecentFileMenu(const CRecentFileList& list);
+
+    // Asked before the window closes; false keeps it open.
+    std::function<bool()> m_canClose;
+
+    // Commands, for the application to connect and for tests to trigger.
+    QAction* m_actNew;
+    QAction* m_actOpen;
+    QAction* m_actSave;
+    QAction* m_actSaveAs;
+    QAction* m_actExport;
+    QAction* m_actPrint;
+    QAction* m_actPrintPreview;
+    QAction* m_actPrintActiveScreen;
+    QAction* m_actPrintGroupBW;
+    QAction* m_actPrintGroupColor;
+    QAction* m_actPrintMode2;
+    QAction* m_actPrintMode3;
+    QAction* m_actRecentPlaceholder;
+    QAction* m_actExit;
+    QAction* m_actScaleInfo;
+    QAction* m_actAllScaleNotes;
+    QAction* m_actGuitarNeck;
+    QAction* m_actHelpTopics;
+    QAction* m_actContextHelp;
+    QAction* m_actHelpMode;
+    QAction* m_actAbout;
+    QMenu* m_pFileMenu;
+    QToolBar* m_pToolBar;
+
+signals:
+    void recentFileChosen(int nIndex);
+
+protected:
+    void closeEvent(QCloseEvent* pEvent) override;
+
+private:
+    void CreateMenus();
+    void CreateToolBar();
+    void CreateDeadKeys();
+    void UpdatePrintModeChecks();
+
+    CKivra01View* m_pView;
+    QScrollArea* m_pScroll;
+    QList<QAction*> m_recentActions;
+};

@@ -1,0 +1,161 @@
+#pragma once
+// The main form: the lists for key, scale type, mode and pattern, the play
+// controls, and the drawn guitar neck below them. The view owns the
+// selection, the play list, the player and the neck, and copies the settings
+// document into them on every first update.
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+#include <cstdint>
+#include <memory>
+
+#include "neck/GuitarNeck.h"
+#include "patterns/Placement.h"
+
+class CKivra01Doc;
+class CScaleInfoDialog;
+class IClock;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSlider;
+
+// Dialog units to pixels: the original dialog font's base units, 6 x 13.
+int DluX(int x);
+int DluY(int y);
+QRect DluRect(int x, int y, int w, int h);
+
+class CKivra01View : public QWidget, public INeckWindow {
+    Q_OBJECT
+public:
+    explicit CKivra01View(QWidget* pParent = nullptr);
+    ~CKivra01View() override;
+
+    void SetDocument(CKivra01Doc* pDoc) { m_pDoc = pDoc; }
+    CKivra01Doc* GetDocument() const { return m_pDoc; }
+    // The player asks this clock for the time; tests advance one by hand.
+    void SetClock(IClock* pClock);
+
+    // Copies the document into the lists, the neck and the selection.
+    void OnInitialUpdate();
+    void OnUpdate();
+
+    // Placement.
+    bool ComputeFretOffset();
+    void ApplyPatternSelection();
+    void ResetPlayRange();
+    void BuildPlayList();
+
+    // Selection handlers and refresh.
+    void RefreshNeck();
+    void SaveSelection();
+    void OnSelendokKey();
+    void OnSelendokMode();
+    void OnSelendokPattern();
+    void OnSelendokScaleType();
+    void OnSelendokFrom();
+    void OnSelendokTo();
+    void OnViewAllScaleNotes();
+    void OnNonActiveNotes();
+    bool OnUpdateViewAllScaleNotes() const { return m_bShowInactive; }
+    void OnAllNotesOff() { m_Neck.ClearNotes(); }
+    void OnAllNotesOn() { m_Neck.AllNotesOn(); }
+
+    // Player.
+    void OnPlay();
+    void OnStop();
+    void OnTimer();
+    void OnReleasedCaptureTempo();
+    void OnChangeTempo();
+    void OnSelendokSound();
+    void RestartStepClock();
+
+    // Neck configuration and Scale Info.
+    void OnConfigureGuitarNeck();
+    void OnViewScaleInfo();
+    void UpdateScaleInfo();
+    void OnScaleInfoClosed();
+    CScaleInfoDialog* ScaleInfoDialog() const { return m_pScaleInfoDlg; }
+
+    // Printing: the print dialog and the preview of the one page.
+    void OnFilePrint();
+    void OnFilePrintPreview();
+    // Draws the page of the current print mode on a page of H x V pixels.
+    void OnPrint(QPainter& painter, int H, int V);
+
+    // Print mode: 0 active screen, 4 group black and white, 5 group colour
+    // (2 and 3 print like 5).
+    int m_nPrintMode = 0;
+
+    void RedrawNeck() override;
+
+    // Draws the titles and the neck; screen and image share it.
+    void OnDraw(QPainter& painter);
+
+    // Selection state.
+    int m_nKey = 0;
+    int m_nScaleType = 0;
+    int m_nMode = 0;
+    int m_nPatternKind = 0;
+    std::int16_t m_nPatternIndex = 0;
+    int m_nPatternSel = 0;
+    int m_nFretOffset = 7;
+    int m_nFromNote = 0;
+    int m_nToNote = 14;
+    PatternNote m_aPlayNotes[kMaxPlayNotes] = {};
+    int m_nPlayCount = 0;
+    std::int16_t m_nPlayIndex = 0;
+    bool m_bShowInactive = false;
+    // Player state.
+    int m_bPlaying = 0;
+    std::uint32_t m_nStepMs = 833;
+    std::uint64_t m_ftLastStep = 0;
+
+    CGuitarNeck m_Neck;
+
+    // The form's controls, for the frame and for tests.
+    QComboBox* m_cbKey;
+    QComboBox* m_cbMode;
+    QComboBox* m_cbPattern;
+    QComboBox* m_cbFrom;
+    QComboBox* m_cbScaleType;
+    QComboBox* m_cbTo;
+    QComboBox* m_cbSound;
+    QSlider* m_slTempo;
+    QLineEdit* m_edTempo;
+    QPushButton* m_btnPlay;
+    QPushButton* m_btnStop;
+    QPushButton* m_btnNonActive;
+    QPushButton* m_btnAllNotesOff;
+    QPushButton* m_btnAllNotesOn;
+    QTimer* PlayTimer() const { return m_pTimer; }
+
+    // The neck's label mode for the configuration dialog's choice.
+    static int NeckDisplayFor(int nNoteDisplay);
+
+signals:
+    // Asks the frame to open the first recent file once this update is over.
+    void postOpenFirstRecentFile();
+    // The "All Scale Notes" check mark changed.
+    void showInactiveChanged(bool bShown);
+
+protected:
+    void paintEvent(QPaintEvent* pEvent) override;
+
+private:
+    void CreateControls();
+    void FillPatternList();
+    int CurrentPattern(PatternNote* pOut) const;
+    bool SetStepTimer();
+    void KillStepTimer();
+    void ArmDueTimer();
+    void DrawPlayNote(const PatternNote& e, bool bHighlight);
+
+    CKivra01Doc* m_pDoc = nullptr;
+    CScaleInfoDialog* m_pScaleInfoDlg = nullptr;
+    QTimer* m_pTimer;
+    QTimer* m_pDueTimer;
+    IClock* m_pClock;
+    std::unique_ptr<IClock> m_pOwnClock;
+};
