@@ -1,0 +1,257 @@
+#include <QAction>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLocalSocket>
+#include <QMenu>
+#include <QProcess>
+#include <QSettings>
+#include <QSlider>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "app/Kivra01App.h"
+#include "app/MainFrame.h"
+#include "platform/MessageBox.h"
+#include "playback/MidiOut.h"
+#include "ui/Kivra01View.h"
+
+namespace {
+void WriteSettings(const QString& path, const CKivra01Doc& doc)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(doc.Serialize());
+}
+
+void Settle()
+{
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+}
+}  // namespace
+
+class App : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        SetMidiOutFactory([] { return std::make_unique<CRecordingMidiOut>(std::make_shared<std::vector<std::uint32_t>>()); });
+        SetMessageHandler([this](const QString& text, bool question) {
+            m_messages << text;
+            return question ? m_answer : MessageAnswer::Ok;
+        });
+    }
+    void TearDown() override
+    {
+        m_pApp.reset();
+        SetMessageHandler({});
+        SetMidiOutFactory({});
+    }
+
+    CKivra01App& Run(const QString& fileToOpen = {}, bool listen = false)
+    {
+        m_pApp.reset();
+        AppOptions options;
+        options.settingsFile = m_dir.filePath("profile.ini");
+        options.startDirectory = m_dir.path();
+        options.fileToOpen = fileToOpen;
+        options.listenForFiles = listen;
+        options.serverName = m_serverName;
+        m_pApp = std::make_unique<CKivra01App>(options);
+        EXPECT_TRUE(m_pApp->InitInstance());
+        Settle();
+        return *m_pApp;
+    }
+    // Closes the window as the close box does; true if it closed.
+    bool Close()
+    {
+        return m_pApp->GetMainFrame()->close();
+    }
+    QString Path(const char* name) const { return QDir(m_dir.path()).absoluteFilePath(name); }
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<CKivra01App> m_pApp;
+    QStringList m_messages;
+    MessageAnswer m_answer = MessageAnswer::No;
+    QString m_serverName = QStringLiteral("modora-test-%1").arg(QCoreApplication::applicationPid());
+};
+
+TEST_F(App, FirstRunOpensDefaultKvrOfTheStartingFolder)
+{
+    CKivra01Doc stored;
+    stored.m_nKey = 5;
+    WriteSettings(Path("default.kvr"), stored);
+    CKivra01App& app = Run();
+    EXPECT_TRUE(m_messages.isEmpty());
+    EXPECT_EQ(app.GetDocument().GetTitle(), "default.kvr");
+    EXPECT_EQ(app.GetView()->m_nKey, 5);
+    EXPECT_EQ(app.GetRecentFiles()[0], Path("default.kvr"));
+    EXPECT_EQ(app.GetMainFrame()->windowTitle(), "Modora 2.0");
+    EXPECT_FALSE(app.GetMainFrame()->windowFlags() & Qt::WindowMaximizeButtonHint);
+}
+
+TEST_F(App, FirstRunWithoutDefaultKvrSaysSoOnceAndStartsUntitled)
+{
+    CKivra01App& app = Run();
+    ASSERT_EQ(m_messages.size(), 1);
+    EXPECT_TRUE(m_messages[0].contains("default.kvr"));
+    EXPECT_TRUE(m_messages[0].contains("Cannot find"));
+    EXPECT_EQ(app.GetDocument().GetTitle(), "Untitled");
+    EXPECT_TRUE(app.GetDocument() == CKivra01Doc());
+    EXPECT_TRUE(app.GetRecentFiles().IsEmpty());
+    EXPECT_TRUE(app.GetMainFrame()->m_actRecentPlaceholder->isVisible());
+    EXPECT_FALSE(app.GetMainFrame()->m_actRecentPlaceholder->isEnabled());
+}
+
+TEST_F(App, ASecondRunReopensTheFileUsedLastAndACommandLineFileWins)
+{
+    CKivra01Doc a;
+    a.m_nKey = 3;
+    CKivra01Doc b;
+    b.m_nKey = 9;
+    WriteSettings(Path("a.kvr"), a);
+    WriteSettings(Path("b.kvr"), b);
+    Run(Path("a.kvr"));
+    EXPECT_TRUE(Close());
+    CKivra01App& again = Run();
+    EXPECT_EQ(again.GetDocument().GetTitle(), "a.kvr");
+    EXPECT_EQ(again.GetView()->m_nKey, 3);
+    EXPECT_TRUE(Close());
+    m_messages.clear();
+    CKivra01App& third = Run(Path("b.kvr"));
+    EXPECT_EQ(third.GetDocument().GetTitle(), "b.kvr");
+    EXPECT_EQ(third.GetView()->m_nKey, 9);
+    // default.kvr was named on the first run and stays behind the files used.
+    EXPECT_EQ(third.GetRecentFiles().Paths(), (QStringList{Path("b.kvr"), Path("a.kvr"), Path("default.kvr")}));
+    EXPECT_TRUE(m_messages.isEmpty());
+}
+
+TEST_F(App, NewKeepsTheSettingsOrReloadsTheFileUsedLast)
+{
+    CKivra01App& app = Run();
+    CKivra01View* view = app.GetView();
+    view->m_slTempo->setValue(150);
+    view->OnReleasedCaptureTempo();
+    m_answer = MessageAnswer::No;
+    app.OnFileNew();
+    Settle();
+    EXPECT_EQ(app.GetDocument().GetTitle(), "Untitled");
+    EXPECT_EQ(app.GetDocument().m_nBPM, 150);
+    EXPECT_FALSE(app.GetDocument().IsModified());
+
+    app.m_promptFileName = [this](bool) { return Path("saved"); };
+    ASSERT_TRUE(app.OnFileSaveAs());
+    EXPECT_EQ(app.GetDocument().GetPathName(), Path("saved.kvr"));
+    view->m_slTempo->setValue(300);
+    view->OnReleasedCaptureTempo();
+    m_messages.clear();
+    app.OnFileNew();
+    Settle();
+    EXPECT_EQ(m_messages, QStringList{"Save changes to saved.kvr?"});
+    EXPECT_EQ(app.GetDocument().GetTitle(), "saved.kvr");
+    EXPECT_EQ(view->m_slTempo->value(), 150);
+}
+
+TEST_F(App, ClosingAfterAChangeAsksToSave)
+{
+    CKivra01App& app = Run();
+    m_messages.clear();
+    app.GetView()->OnReleasedCaptureTempo();
+    m_answer = MessageAnswer::Cancel;
+    EXPECT_FALSE(Close());
+    EXPECT_EQ(m_messages, QStringList{"Save changes to Untitled?"});
+    m_answer = MessageAnswer::No;
+    EXPECT_TRUE(Close());
+}
+
+TEST_F(App, RecentFilesNewestFirstWithoutDuplicatesAtMostFour)
+{
+    for (const char* name : {"1.kvr", "2.kvr", "3.kvr", "4.kvr", "5.kvr"})
+        WriteSettings(Path(name), CKivra01Doc());
+    CKivra01App& app = Run();
+    for (const char* name : {"1.kvr", "2.kvr", "3.kvr", "2.kvr", "4.kvr", "5.kvr"})
+        app.OpenDocumentFile(Path(name));
+    EXPECT_EQ(app.GetRecentFiles().Paths(),
+              (QStringList{Path("5.kvr"), Path("4.kvr"), Path("2.kvr"), Path("3.kvr")}));
+    QMenu* file = app.GetMainFrame()->m_pFileMenu;
+    QStringList texts;
+    for (QAction* a : file->actions())
+        if (a->text().startsWith('&') && a->text()[1].isDigit())
+            texts << a->text();
+    ASSERT_EQ(texts.size(), 4);
+    EXPECT_TRUE(texts[0].startsWith("&1 "));
+    EXPECT_LE(texts[0].size(), 3 + 30);
+    QFile::remove(Path("4.kvr"));
+    m_messages.clear();
+    app.OnOpenRecentFile(1);
+    EXPECT_EQ(m_messages.size(), 1);
+    EXPECT_EQ(app.GetRecentFiles().Paths(), (QStringList{Path("5.kvr"), Path("2.kvr"), Path("3.kvr")}));
+}
+
+TEST_F(App, ARefusedOpenAndAFailedSaveChangeNothingTheyMustNot)
+{
+    CKivra01Doc stored;
+    stored.m_nKey = 2;
+    WriteSettings(Path("good.kvr"), stored);
+    QFile bad(Path("bad.kvr"));
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write(QByteArray(50, '\1'));
+    bad.close();
+    CKivra01App& app = Run(Path("good.kvr"));
+    app.GetView()->OnReleasedCaptureTempo();  // modified
+    const QByteArray before = app.GetDocument().Serialize();
+    m_messages.clear();
+    m_answer = MessageAnswer::No;
+    EXPECT_FALSE(app.OpenDocumentFile(Path("bad.kvr")));
+    EXPECT_TRUE(m_messages.last().startsWith("Unexpected file format."));
+    EXPECT_EQ(app.GetDocument().Serialize(), before);
+    EXPECT_EQ(app.GetDocument().GetTitle(), "good.kvr");
+    EXPECT_EQ(app.GetView()->m_cbKey->currentIndex(), 2);
+
+    // A save onto a folder fails and keeps the document modified with its path.
+    QDir(m_dir.path()).mkdir("folder.kvr");
+    app.GetDocument().SetModifiedFlag();
+    app.m_promptFileName = [this](bool) { return Path("folder.kvr"); };
+    EXPECT_FALSE(app.OnFileSaveAs());
+    EXPECT_TRUE(app.GetDocument().IsModified());
+    EXPECT_EQ(app.GetDocument().GetPathName(), Path("good.kvr"));
+}
+
+TEST_F(App, ASecondStartHandsItsFileToTheRunningProgram)
+{
+    const QString user = QStringLiteral("handover%1").arg(QCoreApplication::applicationPid());
+    m_serverName = QStringLiteral("modora-%1").arg(user);
+    CKivra01Doc stored;
+    stored.m_nKey = 11;
+    WriteSettings(Path("lesson.kvr"), stored);
+    CKivra01App& app = Run({}, true);
+
+    // Garbage and an overlong line are ignored.
+    for (const QByteArray& junk : {QByteArray("\xff\xfe not a path\n"), QByteArray(100000, 'x')}) {
+        QLocalSocket s;
+        s.connectToServer(m_serverName);
+        ASSERT_TRUE(s.waitForConnected(1000));
+        s.write(junk);
+        s.waitForBytesWritten(1000);
+        Settle();
+    }
+    EXPECT_EQ(app.GetDocument().GetTitle(), "Untitled");
+
+    QProcess second;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("USER", user);
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    second.setProcessEnvironment(env);
+    second.start(QStringLiteral(MODORA_BINARY), {Path("lesson.kvr")});
+    QElapsedTimer wait;
+    wait.start();
+    while (app.GetDocument().GetTitle() != "lesson.kvr" && wait.elapsed() < 15000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    second.waitForFinished(5000);
+    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_EQ(app.GetDocument().GetTitle(), "lesson.kvr");
+    EXPECT_EQ(app.GetView()->m_nKey, 11);
+}

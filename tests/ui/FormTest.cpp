@@ -1,0 +1,259 @@
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+
+#include "support/ViewFixture.h"
+#include "theory/NoteNames.h"
+#include "theory/ScaleCatalogue.h"
+
+namespace {
+const char* const kCMajorCaged1 = "6:8 6:10 5:7 5:8 5:10 4:7 4:9 4:10 3:7 3:9 3:10 2:8 2:10 1:7 1:8";
+}
+
+using Form = ViewFixture;
+
+TEST_F(Form, DefaultsShowCMajorCaged1AtFretSeven)
+{
+    CKivra01View& v = Start();
+    EXPECT_EQ(v.m_cbKey->currentText(), "C   - no sharps or flats");
+    EXPECT_EQ(v.m_cbScaleType->currentText(), "Major");
+    EXPECT_EQ(v.m_cbMode->currentText(), "Major (Ionian)");
+    EXPECT_TRUE(v.m_cbMode->isEnabled());
+    EXPECT_EQ(v.m_cbPattern->count(), 14);
+    EXPECT_EQ(v.m_cbPattern->currentText(), "CAGED 1");
+    EXPECT_EQ(v.m_nFretOffset, 7);
+    EXPECT_EQ(v.m_cbFrom->currentText(), "1");
+    EXPECT_EQ(v.m_cbTo->currentText(), "15");
+    EXPECT_EQ(v.m_slTempo->value(), 72);
+    EXPECT_EQ(v.m_edTempo->text(), "72");
+    EXPECT_EQ(v.m_cbSound->currentText(), "Acoustic (nylon)");
+    EXPECT_EQ(v.m_nPlayCount, 30);
+    EXPECT_EQ(Marked(), kCMajorCaged1);
+    // Key notes: the tonics on 6:8, 4:10 and 1:8 in the key-note fill.
+    for (const auto& [row, fret] : {std::pair{5, 8}, {3, 10}, {0, 8}}) {
+        EXPECT_EQ(v.m_Neck.Cell(row, fret).m_nShape, m_doc.m_nKeyShape);
+        EXPECT_EQ(v.m_Neck.Cell(row, fret).m_strLabel, "C");
+    }
+    EXPECT_EQ(v.m_Neck.Cell(4, 7).m_nShape, m_doc.m_nNonKeyShape);
+    EXPECT_TRUE(m_messages.isEmpty());
+}
+
+TEST_F(Form, TheHiddenControlsStayHidden)
+{
+    CKivra01View& v = Start();
+    v.show();
+    for (QWidget* w : {static_cast<QWidget*>(v.m_btnNonActive), static_cast<QWidget*>(v.m_btnAllNotesOff),
+                       static_cast<QWidget*>(v.m_btnAllNotesOn)})
+        EXPECT_FALSE(w->isVisible());
+    EXPECT_TRUE(v.m_btnPlay->isVisible());
+}
+
+TEST_F(Form, PatternsAreRefusedOrPlacedAnOctaveLower)
+{
+    CKivra01View& v = Start();
+    Choose(v.m_cbKey, 8);  // F
+    Choose(v.m_cbPattern, 11);  // 3 per string 7: anchor 24 does not fit, so 12
+    EXPECT_EQ(v.m_nFretOffset, 12);
+    EXPECT_EQ(Marked().substr(Marked().rfind(':') + 1), "17");
+
+    m_doc.m_nNumFrets = 12;
+    m_doc.m_nKey = 4;  // E
+    m_doc.m_nFretOffset = 12;
+    m_doc.m_nPatternSel = 0;
+    CKivra01View& e = Start();
+    ASSERT_TRUE(m_messages.isEmpty());
+    const std::string before = Marked();
+    Choose(e.m_cbPattern, 12);  // Horizontal 1: anchor 12, top fret 28
+    EXPECT_EQ(m_messages, QStringList{"Not enough frets to display scale."});
+    EXPECT_EQ(e.m_cbPattern->currentIndex(), 0);
+    EXPECT_EQ(Marked(), before);
+
+    m_doc.m_nKey = 0;
+    m_doc.m_nPatternSel = 0;
+    CKivra01View& c = Start();
+    Choose(c.m_cbPattern, 11);  // C 3 per string 7 fits exactly on frets 7..12
+    EXPECT_TRUE(m_messages.isEmpty());
+    EXPECT_EQ(c.m_nFretOffset, 7);
+}
+
+TEST_F(Form, ARefusedKeyChangeChangesNothing)
+{
+    m_doc.m_nNumFrets = 12;
+    m_doc.m_nKey = 1;  // G: CAGED 1 at fret 2
+    CKivra01View& v = Start();
+    ASSERT_EQ(v.m_nFretOffset, 2);
+    const std::string before = Marked();
+    m_doc.SetModifiedFlag(false);
+    Choose(v.m_cbKey, 4);  // E: frets 11 to 15, and 0 is below the neck
+    EXPECT_EQ(m_messages, QStringList{"Not enough frets to display scale."});
+    EXPECT_EQ(v.m_cbKey->currentIndex(), 1);
+    EXPECT_EQ(m_doc.m_nKey, 1);
+    EXPECT_EQ(Marked(), before);
+    EXPECT_TRUE(m_doc.IsModified());
+}
+
+TEST_F(Form, ScaleTypeChangesMapThePatternListAndTheMode)
+{
+    CKivra01View& v = Start();
+    Choose(v.m_cbPattern, 12);  // Horizontal 1
+    Choose(v.m_cbScaleType, 6);  // Blues
+    EXPECT_EQ(v.m_cbPattern->count(), 9);
+    EXPECT_EQ(v.m_cbPattern->currentIndex(), 7);
+    EXPECT_EQ(v.m_cbPattern->currentText(), "Horizontal   1");
+    EXPECT_EQ(v.m_nFretOffset, 6);  // E2 of C
+    Choose(v.m_cbScaleType, 0);
+    EXPECT_EQ(v.m_cbPattern->currentIndex(), 12);
+    EXPECT_EQ(v.m_nFretOffset, 8);
+
+    Choose(v.m_cbPattern, 9);  // 3 per string 5
+    Choose(v.m_cbScaleType, 4);  // Pentatonic: no such pattern
+    ASSERT_EQ(m_messages.size(), 1);
+    EXPECT_TRUE(m_messages[0].startsWith("Pattern does not exist for selected scale type."));
+    EXPECT_EQ(v.m_cbScaleType->currentIndex(), 0);
+    EXPECT_EQ(v.m_nScaleType, 0);
+
+    Choose(v.m_cbPattern, 0);
+    Choose(v.m_cbMode, 1);  // Dorian
+    Choose(v.m_cbScaleType, 1);  // Natural Minor
+    EXPECT_FALSE(v.m_cbMode->isEnabled());
+    EXPECT_EQ(v.m_nMode, 8);
+    EXPECT_EQ(m_doc.m_nMode, 8);
+    // The tonics carry mark 8 and are drawn as key notes: C on 6:8.
+    EXPECT_EQ(v.m_Neck.Cell(5, 8).m_crBack, m_doc.m_crKeyBack);
+    EXPECT_EQ(v.m_Neck.Cell(5, 8).m_nShape, m_doc.m_nKeyShape);
+    Choose(v.m_cbScaleType, 0);
+    EXPECT_TRUE(v.m_cbMode->isEnabled());
+    EXPECT_EQ(v.m_cbMode->currentIndex(), 1);
+    EXPECT_EQ(v.m_nMode, 1);
+}
+
+TEST_F(Form, FromAndToKeepTheirOrder)
+{
+    CKivra01View& v = Start();
+    Choose(v.m_cbTo, 4);
+    EXPECT_EQ(v.m_nToNote, 4);
+    EXPECT_EQ(v.m_nPlayCount, 10);
+    Choose(v.m_cbFrom, 6);  // at or after To: From moves to To
+    EXPECT_EQ(v.m_cbFrom->currentIndex(), 4);
+    EXPECT_EQ(v.m_nFromNote, 4);
+    EXPECT_EQ(v.m_nPlayCount, 2);  // one note, twice
+    Choose(v.m_cbFrom, 2);
+    Choose(v.m_cbTo, 1);  // at or before From: To moves to From
+    EXPECT_EQ(v.m_cbTo->currentIndex(), 2);
+    EXPECT_EQ(v.m_nToNote, 2);
+    EXPECT_EQ(v.m_nPlayIndex, v.m_nPlayCount - 1);
+}
+
+TEST_F(Form, EveryHandlerMarksTheDocumentModified)
+{
+    CKivra01View& v = Start();
+    const std::vector<std::pair<QComboBox*, int>> choices = {
+        {v.m_cbKey, 0}, {v.m_cbMode, 0}, {v.m_cbScaleType, 0}, {v.m_cbPattern, 0},
+        {v.m_cbFrom, 0}, {v.m_cbTo, 14}, {v.m_cbSound, 0}};
+    for (const auto& [list, index] : choices) {
+        m_doc.SetModifiedFlag(false);
+        Choose(list, index);  // the same choice as before
+        EXPECT_TRUE(m_doc.IsModified()) << list->objectName().toStdString();
+    }
+    EXPECT_TRUE(CKivra01Doc().Serialize() == m_doc.Serialize());
+}
+
+TEST_F(Form, AllScaleNotesShowsTheScaleUnderThePattern)
+{
+    CKivra01View& v = Start();
+    v.OnViewAllScaleNotes();
+    EXPECT_EQ(v.m_btnNonActive->text(), "Hide non active scale notes");
+    // A scale note outside the pattern: white with black text; the mode's
+    // tonic in the key-note shape.
+    const NeckCell& a = v.m_Neck.Cell(4, 12);  // A string, fret 12: A
+    EXPECT_TRUE(a.m_bShown);
+    EXPECT_EQ(a.m_crBack, 0xFFFFFFu);
+    EXPECT_EQ(v.m_Neck.Cell(4, 15).m_nShape, m_doc.m_nKeyShape);  // C
+    EXPECT_FALSE(v.m_Neck.Cell(4, 13).m_bShown);  // A#
+    EXPECT_EQ(v.m_Neck.Cell(5, 8).m_crBack, m_doc.m_crKeyBack);  // the pattern's own mark on top
+    v.OnNonActiveNotes();
+    EXPECT_EQ(v.m_btnNonActive->text(), "View non active scale notes");
+    EXPECT_EQ(Marked(), kCMajorCaged1);
+}
+
+TEST_F(Form, AStoredSelectionIsRestored)
+{
+    m_doc.m_nScaleType = 6;
+    m_doc.m_nMode = 8;
+    m_doc.m_nPatternSel = 7;
+    m_doc.m_nPatternKind = 1;
+    m_doc.m_nKey = 4;
+    CKivra01View& v = Start();
+    EXPECT_EQ(v.m_cbPattern->count(), 9);
+    EXPECT_EQ(v.m_cbPattern->currentText(), "Horizontal   1");
+    EXPECT_FALSE(v.m_cbMode->isEnabled());
+    // A second first update (another file opened) does not repeat the names.
+    v.OnInitialUpdate();
+    EXPECT_EQ(v.m_cbPattern->count(), 9);
+}
+
+TEST_F(Form, RangesAndTemposFromAFileAreBroughtIntoRange)
+{
+    struct Case {
+        int from, to, bpm;
+        int wantFrom, wantTo, wantCount, wantBpm;
+    };
+    const Case cases[] = {{0, 99, 1000, 0, 14, 30, 600},  {40, 50, 10, 14, 14, 2, 40},
+                          {-5, -1, 72, 0, 0, 2, 72},      {9, 3, 72, 9, 3, 0, 72}};
+    for (const Case& c : cases) {
+        m_doc.m_nFromNote = c.from;
+        m_doc.m_nToNote = c.to;
+        m_doc.m_nBPM = c.bpm;
+        CKivra01View& v = Start();
+        EXPECT_EQ(v.m_nFromNote, c.wantFrom);
+        EXPECT_EQ(v.m_nToNote, c.wantTo);
+        EXPECT_EQ(v.m_nPlayCount, c.wantCount);
+        EXPECT_EQ(v.m_slTempo->value(), c.wantBpm);
+        EXPECT_EQ(v.m_edTempo->text(), QString::number(c.wantBpm));
+    }
+}
+
+TEST_F(Form, AStoredPatternThatDoesNotFitIsShownWhereItWas)
+{
+    m_doc.m_nNumFrets = 12;
+    m_doc.m_nKey = 4;
+    m_doc.m_nPatternSel = 12;
+    m_doc.m_nPatternKind = 1;
+    m_doc.m_nFretOffset = 12;
+    m_pView = std::make_unique<CKivra01View>();
+    m_pView->SetDocument(&m_doc);
+    m_messages.clear();
+    m_pView->OnInitialUpdate();
+    EXPECT_EQ(m_messages, QStringList{"Not enough frets to display scale."});
+    EXPECT_EQ(m_pView->m_nFretOffset, 12);
+    // The notes past fret 24 are simply not there.
+    EXPECT_EQ(Marked().rfind("6:12", 0), 0u);
+}
+
+TEST(PlacedCatalogue, LabelsSpellEveryPlacedPatternAsItsKey)
+{
+    CGuitarNeck neck;
+    neck.SetNumFrets(24);
+    for (int key = 0; key < kNumKeys; ++key)
+        for (int type = 0; type < kNumScaleTypes; ++type) {
+            neck.LabelCells(key, type);
+            for (int pos = 0; pos < PatternListLength(type); ++pos) {
+                int kind = 0, index = 0;
+                PatternFromListPos(type, pos, kind, index);
+                const int offset = PlacePattern(type, kind, index, key, 24);
+                if (offset < 0)
+                    continue;  // refused on 24 frets
+                PatternNote notes[24];
+                const int n = CModoraPatterns().GetPattern(type, kind, index, notes);
+                for (int i = 0; i < n; ++i) {
+                    const std::string& label = neck.Cell(notes[i].nString - 1, notes[i].nFret + offset).m_strLabel;
+                    EXPECT_TRUE(IsScaleNote(label, key, type)) << key << "/" << type << "/" << pos << " " << label;
+                    if (notes[i].nDegree == DefaultModeMark(type) && type != 0)
+                        EXPECT_EQ(label, g_strKeyNames[key]);
+                    if (type == 0)
+                        EXPECT_TRUE(IsNthScaleNote(label, key, 0, notes[i].nDegree));
+                }
+            }
+        }
+}

@@ -1,0 +1,225 @@
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSlider>
+
+#include "support/ViewFixture.h"
+
+namespace {
+struct Midi {
+    enum Kind { On, Off, Program, Other } kind;
+    int data;
+};
+
+Midi Decode(std::uint32_t word)
+{
+    const int status = word & 0xFF;
+    const int data = (word >> 8) & 0xFF;
+    if (status == 0x90 && ((word >> 16) & 0xFF) == 127)
+        return {Midi::On, data};
+    if (status == 0x80 && (word >> 16) == 0)
+        return {Midi::Off, data};
+    if (status == 0xC0)
+        return {Midi::Program, data};
+    return {Midi::Other, int(word)};
+}
+}  // namespace
+
+class Player : public ViewFixture {
+protected:
+    // Plays notes 1 to 3 of C major CAGED 1: C on 6:8, D on 6:10, E on 5:7.
+    CKivra01View& StartThreeNotes()
+    {
+        m_doc.m_nToNote = 2;
+        CKivra01View& v = Start();
+        return v;
+    }
+    // Advances the clock by ms and lets the step timer look at it.
+    void Tick(int ms)
+    {
+        m_clock.Advance(ms);
+        m_pView->OnTimer();
+    }
+    std::vector<Midi> TakeMidi()
+    {
+        std::vector<Midi> out;
+        for (std::uint32_t w : *m_pMidi)
+            out.push_back(Decode(w));
+        m_pMidi->clear();
+        return out;
+    }
+    // The notes switched on since the last call, in order.
+    std::vector<int> TakeNotesOn()
+    {
+        std::vector<int> on;
+        for (const Midi& m : TakeMidi())
+            if (m.kind == Midi::On)
+                on.push_back(m.data);
+        return on;
+    }
+    void Type(const QString& text)
+    {
+        m_pView->m_edTempo->clear();
+        QTest::keyClicks(m_pView->m_edTempo, text);
+    }
+};
+
+TEST_F(Player, StepLengthFollowsTheTempo)
+{
+    CKivra01View& v = Start();
+    const std::pair<int, unsigned> cases[] = {{40, 1500}, {41, 1463}, {72, 833}, {120, 500}, {599, 100}, {600, 100}};
+    for (const auto& [bpm, ms] : cases) {
+        v.m_slTempo->setValue(bpm);
+        v.OnPlay();
+        EXPECT_EQ(v.m_nStepMs, ms) << bpm;
+    }
+}
+
+TEST_F(Player, PlaysUpAndBackDownWithEveryNoteOffBeforeTheNextNoteOn)
+{
+    CKivra01View& v = StartThreeNotes();
+    v.OnPlay();
+    EXPECT_TRUE(v.PlayTimer()->isActive());
+    Tick(832);
+    EXPECT_TRUE(TakeMidi().empty());  // the first note comes one step after Play
+    Tick(1);
+    const std::vector<Midi> first = TakeMidi();
+    ASSERT_EQ(first.size(), 2u);
+    EXPECT_EQ(first[0].kind, Midi::Off);
+    EXPECT_EQ(first[0].data, 48);  // the list's last entry: C on 6:8
+    EXPECT_EQ(first[1].kind, Midi::On);
+    EXPECT_EQ(first[1].data, 48);
+    // C D E E D C C D: each step a note-off, then the next note-on.
+    std::vector<int> heard = {48};
+    for (int i = 0; i < 7; ++i) {
+        Tick(833);
+        const std::vector<Midi> step = TakeMidi();
+        ASSERT_EQ(step.size(), 2u);
+        EXPECT_EQ(step[0].kind, Midi::Off);
+        EXPECT_EQ(step[0].data, heard.back());
+        EXPECT_EQ(step[1].kind, Midi::On);
+        heard.push_back(step[1].data);
+    }
+    EXPECT_EQ(heard, (std::vector<int>{48, 50, 52, 52, 50, 48, 48, 50}));
+    // The sounding note is drawn in the highlight colours, the previous one as before.
+    EXPECT_EQ(v.m_Neck.Cell(5, 10).m_crBack, m_doc.m_crHiliteBack);
+    EXPECT_EQ(v.m_Neck.Cell(5, 10).m_crText, m_doc.m_crHiliteText);
+    EXPECT_EQ(v.m_Neck.Cell(5, 8).m_crBack, m_doc.m_crKeyBack);
+}
+
+TEST_F(Player, PlayAgainAndStopThenPlayGoOnWhereTheyWere)
+{
+    CKivra01View& v = StartThreeNotes();
+    v.OnPlay();
+    Tick(833);
+    Tick(833);
+    EXPECT_EQ(TakeNotesOn(), (std::vector<int>{48, 50}));
+    Tick(400);
+    v.OnPlay();  // while playing: the next entry, one full step after the press
+    Tick(832);
+    EXPECT_TRUE(TakeMidi().empty());
+    Tick(1);
+    EXPECT_EQ(TakeNotesOn(), std::vector<int>{52});
+    v.OnStop();
+    const std::vector<Midi> off = TakeMidi();
+    ASSERT_EQ(off.size(), 128u);
+    for (int n = 0; n < 128; ++n) {
+        EXPECT_EQ(off[n].kind, Midi::Off);
+        EXPECT_EQ(off[n].data, n);
+    }
+    EXPECT_FALSE(v.PlayTimer()->isActive());
+    EXPECT_EQ(v.m_bPlaying, 0);
+    v.OnPlay();
+    Tick(833);
+    EXPECT_EQ(TakeNotesOn(), std::vector<int>{52});
+}
+
+TEST_F(Player, TypedTempos)
+{
+    CKivra01View& v = Start();
+    v.OnPlay();
+    Type(QStringLiteral("7"));
+    EXPECT_EQ(v.m_slTempo->value(), 72);  // "7" on the way to "72" does nothing
+    Type(QStringLiteral("72"));
+    EXPECT_EQ(v.m_nStepMs, 833u);
+    Type(QStringLiteral("40"));
+    EXPECT_EQ(v.m_slTempo->value(), 40);
+    EXPECT_EQ(v.m_nStepMs, 1500u);
+    EXPECT_EQ(m_doc.m_nBPM, 40);
+    Type(QStringLiteral("999"));
+    EXPECT_EQ(v.m_edTempo->text(), "600");
+    EXPECT_EQ(v.m_slTempo->value(), 600);
+    EXPECT_EQ(v.m_nStepMs, 100u);
+    Type(QStringLiteral("abc"));
+    EXPECT_EQ(v.m_slTempo->value(), 600);
+    v.m_edTempo->setText(QStringLiteral("120"));  // the program's own text changes nothing
+    EXPECT_EQ(v.m_slTempo->value(), 600);
+    EXPECT_EQ(v.m_edTempo->maxLength(), 3);
+}
+
+TEST_F(Player, ANewPatternStopsANewKeyHaltsAndTheSliderResumes)
+{
+    CKivra01View& v = StartThreeNotes();
+    v.OnPlay();
+    Tick(833);
+    Tick(833);
+    TakeMidi();
+    Choose(v.m_cbKey, 1);  // G: halted, no note-off
+    EXPECT_FALSE(v.PlayTimer()->isActive());
+    EXPECT_EQ(v.m_bPlaying, 1);
+    EXPECT_TRUE(TakeMidi().empty());
+    v.m_slTempo->setValue(120);
+    QTest::mouseClick(v.m_slTempo, Qt::LeftButton, {}, v.m_slTempo->rect().center());
+    EXPECT_TRUE(v.PlayTimer()->isActive());
+    EXPECT_EQ(m_doc.m_nBPM, v.m_slTempo->value());
+    EXPECT_EQ(v.m_edTempo->text(), QString::number(v.m_slTempo->value()));
+    Tick(int(v.m_nStepMs));
+    // From the first entry of G's list: G on 6:3 is note 43.
+    EXPECT_EQ(TakeNotesOn(), std::vector<int>{43});
+
+    Choose(v.m_cbPattern, 1);
+    const std::vector<Midi> stop = TakeMidi();
+    EXPECT_EQ(stop.size(), 128u);
+    EXPECT_EQ(v.m_bPlaying, 0);
+    EXPECT_FALSE(v.PlayTimer()->isActive());
+}
+
+TEST_F(Player, ANewSoundAppliesFromTheNextNote)
+{
+    CKivra01View& v = StartThreeNotes();
+    v.OnPlay();
+    Tick(833);
+    TakeMidi();
+    Choose(v.m_cbSound, 7);  // Harmonics
+    ASSERT_EQ(m_pMidi->size(), 1u);
+    EXPECT_EQ((*m_pMidi)[0], 0x1FC0u);
+    EXPECT_EQ(m_doc.m_nSound, 7);
+    m_pMidi->clear();
+    Tick(833);
+    EXPECT_EQ(TakeNotesOn(), std::vector<int>{50});
+}
+
+TEST_F(Player, AnEmptyPlayListNeitherSoundsNorDraws)
+{
+    m_doc.m_nFromNote = 5;
+    m_doc.m_nToNote = 2;
+    CKivra01View& v = Start();
+    ASSERT_EQ(v.m_nPlayCount, 0);
+    v.OnPlay();
+    Tick(5000);
+    EXPECT_TRUE(m_pMidi->empty());
+    EXPECT_EQ(v.m_bPlaying, 0);
+}
+
+TEST_F(Player, TheFirstUpdateSetsTheSoundAndStopsWithoutNoteOff)
+{
+    m_doc.m_nSound = 0;
+    CKivra01View& v = StartThreeNotes();
+    v.OnPlay();
+    Tick(833);
+    m_pMidi->clear();
+    v.OnInitialUpdate();
+    EXPECT_FALSE(v.PlayTimer()->isActive());
+    EXPECT_EQ(v.m_bPlaying, 0);
+    ASSERT_EQ(m_pMidi->size(), 1u);
+    EXPECT_EQ((*m_pMidi)[0], 0x18C0u);
+}
