@@ -186,6 +186,25 @@ void CKivra01View::CreateControls()
     MakeStatic(this, QStringLiteral("G\tA\tB\tCbb\tD\tEb\tF#"), 20, 174, 184, 8)->hide();
     MakeStatic(this, QStringLiteral("1\t2\tb3\t4\t5\tb6\t7"), 20, 188, 179, 8)->hide();
 
+    m_cbKey->setWhatsThis(QStringLiteral("The key: one of the fifteen major key signatures. Every note on the "
+                                         "neck is spelled as this key spells it."));
+    m_cbPattern->setWhatsThis(QStringLiteral("The fingering pattern to show: five CAGED, the 3 per string and "
+                                             "two Horizontal patterns. It is placed where it sounds the key."));
+    m_cbScaleType->setWhatsThis(QStringLiteral("The scale type. The mode list works with Major only."));
+    m_cbMode->setWhatsThis(QStringLiteral("The mode of the major scale: which note of the scale is drawn as the "
+                                          "key note. The notes themselves stay the same."));
+    m_btnPlay->setWhatsThis(QStringLiteral("Plays the notes from From to To up and back down, over and over, "
+                                           "highlighting each note as it sounds."));
+    m_btnStop->setWhatsThis(QStringLiteral("Stops playing and silences every note."));
+    m_slTempo->setWhatsThis(QStringLiteral("The tempo, from 40 (Slow) to 600 (Fast) beats per minute. It takes "
+                                           "effect when you let go of the slider."));
+    m_edTempo->setWhatsThis(QStringLiteral("The tempo in beats per minute, 40 to 600: type a number."));
+    m_cbFrom->setWhatsThis(QStringLiteral("The first note of the pattern to play, counted from the lowest."));
+    m_cbTo->setWhatsThis(QStringLiteral("The last note of the pattern to play."));
+    m_cbSound->setWhatsThis(QStringLiteral("The guitar sound to play with; it applies from the next note."));
+    setWhatsThis(QStringLiteral("The guitar neck: key notes in the key-note shape and colours, the other notes of "
+                                "the pattern in the non-key shape and colours."));
+
     // Only the user's confirmed choice reaches the handlers; a selection the
     // program sets raises nothing.
     connect(m_cbKey, &QComboBox::activated, this, &CKivra01View::OnSelendokKey);

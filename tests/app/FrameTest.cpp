@@ -1,0 +1,98 @@
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "app/AboutDlg.h"
+#include "app/HelpWindow.h"
+#include "app/MainFrame.h"
+#include "ui/Kivra01View.h"
+
+namespace {
+QStringList MenuTexts(QMenu* menu)
+{
+    QStringList texts;
+    for (QAction* a : menu->actions())
+        if (a->isVisible())
+            texts << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    return texts;
+}
+}  // namespace
+
+TEST(Frame, MenusInTheirOrder)
+{
+    CMainFrame frame;
+    const QList<QAction*> menus = frame.menuBar()->actions();
+    ASSERT_EQ(menus.size(), 4);
+    EXPECT_EQ(menus[0]->text(), "&File");
+    EXPECT_EQ(MenuTexts(menus[0]->menu()),
+              (QStringList{"&Open...\tCtrl+O", "&Save\tCtrl+S", "Save &As...", "&Export...", "-", "Print",
+                           "Print Preview", "-", "Set Printout Active Screen", "Set Printout Pattern Group B+W",
+                           "Set Printout Pattern Group Color", "-", "Recent File", "-", "E&xit"}));
+    EXPECT_EQ(MenuTexts(menus[1]->menu()), (QStringList{"&Scale Info", "All Scale Notes"}));
+    EXPECT_EQ(MenuTexts(menus[2]->menu()), (QStringList{"&Guitar Neck"}));
+    EXPECT_EQ(MenuTexts(menus[3]->menu()), (QStringList{"&Help Topics", "-", "&About Modora..."}));
+    EXPECT_EQ(frame.m_actNew->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
+    EXPECT_EQ(frame.m_actHelpMode->shortcut(), QKeySequence(Qt::SHIFT | Qt::Key_F1));
+    EXPECT_EQ(frame.statusBar()->isVisible(), false);
+}
+
+TEST(Frame, PrintModesCarryOneCheckMark)
+{
+    CMainFrame frame;
+    const std::pair<QAction*, int> modes[] = {{frame.m_actPrintGroupBW, 4}, {frame.m_actPrintMode2, 2},
+                                              {frame.m_actPrintGroupColor, 5}, {frame.m_actPrintActiveScreen, 0}};
+    for (const auto& [act, mode] : modes) {
+        act->trigger();
+        EXPECT_EQ(frame.GetActiveView()->m_nPrintMode, mode);
+        const int checks = int(frame.m_actPrintActiveScreen->isChecked()) + int(frame.m_actPrintGroupBW->isChecked()) +
+                           int(frame.m_actPrintGroupColor->isChecked());
+        EXPECT_EQ(checks, mode == 2 ? 0 : 1);
+    }
+}
+
+TEST(Frame, ToolbarButtonsAndTips)
+{
+    CMainFrame frame;
+    QStringList tips;
+    for (QAction* a : frame.m_pToolBar->actions())
+        tips << (a->isSeparator() ? QStringLiteral("-") : a->toolTip());
+    EXPECT_EQ(tips, (QStringList{"Open", "Save", "-", "Print preview", "Print", "Scale info", "Config guitar",
+                                 "View scale notes - 1 or all", "Help"}));
+    for (QAction* a : frame.m_pToolBar->actions())
+        if (!a->isSeparator())
+            EXPECT_FALSE(a->icon().isNull());
+}
+
+TEST(Frame, EveryFormControlHasWhatsThisHelp)
+{
+    CKivra01View view;
+    for (QWidget* w : view.findChildren<QWidget*>())
+        if (w->isVisibleTo(&view) && w->focusPolicy() != Qt::NoFocus && !qobject_cast<QLabel*>(w) &&
+            w->parentWidget() == &view)
+            EXPECT_FALSE(w->whatsThis().isEmpty()) << w->objectName().toStdString();
+}
+
+TEST(Frame, AboutBoxAndHelp)
+{
+    CAboutDlg about;
+    EXPECT_EQ(about.windowTitle(), "About Modora");
+    QStringList texts;
+    for (QLabel* l : about.findChildren<QLabel*>())
+        texts << l->text();
+    EXPECT_TRUE(texts.contains("Modora Version 2.0"));
+    EXPECT_EQ(about.findChildren<QPushButton*>().size(), 1);
+
+    QWidget parent;
+    ShowHelpWindow(&parent);
+    auto* browser = parent.findChild<QTextBrowser*>("helpBrowser");
+    ASSERT_NE(browser, nullptr);
+    EXPECT_TRUE(browser->toPlainText().contains("Scale Info"));
+}
