@@ -2,11 +2,34 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QFileInfo>
+#include <QTimer>
 #include <cstdio>
 
 #include "app/CommandLine.h"
 #include "app/Kivra01App.h"
 #include "playback/FluidSynthOut.h"
+#include "ui/Kivra01View.h"
+
+namespace {
+// For the start-up benchmark: the program ends once the form has been painted.
+class FirstPaintWatcher : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* pObj, QEvent* pEvent) override
+    {
+        if (pEvent->type() == QEvent::Paint)
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        return QObject::eventFilter(pObj, pEvent);
+    }
+};
+
+void QuitAfterFirstPaint(QWidget* pView)
+{
+    pView->installEventFilter(new FirstPaintWatcher(pView));
+}
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -49,5 +72,7 @@ int main(int argc, char** argv)
     CKivra01App modora(appOptions);
     if (!modora.InitInstance())
         return 1;
+    if (qEnvironmentVariableIsSet("MODORA_QUIT_AFTER_FIRST_PAINT"))
+        QuitAfterFirstPaint(modora.GetView());
     return QApplication::exec();
 }

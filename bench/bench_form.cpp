@@ -1,0 +1,27 @@
+// The form: a key change through its handler, with the repaint it causes.
+#include <QComboBox>
+#include <benchmark/benchmark.h>
+
+#include "document/Kivra01Doc.h"
+#include "platform/MessageBox.h"
+#include "ui/Kivra01View.h"
+
+static void BM_KeyChangeWithRepaint(benchmark::State& state)
+{
+    SetMessageHandler([](const QString&, bool) { return MessageAnswer::Ok; });
+    CKivra01Doc doc;
+    CKivra01View view;
+    view.SetDocument(&doc);
+    view.OnInitialUpdate();
+    view.show();
+    view.repaint();
+    int key = 0;
+    for (auto _ : state) {
+        key = (key + 1) % 15;
+        view.m_cbKey->setCurrentIndex(key);
+        view.OnSelendokKey();
+        view.repaint();
+    }
+    SetMessageHandler({});
+}
+BENCHMARK(BM_KeyChangeWithRepaint)->Unit(benchmark::kMicrosecond);
