@@ -212,8 +212,9 @@ bool CKivra01Doc::OnSaveDocument(const QString& path, QString* pError)
 {
     QSaveFile file(path);
     bool ok = file.open(QIODevice::WriteOnly);
-    if (ok)
-        ok = file.write(Serialize()) == kSettingsFileSize;
+    // A short write (a full disk) shows only in the flush: commit() alone
+    // would put a truncated file in place of the old one.
+    ok = ok && file.write(Serialize()) == kSettingsFileSize && file.flush();
     if (ok)
         ok = file.commit();
     else

@@ -4,8 +4,10 @@
 // settings the view copies in. The picture always comes from DrawNeck over
 // this model; an operation that changes what is visible asks the neck's
 // window to repaint.
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 
 #include "platform/DrawSurface.h"
@@ -32,7 +34,13 @@ struct NeckCell {
     CRect m_rcCell;
     std::int16_t m_nNote = 0;
     COLORREF m_crText = 0x000000;
+    bool operator==(const NeckCell&) const = default;
 };
+
+// Widths of the first nFrets frets of a board nBoardWidth wide, from the nut
+// towards the body: they shrink and add up to the board width exactly.
+// aWidths must hold nFrets entries.
+void ComputeFretWidths(int nBoardWidth, int nFrets, std::span<int> aWidths);
 
 class CGuitarNeck {
 public:
@@ -91,6 +99,11 @@ public:
     // Note number of a position: 40 + the string's offset + the fret.
     static int MidiNoteNumber(int nString, int nFret);
 
+    // The frets the picture shows: m_nNumFrets kept within 1..24.
+    int DrawnFrets() const;
+
+    using Cells = std::array<std::array<NeckCell, kNeckCells>, kNeckStrings>;
+    const Cells& AllCells() const { return m_Cells; }
     const NeckCell& Cell(int nRow, int nFret) const { return m_Cells[nRow][nFret]; }
     NeckCell& Cell(int nRow, int nFret) { return m_Cells[nRow][nFret]; }
 
@@ -125,9 +138,12 @@ public:
 
 private:
     void Redraw();
+    void OpenMidiOut();
     void SendShortMsg(std::uint32_t word);
+    // Last fret the model operations touch: m_nNumFrets, never past 24.
+    int LastModelFret() const;
 
     INeckWindow* m_pWnd = nullptr;
     std::unique_ptr<IMidiOut> m_hMidiOut;
-    NeckCell m_Cells[kNeckStrings][kNeckCells];
+    Cells m_Cells;
 };

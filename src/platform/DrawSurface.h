@@ -9,6 +9,7 @@
 #include <QPen>
 #include <QString>
 #include <cstdint>
+#include <vector>
 
 class QPainter;
 
@@ -54,6 +55,10 @@ struct CFontSpec {
     int nTenthsOfPoint = 80;
 };
 
+// The Qt font of a face and size in tenths of a point ("Arial" is drawn as
+// Liberation Sans, which has the same metrics).
+QFont MakeQFont(const CFontSpec& spec);
+
 class CDrawSurface {
 public:
     // The painter is not owned; it must outlive the surface.
@@ -73,14 +78,20 @@ public:
     void LineTo(int x, int y);
     void DrawText(const QString& text, const CRect& rc, unsigned flags);
     // Draws a line whose TABs advance to the next multiple of eight average
-    // character widths counted from x; returns the column positions used.
+    // character widths counted from x; y is the top of the line.
     void TabbedTextOut(int x, int y, const QString& text);
+    // Where TabbedTextOut starts each TAB-separated piece of text.
+    std::vector<int> TabColumns(int x, const QString& text) const;
     int AverageCharWidth() const;
 
     void SetTextColor(COLORREF cr);
     void SetBkModeTransparent();
 
     QPainter* Painter() const { return m_pPainter; }
+    CPenSpec SelectedPen() const { return m_pen; }
+    COLORREF SelectedBrush() const { return m_crBrush; }
+    CFontSpec SelectedFont() const { return m_font; }
+    COLORREF TextColor() const { return m_crText; }
 
 private:
     void ApplyPen();
@@ -91,6 +102,7 @@ private:
     CPenSpec m_pen;
     COLORREF m_crBrush = 0xFFFFFF;
     CFontSpec m_font;
+    QFont m_qFont;  // m_font made once per selection, not per text
     COLORREF m_crText = 0;
     int m_nCurX = 0;
     int m_nCurY = 0;

@@ -1,16 +1,123 @@
 // The view's side of the neck configuration dialog and the Scale Info window.
-#include "ui/Kivra01View.h"
+#include <algorithm>
 
+#include "document/Kivra01Doc.h"
+#include "ui/DlgConfig.h"
+#include "ui/Kivra01View.h"
+#include "ui/ScaleInfoDialog.h"
+
+namespace {
+constexpr int kFewestFrets = 12;
+
+// The fewest frets the dialog may offer: as many as the play list reaches,
+// never fewer than 12.
+int MinFretsFor(const PatternNote* aNotes, int nCount, int nFretOffset)
+{
+    int nMin = kFewestFrets;
+    for (int i = 0; i < nCount; ++i)
+        nMin = std::max(nMin, nFretOffset + aNotes[i].nFret);
+    return nMin;
+}
+
+void CopyToDialog(const CKivra01Doc& doc, CDlgConfig& dlg)
+{
+    dlg.m_crBorder = doc.m_crBorder;
+    dlg.m_crNeckBack = doc.m_crNeckBack;
+    dlg.m_crFret = doc.m_crFret;
+    dlg.m_crString = doc.m_crString;
+    dlg.m_crNonKeyText = doc.m_crNonKeyText;
+    dlg.m_crNonKeyBack = doc.m_crNonKeyBack;
+    dlg.m_crKeyText = doc.m_crKeyText;
+    dlg.m_crKeyBack = doc.m_crKeyBack;
+    dlg.m_nNumFrets = doc.m_nNumFrets;
+    dlg.m_nKeyShape = doc.m_nKeyShape;
+    dlg.m_nNonKeyShape = doc.m_nNonKeyShape;
+    dlg.m_nNoteDisplay = doc.m_nNoteDisplay;
+    dlg.m_bFretMarkers = doc.m_bFretMarkers;
+    dlg.m_crHiliteBack = doc.m_crHiliteBack;
+    dlg.m_crHiliteText = doc.m_crHiliteText;
+}
+
+// The fields the neck is drawn with, in the order they go back.
+void CopyNeckFieldsBack(const CDlgConfig& dlg, CKivra01Doc& doc)
+{
+    doc.m_crBorder = dlg.m_crBorder;
+    doc.m_crNeckBack = dlg.m_crNeckBack;
+    doc.m_crFret = dlg.m_crFret;
+    doc.m_crString = dlg.m_crString;
+    doc.m_crNonKeyText = dlg.m_crNonKeyText;
+    doc.m_crNonKeyBack = dlg.m_crNonKeyBack;
+    doc.m_crKeyText = dlg.m_crKeyText;
+    doc.m_crKeyBack = dlg.m_crKeyBack;
+    doc.m_nNumFrets = dlg.m_nNumFrets;
+    doc.m_nKeyShape = dlg.m_nKeyShape;
+    doc.m_nNonKeyShape = dlg.m_nNonKeyShape;
+    doc.m_nNoteDisplay = dlg.m_nNoteDisplay;
+}
+
+void PushIntoNeck(const CKivra01Doc& doc, CGuitarNeck& neck)
+{
+    neck.SetNeckBackColor(doc.m_crNeckBack);
+    neck.SetBorderColor(doc.m_crBorder);
+    neck.SetFretMarkers(doc.m_bFretMarkers);
+    neck.SetNonKeyBackColor(doc.m_crNonKeyBack);
+    neck.SetKeyBackColor(doc.m_crKeyBack);
+    neck.SetNonKeyTextColor(doc.m_crNonKeyText);
+    neck.SetKeyTextColor(doc.m_crKeyText);
+    neck.SetKeyShape(doc.m_nKeyShape);
+    neck.SetNonKeyShape(doc.m_nNonKeyShape);
+    neck.SetNumFrets(doc.m_nNumFrets);
+    neck.SetFretColor(doc.m_crFret);
+    neck.SetStringColor(doc.m_crString);
+}
+}  // namespace
+
+// The dialog edits a copy; document and neck change only on OK. A pattern
+// that is playing goes on playing.
 void CKivra01View::OnConfigureGuitarNeck()
 {
+    CKivra01Doc& doc = *GetDocument();
+    CDlgConfig dlg(window());
+    dlg.setFont(font());
+    CopyToDialog(doc, dlg);
+    dlg.m_nMinFrets = MinFretsFor(m_aPlayNotes, m_nPlayCount, m_nFretOffset);
+    if (dlg.DoModal() != QDialog::Accepted)
+        return;
+
+    doc.SetModifiedFlag();
+    CopyNeckFieldsBack(dlg, doc);
+    m_Neck.SetNoteDisplay(NeckDisplayFor(doc.m_nNoteDisplay), m_nKey, m_nScaleType);
+    // The player reads the highlight colours from the document.
+    doc.m_bFretMarkers = dlg.m_bFretMarkers;
+    doc.m_crHiliteBack = dlg.m_crHiliteBack;
+    doc.m_crHiliteText = dlg.m_crHiliteText;
+    PushIntoNeck(doc, m_Neck);
+    RefreshNeck();
 }
 
 void CKivra01View::OnViewScaleInfo()
 {
+    if (m_pScaleInfoDlg) {
+        m_pScaleInfoDlg->raise();
+        m_pScaleInfoDlg->activateWindow();
+        m_pScaleInfoDlg->setFocus();
+        return;
+    }
+    auto* pDlg = new CScaleInfoDialog(window());
+    pDlg->setFont(font());
+    connect(pDlg, &CScaleInfoDialog::closed, this, &CKivra01View::OnScaleInfoClosed);
+    m_pScaleInfoDlg = pDlg;
+    pDlg->OnScaleInfoUpdate(BuildScaleInfoText(m_nKey, m_nScaleType));
+    pDlg->MoveToTemplatePosition();
+    pDlg->show();
 }
 
+// The window always shows the scale from the key's tonic, whatever the mode.
 void CKivra01View::UpdateScaleInfo()
 {
+    if (!m_pScaleInfoDlg)
+        return;
+    m_pScaleInfoDlg->OnScaleInfoUpdate(BuildScaleInfoText(m_nKey, m_nScaleType));
 }
 
 void CKivra01View::OnScaleInfoClosed()

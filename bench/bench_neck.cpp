@@ -1,0 +1,103 @@
+// How long the neck takes to draw: a whole picture of the full neck, and one
+// note drawn into the model.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+
+#include "neck/GuitarNeck.h"
+
+namespace {
+// The neck as the document's default settings colour it, 24 frets, every
+// cell shown and labelled.
+void SetUpFullNeck(CGuitarNeck& neck)
+{
+    neck.SetNeckBackColor(0x000000);
+    neck.SetBorderColor(0x004080);
+    neck.SetFretColor(0xFFFFFF);
+    neck.SetStringColor(0xFFFFFF);
+    neck.SetNonKeyBackColor(0x80FFFF);
+    neck.SetNonKeyTextColor(0x000000);
+    neck.SetFretMarkers(1);
+    neck.SetNumFrets(24);
+    neck.LabelCells(0, 0);
+    neck.AllNotesOn();
+}
+
+void BM_DrawNeckFull(benchmark::State& state)
+{
+    CGuitarNeck neck;
+    SetUpFullNeck(neck);
+    QImage image(620, 380, QImage::Format_RGB32);
+    for (auto _ : state) {
+        QPainter painter(&image);
+        CDrawSurface dc(&painter);
+        neck.DrawNeck(dc);
+    }
+    benchmark::DoNotOptimize(image.constBits());
+}
+BENCHMARK(BM_DrawNeckFull)->Unit(benchmark::kMicrosecond);
+
+class CNullWindow : public INeckWindow {
+public:
+    void RedrawNeck() override { benchmark::ClobberMemory(); }
+};
+
+void BM_DrawNote(benchmark::State& state)
+{
+    CGuitarNeck neck;
+    SetUpFullNeck(neck);
+    CNullWindow wnd;
+    int nFret = 1;
+    for (auto _ : state) {
+        neck.DrawNote(&wnd, 3, std::int16_t(nFret), 1, 0xFF0000, 0xFFFFFF, 0, 0);
+        nFret = nFret % kMaxNeckFrets + 1;
+    }
+}
+BENCHMARK(BM_DrawNote);
+
+// The note together with the repaint it asks for, as the view paints it.
+class CImageWindow : public INeckWindow {
+public:
+    explicit CImageWindow(CGuitarNeck& neck) : m_neck(neck), m_image(620, 380, QImage::Format_RGB32) {}
+    void RedrawNeck() override
+    {
+        QPainter painter(&m_image);
+        CDrawSurface dc(&painter);
+        m_neck.DrawNeck(dc);
+    }
+
+private:
+    CGuitarNeck& m_neck;
+    QImage m_image;
+};
+
+void BM_DrawNoteAndRepaint(benchmark::State& state)
+{
+    CGuitarNeck neck;
+    SetUpFullNeck(neck);
+    CImageWindow wnd(neck);
+    int nFret = 1;
+    for (auto _ : state) {
+        neck.DrawNote(&wnd, 3, std::int16_t(nFret), 1, 0xFF0000, 0xFFFFFF, 0, 0);
+        nFret = nFret % kMaxNeckFrets + 1;
+    }
+}
+BENCHMARK(BM_DrawNoteAndRepaint)->Unit(benchmark::kMicrosecond);
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    // The one main of all benchmarks: fonts need a GUI application and the
+    // form's benchmarks need widgets; no display is needed.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

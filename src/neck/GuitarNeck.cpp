@@ -1,0 +1,276 @@
+// The neck model: its note cells, the display settings and the MIDI output.
+// The drawing is in NeckDrawing.cpp.
+#include "neck/GuitarNeck.h"
+
+#include <algorithm>
+
+#include "playback/MidiOut.h"
+#include "theory/NoteNames.h"
+#include "theory/ScaleCatalogue.h"
+
+namespace {
+// Open-string notes by row, from the high e (row 0) to the low E (row 5),
+// counted in semitones from A.
+constexpr int kOpenNotes[kNeckStrings] = {7, 2, 10, 5, 0, 7};
+
+// Semitones of each string's open note above the low E (string 1..6).
+constexpr int kStringOffsets[kNeckStrings] = {24, 19, 15, 10, 5, 0};
+constexpr int kLowE = 40;
+
+constexpr std::uint32_t kNoteOn = 0x90;
+constexpr std::uint32_t kNoteOff = 0x80;
+constexpr std::uint32_t kProgramChange = 0xC0;
+constexpr std::uint32_t kVelocity = 127;
+constexpr int kMidiNotes = 128;
+
+int CellNote(int nRow, int nFret)
+{
+    return (kOpenNotes[nRow] + nFret) % kNumSemitones;
+}
+}  // namespace
+
+CGuitarNeck::CGuitarNeck()
+{
+    for (int row = 0; row < kNeckStrings; ++row) {
+        for (int fret = 0; fret < kNeckCells; ++fret) {
+            NeckCell& cell = m_Cells[row][fret];
+            cell.m_nNote = std::int16_t(CellNote(row, fret));
+            cell.m_strLabel = GetPairNoteName(cell.m_nNote);
+        }
+    }
+}
+
+// The output is released with the neck; no note-off goes out first.
+CGuitarNeck::~CGuitarNeck() = default;
+
+void CGuitarNeck::Redraw()
+{
+    if (m_pWnd)
+        m_pWnd->RedrawNeck();
+}
+
+int CGuitarNeck::LastModelFret() const
+{
+    return std::min<int>(m_nNumFrets, kMaxNeckFrets);
+}
+
+int CGuitarNeck::DrawnFrets() const
+{
+    return std::clamp<int>(m_nNumFrets, 1, kMaxNeckFrets);
+}
+
+void CGuitarNeck::ClearNotes()
+{
+    for (auto& row : m_Cells)
+        for (NeckCell& cell : row)
+            cell.m_bShown = 0;
+    Redraw();
+}
+
+void CGuitarNeck::AllNotesOn()
+{
+    for (auto& row : m_Cells) {
+        for (NeckCell& cell : row) {
+            cell.m_bShown = 1;
+            cell.m_crBack = m_crNonKeyBack;
+            cell.m_crText = m_crNonKeyText;
+        }
+    }
+    Redraw();
+}
+
+void CGuitarNeck::LabelCells(int nKey, int nScaleType)
+{
+    // Cells above the last fret keep their labels.
+    const int nLast = LastModelFret();
+    for (int row = 0; row < kNeckStrings; ++row) {
+        for (int fret = 0; fret <= nLast; ++fret) {
+            NeckCell& cell = m_Cells[row][fret];
+            cell.m_nNote = std::int16_t(CellNote(row, fret));
+            cell.m_strLabel = GetSpelledNoteName(nKey, nScaleType, cell.m_nNote);
+        }
+    }
+}
+
+void CGuitarNeck::SetNoteDisplay(int nDisplay, int nKey, int nScaleType)
+{
+    m_nNoteDisplay = std::int16_t(nDisplay);
+    LabelCells(nKey, nScaleType);
+    Redraw();
+}
+
+// The pass that shows every note of the scale, white with black text and the
+// mode's tonic in the key-note shape, before the pattern's own notes are
+// drawn over it.
+void CGuitarNeck::ShowScaleNotes(int nKey, int nScaleType, int nMode)
+{
+    LabelCells(nKey, nScaleType);
+    SetNonKeyBackColor(m_crNonKeyBack);
+    SetNonKeyTextColor(m_crNonKeyText);
+    const int nLast = LastModelFret();
+    for (auto& row : m_Cells) {
+        for (int fret = 0; fret <= nLast; ++fret) {
+            NeckCell& cell = row[fret];
+            const bool bTonic = IsNthScaleNote(cell.m_strLabel, nKey, nScaleType, nMode);
+            cell.m_nShape = bTonic ? m_nKeyShape : m_nNonKeyShape;
+            cell.m_crBack = 0xFFFFFF;
+            cell.m_crText = 0x000000;
+            cell.m_bShown = 0;
+            if (IsScaleNote(cell.m_strLabel, nKey, nScaleType)) {
+                cell.m_bShown = 1;
+                // These notes belong to no fingering, so with fingerings
+                // shown they carry no text.
+                cell.m_nDisplay = m_nNoteDisplay == 1 ? 2 : m_nNoteDisplay;
+            }
+        }
+    }
+    Redraw();
+}
+
+void CGuitarNeck::SetNumFrets(int n)
+{
+    m_nNumFrets = std::int16_t(n);
+    Redraw();
+}
+
+void CGuitarNeck::SetNonKeyShape(int n)
+{
+    m_nNonKeyShape = std::int16_t(n);
+    const int nLast = LastModelFret();
+    for (auto& row : m_Cells)
+        for (int fret = 0; fret <= nLast; ++fret)
+            row[fret].m_nShape = std::int16_t(n);
+    Redraw();
+}
+
+void CGuitarNeck::SetNonKeyBackColor(COLORREF c)
+{
+    m_crNonKeyBack = c;
+    for (auto& row : m_Cells)
+        for (NeckCell& cell : row)
+            cell.m_crBack = c;
+    Redraw();
+}
+
+void CGuitarNeck::SetNonKeyTextColor(COLORREF c)
+{
+    m_crNonKeyText = c;
+    for (auto& row : m_Cells)
+        for (NeckCell& cell : row)
+            cell.m_crText = c;
+    Redraw();
+}
+
+void CGuitarNeck::SetNeckBackColor(COLORREF c)
+{
+    m_crNeckBack = c;
+    Redraw();
+}
+
+void CGuitarNeck::SetBorderColor(COLORREF c)
+{
+    m_crBorder = c;
+    Redraw();
+}
+
+void CGuitarNeck::SetFretColor(COLORREF c)
+{
+    m_crFret = c;
+    Redraw();
+}
+
+void CGuitarNeck::SetStringColor(COLORREF c)
+{
+    m_crString = c;
+    Redraw();
+}
+
+void CGuitarNeck::SetFretMarkers(int b)
+{
+    m_bFretMarkers = b;
+    Redraw();
+}
+
+void CGuitarNeck::SetBoardHeight(int n)
+{
+    m_nBoardHeight = std::int16_t(n);
+    Redraw();
+}
+
+void CGuitarNeck::SetBoardWidth(int n)
+{
+    m_nBoardWidth = std::int16_t(n);
+    Redraw();
+}
+
+int CGuitarNeck::DrawNote(INeckWindow* pWnd, std::int16_t nString, std::int16_t nFret, std::int16_t nShape,
+                          COLORREF crBack, COLORREF crText, std::int16_t nFinger, std::int16_t nDisplay)
+{
+    // Open strings have no place on the picture; anything off the neck is
+    // ignored rather than written past the cells.
+    if (nString < 1 || nString > kNeckStrings || nFret < 1 || nFret > kMaxNeckFrets)
+        return 0;
+    NeckCell& cell = m_Cells[nString - 1][nFret];
+    cell.m_nShape = nShape;
+    cell.m_bShown = 1;
+    cell.m_crBack = crBack;
+    cell.m_crText = crText;
+    cell.m_nDisplay = nDisplay;
+    // A finger drawn into a note stays its label, so the player's highlight
+    // (finger 0) shows the same digit again.
+    if (nFinger != 0 && nDisplay != 2)
+        cell.m_strLabel = std::to_string(nFinger);
+    if (pWnd)
+        pWnd->RedrawNeck();
+    return 0;
+}
+
+int CGuitarNeck::MidiNoteNumber(int nString, int nFret)
+{
+    const int nOffset = (nString >= 1 && nString <= kNeckStrings) ? kStringOffsets[nString - 1] : 0;
+    return std::uint8_t(kLowE + nOffset + nFret);
+}
+
+void CGuitarNeck::OpenMidiOut()
+{
+    // Without an output every message is lost and the next one tries again.
+    if (!m_hMidiOut)
+        m_hMidiOut = OpenDefaultMidiOut();
+}
+
+void CGuitarNeck::SendShortMsg(std::uint32_t word)
+{
+    OpenMidiOut();
+    if (m_hMidiOut)
+        m_hMidiOut->ShortMsg(word);
+}
+
+int CGuitarNeck::SetInstrument(int nProgram)
+{
+    SendShortMsg(kProgramChange | (std::uint32_t(nProgram) & 0xFF) << 8);
+    return 0;
+}
+
+int CGuitarNeck::NoteOn(std::int16_t nString, std::int16_t nFret)
+{
+    SendShortMsg(kNoteOn | std::uint32_t(MidiNoteNumber(nString, nFret)) << 8 | kVelocity << 16);
+    return 0;
+}
+
+int CGuitarNeck::NoteOff(std::int16_t nString, std::int16_t nFret)
+{
+    SendShortMsg(kNoteOff | std::uint32_t(MidiNoteNumber(nString, nFret)) << 8);
+    return 0;
+}
+
+int CGuitarNeck::AllNotesOff()
+{
+    // One open attempt for the whole sweep: a missing synthesiser is not
+    // looked for 128 times.
+    OpenMidiOut();
+    if (!m_hMidiOut)
+        return 0;
+    for (std::uint32_t note = 0; note < kMidiNotes; ++note)
+        m_hMidiOut->ShortMsg(kNoteOff | note << 8);
+    return 0;
+}

@@ -1,0 +1,248 @@
+// The neck picture: panel, fingerboard, strings, frets, fret markers with
+// their numbers, and every shown note. Screen, image and printer all draw it
+// through DrawNeck.
+#include <QPainter>
+#include <array>
+
+#include "neck/GuitarNeck.h"
+
+void ComputeFretWidths(int nBoardWidth, int nFrets, std::span<int> aWidths)
+{
+    if (nFrets < 1 || aWidths.size() < size_t(nFrets))
+        return;
+    const int nBase = int(nBoardWidth * 0.04);
+    const int nSum = nFrets * (nFrets + 1) / 2;
+    const int nRest = nBoardWidth - nFrets * nBase;
+    const int q = nRest / nSum;
+    const int r = nRest % nSum;
+    for (int i = 0; i < nFrets; ++i) {
+        // Each fret is wider than the next by q; what the steps leave over
+        // is shared out evenly, the odd pixels going to the frets by the nut.
+        aWidths[i] = nBase + (nFrets - i) * q + r / nFrets + (i < r % nFrets ? 1 : 0);
+    }
+}
+
+namespace {
+// Where one DrawNeck puts things; it lives only for the call.
+struct NeckGeometry {
+    CRect rcBoard;
+    int y0 = 0;  // the top string
+    int B = 0;   // string spacing
+    int n = 0;   // frets drawn
+    std::array<int, kMaxNeckFrets> w{};  // fret widths from the nut
+    std::array<int, kMaxNeckFrets> x{};  // fret lines; x[n-1] is the board's right edge
+};
+
+// The square centred in rc: the longer sides move in by half the difference.
+CRect CentredSquare(CRect rc)
+{
+    const int w = rc.Width();
+    const int h = rc.Height();
+    if (w > h) {
+        rc.left += (w - h) / 2;
+        rc.right -= (w - h) / 2;
+    } else {
+        rc.top += (h - w) / 2;
+        rc.bottom -= (h - w) / 2;
+    }
+    return rc;
+}
+
+CRect Offset(CRect rc, int dx, int dy)
+{
+    return {rc.left + dx, rc.top + dy, rc.right + dx, rc.bottom + dy};
+}
+
+void DrawRect(CDrawSurface& dc, const CRect& rc)
+{
+    dc.Rectangle(rc.left, rc.top, rc.right, rc.bottom);
+}
+
+void DrawEllipse(CDrawSurface& dc, const CRect& rc)
+{
+    dc.Ellipse(rc.left, rc.top, rc.right, rc.bottom);
+}
+
+NeckGeometry BoardGeometry(const CGuitarNeck& neck)
+{
+    NeckGeometry g;
+    const CRect& rc = neck.m_rcNeck;
+    g.rcBoard = {rc.left + neck.m_nInset, rc.top + neck.m_nInset + 10, rc.right - neck.m_nInset,
+                 rc.bottom - neck.m_nInset + 10};
+    g.y0 = g.rcBoard.top + neck.m_nStringMargin;
+    g.B = (g.rcBoard.Height() - 2 * neck.m_nStringMargin) / 5;
+    g.n = neck.DrawnFrets();
+    ComputeFretWidths(g.rcBoard.Width(), g.n, g.w);
+    int nX = g.rcBoard.left;
+    for (int i = 0; i < g.n; ++i) {
+        nX += g.w[i];
+        g.x[i] = nX;
+    }
+    return g;
+}
+
+void DrawStrings(CDrawSurface& dc, const CGuitarNeck& neck, const NeckGeometry& g)
+{
+    // The two high strings thin, the middle two medium, the low two thick.
+    const int aWidths[kNeckStrings] = {neck.m_nPenThin,   neck.m_nPenThin,  neck.m_nPenMedium,
+                                       neck.m_nPenMedium, neck.m_nPenThick, neck.m_nPenThick};
+    for (int s = 0; s < kNeckStrings; ++s) {
+        dc.SelectPen({aWidths[s], neck.m_crString});
+        const int y = g.y0 + s * g.B;
+        dc.MoveTo(g.rcBoard.left, y);
+        dc.LineTo(g.rcBoard.left + g.rcBoard.Width(), y);
+    }
+}
+
+void DrawFrets(CDrawSurface& dc, const CGuitarNeck& neck, const NeckGeometry& g)
+{
+    dc.SelectPen({neck.m_nPenThick, neck.m_crFret});
+    // The last fret ends at the board's edge, which the border already draws.
+    for (int i = 0; i < g.n - 1; ++i) {
+        dc.MoveTo(g.x[i], g.rcBoard.top);
+        dc.LineTo(g.x[i], g.rcBoard.bottom);
+    }
+}
+
+// One marker per fret o + 1 for even o; fret 11's marker moves on to fret 12
+// as the double marker, so fret 13 (o = 12) carries none.
+void DrawMarker(CDrawSurface& dc, const CGuitarNeck& neck, const NeckGeometry& g, int o)
+{
+    const int nInsetX = int((g.x[o] - g.x[o - 1]) * 0.2);
+    const int nInsetY = int(g.B * 0.2);
+    CRect rcMarker = CentredSquare({g.x[o - 1] + nInsetX, g.y0 + 2 * g.B + nInsetY, g.x[o] - nInsetX,
+                                    g.y0 + 3 * g.B - nInsetY});
+    const int nHalfBoard = neck.m_nBoardHeight / 2;
+    CRect rcNumber{rcMarker.left, rcMarker.top - neck.m_nNumberRaise - nHalfBoard, rcMarker.right,
+                   rcMarker.bottom - neck.m_nNumberRaiseBottom - nHalfBoard};
+    if (o == 10 && g.n >= 12) {
+        rcMarker = Offset(rcMarker, g.w[11], 0);
+        rcNumber = Offset(rcNumber, g.w[11], 0);
+        dc.DrawText(QStringLiteral("12"), rcNumber, DT_CENTER);
+        DrawEllipse(dc, Offset(rcMarker, 0, -g.B));
+        DrawEllipse(dc, Offset(rcMarker, 0, g.B));
+        return;
+    }
+    dc.DrawText(QString::number(o + 1), rcNumber, DT_CENTER);
+    DrawEllipse(dc, rcMarker);
+}
+
+void DrawMarkers(CDrawSurface& dc, const CGuitarNeck& neck, const NeckGeometry& g)
+{
+    dc.SelectBrush(neck.m_crMarkerFill);
+    dc.SelectPen({neck.m_nPenThin, neck.m_crMarkerLine});
+    dc.SetTextColor(neck.m_crMarkerLine);
+    dc.SetBkModeTransparent();
+    for (int o = 2; o < g.n; o += 2)
+        if (o != 12)
+            DrawMarker(dc, neck, g, o);
+}
+
+void SetCellRects(CGuitarNeck& neck, const NeckGeometry& g)
+{
+    for (int s = 0; s < kNeckStrings; ++s) {
+        const int nTop = g.y0 + s * g.B - g.B / 2;
+        for (int f = 1; f <= g.n; ++f) {
+            const int nLeft = f == 1 ? g.rcBoard.left : g.x[f - 2];
+            neck.Cell(s, f).m_rcCell = {nLeft, nTop, g.x[f - 1], nTop + g.B};
+        }
+    }
+}
+
+// Half the side of every note box: the square of the narrowest cell, the
+// last fret of the bottom string, so all notes of a picture are one size.
+int NoteHalfSize(const CGuitarNeck& neck, const NeckGeometry& g)
+{
+    const CRect& rc = neck.Cell(kNeckStrings - 1, g.n).m_rcCell;
+    const CRect sq = CentredSquare({0, 0, rc.Width(), rc.Height()});
+    return sq.Height() / 2;
+}
+
+void DrawOneNote(CDrawSurface& dc, const NeckCell& cell, int D)
+{
+    const CPenSpec oldPen = dc.SelectPen({1, cell.m_crText});
+    const COLORREF oldBrush = dc.SelectBrush(cell.m_crBack);
+    dc.SetTextColor(cell.m_crText);
+    const CRect& rc = cell.m_rcCell;
+    const int cx = rc.left + rc.Width() / 2;
+    const int cy = rc.top + rc.Height() / 2;
+    CRect rcBox{cx - D, cy - D, cx + D, cy + D};
+    if (cell.m_nShape == 1) {
+        DrawEllipse(dc, rcBox);
+    } else if (cell.m_nShape == 0) {
+        DrawRect(dc, rcBox);
+    } else if (cell.m_nShape == 2) {
+        // The small rectangle: a bar inside the cell rather than a square.
+        rcBox = {rc.left + 10, rc.top + 7, rc.right - 10, rc.bottom - 7};
+        DrawRect(dc, rcBox);
+    }
+    if (cell.m_nDisplay != 2)
+        dc.DrawText(QString::fromStdString(cell.m_strLabel), rcBox, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    dc.SelectPen(oldPen);
+    dc.SelectBrush(oldBrush);
+}
+
+void DrawNotes(CDrawSurface& dc, const CGuitarNeck& neck, const NeckGeometry& g)
+{
+    const int D = NoteHalfSize(neck, g);
+    dc.SetBkModeTransparent();
+    // Open-string cells (fret 0) have no place on the picture.
+    for (int s = 0; s < kNeckStrings; ++s)
+        for (int f = 1; f <= g.n; ++f)
+            if (neck.Cell(s, f).m_bShown == 1)
+                DrawOneNote(dc, neck.Cell(s, f), D);
+}
+
+// Keeps the surface's selections and the painter as the caller had them.
+class CSurfaceStateGuard {
+public:
+    explicit CSurfaceStateGuard(CDrawSurface& dc)
+        : m_dc(dc), m_pen(dc.SelectedPen()), m_crBrush(dc.SelectedBrush()), m_font(dc.SelectedFont()),
+          m_crText(dc.TextColor())
+    {
+        m_dc.Painter()->save();
+    }
+    ~CSurfaceStateGuard()
+    {
+        m_dc.SelectPen(m_pen);
+        m_dc.SelectBrush(m_crBrush);
+        m_dc.SelectFont(m_font);
+        m_dc.SetTextColor(m_crText);
+        m_dc.Painter()->restore();
+    }
+    CSurfaceStateGuard(const CSurfaceStateGuard&) = delete;
+    CSurfaceStateGuard& operator=(const CSurfaceStateGuard&) = delete;
+
+private:
+    CDrawSurface& m_dc;
+    CPenSpec m_pen;
+    COLORREF m_crBrush;
+    CFontSpec m_font;
+    COLORREF m_crText;
+};
+}  // namespace
+
+void CGuitarNeck::DrawNeck(CDrawSurface& dc)
+{
+    CSurfaceStateGuard guard(dc);
+    dc.SelectFont({QStringLiteral("Arial"), m_nFontSize});
+
+    // The panel: a white field with a thin black edge.
+    dc.SelectPen({1, 0x000000});
+    dc.SelectBrush(0xFFFFFF);
+    DrawRect(dc, m_rcNeck);
+
+    const NeckGeometry g = BoardGeometry(*this);
+    m_nBoardWidth = std::int16_t(g.rcBoard.Width());
+    m_nBoardHeight = std::int16_t(g.rcBoard.Height());
+    dc.SelectPen({m_nPenBorder, m_crBorder});
+    dc.SelectBrush(m_crNeckBack);
+    DrawRect(dc, g.rcBoard);
+
+    DrawStrings(dc, *this, g);
+    DrawFrets(dc, *this, g);
+    if (m_bFretMarkers)
+        DrawMarkers(dc, *this, g);
+    SetCellRects(*this, g);
+    DrawNotes(dc, *this, g);
+}

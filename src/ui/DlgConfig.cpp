@@ -1,0 +1,293 @@
+#include "ui/DlgConfig.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "document/Kivra01Doc.h"
+#include "ui/ColorStatic.h"
+#include "ui/Kivra01View.h"
+
+namespace {
+CDlgConfig::ColorChooser& ColorChooserHook()
+{
+    static CDlgConfig::ColorChooser s_chooser;
+    return s_chooser;
+}
+
+CDlgConfig::ModalRunner& ModalRunnerHook()
+{
+    static CDlgConfig::ModalRunner s_runner;
+    return s_runner;
+}
+
+// Height of the closed fret-count box, whatever the template gives for the
+// opened list.
+constexpr int kComboHeightDlu = 12;
+constexpr int kHighestFretCount = 24;
+
+void MakeGroup(QWidget* pParent, const QString& text, int x, int y, int w, int h)
+{
+    auto* pGroup = new QGroupBox(text, pParent);
+    pGroup->setGeometry(DluRect(x, y, w, h));
+    pGroup->setFocusPolicy(Qt::NoFocus);
+}
+
+// A label runs up to the control right of it (nNextX), not just its own
+// width: the dialog font here is a little wider than the original's, and a
+// label must not lose its last letters.
+void MakeStatic(QWidget* pParent, const QString& text, int x, int y, int nNextX, int h)
+{
+    auto* pLabel = new QLabel(text, pParent);
+    pLabel->setGeometry(DluRect(x, y, nNextX - x, h + 2));
+}
+
+QPushButton* MakeButton(QWidget* pParent, const QString& text, QRect rc)
+{
+    auto* pButton = new QPushButton(text, pParent);
+    pButton->setGeometry(rc);
+    pButton->setAutoDefault(false);
+    return pButton;
+}
+
+QRadioButton* AddRadio(QButtonGroup* pGroup, int nId, const QString& text, int x, int y, int w, int h)
+{
+    auto* pRadio = new QRadioButton(text, static_cast<QWidget*>(pGroup->parent()));
+    pRadio->setGeometry(DluRect(x, y, w, h));
+    pGroup->addButton(pRadio, nId);
+    return pRadio;
+}
+
+// Checks button nId of the group, or none when no button has that id.
+void CheckRadio(QButtonGroup* pGroup, int nId)
+{
+    pGroup->setExclusive(false);
+    for (QAbstractButton* pButton : pGroup->buttons())
+        pButton->setChecked(pGroup->id(pButton) == nId);
+    pGroup->setExclusive(true);
+}
+}  // namespace
+
+CDlgConfig::CDlgConfig(QWidget* pParent) : QDialog(pParent)
+{
+    setWindowTitle(QStringLiteral("Configuration"));
+    setFixedSize(DluX(343), DluY(242));
+    // Created in the template's order, which is the tab order; a group box
+    // comes before what it holds so that it is drawn beneath it.
+    CreateGuitarInfo();
+    CreateKeyNoteInfo();
+    CreateNoteDisplay();
+    m_btnOK = MakeButton(this, QStringLiteral("OK"), DluRect(13, 221, 50, 14));
+    m_btnOK->setDefault(true);
+    m_btnCancel = MakeButton(this, QStringLiteral("Cancel"), DluRect(82, 221, 50, 14));
+    m_btnDefaults = MakeButton(this, QStringLiteral("Defaults"), DluRect(153, 221, 50, 14));
+    connect(m_btnOK, &QPushButton::clicked, this, &CDlgConfig::accept);
+    connect(m_btnCancel, &QPushButton::clicked, this, &CDlgConfig::reject);
+    connect(m_btnDefaults, &QPushButton::clicked, this, &CDlgConfig::OnDefaults);
+}
+
+CDlgConfig::~CDlgConfig() = default;
+
+void CDlgConfig::SetColorChooser(ColorChooser chooser)
+{
+    ColorChooserHook() = std::move(chooser);
+}
+
+void CDlgConfig::SetModalRunner(ModalRunner runner)
+{
+    ModalRunnerHook() = std::move(runner);
+}
+
+QPushButton* CDlgConfig::AddColor(const QString& text, QRect rcButton, QRect rcSwatch, COLORREF CDlgConfig::*pcr,
+                                  CColorStatic** ppSwatch)
+{
+    QPushButton* pButton = MakeButton(this, text, rcButton);
+    auto* pSwatch = new CColorStatic(this);
+    pSwatch->setGeometry(rcSwatch);
+    *ppSwatch = pSwatch;
+    connect(pButton, &QPushButton::clicked, this, [this, pcr, pSwatch] { OnColorButton(pcr, pSwatch); });
+    return pButton;
+}
+
+void CDlgConfig::CreateGuitarInfo()
+{
+    MakeGroup(this, QStringLiteral("Guitar Info"), 7, 7, 320, 55);
+    m_btnFret = AddColor(QStringLiteral("Fret Color"), DluRect(14, 20, 45, 14), DluRect(62, 20, 31, 16),
+                         &CDlgConfig::m_crFret, &m_stFret);
+    m_btnBorder = AddColor(QStringLiteral("Border Color"), DluRect(14, 41, 45, 14), DluRect(62, 41, 31, 16),
+                           &CDlgConfig::m_crBorder, &m_stBorder);
+    m_btnString = AddColor(QStringLiteral("String Color"), DluRect(122, 20, 45, 14), DluRect(172, 20, 31, 16),
+                           &CDlgConfig::m_crString, &m_stString);
+    m_btnNeckBack = AddColor(QStringLiteral("Back Color"), DluRect(122, 41, 45, 14), DluRect(172, 40, 31, 16),
+                             &CDlgConfig::m_crNeckBack, &m_stNeckBack);
+    MakeStatic(this, QStringLiteral("Number of frets:"), 222, 22, 278, 8);
+    // A drop-down box with an edit field, as the template has it. Only
+    // choosing an entry counts: typed text is never completed, inserted or
+    // matched to an entry, and once the field is left it shows the chosen
+    // entry again, so that the box always shows what OK stores.
+    m_cbNumFrets = new QComboBox(this);
+    m_cbNumFrets->setEditable(true);
+    m_cbNumFrets->setInsertPolicy(QComboBox::NoInsert);
+    m_cbNumFrets->setCompleter(nullptr);
+    QLineEdit* pEdit = m_cbNumFrets->lineEdit();
+    disconnect(pEdit, &QLineEdit::editingFinished, m_cbNumFrets, nullptr);
+    disconnect(pEdit, &QLineEdit::returnPressed, m_cbNumFrets, nullptr);
+    connect(pEdit, &QLineEdit::editingFinished, this, [this] { SelectFretEntry(m_nFretSel); });
+    m_cbNumFrets->setGeometry(DluRect(278, 21, 33, kComboHeightDlu + 2));
+    m_cbNumFrets->setMaxVisibleItems((111 - kComboHeightDlu) / 8);
+    connect(m_cbNumFrets, &QComboBox::activated, this, &CDlgConfig::OnSelchangeNumFrets);
+    m_chkFretMarkers = new QCheckBox(QStringLiteral("Show fret markers"), this);
+    m_chkFretMarkers->setGeometry(DluRect(224, 44, 84, 9 + 1));
+}
+
+void CDlgConfig::CreateKeyNoteInfo()
+{
+    MakeGroup(this, QStringLiteral("Key Note Display Info"), 7, 68, 199, 62);
+    MakeStatic(this, QStringLiteral("Key note shape:"), 19, 83, 82, 8);
+    m_grpKeyShape = new QButtonGroup(this);
+    AddRadio(m_grpKeyShape, 0, QStringLiteral("Square"), 82, 83, 44, 10);
+    AddRadio(m_grpKeyShape, 1, QStringLiteral("Circle"), 129, 83, 33, 10);
+    m_btnKeyBack = AddColor(QStringLiteral("Back Color"), DluRect(17, 105, 45, 14), DluRect(68, 105, 31, 16),
+                            &CDlgConfig::m_crKeyBack, &m_stKeyBack);
+    m_btnKeyText = AddColor(QStringLiteral("Text Color"), DluRect(109, 105, 45, 14), DluRect(157, 105, 31, 16),
+                            &CDlgConfig::m_crKeyText, &m_stKeyText);
+
+    MakeGroup(this, QStringLiteral("Non Key Note Display Info"), 7, 145, 196, 71);
+    MakeStatic(this, QStringLiteral("Non key note shape:"), 16, 161, 86, 8);
+    m_grpNonKeyShape = new QButtonGroup(this);
+    AddRadio(m_grpNonKeyShape, 0, QStringLiteral("Square"), 86, 161, 39, 10);
+    AddRadio(m_grpNonKeyShape, 1, QStringLiteral("Circle"), 131, 161, 33, 10);
+    m_btnNonKeyBack = AddColor(QStringLiteral("Back Color"), DluRect(15, 182, 45, 14), DluRect(64, 182, 31, 16),
+                               &CDlgConfig::m_crNonKeyBack, &m_stNonKeyBack);
+    m_btnNonKeyText = AddColor(QStringLiteral("Text Color"), DluRect(112, 182, 45, 14),
+                               DluRect(161, 182, 31, 16), &CDlgConfig::m_crNonKeyText, &m_stNonKeyText);
+}
+
+void CDlgConfig::CreateNoteDisplay()
+{
+    MakeGroup(this, QStringLiteral("Note Display"), 219, 70, 110, 145);
+    m_grpNoteDisplay = new QButtonGroup(this);
+    AddRadio(m_grpNoteDisplay, 0, QStringLiteral("Show note names"), 237, 98, 73, 10);
+    AddRadio(m_grpNoteDisplay, 1, QStringLiteral("Show fingerings"), 237, 116, 72, 10);
+    AddRadio(m_grpNoteDisplay, 2, QStringLiteral("None"), 237, 133, 33, 10);
+    m_btnHiliteBack = AddColor(QStringLiteral("Hilite Back"), DluRect(231, 158, 45, 14),
+                               DluRect(281, 159, 31, 16), &CDlgConfig::m_crHiliteBack, &m_stHiliteBack);
+    m_btnHiliteText = AddColor(QStringLiteral("Hilite Text "), DluRect(231, 183, 45, 14),
+                               DluRect(281, 180, 31, 16), &CDlgConfig::m_crHiliteText, &m_stHiliteText);
+}
+
+int CDlgConfig::DoModal()
+{
+    OnInitDialog();
+    if (ModalRunnerHook())
+        return ModalRunnerHook()(*this);
+    return exec();
+}
+
+void CDlgConfig::OnInitDialog()
+{
+    ShowChoices();
+    ShowColors();
+    m_cbNumFrets->clear();
+    for (int n = m_nMinFrets; n <= kHighestFretCount; ++n)
+        m_cbNumFrets->addItem(QString::number(n));
+    m_nFretSel = m_nNumFrets - m_nMinFrets;
+    SelectFretEntry(m_nFretSel);
+    m_nFretSelInit = m_nFretSel;
+    m_nNumFretsInit = m_nNumFrets;
+}
+
+void CDlgConfig::ShowChoices()
+{
+    m_chkFretMarkers->setChecked(m_bFretMarkers != 0);
+    CheckRadio(m_grpKeyShape, m_nKeyShape);
+    CheckRadio(m_grpNonKeyShape, m_nNonKeyShape);
+    CheckRadio(m_grpNoteDisplay, m_nNoteDisplay);
+}
+
+void CDlgConfig::ShowColors()
+{
+    m_stBorder->SetBackColor(m_crBorder);
+    m_stNeckBack->SetBackColor(m_crNeckBack);
+    m_stFret->SetBackColor(m_crFret);
+    m_stString->SetBackColor(m_crString);
+    m_stNonKeyText->SetBackColor(m_crNonKeyText);
+    m_stNonKeyBack->SetBackColor(m_crNonKeyBack);
+    m_stKeyText->SetBackColor(m_crKeyText);
+    m_stKeyBack->SetBackColor(m_crKeyBack);
+    m_stHiliteBack->SetBackColor(m_crHiliteBack);
+    m_stHiliteText->SetBackColor(m_crHiliteText);
+}
+
+void CDlgConfig::SelectFretEntry(int nIndex)
+{
+    // An index outside the list shows no entry.
+    const bool bInList = nIndex >= 0 && nIndex < m_cbNumFrets->count();
+    m_cbNumFrets->setCurrentIndex(bInList ? nIndex : -1);
+    m_cbNumFrets->setEditText(bInList ? m_cbNumFrets->itemText(nIndex) : QString());
+}
+
+void CDlgConfig::OnColorButton(COLORREF CDlgConfig::*pcr, CColorStatic* pSwatch)
+{
+    // The chooser opens on black, not on the swatch's colour.
+    QColor color(Qt::black);
+    bool bChosen = false;
+    if (ColorChooserHook()) {
+        bChosen = ColorChooserHook()(color);
+    } else {
+        color = QColorDialog::getColor(color, this);
+        bChosen = color.isValid();
+    }
+    if (!bChosen)
+        return;
+    this->*pcr = FromQColor(color);
+    pSwatch->SetBackColor(this->*pcr);
+}
+
+void CDlgConfig::OnSelchangeNumFrets(int nIndex)
+{
+    m_nFretSel = nIndex;
+    m_nNumFrets = m_nMinFrets + m_nFretSel;
+}
+
+void CDlgConfig::OnDefaults()
+{
+    // The defaults are the settings document's construction defaults.
+    const CKivra01Doc def;
+    m_crBorder = def.m_crBorder;
+    m_crNeckBack = def.m_crNeckBack;
+    m_crFret = def.m_crFret;
+    m_crString = def.m_crString;
+    m_crNonKeyText = def.m_crNonKeyText;
+    m_crNonKeyBack = def.m_crNonKeyBack;
+    m_crKeyText = def.m_crKeyText;
+    m_crKeyBack = def.m_crKeyBack;
+    m_crHiliteBack = def.m_crHiliteBack;
+    m_crHiliteText = def.m_crHiliteText;
+    m_nKeyShape = def.m_nKeyShape;
+    m_nNonKeyShape = def.m_nNonKeyShape;
+    m_nNoteDisplay = def.m_nNoteDisplay;
+    m_bFretMarkers = def.m_bFretMarkers;
+    ShowChoices();
+    ShowColors();
+    // The number of frets has no default: the list goes back to the entry it
+    // showed at opening, and the number with it.
+    m_nFretSel = m_nFretSelInit;
+    SelectFretEntry(m_nFretSel);
+    m_nNumFrets = m_nNumFretsInit;
+}
+
+void CDlgConfig::accept()
+{
+    m_bFretMarkers = m_chkFretMarkers->isChecked() ? 1 : 0;
+    m_nKeyShape = m_grpKeyShape->checkedId();
+    m_nNonKeyShape = m_grpNonKeyShape->checkedId();
+    m_nNoteDisplay = m_grpNoteDisplay->checkedId();
+    QDialog::accept();
+}

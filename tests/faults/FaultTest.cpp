@@ -1,0 +1,212 @@
+// The faults a desktop program meets: full disks, odd files, a damaged
+// profile, no synthesiser, and a very long session.
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <csignal>
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "app/RecentFiles.h"
+#include "playback/FluidSynthOut.h"
+#include "support/ViewFixture.h"
+
+namespace {
+bool RunningAsRoot()
+{
+    return geteuid() == 0;
+}
+
+// Makes every write past nBytes fail as on a full disk, for one scope.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t nBytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_old;
+        limit.rlim_cur = nBytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+
+private:
+    rlimit m_old{};
+    void (*m_oldHandler)(int) = nullptr;
+};
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+}  // namespace
+
+TEST(Faults, AFailedSaveLeavesTheOldFileAndTheDocumentModified)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("lesson.kvr");
+    CKivra01Doc original;
+    QString why;
+    ASSERT_TRUE(original.OnSaveDocument(path, &why));
+    const QByteArray before = ReadAll(path);
+
+    CKivra01Doc changed;
+    ASSERT_TRUE(changed.OnOpenDocument(path, &why));
+    changed.m_nKey = 7;
+    changed.SetModifiedFlag();
+    {
+        FileSizeLimit disk(50);  // the disk fills after 50 bytes
+        EXPECT_FALSE(changed.OnSaveDocument(path, &why));
+    }
+    EXPECT_FALSE(why.isEmpty());
+    EXPECT_TRUE(changed.IsModified());
+    EXPECT_EQ(ReadAll(path), before);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"lesson.kvr"});  // no leftovers
+
+    EXPECT_FALSE(changed.OnSaveDocument(dir.path(), &why));  // a folder in the way
+    if (!RunningAsRoot()) {
+        QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
+        EXPECT_FALSE(changed.OnSaveDocument(path, &why));
+        QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    EXPECT_EQ(ReadAll(path), before);
+    EXPECT_TRUE(changed.IsModified());
+}
+
+TEST(Faults, OddFilesAreRefusedWithAMessageAndNeverBlock)
+{
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath("pipe.kvr");
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString locked = dir.filePath("locked.kvr");
+    QFile f(locked);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(CKivra01Doc().Serialize());
+    f.close();
+    QFile::setPermissions(locked, QFile::WriteOwner);
+    // A name that is not valid UTF-8.
+    const QByteArray badName = QFile::encodeName(dir.path()) + "/\xff\xfe.kvr";
+    const int fd = ::open(badName.constData(), O_CREAT | O_WRONLY, 0600);
+    ASSERT_GE(fd, 0);
+    ::close(fd);
+
+    QStringList odd = {dir.path(), fifo, QStringLiteral("/dev/zero"), QStringLiteral("/dev/null"),
+                       QStringLiteral("/proc/self/stat"), QFile::decodeName(badName)};
+    if (!RunningAsRoot())
+        odd << locked;
+    CKivra01Doc doc;
+    doc.m_nKey = 3;
+    doc.SetModifiedFlag();
+    for (const QString& path : odd) {
+        QString why;
+        EXPECT_FALSE(doc.OnOpenDocument(path, &why)) << path.toStdString();
+        EXPECT_FALSE(why.isEmpty());
+        EXPECT_EQ(doc.m_nKey, 3);
+        EXPECT_TRUE(doc.IsModified());
+        EXPECT_TRUE(doc.GetPathName().isEmpty());
+    }
+}
+
+TEST(Faults, ADamagedRecentFileListIsTidiedOnReading)
+{
+    QTemporaryDir dir;
+    QSettings profile(dir.filePath("profile.ini"), QSettings::IniFormat);
+    profile.beginGroup("Recent File List");
+    profile.setValue("File1", "/music/a.kvr");
+    profile.setValue("File2", "");
+    profile.setValue("File3", "/music/a.kvr");
+    profile.setValue("File4", QString(100000, 'x'));
+    profile.setValue("File7", "/music/ignored.kvr");
+    profile.endGroup();
+    CRecentFileList list;
+    list.ReadList(profile);
+    EXPECT_EQ(list.Paths(), QStringList{"/music/a.kvr"});
+    list.Add("/music/b.kvr");
+    list.WriteList(profile);
+    CRecentFileList again;
+    again.ReadList(profile);
+    EXPECT_EQ(again.Paths(), (QStringList{"/music/b.kvr", "/music/a.kvr"}));
+
+    QSettings missing(dir.filePath("none.ini"), QSettings::IniFormat);
+    CRecentFileList empty;
+    empty.ReadList(missing);
+    EXPECT_TRUE(empty.IsEmpty());
+}
+
+class NoSynthesiser : public ViewFixture {};
+
+TEST_F(NoSynthesiser, TheProgramPlaysSilentlyAtItsTempo)
+{
+    QTemporaryDir dir;
+    const QString corrupt = dir.filePath("corrupt.sf2");
+    QFile f(corrupt);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(4096, '\x5a'));
+    f.close();
+    for (const QString& soundFont : {dir.filePath("missing.sf2"), corrupt}) {
+        MidiOutOptions options;
+        options.soundFont = soundFont;
+        options.audioDriver = QStringLiteral("no-such-driver");
+        SetMidiOutFactory([options, soundFont] {
+            return std::make_unique<CFluidSynthOut>(options, QStringList{soundFont});
+        });
+        m_doc.m_nToNote = 2;
+        CKivra01View& v = Start();
+        v.OnPlay();
+        // The highlight walks C, D, E on 6:8, 6:10, 5:7 at 833 ms a step.
+        const std::pair<int, int> cells[] = {{5, 8}, {5, 10}, {4, 7}};
+        for (const auto& [row, fret] : cells) {
+            m_clock.Advance(833);
+            v.OnTimer();
+            EXPECT_EQ(v.m_Neck.Cell(row, fret).m_crBack, m_doc.m_crHiliteBack);
+        }
+        v.OnStop();
+    }
+}
+
+namespace {
+long ResidentPages()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    return statm.readAll().split(' ').value(1).toLong();
+}
+}  // namespace
+
+class LongSession : public ViewFixture {};
+
+TEST_F(LongSession, ADayAt600BpmNeitherGrowsNorDrifts)
+{
+    m_doc.m_nBPM = 600;
+    SetMidiOutFactory({});  // no output: a recording one would grow by design
+    CKivra01View& v = Start();
+    v.OnPlay();
+    const int stepsPerDay = 24 * 60 * 60 * 10;
+    long startPages = 0;
+    std::uint64_t lastStep = v.m_ftLastStep;
+    int late = 0;
+    for (int i = 0; i < stepsPerDay; ++i) {
+        m_clock.Advance(100);
+        v.OnTimer();
+        if (v.m_ftLastStep - lastStep != 100 * 10000)
+            ++late;
+        lastStep = v.m_ftLastStep;
+        if (i == 1000)
+            startPages = ResidentPages();
+    }
+    const long endPages = ResidentPages();
+    EXPECT_EQ(late, 0);
+    EXPECT_LE(endPages - startPages, 256) << startPages << " -> " << endPages;  // 1 MiB of slack
+    RecordProperty("rss_kib_start", int(startPages * 4));
+    RecordProperty("rss_kib_end", int(endPages * 4));
+    std::printf("resident memory: %ld KiB after 1000 steps, %ld KiB after a day\n", startPages * 4, endPages * 4);
+}

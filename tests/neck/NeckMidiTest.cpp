@@ -1,0 +1,99 @@
+// The neck's MIDI words, recorded instead of sounded.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "neck/GuitarNeck.h"
+#include "playback/MidiOut.h"
+
+namespace {
+using Words = std::vector<std::uint32_t>;
+
+class NeckMidiTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        SetMidiOutFactory([this] {
+            ++m_nOpens;
+            return std::make_unique<CRecordingMidiOut>(m_pLog);
+        });
+    }
+    void TearDown() override { SetMidiOutFactory(nullptr); }
+
+    std::shared_ptr<Words> m_pLog = std::make_shared<Words>();
+    int m_nOpens = 0;
+};
+
+// Counts its own destruction, to see the neck release its output.
+class CClosingMidiOut : public IMidiOut {
+public:
+    explicit CClosingMidiOut(int& nClosed) : m_nClosed(nClosed) {}
+    ~CClosingMidiOut() override { ++m_nClosed; }
+    void ShortMsg(std::uint32_t) override {}
+
+private:
+    int& m_nClosed;
+};
+}  // namespace
+
+TEST_F(NeckMidiTest, ProgramChangeCarriesTheProgramByte)
+{
+    CGuitarNeck neck;
+    EXPECT_EQ(neck.SetInstrument(24), 0);  // Acoustic (nylon)
+    neck.SetInstrument(31);                // Harmonics
+    EXPECT_EQ(*m_pLog, (Words{0x18C0, 0x1FC0}));
+}
+
+TEST_F(NeckMidiTest, PositionsSoundTheirNotes)
+{
+    struct Case {
+        int nString;
+        int nFret;
+        std::uint32_t nNote;
+    };
+    for (const Case c : {Case{6, 0, 40}, {1, 24, 88}, {2, 5, 64}, {1, 0, 64}, {3, 0, 55}, {5, 7, 52}}) {
+        CGuitarNeck neck;
+        m_pLog->clear();
+        EXPECT_EQ(neck.NoteOn(std::int16_t(c.nString), std::int16_t(c.nFret)), 0);
+        EXPECT_EQ(neck.NoteOff(std::int16_t(c.nString), std::int16_t(c.nFret)), 0);
+        EXPECT_EQ(*m_pLog, (Words{0x90 | c.nNote << 8 | 127 << 16, 0x80 | c.nNote << 8}))
+            << c.nString << ":" << c.nFret;
+        EXPECT_EQ(CGuitarNeck::MidiNoteNumber(c.nString, c.nFret), int(c.nNote));
+    }
+}
+
+TEST_F(NeckMidiTest, AllNotesOffSendsEveryNoteOffInOrder)
+{
+    CGuitarNeck neck;
+    EXPECT_EQ(neck.AllNotesOff(), 0);
+    Words expected;
+    for (std::uint32_t note = 0; note < 128; ++note)
+        expected.push_back(0x80 | note << 8);
+    EXPECT_EQ(*m_pLog, expected);
+    EXPECT_EQ(expected.back(), 0x7F80u);
+    EXPECT_EQ(m_nOpens, 1);
+}
+
+TEST_F(NeckMidiTest, OutputOpensOnFirstUseAndIsReleasedWithTheNeck)
+{
+    int nClosed = 0;
+    int nAttempts = 0;
+    // No output on the first try: that message is lost, the next one opens.
+    SetMidiOutFactory([&]() -> std::unique_ptr<IMidiOut> {
+        if (++nAttempts == 1)
+            return nullptr;
+        return std::make_unique<CClosingMidiOut>(nClosed);
+    });
+    {
+        CGuitarNeck neck;
+        neck.SetNumFrets(15);
+        EXPECT_EQ(nAttempts, 0);
+        neck.SetInstrument(24);
+        neck.NoteOn(1, 0);
+        neck.NoteOff(1, 0);
+        EXPECT_EQ(nAttempts, 2);
+        EXPECT_EQ(nClosed, 0);
+    }
+    EXPECT_EQ(nClosed, 1);
+}

@@ -1,0 +1,348 @@
+// The "Configuration" dialog driven through the view's Guitar Neck command:
+// the fret-count list, the colour buttons, OK, Cancel and "Defaults".
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+
+#include "document/Kivra01Doc.h"
+#include "platform/MessageBox.h"
+#include "ui/ColorStatic.h"
+#include "ui/DlgConfig.h"
+#include "ui/Kivra01View.h"
+
+namespace {
+
+QStringList Entries(const QComboBox* pBox)
+{
+    QStringList entries;
+    for (int i = 0; i < pBox->count(); ++i)
+        entries << pBox->itemText(i);
+    return entries;
+}
+
+// Picks entry nIndex from the opened list, as a user does with the mouse.
+void ChooseEntry(QComboBox* pBox, int nIndex)
+{
+    pBox->showPopup();
+    QAbstractItemView* pList = pBox->view();
+    const QRect rc = pList->visualRect(pList->model()->index(nIndex, 0));
+    QTest::mouseClick(pList->viewport(), Qt::LeftButton, {}, rc.center());
+}
+
+QStringList Range(int nFirst, int nLast)
+{
+    QStringList numbers;
+    for (int n = nFirst; n <= nLast; ++n)
+        numbers << QString::number(n);
+    return numbers;
+}
+
+class DlgConfigTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        SetMessageHandler([](const QString&, bool) { return MessageAnswer::Ok; });
+        m_view.SetDocument(&m_doc);
+        m_view.OnInitialUpdate();
+    }
+
+    void TearDown() override
+    {
+        CDlgConfig::SetModalRunner({});
+        CDlgConfig::SetColorChooser({});
+        SetMessageHandler({});
+    }
+
+    // Runs the Guitar Neck command; act works the open dialog as a user
+    // would, and the dialog ends as act left it.
+    void Configure(const std::function<void(CDlgConfig&)>& act)
+    {
+        CDlgConfig::SetModalRunner([&](CDlgConfig& dlg) {
+            dlg.show();
+            act(dlg);
+            return dlg.result();
+        });
+        m_view.OnConfigureGuitarNeck();
+    }
+
+    // Moves the fret offset so that the current pattern reaches nFret.
+    void PatternReaches(int nFret)
+    {
+        ASSERT_GT(m_view.m_nPlayCount, 0);
+        int nHighest = 0;
+        for (int i = 0; i < m_view.m_nPlayCount; ++i)
+            nHighest = std::max(nHighest, m_view.m_aPlayNotes[i].nFret);
+        m_view.m_nFretOffset = nFret - nHighest;
+    }
+
+    CKivra01Doc m_doc;
+    CKivra01View m_view;
+};
+
+TEST_F(DlgConfigTest, FretListRunsFromWhatThePatternReachesTo24)
+{
+    struct Case {
+        const char* szWhat;
+        bool bEmptyPlayList;
+        int nReach;
+        int nDocFrets;
+        int nFirst;
+        int nSelected;
+    };
+    const Case cases[] = {
+        {"empty play list", true, 0, 24, 12, 12},
+        {"pattern reaching fret 17", false, 17, 24, 17, 7},
+        {"pattern below fret 12", false, 10, 15, 12, 3},
+        {"document below the minimum", false, 17, 15, 17, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.szWhat);
+        SetUp();
+        if (c.bEmptyPlayList)
+            m_view.m_nPlayCount = 0;
+        else
+            PatternReaches(c.nReach);
+        m_doc.m_nNumFrets = c.nDocFrets;
+        Configure([&](CDlgConfig& dlg) {
+            EXPECT_EQ(dlg.m_nMinFrets, c.nFirst);
+            EXPECT_EQ(Entries(dlg.m_cbNumFrets), Range(c.nFirst, 24));
+            EXPECT_EQ(dlg.m_cbNumFrets->currentIndex(), c.nSelected);
+            dlg.m_btnOK->click();
+        });
+        EXPECT_EQ(m_doc.m_nNumFrets, c.nDocFrets);
+    }
+}
+
+TEST_F(DlgConfigTest, OnlyChoosingAnEntryChangesTheNumberOfFrets)
+{
+    PatternReaches(17);
+    m_doc.m_nNumFrets = 15;
+    Configure([](CDlgConfig& dlg) {
+        QLineEdit* pEdit = dlg.m_cbNumFrets->lineEdit();
+        pEdit->setFocus();
+        QTest::keyClick(pEdit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(pEdit, QStringLiteral("20"));
+        QTest::keyClick(pEdit, Qt::Key_Tab);
+        QTest::keyClick(pEdit, Qt::Key_Return);
+        EXPECT_EQ(dlg.m_nNumFrets, 15);
+        EXPECT_EQ(dlg.m_cbNumFrets->currentIndex(), -1);
+        EXPECT_EQ(dlg.m_cbNumFrets->currentText(), QString());
+        dlg.m_btnOK->click();
+    });
+    EXPECT_EQ(m_doc.m_nNumFrets, 15);
+
+    Configure([](CDlgConfig& dlg) {
+        ChooseEntry(dlg.m_cbNumFrets, 2);
+        dlg.m_btnOK->click();
+    });
+    EXPECT_EQ(m_doc.m_nNumFrets, 19);
+    EXPECT_EQ(m_view.m_Neck.m_nNumFrets, 19);
+}
+
+// Each colour button with the document field and the neck field it ends in
+// (the highlight colours stay in the document).
+struct ColorCase {
+    const char* szWhat;
+    QPushButton* CDlgConfig::*pButton;
+    CColorStatic* CDlgConfig::*pSwatch;
+    COLORREF CKivra01Doc::*pDocField;
+    COLORREF CGuitarNeck::*pNeckField;
+};
+const ColorCase kColorCases[] = {
+    {"Fret Color", &CDlgConfig::m_btnFret, &CDlgConfig::m_stFret, &CKivra01Doc::m_crFret, &CGuitarNeck::m_crFret},
+    {"Border Color", &CDlgConfig::m_btnBorder, &CDlgConfig::m_stBorder, &CKivra01Doc::m_crBorder,
+     &CGuitarNeck::m_crBorder},
+    {"String Color", &CDlgConfig::m_btnString, &CDlgConfig::m_stString, &CKivra01Doc::m_crString,
+     &CGuitarNeck::m_crString},
+    {"Back Color", &CDlgConfig::m_btnNeckBack, &CDlgConfig::m_stNeckBack, &CKivra01Doc::m_crNeckBack,
+     &CGuitarNeck::m_crNeckBack},
+    {"key Back Color", &CDlgConfig::m_btnKeyBack, &CDlgConfig::m_stKeyBack, &CKivra01Doc::m_crKeyBack,
+     &CGuitarNeck::m_crKeyBack},
+    {"key Text Color", &CDlgConfig::m_btnKeyText, &CDlgConfig::m_stKeyText, &CKivra01Doc::m_crKeyText,
+     &CGuitarNeck::m_crKeyText},
+    {"non-key Back Color", &CDlgConfig::m_btnNonKeyBack, &CDlgConfig::m_stNonKeyBack,
+     &CKivra01Doc::m_crNonKeyBack, &CGuitarNeck::m_crNonKeyBack},
+    {"non-key Text Color", &CDlgConfig::m_btnNonKeyText, &CDlgConfig::m_stNonKeyText,
+     &CKivra01Doc::m_crNonKeyText, &CGuitarNeck::m_crNonKeyText},
+    {"Hilite Back", &CDlgConfig::m_btnHiliteBack, &CDlgConfig::m_stHiliteBack, &CKivra01Doc::m_crHiliteBack,
+     nullptr},
+    {"Hilite Text ", &CDlgConfig::m_btnHiliteText, &CDlgConfig::m_stHiliteText, &CKivra01Doc::m_crHiliteText,
+     nullptr},
+};
+
+TEST_F(DlgConfigTest, OkWritesEveryChoiceIntoDocumentAndNeck)
+{
+    COLORREF crNext = 0x102030;
+    CDlgConfig::SetColorChooser([&](QColor& color) {
+        color = ToQColor(crNext);
+        return true;
+    });
+    m_view.m_nPlayCount = 0;
+    m_doc.SetModifiedFlag(false);
+    std::vector<COLORREF> aChosen;
+    Configure([&](CDlgConfig& dlg) {
+        for (const ColorCase& c : kColorCases) {
+            QTest::mouseClick(dlg.*c.pButton, Qt::LeftButton);
+            EXPECT_EQ((dlg.*c.pSwatch)->GetBackColor(), crNext) << c.szWhat;
+            aChosen.push_back(crNext);
+            crNext += 0x010101;
+        }
+        dlg.m_grpKeyShape->button(1)->click();
+        dlg.m_grpNonKeyShape->button(0)->click();
+        dlg.m_grpNoteDisplay->button(2)->click();
+        dlg.m_chkFretMarkers->click();
+        ChooseEntry(dlg.m_cbNumFrets, 3);
+        QTest::mouseClick(dlg.m_btnOK, Qt::LeftButton);
+    });
+
+    EXPECT_TRUE(m_doc.IsModified());
+    for (size_t i = 0; i < std::size(kColorCases); ++i) {
+        const ColorCase& c = kColorCases[i];
+        EXPECT_EQ(m_doc.*c.pDocField, aChosen[i]) << c.szWhat;
+        if (c.pNeckField)
+            EXPECT_EQ(m_view.m_Neck.*c.pNeckField, aChosen[i]) << c.szWhat;
+    }
+    EXPECT_EQ(m_doc.m_nKeyShape, 1);
+    EXPECT_EQ(m_doc.m_nNonKeyShape, 0);
+    EXPECT_EQ(m_doc.m_nNoteDisplay, 2);
+    EXPECT_EQ(m_doc.m_bFretMarkers, 0);
+    EXPECT_EQ(m_doc.m_nNumFrets, 15);
+    EXPECT_EQ(m_view.m_Neck.m_nKeyShape, 1);
+    EXPECT_EQ(m_view.m_Neck.m_nNonKeyShape, 0);
+    EXPECT_EQ(m_view.m_Neck.m_nNoteDisplay, 2);
+    EXPECT_EQ(m_view.m_Neck.m_bFretMarkers, 0);
+    EXPECT_EQ(m_view.m_Neck.m_nNumFrets, 15);
+}
+
+TEST_F(DlgConfigTest, OkWithoutChangesStillMarksTheDocumentModified)
+{
+    const CKivra01Doc before = m_doc;
+    m_doc.SetModifiedFlag(false);
+    Configure([](CDlgConfig& dlg) { dlg.m_btnOK->click(); });
+    EXPECT_TRUE(m_doc.IsModified());
+    EXPECT_TRUE(m_doc == before);
+}
+
+TEST_F(DlgConfigTest, NoteDisplayChoiceGivesTheNeckItsLabelMode)
+{
+    // A document value no button stands for opens with none selected; OK
+    // then stores -1, which the neck takes as fingerings.
+    struct Case {
+        int nDocBefore;
+        int nButton;  // -1: none clicked
+        int nDocAfter;
+        int nNeckDisplay;
+    };
+    const Case cases[] = {{2, 0, 0, 0}, {0, 1, 1, 1}, {0, 2, 2, 2}, {5, -1, -1, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nButton);
+        m_doc.m_nNoteDisplay = c.nDocBefore;
+        Configure([&](CDlgConfig& dlg) {
+            if (c.nButton >= 0)
+                dlg.m_grpNoteDisplay->button(c.nButton)->click();
+            dlg.m_btnOK->click();
+        });
+        EXPECT_EQ(m_doc.m_nNoteDisplay, c.nDocAfter);
+        EXPECT_EQ(m_view.m_Neck.m_nNoteDisplay, c.nNeckDisplay);
+    }
+}
+
+TEST_F(DlgConfigTest, CancelLeavesDocumentAndNeckUntouched)
+{
+    CDlgConfig::SetColorChooser([](QColor& color) {
+        color = Qt::red;
+        return true;
+    });
+    m_doc.SetModifiedFlag(false);
+    const CKivra01Doc before = m_doc;
+    const CGuitarNeck::Cells cellsBefore = m_view.m_Neck.AllCells();
+    const COLORREF crNeckBefore = m_view.m_Neck.m_crNonKeyBack;
+    Configure([](CDlgConfig& dlg) {
+        dlg.m_btnNonKeyBack->click();
+        dlg.m_grpNonKeyShape->button(0)->click();
+        dlg.m_grpNoteDisplay->button(2)->click();
+        ChooseEntry(dlg.m_cbNumFrets, 0);
+        QTest::mouseClick(dlg.m_btnCancel, Qt::LeftButton);
+    });
+    EXPECT_FALSE(m_doc.IsModified());
+    EXPECT_TRUE(m_doc == before);
+    EXPECT_EQ(m_view.m_Neck.m_crNonKeyBack, crNeckBefore);
+    EXPECT_EQ(m_view.m_Neck.m_nNumFrets, before.m_nNumFrets);
+    EXPECT_TRUE(m_view.m_Neck.AllCells() == cellsBefore);
+}
+
+TEST_F(DlgConfigTest, CancelInTheColourChooserKeepsMemberAndSwatch)
+{
+    CDlgConfig::SetColorChooser([](QColor& color) {
+        color = Qt::red;
+        return false;
+    });
+    Configure([](CDlgConfig& dlg) {
+        const COLORREF crBefore = dlg.m_crKeyBack;
+        dlg.m_btnKeyBack->click();
+        EXPECT_EQ(dlg.m_crKeyBack, crBefore);
+        EXPECT_EQ(dlg.m_stKeyBack->GetBackColor(), crBefore);
+        dlg.m_btnOK->click();
+    });
+    EXPECT_EQ(m_doc.m_crKeyBack, CKivra01Doc().m_crKeyBack);
+}
+
+TEST_F(DlgConfigTest, DefaultsThenOkWritesTheDefaultsAndTheFretsTheListShows)
+{
+    const CKivra01Doc defaults;
+    m_view.m_nPlayCount = 0;
+    m_doc.m_crBorder = m_doc.m_crNeckBack = m_doc.m_crFret = m_doc.m_crString = 0x123456;
+    m_doc.m_crNonKeyText = m_doc.m_crNonKeyBack = m_doc.m_crKeyText = m_doc.m_crKeyBack = 0x123456;
+    m_doc.m_crHiliteBack = m_doc.m_crHiliteText = 0x123456;
+    m_doc.m_nKeyShape = 1;
+    m_doc.m_nNonKeyShape = 0;
+    m_doc.m_nNoteDisplay = 2;
+    m_doc.m_bFretMarkers = 0;
+    m_doc.m_nNumFrets = 20;
+    Configure([](CDlgConfig& dlg) {
+        ChooseEntry(dlg.m_cbNumFrets, 10);
+        dlg.m_btnDefaults->click();
+        EXPECT_EQ(dlg.m_cbNumFrets->currentText(), QStringLiteral("20"));
+        EXPECT_EQ(dlg.m_stBorder->GetBackColor(), CKivra01Doc().m_crBorder);
+        dlg.m_btnOK->click();
+    });
+    EXPECT_EQ(m_doc.m_nNumFrets, 20);
+    for (auto pField : {&CKivra01Doc::m_crBorder, &CKivra01Doc::m_crNeckBack, &CKivra01Doc::m_crFret,
+                        &CKivra01Doc::m_crString, &CKivra01Doc::m_crNonKeyText, &CKivra01Doc::m_crNonKeyBack,
+                        &CKivra01Doc::m_crKeyText, &CKivra01Doc::m_crKeyBack, &CKivra01Doc::m_crHiliteBack,
+                        &CKivra01Doc::m_crHiliteText})
+        EXPECT_EQ(m_doc.*pField, defaults.*pField);
+    for (auto pField : {&CKivra01Doc::m_nKeyShape, &CKivra01Doc::m_nNonKeyShape, &CKivra01Doc::m_nNoteDisplay,
+                        &CKivra01Doc::m_bFretMarkers})
+        EXPECT_EQ(m_doc.*pField, defaults.*pField);
+}
+
+TEST_F(DlgConfigTest, APlayingPatternGoesOnPlaying)
+{
+    m_view.OnPlay();
+    ASSERT_TRUE(m_view.m_bPlaying);
+    Configure([](CDlgConfig& dlg) { dlg.m_btnOK->click(); });
+    EXPECT_TRUE(m_view.m_bPlaying);
+    EXPECT_TRUE(m_view.PlayTimer()->isActive());
+    m_view.OnStop();
+}
+
+TEST_F(DlgConfigTest, SwatchPaintsItsColour)
+{
+    CColorStatic swatch;
+    swatch.resize(30, 20);
+    swatch.SetBackColor(0x0080FF);
+    const QImage image = swatch.grab().toImage();
+    EXPECT_EQ(image.pixelColor(15, 10), ToQColor(0x0080FF));
+}
+
+}  // namespace
