@@ -86,18 +86,3 @@ void BM_DrawNoteAndRepaint(benchmark::State& state)
 }
 BENCHMARK(BM_DrawNoteAndRepaint)->Unit(benchmark::kMicrosecond);
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    // The one main of all benchmarks: fonts need a GUI application and the
-    // form's benchmarks need widgets; no display is needed.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

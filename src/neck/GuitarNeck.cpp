@@ -231,6 +231,12 @@ int CGuitarNeck::MidiNoteNumber(int nString, int nFret)
     return std::uint8_t(kLowE + nOffset + nFret);
 }
 
+void CGuitarNeck::RetryMidiOut()
+{
+    if (m_hMidiOut)
+        m_hMidiOut->Retry();
+}
+
 void CGuitarNeck::OpenMidiOut()
 {
     // Without an output every message is lost and the next one tries again.

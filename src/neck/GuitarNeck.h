@@ -96,6 +96,9 @@ public:
     int NoteOn(std::int16_t nString, std::int16_t nFret);
     int NoteOff(std::int16_t nString, std::int16_t nFret);
     int AllNotesOff();
+    // Asks an output that could not be opened to try again (the player does
+    // so on Play); never slows anything down.
+    void RetryMidiOut();
     // Note number of a position: 40 + the string's offset + the fret.
     static int MidiNoteNumber(int nString, int nFret);
 

@@ -147,7 +147,7 @@ void CDrawSurface::DrawText(const QString& text, const CRect& rc, unsigned flags
 std::vector<int> CDrawSurface::TabColumns(int x, const QString& text) const
 {
     const QFontMetrics fm(m_qFont);
-    const int nTab = qMax(1, 8 * fm.averageCharWidth());
+    const int nTab = qMax(1, 8 * AverageCharWidth());
     std::vector<int> aColumns;
     int nCur = x;
     const QStringList segments = text.split(QLatin1Char('\t'));
@@ -175,7 +175,18 @@ void CDrawSurface::TabbedTextOut(int x, int y, const QString& text)
 
 int CDrawSurface::AverageCharWidth() const
 {
-    return QFontMetrics(m_qFont).averageCharWidth();
+    // The classic average width: lower-case letters and the space weighted by
+    // how often they occur in text. Fonts today store an average over all
+    // their glyphs, which is wider and would spread tab columns further than
+    // the layout was made for.
+    static const int kWeights[27] = {64, 14, 27, 35, 100, 20, 14, 42, 63, 3, 6,  35, 20, 56,
+                                     56, 17, 4,  49, 56, 71,  31, 10, 18, 3,  18, 2, 166};
+    const QFontMetricsF metrics(m_qFont);
+    qreal total = 0;
+    for (int i = 0; i < 26; ++i)
+        total += metrics.horizontalAdvance(QChar('a' + i)) * kWeights[i];
+    total += metrics.horizontalAdvance(QLatin1Char(' ')) * kWeights[26];
+    return qRound(total / 1000.0);
 }
 
 void CDrawSurface::SetTextColor(COLORREF cr)

@@ -89,6 +89,7 @@ void CKivra01View::OnPlay()
     KillStepTimer();
     m_edTempo->setText(QString::number(m_slTempo->value()));
     m_bPlaying = 1;
+    m_Neck.RetryMidiOut();
     RefreshNeck();
     RestartStepClock();
 }
