@@ -35,6 +35,46 @@ configure_and_build() {
     cmake --build "$build"
 }
 
+# Every test again under AddressSanitizer and UndefinedBehaviorSanitizer;
+# any report fails the run.
+sanitizer_tests() {
+    local dir="$here/build-asan"
+    if [ ! -f "$dir/build.ninja" ]; then
+        cmake -S "$here" -B "$dir" -G Ninja -DMODORA_SANITIZE=ON -DMODORA_BUILD_BENCH=OFF \
+              -DCMAKE_BUILD_TYPE=Debug
+    fi
+    cmake --build "$dir"
+    (cd "$dir" &&
+        ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1 \
+        LSAN_OPTIONS=suppressions="$here/scripts/lsan.supp":print_suppressions=0 \
+        UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+        QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 600)
+}
+
+# The settings-file reader and the command line under libFuzzer, each for a
+# bounded time, starting from the seed corpus in fuzz/corpus.
+fuzz_tests() {
+    local dir="$here/build-fuzz"
+    if [ ! -f "$dir/build.ninja" ]; then
+        CXX=clang++ cmake -S "$here/fuzz" -B "$dir" -G Ninja
+    fi
+    cmake --build "$dir"
+    local seconds="${MODORA_FUZZ_SECONDS:-60}"
+    for target in "$dir"/fuzz_*; do
+        [ -x "$target" ] || continue
+        local name corpus
+        name=$(basename "$target")
+        corpus=$(mktemp -d)
+        cp -r "$here/fuzz/corpus/${name#fuzz_}/." "$corpus/" 2>/dev/null || true
+        echo "Fuzzing $name for ${seconds}s"
+        (cd "$corpus" && QT_QPA_PLATFORM=offscreen "$target" -max_total_time="$seconds" -timeout=10 \
+            -rss_limit_mb=4096 -print_final_stats=1 "$corpus") 2>&1 | tail -n 4
+        local status=${PIPESTATUS[0]}
+        rm -rf "$corpus"
+        [ "$status" -eq 0 ] || { echo "$name failed" >&2; return 1; }
+    done
+}
+
 case "$what" in
     run)
         install_missing "${packages[@]}"
@@ -42,10 +82,13 @@ case "$what" in
         exec "$build/src/modora" "$@"
         ;;
     test)
-        install_missing "${packages[@]}" desktop-file-utils appstream
+        install_missing "${packages[@]}" desktop-file-utils appstream clang libclang-rt-14-dev
         configure_and_build
-        cd "$build"
-        QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 300 "$@"
+        (cd "$build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 300 "$@")
+        if [ -z "${MODORA_QUICK:-}" ]; then
+            sanitizer_tests
+            fuzz_tests
+        fi
         ;;
     *)
         echo "usage: $0 run|test" >&2

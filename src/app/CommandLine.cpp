@@ -1,7 +1,338 @@
 #include "app/CommandLine.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QStringList>
+#include <cstdio>
 #include <cstring>
+#include <memory>
+#include <optional>
+#include <span>
+
+#include "app/Export.h"
+#include "document/Kivra01Doc.h"
+#include "patterns/Placement.h"
+#include "platform/MessageBox.h"
+#include "playback/SoundList.h"
+#include "theory/NoteNames.h"
+#include "theory/ScaleCatalogue.h"
+#include "ui/Kivra01View.h"
+
+namespace {
+constexpr int kStatusRefused = 1;
+constexpr int kStatusBadOption = 2;
+
+const char* const kModeNamesShort[kNumModes] = {"Ionian", "Dorian", "Phrygian", "Lydian",
+                                                "Mixolydian", "Aeolian", "Locrian"};
+const char* const kLabelNames[] = {"names", "fingers", "none"};
+const char* const kPrintModeNames[] = {"screen", "group-bw", "group-color"};
+constexpr int kPrintModes[] = {0, 4, 5};
+
+void PrintError(const QString& text)
+{
+    std::fprintf(stderr, "modora: %s\n", qPrintable(text));
+}
+
+// What went wrong, and the exit status it gives.
+struct Failure {
+    int nStatus = 0;
+    QString text;
+};
+
+// Names compare without regard to case, a run of blanks counting as one.
+bool SameName(const QString& a, const char* b)
+{
+    return a.simplified().compare(QString::fromLatin1(b).simplified(), Qt::CaseInsensitive) == 0;
+}
+
+int FindName(const QString& value, std::span<const char* const> names)
+{
+    for (size_t i = 0; i < names.size(); ++i)
+        if (SameName(value, names[i]))
+            return int(i);
+    return -1;
+}
+
+QString Listed(std::span<const char* const> names)
+{
+    QStringList list;
+    for (const char* name : names)
+        list << QString::fromLatin1(name).simplified();
+    return list.join(QStringLiteral(", "));
+}
+
+Failure BadValue(const QString& option, const QString& value, const QString& accepted)
+{
+    return {kStatusBadOption,
+            QStringLiteral("invalid value \"%1\" for --%2; accepted: %3").arg(value, option, accepted)};
+}
+
+// The user's choices, read and checked before anything is set up.
+struct BatchChoice {
+    QString settingsFile;
+    QString out;
+    ExportFormat format = ExportFormat::Unknown;
+    ExportOptions exportOptions;
+    std::optional<int> key, scaleType, mode, pattern, frets, labels, from, to, tempo, sound;
+    bool bAllNotes = false;
+    int nPrintMode = 0;
+};
+
+class ChoiceReader {
+public:
+    ChoiceReader(const QCommandLineParser& parser, Failure& failure) : m_parser(parser), m_failure(failure) {}
+
+    bool Ok() const { return m_failure.nStatus == 0; }
+
+    std::optional<int> Name(const QCommandLineOption& option, std::span<const char* const> names,
+                            std::span<const char* const> aliases = {})
+    {
+        if (!Ok() || !m_parser.isSet(option))
+            return std::nullopt;
+        return Name(option.names().first(), m_parser.value(option), names, aliases);
+    }
+
+    std::optional<int> Name(const QString& option, const QString& value, std::span<const char* const> names,
+                            std::span<const char* const> aliases = {})
+    {
+        if (!Ok())
+            return std::nullopt;
+        int i = FindName(value, names);
+        if (i < 0)
+            i = FindName(value, aliases);
+        if (i < 0) {
+            QString accepted = Listed(names);
+            if (!aliases.empty())
+                accepted += QStringLiteral(", ") + Listed(aliases);
+            m_failure = BadValue(option, value, accepted);
+            return std::nullopt;
+        }
+        return i;
+    }
+
+    std::optional<int> Number(const QCommandLineOption& option, int nMin, int nMax)
+    {
+        if (!Ok() || !m_parser.isSet(option))
+            return std::nullopt;
+        return Number(option.names().first(), m_parser.value(option), nMin, nMax);
+    }
+
+    std::optional<int> Number(const QString& name, const QString& value, int nMin, int nMax)
+    {
+        bool bOk = false;
+        const int n = value.trimmed().toInt(&bOk);
+        if (bOk && n >= nMin && n <= nMax)
+            return n;
+        m_failure = BadValue(name, value, QStringLiteral("%1 to %2").arg(nMin).arg(nMax));
+        return std::nullopt;
+    }
+
+    void Fail(Failure failure) { m_failure = std::move(failure); }
+
+private:
+    const QCommandLineParser& m_parser;
+    Failure& m_failure;
+};
+
+// --scale names a scale type; a number given to it is the picture's size
+// factor, which no scale type can be mistaken for.
+void ReadScale(const QCommandLineParser& p, const CommandLineOptions& o, ChoiceReader& r, BatchChoice& c)
+{
+    auto readFactor = [&](const QString& name, const QString& value) {
+        bool bOk = false;
+        const double factor = value.trimmed().toDouble(&bOk);
+        if (bOk && factor > 0.0 && factor <= 20.0)
+            c.exportOptions.pictureScale = factor;
+        else
+            r.Fail(BadValue(name, value, QStringLiteral("a number above 0, up to 20")));
+    };
+    for (const QString& value : p.values(o.scale)) {
+        bool bNumber = false;
+        value.trimmed().toDouble(&bNumber);
+        if (bNumber)
+            readFactor(QStringLiteral("scale"), value);
+        else
+            c.scaleType = r.Name(QStringLiteral("scale"), value, g_strScaleTypeNames);
+    }
+    if (r.Ok() && p.isSet(o.pictureScale))
+        readFactor(QStringLiteral("picture-scale"), p.value(o.pictureScale));
+}
+
+bool ReadChoice(const QCommandLineParser& p, const CommandLineOptions& o, BatchChoice& c, Failure& failure)
+{
+    ChoiceReader r(p, failure);
+    const QStringList files = p.positionalArguments();
+    if (files.size() > 1)
+        r.Fail({kStatusBadOption, QStringLiteral("only one settings file can be given")});
+    else if (!files.isEmpty())
+        c.settingsFile = files.first();
+    if (r.Ok() && p.isSet(o.exportTo)) {
+        c.out = p.value(o.exportTo);
+        c.format = ExportFormatFor(c.out);
+        if (c.format == ExportFormat::Unknown)
+            r.Fail(BadValue(QStringLiteral("export"), c.out, ExportExtensions()));
+    }
+    c.key = r.Name(o.key, g_strKeyNames);
+    if (r.Ok())
+        ReadScale(p, o, r, c);
+    c.mode = r.Name(o.mode, g_strModeNames, kModeNamesShort);
+    c.pattern = r.Name(o.pattern, g_strPatternNames);
+    c.frets = r.Number(o.frets, 12, 24);
+    c.labels = r.Name(o.labels, kLabelNames);
+    c.from = r.Number(o.from, 1, 16);
+    c.to = r.Number(o.to, 1, kMaxPatternNotes);
+    c.tempo = r.Number(o.tempo, 40, 600);
+    if (r.Ok() && p.isSet(o.sound)) {
+        bool bNumber = false;
+        p.value(o.sound).trimmed().toInt(&bNumber);
+        c.sound = bNumber ? r.Number(o.sound, 1, kNumSounds) : r.Name(o.sound, g_strSoundNames);
+        if (c.sound && bNumber)
+            *c.sound -= 1;  // the list counts from 1
+    }
+    if (const std::optional<int> printMode = r.Name(o.printMode, kPrintModeNames))
+        c.nPrintMode = kPrintModes[*printMode];
+    if (r.Ok() && p.isSet(o.pageSize)) {
+        const char* const sizes[] = {"A4", "Letter"};
+        if (const std::optional<int> size = r.Name(o.pageSize, sizes))
+            c.exportOptions.pageSize = *size == 0 ? QPageSize::A4 : QPageSize::Letter;
+    }
+    c.bAllNotes = p.isSet(o.allNotes);
+    return r.Ok();
+}
+
+// The pattern list position of the stored selection, as the first update
+// reads it.
+void StoredPattern(const CKivra01Doc& doc, int& nKind, int& nIndex)
+{
+    nKind = doc.m_nPatternKind;
+    nIndex = 0;
+    PatternFromListPos(doc.m_nScaleType, doc.m_nPatternSel, nKind, nIndex);
+}
+
+// Scale type, mode and pattern into the document, checked as the form's
+// handlers check them.
+bool ApplySelection(const BatchChoice& c, CKivra01Doc& doc, Failure& failure)
+{
+    int kind = 0;
+    int index = 0;
+    StoredPattern(doc, kind, index);
+    if (c.pattern)
+        PatternFromListPos(0, *c.pattern, kind, index);
+    const int t = c.scaleType.value_or(doc.m_nScaleType);
+    const int k = c.key.value_or(doc.m_nKey);
+    if (!PatternExists(k, t, kind, index)) {
+        failure = {kStatusRefused, QStringLiteral("Pattern does not exist for selected scale type. Try selecting a "
+                                                  "pattern common to all scales such as CAGED 1 and then change "
+                                                  "scale type")};
+        return false;
+    }
+    if (c.mode && t != 0) {
+        failure = {kStatusBadOption, QStringLiteral("--mode applies to the Major scale type only")};
+        return false;
+    }
+    const bool bNewPattern = t != doc.m_nScaleType || c.pattern.has_value();
+    if (c.mode)
+        doc.m_nMode = *c.mode;
+    else if (t != 0)
+        doc.m_nMode = DefaultModeMark(t);
+    else if (doc.m_nMode < 0 || doc.m_nMode >= kNumModes)
+        doc.m_nMode = 0;
+    doc.m_nScaleType = t;
+    doc.m_nKey = k;
+    doc.m_nPatternKind = kind;
+    doc.m_nPatternSel = ListPosFromPattern(t, kind, index);
+    // A new pattern plays whole, as when it is chosen in the list.
+    PatternNote notes[kMaxPatternNotes];
+    const int n = CModoraPatterns().GetPattern(t, kind, index, notes);
+    if (bNewPattern) {
+        doc.m_nFromNote = 0;
+        doc.m_nToNote = n - 1;
+    }
+    return true;
+}
+
+bool ApplyPlayRange(const BatchChoice& c, CKivra01Doc& doc, Failure& failure)
+{
+    int kind = 0;
+    int index = 0;
+    StoredPattern(doc, kind, index);
+    PatternNote notes[kMaxPatternNotes];
+    const int n = CModoraPatterns().GetPattern(doc.m_nScaleType, kind, index, notes);
+    if (c.from && *c.from > n) {
+        failure = BadValue(QStringLiteral("from"), QString::number(*c.from),
+                           QStringLiteral("1 to %1").arg(std::min(n, 16)));
+        return false;
+    }
+    if (c.to && *c.to > n) {
+        failure = BadValue(QStringLiteral("to"), QString::number(*c.to), QStringLiteral("1 to %1").arg(n));
+        return false;
+    }
+    if (c.from)
+        doc.m_nFromNote = *c.from - 1;
+    if (c.to)
+        doc.m_nToNote = *c.to - 1;
+    if (doc.m_nFromNote > doc.m_nToNote) {
+        failure = {kStatusBadOption, QStringLiteral("--from %1 lies after --to %2")
+                                         .arg(doc.m_nFromNote + 1)
+                                         .arg(doc.m_nToNote + 1)};
+        return false;
+    }
+    return true;
+}
+
+bool PrepareDocument(const BatchChoice& c, CKivra01Doc& doc, Failure& failure)
+{
+    if (!c.settingsFile.isEmpty()) {
+        QString why;
+        if (!doc.OnOpenDocument(c.settingsFile, &why)) {
+            failure = {kStatusRefused, why.contains(c.settingsFile) ? why : c.settingsFile + QLatin1Char('\n') + why};
+            return false;
+        }
+    }
+    if (c.frets)
+        doc.m_nNumFrets = *c.frets;
+    if (c.labels)
+        doc.m_nNoteDisplay = *c.labels;
+    if (c.tempo)
+        doc.m_nBPM = *c.tempo;
+    if (c.sound)
+        doc.m_nSound = *c.sound;
+    return ApplySelection(c, doc, failure) && ApplyPlayRange(c, doc, failure);
+}
+
+// The form over the document, placed by its own first update; what it
+// would have said in a message box ends the command.
+bool ShowSelection(const BatchChoice& c, CKivra01View& view, Failure& failure)
+{
+    QStringList messages;
+    SetMessageHandler([&messages](const QString& text, bool) {
+        messages << text;
+        return MessageAnswer::Ok;
+    });
+    view.OnInitialUpdate();
+    if (messages.isEmpty() && c.bAllNotes)
+        view.OnViewAllScaleNotes();
+    SetMessageHandler({});
+    if (!messages.isEmpty()) {
+        failure = {kStatusRefused, messages.join(QLatin1Char('\n'))};
+        return false;
+    }
+    view.m_nPrintMode = c.nPrintMode;
+    view.SaveSelection();
+    return true;
+}
+
+void PrintScaleInfo(const CKivra01View& view)
+{
+    const int k = view.m_nKey;
+    const int t = view.m_nScaleType;
+    const std::string lines[] = {GetKeyNotesLine(k, t) + "\t" + GetKeyNote(k, t, 0),
+                                 GetIntervalsLine(t) + "\t1", GetStepsLine(t)};
+    for (const std::string& line : lines)
+        std::printf("%s\n", line.c_str());
+    std::fflush(stdout);
+}
+}  // namespace
 
 bool IsBatchCommandLine(int argc, char** argv)
 {
@@ -18,17 +349,49 @@ void AddCommandLineOptions(QCommandLineParser& parser, CommandLineOptions& optio
     parser.setApplicationDescription(QStringLiteral("Modora: scales and fingering patterns on the guitar neck."));
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addOptions({options.soundFont, options.audioDriver, options.audioFile});
+    parser.addOptions({options.soundFont, options.audioDriver, options.audioFile, options.exportTo,
+                       options.scaleInfo, options.key, options.scale, options.mode, options.pattern, options.frets,
+                       options.labels, options.allNotes, options.from, options.to, options.tempo, options.sound,
+                       options.printMode, options.pageSize, options.pictureScale});
     parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("A settings file (.kvr) to open."),
                                  QStringLiteral("[FILE.kvr]"));
 }
 
-bool IsBatchCommand(const QCommandLineParser&, const CommandLineOptions&)
+int ProcessCommandLine(QCommandLineParser& parser, const QCoreApplication& app)
 {
-    return false;
+    if (!parser.parse(app.arguments())) {
+        PrintError(parser.errorText());
+        return kStatusBadOption;
+    }
+    parser.process(app);  // --help and --version end here
+    return -1;
 }
 
-int RunBatchCommand(const QCommandLineParser&, const CommandLineOptions&)
+bool IsBatchCommand(const QCommandLineParser& parser, const CommandLineOptions& options)
 {
-    return 2;
+    return parser.isSet(options.exportTo) || parser.isSet(options.scaleInfo);
+}
+
+int RunBatchCommand(const QCommandLineParser& parser, const CommandLineOptions& options)
+{
+    BatchChoice choice;
+    Failure failure;
+    CKivra01Doc doc;
+    auto view = std::make_unique<CKivra01View>();
+    view->SetDocument(&doc);
+    if (!ReadChoice(parser, options, choice, failure) || !PrepareDocument(choice, doc, failure) ||
+        !ShowSelection(choice, *view, failure)) {
+        PrintError(failure.text);
+        return failure.nStatus;
+    }
+    if (parser.isSet(options.scaleInfo))
+        PrintScaleInfo(*view);
+    if (choice.format != ExportFormat::Unknown) {
+        QString why;
+        if (!WriteExport(*view, choice.out, choice.format, choice.exportOptions, &why)) {
+            PrintError(why);
+            return kStatusRefused;
+        }
+    }
+    return 0;
 }

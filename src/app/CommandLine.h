@@ -4,6 +4,7 @@
 #include <QCommandLineOption>
 
 class QCommandLineParser;
+class QCoreApplication;
 
 struct CommandLineOptions {
     QCommandLineOption soundFont{QStringLiteral("soundfont"), QStringLiteral("General MIDI SoundFont to play with."),
@@ -21,7 +22,9 @@ struct CommandLineOptions {
                                  QStringLiteral("Print the scale's notes, intervals and steps and end.")};
     QCommandLineOption key{QStringLiteral("key"), QStringLiteral("Key: C G D A E B F# C# F Bb Eb Ab Db Gb Cb."),
                            QStringLiteral("KEY")};
-    QCommandLineOption scale{QStringLiteral("scale"), QStringLiteral("Scale type, e.g. \"Natural Minor\"."),
+    QCommandLineOption scale{QStringLiteral("scale"),
+                             QStringLiteral("Scale type, e.g. \"Natural Minor\" (a number: the picture's size "
+                                            "factor, as --picture-scale)."),
                              QStringLiteral("TYPE")};
     QCommandLineOption mode{QStringLiteral("mode"), QStringLiteral("Mode of the major scale, e.g. Dorian."),
                             QStringLiteral("MODE")};
@@ -46,7 +49,6 @@ struct CommandLineOptions {
                                  QStringLiteral("MODE")};
     QCommandLineOption pageSize{QStringLiteral("page-size"), QStringLiteral("Page size of a PDF: A4 or Letter."),
                                 QStringLiteral("SIZE")};
-    QCommandLineOption scaleFactor{QStringLiteral("scale"), QStringLiteral("unused"), QStringLiteral("N")};
     QCommandLineOption pictureScale{QStringLiteral("picture-scale"),
                                     QStringLiteral("Size factor of a PNG or SVG picture."), QStringLiteral("N")};
 };
@@ -55,6 +57,10 @@ struct CommandLineOptions {
 // command, --help or --version (read before any Qt object exists).
 bool IsBatchCommandLine(int argc, char** argv);
 void AddCommandLineOptions(QCommandLineParser& parser, CommandLineOptions& options);
+// Reads the command line. --help and --version print and end the program;
+// an unknown option or one without its value is reported and gives the
+// status 2, returned. -1: go on.
+int ProcessCommandLine(QCommandLineParser& parser, const QCoreApplication& app);
 bool IsBatchCommand(const QCommandLineParser& parser, const CommandLineOptions& options);
 // Runs it; the exit status: 0 done, 1 the selection cannot be shown or the
 // settings file is refused, 2 a bad option or value.

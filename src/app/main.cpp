@@ -48,7 +48,9 @@ int main(int argc, char** argv)
     QCommandLineParser parser;
     CommandLineOptions options;
     AddCommandLineOptions(parser, options);
-    parser.process(app);  // --help and --version end here
+    // --help and --version end here, and so does an option we do not know.
+    if (const int status = ProcessCommandLine(parser, app); status >= 0)
+        return status;
 
     if (IsBatchCommand(parser, options))
         return RunBatchCommand(parser, options);

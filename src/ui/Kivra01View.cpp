@@ -67,7 +67,9 @@ private:
 QLabel* MakeStatic(QWidget* pParent, const QString& text, int x, int y, int w, int h)
 {
     auto* pLabel = new QLabel(text, pParent);
-    pLabel->setGeometry(DluRect(x, y, w, h + 2));
+    // Our face runs a little wider than the dialog font the layout was made
+    // for: give the text room to the right rather than clip it.
+    pLabel->setGeometry(DluRect(x, y, w + 4, h + 2));
     return pLabel;
 }
 

@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "neck/GuitarNeck.h"
@@ -18,6 +19,8 @@ class IClock;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QPaintDevice;
+class QPrinter;
 class QPushButton;
 class QSlider;
 
@@ -81,8 +84,19 @@ public:
     // Printing: the print dialog and the preview of the one page.
     void OnFilePrint();
     void OnFilePrintPreview();
+    // One page; the print dialog. False when the user cancels.
+    bool OnPreparePrinting(QPrinter& printer);
     // Draws the page of the current print mode on a page of H x V pixels.
     void OnPrint(QPainter& painter, int H, int V);
+    // The page on a printer or PDF writer: its printable area, origin at the
+    // area's top-left corner.
+    void PrintPage(QPaintDevice& device);
+    // Sets up the print neck for each neck of that page in turn and hands it
+    // to onNeck; the neck has no window and paints only where onNeck draws.
+    void PreparePrintNecks(int H, int V, const std::function<void(CGuitarNeck&)>& onNeck) const;
+    void MarkPrintPattern(CGuitarNeck& neck, int nScaleType, int nKind, int nIndex, int nStartFret, int nMode,
+                          COLORREF crKeyBack, COLORREF crKeyText, COLORREF crNonKeyBack,
+                          COLORREF crNonKeyText) const;
 
     // Print mode: 0 active screen, 4 group black and white, 5 group colour
     // (2 and 3 print like 5).

@@ -1,0 +1,225 @@
+#include "app/Export.h"
+
+#include <QBuffer>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QSlider>
+#include <QSvgGenerator>
+#include <cmath>
+
+#include "document/Kivra01Doc.h"
+#include "neck/NeckPicture.h"
+#include "playback/SoundList.h"
+#include "theory/NoteNames.h"
+#include "ui/Kivra01View.h"
+
+namespace {
+constexpr int kTicksPerQuarter = 480;
+constexpr std::uint8_t kVelocity = 127;
+// Paper the printer cannot reach; the printout's own margins come on top.
+constexpr double kPageMarginMm = 10.0;
+
+QSize PictureSize(const CGuitarNeck& neck, double scale)
+{
+    return {qMax(1, int(std::lround(neck.m_rcNeck.Width() * scale))),
+            qMax(1, int(std::lround(neck.m_rcNeck.Height() * scale)))};
+}
+
+void PutBE(QByteArray& out, std::uint32_t v, int nBytes)
+{
+    for (int i = nBytes - 1; i >= 0; --i)
+        out.append(char((v >> (8 * i)) & 0xFF));
+}
+
+// A delta time as a variable-length quantity: seven bits a byte, high first.
+void PutDelta(QByteArray& out, std::uint32_t ticks)
+{
+    QByteArray bytes(1, char(ticks & 0x7F));
+    while (ticks >>= 7)
+        bytes.prepend(char(0x80 | (ticks & 0x7F)));
+    out.append(bytes);
+}
+
+void PutEvent(QByteArray& out, std::uint32_t delta, std::initializer_list<std::uint8_t> bytes)
+{
+    PutDelta(out, delta);
+    for (std::uint8_t b : bytes)
+        out.append(char(b));
+}
+
+int NeckFret(const CKivra01View& view, const PatternNote& e)
+{
+    return e.nFret + view.m_nFretOffset;
+}
+}  // namespace
+
+ExportFormat ExportFormatFor(const QString& path)
+{
+    const QString ext = QFileInfo(path).suffix().toLower();
+    if (ext == QLatin1String("png"))
+        return ExportFormat::Png;
+    if (ext == QLatin1String("svg"))
+        return ExportFormat::Svg;
+    if (ext == QLatin1String("pdf"))
+        return ExportFormat::Pdf;
+    if (ext == QLatin1String("mid") || ext == QLatin1String("midi"))
+        return ExportFormat::Midi;
+    if (ext == QLatin1String("json"))
+        return ExportFormat::Json;
+    if (ext == QLatin1String("kvr"))
+        return ExportFormat::Kvr;
+    return ExportFormat::Unknown;
+}
+
+QString ExportExtensions()
+{
+    return QStringLiteral(".png .svg .pdf .mid .json .kvr");
+}
+
+QByteArray NeckPng(CKivra01View& view, double scale)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    RenderNeckPicture(view.m_Neck, scale).save(&buffer, "PNG");
+    return bytes;
+}
+
+QByteArray NeckSvg(CKivra01View& view, double scale)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    const QSize size = PictureSize(view.m_Neck, scale);
+    QSvgGenerator svg;
+    svg.setOutputDevice(&buffer);
+    svg.setSize(size);
+    svg.setViewBox(QRect(QPoint(0, 0), size));
+    svg.setResolution(kScreenPixelsPerInch);
+    svg.setTitle(QStringLiteral("Modora"));
+    QPainter painter(&svg);
+    painter.scale(scale, scale);
+    PaintNeckPicture(view.m_Neck, painter);
+    painter.end();
+    return bytes;
+}
+
+QByteArray PrintoutPdf(CKivra01View& view, QPageSize::PageSizeId pageSize)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setPageSize(QPageSize(pageSize));
+        writer.setPageMargins(QMarginsF(kPageMarginMm, kPageMarginMm, kPageMarginMm, kPageMarginMm),
+                              QPageLayout::Millimeter);
+        writer.setTitle(QStringLiteral("Modora"));
+        writer.setCreator(QStringLiteral("Modora"));
+        view.PrintPage(writer);
+    }
+    return bytes;
+}
+
+QByteArray PlayListMidi(const CKivra01View& view)
+{
+    QByteArray track;
+    const int bpm = view.m_slTempo->value();
+    const std::uint32_t usPerQuarter = 60000000u / std::uint32_t(qMax(1, bpm));
+    PutEvent(track, 0, {0xFF, 0x51, 0x03, std::uint8_t(usPerQuarter >> 16), std::uint8_t(usPerQuarter >> 8),
+                        std::uint8_t(usPerQuarter)});
+    PutEvent(track, 0, {0xC0, std::uint8_t(SoundProgramByte(qMax(0, view.m_cbSound->currentIndex())))});
+    // Each note sounds for one beat and stops as the next one starts.
+    for (int i = 0; i < view.m_nPlayCount; ++i) {
+        const PatternNote& e = view.m_aPlayNotes[i];
+        const auto note = std::uint8_t(CGuitarNeck::MidiNoteNumber(e.nString, NeckFret(view, e)));
+        PutEvent(track, 0, {0x90, note, kVelocity});
+        PutEvent(track, kTicksPerQuarter, {0x80, note, 0x00});
+    }
+    PutEvent(track, 0, {0xFF, 0x2F, 0x00});
+
+    QByteArray file("MThd");
+    PutBE(file, 6, 4);
+    PutBE(file, 0, 2);  // format 0: one track
+    PutBE(file, 1, 2);
+    PutBE(file, kTicksPerQuarter, 2);
+    file.append("MTrk");
+    PutBE(file, std::uint32_t(track.size()), 4);
+    file.append(track);
+    return file;
+}
+
+QByteArray PatternJson(const CKivra01View& view)
+{
+    const CKivra01Doc& doc = *view.GetDocument();
+    PatternNote notes[kMaxPatternNotes];
+    const int n = CModoraPatterns().GetPattern(view.m_nScaleType, view.m_nPatternKind, view.m_nPatternIndex, notes);
+    QJsonArray jsonNotes;
+    for (int i = 0; i < n; ++i) {
+        const PatternNote& e = notes[i];
+        const int fret = NeckFret(view, e);
+        const int semitone = view.m_Neck.Cell(e.nString - 1, qBound(0, fret, kMaxNeckFrets)).m_nNote;
+        jsonNotes.append(QJsonObject{
+            {QStringLiteral("string"), e.nString},
+            {QStringLiteral("fret"), fret},
+            {QStringLiteral("finger"), e.nFinger},
+            {QStringLiteral("key"), e.nDegree == view.m_nMode},
+            {QStringLiteral("label"),
+             QString::fromStdString(GetSpelledNoteName(view.m_nKey, view.m_nScaleType, semitone))},
+            {QStringLiteral("midi"), CGuitarNeck::MidiNoteNumber(e.nString, fret)}});
+    }
+    QJsonArray playList;
+    for (int i = 0; i < view.m_nPlayCount; ++i) {
+        const PatternNote& e = view.m_aPlayNotes[i];
+        playList.append(QJsonObject{{QStringLiteral("string"), e.nString},
+                                    {QStringLiteral("fret"), NeckFret(view, e)},
+                                    {QStringLiteral("midi"), CGuitarNeck::MidiNoteNumber(e.nString, NeckFret(view, e))}});
+    }
+    const int listPos = ListPosFromPattern(view.m_nScaleType, view.m_nPatternKind, view.m_nPatternIndex);
+    QJsonObject root{
+        {QStringLiteral("key"), QString::fromLatin1(g_strKeyNames[view.m_nKey])},
+        {QStringLiteral("scaleType"), QString::fromLatin1(g_strScaleTypeNames[view.m_nScaleType])},
+        // Modes belong to the major scale; the other types have none.
+        {QStringLiteral("mode"), view.m_nScaleType == 0 && view.m_nMode >= 0 && view.m_nMode < kNumModes
+                                     ? QJsonValue(QString::fromLatin1(g_strModeNames[view.m_nMode]))
+                                     : QJsonValue()},
+        {QStringLiteral("pattern"),
+         listPos >= 0 ? QJsonValue(QString::fromLatin1(PatternListText(view.m_nScaleType, listPos))) : QJsonValue()},
+        {QStringLiteral("fretOffset"), view.m_nFretOffset},
+        {QStringLiteral("numFrets"), doc.m_nNumFrets},
+        {QStringLiteral("notes"), jsonNotes},
+        {QStringLiteral("playList"), playList}};
+    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+}
+
+bool WriteExport(CKivra01View& view, const QString& path, ExportFormat format, const ExportOptions& options,
+                 QString* pError)
+{
+    QByteArray bytes;
+    switch (format) {
+    case ExportFormat::Png: bytes = NeckPng(view, options.pictureScale); break;
+    case ExportFormat::Svg: bytes = NeckSvg(view, options.pictureScale); break;
+    case ExportFormat::Pdf: bytes = PrintoutPdf(view, options.pageSize); break;
+    case ExportFormat::Midi: bytes = PlayListMidi(view); break;
+    case ExportFormat::Json: bytes = PatternJson(view); break;
+    case ExportFormat::Kvr: bytes = view.GetDocument()->Serialize(); break;
+    case ExportFormat::Unknown:
+        if (pError)
+            *pError = QStringLiteral("Unknown export format; accepted: %1").arg(ExportExtensions());
+        return false;
+    }
+    // Written beside and renamed into place: a failure leaves no partial file.
+    QSaveFile file(path);
+    if (bytes.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        if (pError)
+            *pError = QStringLiteral("Cannot write %1: %2").arg(path, file.errorString());
+        return false;
+    }
+    return true;
+}

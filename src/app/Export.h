@@ -1,0 +1,35 @@
+#pragma once
+// The export formats, shared by File > Export and the command line: the neck
+// picture as PNG or SVG, the printout as PDF, the play list as a Standard
+// MIDI File, the placed pattern as JSON and the settings file.
+#include <QByteArray>
+#include <QPageSize>
+#include <QString>
+
+class CKivra01View;
+
+enum class ExportFormat { Unknown, Png, Svg, Pdf, Midi, Json, Kvr };
+
+// The format a file name asks for, by its extension (any case).
+ExportFormat ExportFormatFor(const QString& path);
+// The accepted extensions, for messages: ".png .svg .pdf .mid .json .kvr".
+QString ExportExtensions();
+
+struct ExportOptions {
+    double pictureScale = 1.0;                     // PNG and SVG size factor
+    QPageSize::PageSizeId pageSize = QPageSize::A4;  // PDF paper
+};
+
+// The contents of each format for the view's current state.
+QByteArray NeckPng(CKivra01View& view, double scale);
+QByteArray NeckSvg(CKivra01View& view, double scale);
+// One page of the view's current print mode.
+QByteArray PrintoutPdf(CKivra01View& view, QPageSize::PageSizeId pageSize);
+// Format 0, 480 ticks per quarter: tempo, program change, then one pass
+// through the play list, one note per beat on channel 1.
+QByteArray PlayListMidi(const CKivra01View& view);
+QByteArray PatternJson(const CKivra01View& view);
+
+// Writes the file whole or not at all. False with *pError set on failure.
+bool WriteExport(CKivra01View& view, const QString& path, ExportFormat format, const ExportOptions& options,
+                 QString* pError);
