@@ -1,5 +1,6 @@
 // The form: a key change through its handler, with the repaint it causes.
 #include <QComboBox>
+#include <QImage>
 #include <benchmark/benchmark.h>
 
 #include "document/Kivra01Doc.h"
@@ -13,14 +14,16 @@ static void BM_KeyChangeWithRepaint(benchmark::State& state)
     CKivra01View view;
     view.SetDocument(&doc);
     view.OnInitialUpdate();
-    view.show();
-    view.repaint();
+    // The repaint a key change asks for: the neck's part of the form.
+    const CRect& rc = view.m_Neck.m_rcNeck;
+    const QRegion neck(rc.left, rc.top, rc.Width(), rc.Height());
+    QImage image(view.size(), QImage::Format_RGB32);
     int key = 0;
     for (auto _ : state) {
         key = (key + 1) % 15;
         view.m_cbKey->setCurrentIndex(key);
         view.OnSelendokKey();
-        view.repaint();
+        view.render(&image, QPoint(), neck);
     }
     SetMessageHandler({});
 }

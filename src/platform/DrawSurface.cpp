@@ -141,7 +141,25 @@ void CDrawSurface::DrawText(const QString& text, const CRect& rc, unsigned flags
         align |= Qt::TextSingleLine;
     ApplyFont();
     m_pPainter->setPen(ToQColor(m_crText));
-    m_pPainter->drawText(QRect(rc.left, rc.top, rc.Width(), rc.Height()), align, text);
+    const QRect box(rc.left, rc.top, rc.Width(), rc.Height());
+    if (!(flags & DT_SINGLELINE)) {
+        m_pPainter->drawText(box, align, text);
+        return;
+    }
+    // One line: place it ourselves, which spares a text layout per label
+    // (a full neck draws 150 of them).
+    const QFontMetrics fm(m_qFont);
+    const int width = fm.horizontalAdvance(text);
+    const int x = (flags & DT_CENTER) ? box.left() + (box.width() - width) / 2 : box.left();
+    const int top = (align & Qt::AlignVCenter) ? box.top() + (box.height() - fm.height()) / 2 : box.top();
+    const bool clip = width > box.width() || fm.height() > box.height();
+    if (clip) {
+        m_pPainter->save();
+        m_pPainter->setClipRect(box, Qt::IntersectClip);
+    }
+    m_pPainter->drawText(QPoint(x, top + fm.ascent()), text);
+    if (clip)
+        m_pPainter->restore();
 }
 
 std::vector<int> CDrawSurface::TabColumns(int x, const QString& text) const

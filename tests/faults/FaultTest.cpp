@@ -205,7 +205,11 @@ TEST_F(LongSession, ADayAt600BpmNeitherGrowsNorDrifts)
     }
     const long endPages = ResidentPages();
     EXPECT_EQ(late, 0);
+#ifndef __SANITIZE_ADDRESS__
+    // AddressSanitizer holds freed memory back on purpose; only a plain build
+    // shows what the program keeps.
     EXPECT_LE(endPages - startPages, 256) << startPages << " -> " << endPages;  // 1 MiB of slack
+#endif
     RecordProperty("rss_kib_start", int(startPages * 4));
     RecordProperty("rss_kib_end", int(endPages * 4));
     std::printf("resident memory: %ld KiB after 1000 steps, %ld KiB after a day\n", startPages * 4, endPages * 4);
