@@ -61,17 +61,24 @@ fuzz_tests() {
     cmake --build "$dir"
     local seconds="${MODORA_FUZZ_SECONDS:-60}"
     for target in "$dir"/fuzz_*; do
-        [ -x "$target" ] || continue
+        [ -f "$target" ] && [ -x "$target" ] || continue
         local name corpus
         name=$(basename "$target")
         corpus=$(mktemp -d)
         cp -r "$here/fuzz/corpus/${name#fuzz_}/." "$corpus/" 2>/dev/null || true
         echo "Fuzzing $name for ${seconds}s"
-        (cd "$corpus" && QT_QPA_PLATFORM=offscreen "$target" -max_total_time="$seconds" -timeout=10 \
-            -rss_limit_mb=4096 -print_final_stats=1 "$corpus") 2>&1 | tail -n 4
-        local status=${PIPESTATUS[0]}
+        local log="$dir/$name.log" status=0
+        (cd "$corpus" && QT_QPA_PLATFORM=offscreen \
+            LSAN_OPTIONS=suppressions="$here/scripts/lsan.supp":print_suppressions=0 \
+            "$target" -artifact_prefix="$dir/" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 -print_final_stats=1 \
+            "$corpus" > "$log" 2>&1) || status=$?
         rm -rf "$corpus"
-        [ "$status" -eq 0 ] || { echo "$name failed" >&2; return 1; }
+        grep -E '^(Done|stat::number_of_executed_units|stat::average_exec_per_sec)' "$log" || true
+        if [ "$status" -ne 0 ]; then
+            grep -v -E '^(modora:|QStandardPaths)' "$log" | tail -n 60 >&2
+            echo "$name failed; crash inputs are in $dir (see $log)" >&2
+            return 1
+        fi
     done
 }
 

@@ -30,6 +30,17 @@ CMainFrame::CMainFrame(QWidget* pParent) : QMainWindow(pParent), m_pView(new CKi
     CreateToolBar();
     CreateDeadKeys();
     connect(m_pView, &CKivra01View::showInactiveChanged, m_actAllScaleNotes, &QAction::setChecked);
+    // Every first update of the form fits the window to it.
+    connect(m_pView, &CKivra01View::postOpenFirstRecentFile, this, &CMainFrame::ResizeParentToFit);
+}
+
+void CMainFrame::ResizeParentToFit()
+{
+    if (isMaximized() || isFullScreen())
+        return;
+    const QSize chrome = size() - m_pScroll->viewport()->size();
+    const QSize fit = m_pView->size() + chrome;
+    resize(size().boundedTo(fit));
 }
 
 CMainFrame::~CMainFrame() = default;

@@ -22,6 +22,9 @@ public:
     // grayed while the list is empty.
     void UpdateRecentFileMenu(const CRecentFileList& list);
 
+    // Shrinks a window that is not maximised to fit the form; it never grows.
+    void ResizeParentToFit();
+
     // Asked before the window closes; false keeps it open.
     std::function<bool()> m_canClose;
 
