@@ -1,6 +1,8 @@
 // The neck picture: panel, fingerboard, strings, frets, fret markers with
 // their numbers, and every shown note. Screen, image and printer all draw it
 // through DrawNeck.
+#include <QCache>
+#include <QImage>
 #include <QPainter>
 #include <array>
 
@@ -158,39 +160,91 @@ int NoteHalfSize(const CGuitarNeck& neck, const NeckGeometry& g)
     return sq.Height() / 2;
 }
 
-void DrawOneNote(CDrawSurface& dc, const NeckCell& cell, int D)
+// The note's box and label, drawn at the box's place.
+void PaintNote(CDrawSurface& dc, const NeckCell& cell, const CRect& rcBox, bool bSmallBar)
 {
     const CPenSpec oldPen = dc.SelectPen({1, cell.m_crText});
     const COLORREF oldBrush = dc.SelectBrush(cell.m_crBack);
     dc.SetTextColor(cell.m_crText);
-    const CRect& rc = cell.m_rcCell;
-    const int cx = rc.left + rc.Width() / 2;
-    const int cy = rc.top + rc.Height() / 2;
-    CRect rcBox{cx - D, cy - D, cx + D, cy + D};
-    if (cell.m_nShape == 1) {
+    if (bSmallBar || cell.m_nShape == 0)
+        DrawRect(dc, rcBox);
+    else if (cell.m_nShape == 1)
         DrawEllipse(dc, rcBox);
-    } else if (cell.m_nShape == 0) {
-        DrawRect(dc, rcBox);
-    } else if (cell.m_nShape == 2) {
-        // The small rectangle: a bar inside the cell rather than a square.
-        rcBox = {rc.left + 10, rc.top + 7, rc.right - 10, rc.bottom - 7};
-        DrawRect(dc, rcBox);
-    }
     if (cell.m_nDisplay != 2)
         dc.DrawText(QString::fromStdString(cell.m_strLabel), rcBox, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
     dc.SelectPen(oldPen);
     dc.SelectBrush(oldBrush);
 }
 
+// On a picture of pixels, a note that looks like one drawn before is copied
+// from a small image of it: a full neck repeats a few dozen looks 150 times,
+// and drawing each anew (a smoothed outline, a shaped label) costs most of
+// the picture's time. Printers and scaled painters draw every note anew.
+bool CanReuseNotePictures(const QPainter& painter)
+{
+    const QPaintDevice* device = painter.device();
+    const int type = device ? device->devType() : 0;
+    return (type == QInternal::Image || type == QInternal::Pixmap || type == QInternal::Widget) &&
+           painter.transform().type() <= QTransform::TxTranslate;
+}
+
+void DrawNoteFromPicture(CDrawSurface& dc, const NeckCell& cell, const CRect& rcBox)
+{
+    static QCache<QString, QImage> s_pictures(512);
+    constexpr int kMargin = 2;  // room for the outline's smoothed edge
+    const QString label = cell.m_nDisplay != 2 ? QString::fromStdString(cell.m_strLabel) : QString();
+    const QFont font = dc.Painter()->font();
+    const QString key = QStringLiteral("%1|%2|%3|%4|%5|%6|%7|%8")
+                            .arg(cell.m_nShape)
+                            .arg(rcBox.Width())
+                            .arg(rcBox.Height())
+                            .arg(cell.m_crBack)
+                            .arg(cell.m_crText)
+                            .arg(cell.m_nDisplay != 2)
+                            .arg(dc.SelectedFont().nTenthsOfPoint)
+                            .arg(label);
+    QImage* pPicture = s_pictures.object(key);
+    if (!pPicture) {
+        pPicture = new QImage(rcBox.Width() + 2 * kMargin, rcBox.Height() + 2 * kMargin,
+                              QImage::Format_ARGB32_Premultiplied);
+        pPicture->fill(Qt::transparent);
+        QPainter painter(pPicture);
+        CDrawSurface surface(&painter);
+        surface.SelectFont(dc.SelectedFont());
+        surface.SetBkModeTransparent();
+        PaintNote(surface, cell, {kMargin, kMargin, kMargin + rcBox.Width(), kMargin + rcBox.Height()}, false);
+        s_pictures.insert(key, pPicture);
+    }
+    dc.Painter()->drawImage(QPoint(rcBox.left - kMargin, rcBox.top - kMargin), *pPicture);
+}
+
+void DrawOneNote(CDrawSurface& dc, const NeckCell& cell, int D, bool bReusePictures)
+{
+    const CRect& rc = cell.m_rcCell;
+    const int cx = rc.left + rc.Width() / 2;
+    const int cy = rc.top + rc.Height() / 2;
+    if (cell.m_nShape == 2) {
+        // The small rectangle: a bar inside the cell rather than a square.
+        PaintNote(dc, cell, {rc.left + 10, rc.top + 7, rc.right - 10, rc.bottom - 7}, true);
+        return;
+    }
+    const CRect rcBox{cx - D, cy - D, cx + D, cy + D};
+    if (bReusePictures)
+        DrawNoteFromPicture(dc, cell, rcBox);
+    else
+        PaintNote(dc, cell, rcBox, false);
+}
+
 void DrawNotes(CDrawSurface& dc, const CGuitarNeck& neck, const NeckGeometry& g)
 {
     const int D = NoteHalfSize(neck, g);
+    const bool bReuse = CanReuseNotePictures(*dc.Painter());
     dc.SetBkModeTransparent();
     // Open-string cells (fret 0) have no place on the picture.
     for (int s = 0; s < kNeckStrings; ++s)
         for (int f = 1; f <= g.n; ++f)
             if (neck.Cell(s, f).m_bShown == 1)
-                DrawOneNote(dc, neck.Cell(s, f), D);
+                DrawOneNote(dc, neck.Cell(s, f), D, bReuse);
 }
 
 // Keeps the surface's selections and the painter as the caller had them.
