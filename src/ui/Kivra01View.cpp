@@ -281,7 +281,9 @@ void CKivra01View::OnInitialUpdate()
     m_nPrintMode = 0;
 
     m_cbKey->setCurrentIndex(doc.m_nKey);
-    m_cbMode->setCurrentIndex(std::clamp(doc.m_nMode, 0, 6));
+    // The minor, pentatonic and blues types keep no mode of their own: their
+    // mark (8) shows as Ionian, which the list offers again for Major.
+    m_cbMode->setCurrentIndex(doc.m_nMode >= 0 && doc.m_nMode <= 6 ? doc.m_nMode : 0);
     m_cbFrom->setCurrentIndex(doc.m_nFromNote);
     m_cbTo->setCurrentIndex(doc.m_nToNote);
     m_cbScaleType->setCurrentIndex(doc.m_nScaleType);

@@ -183,7 +183,6 @@ TEST_F(Form, AStoredSelectionIsRestored)
     m_doc.m_nMode = 8;
     m_doc.m_nPatternSel = 7;
     m_doc.m_nPatternKind = 1;
-    m_doc.m_nKey = 4;
     CKivra01View& v = Start();
     EXPECT_EQ(v.m_cbPattern->count(), 9);
     EXPECT_EQ(v.m_cbPattern->currentText(), "Horizontal   1");
@@ -191,6 +190,11 @@ TEST_F(Form, AStoredSelectionIsRestored)
     // A second first update (another file opened) does not repeat the names.
     v.OnInitialUpdate();
     EXPECT_EQ(v.m_cbPattern->count(), 9);
+    // Back to Major: the blues mark leaves the mode list at Ionian.
+    Choose(v.m_cbScaleType, 0);
+    EXPECT_EQ(v.m_cbMode->currentIndex(), 0);
+    EXPECT_EQ(v.m_nMode, 0);
+    EXPECT_EQ(v.m_cbPattern->currentText(), "Horizontal   1");
 }
 
 TEST_F(Form, RangesAndTemposFromAFileAreBroughtIntoRange)
