@@ -10,7 +10,7 @@ struct CommandLineOptions {
     QCommandLineOption soundFont{QStringLiteral("soundfont"), QStringLiteral("General MIDI SoundFont to play with."),
                                  QStringLiteral("FILE")};
     QCommandLineOption audioDriver{QStringLiteral("audio-driver"),
-                                   QStringLiteral("Audio driver: pipewire, pulseaudio, alsa, jack, file ..."),
+                                   QStringLiteral("FluidSynth audio driver: alsa, pulseaudio, jack, file ..."),
                                    QStringLiteral("NAME")};
     QCommandLineOption audioFile{QStringLiteral("audio-file"),
                                  QStringLiteral("With the file driver: write what is played to this WAV file."),
