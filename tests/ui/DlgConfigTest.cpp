@@ -10,6 +10,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "support/ViewFixture.h"
+
 #include <algorithm>
 #include <functional>
 
@@ -46,20 +48,19 @@ QStringList Range(int nFirst, int nLast)
     return numbers;
 }
 
-class DlgConfigTest : public ::testing::Test {
+class DlgConfigTest : public ViewFixture {
 protected:
     void SetUp() override
     {
-        SetMessageHandler([](const QString&, bool) { return MessageAnswer::Ok; });
-        m_view.SetDocument(&m_doc);
-        m_view.OnInitialUpdate();
+        ViewFixture::SetUp();
+        Start();
     }
 
     void TearDown() override
     {
         CDlgConfig::SetModalRunner({});
         CDlgConfig::SetColorChooser({});
-        SetMessageHandler({});
+        ViewFixture::TearDown();
     }
 
     // Runs the Guitar Neck command; act works the open dialog as a user
@@ -71,21 +72,19 @@ protected:
             act(dlg);
             return dlg.result();
         });
-        m_view.OnConfigureGuitarNeck();
+        m_pView->OnConfigureGuitarNeck();
     }
 
     // Moves the fret offset so that the current pattern reaches nFret.
     void PatternReaches(int nFret)
     {
-        ASSERT_GT(m_view.m_nPlayCount, 0);
+        ASSERT_GT(m_pView->m_nPlayCount, 0);
         int nHighest = 0;
-        for (int i = 0; i < m_view.m_nPlayCount; ++i)
-            nHighest = std::max(nHighest, m_view.m_aPlayNotes[i].nFret);
-        m_view.m_nFretOffset = nFret - nHighest;
+        for (int i = 0; i < m_pView->m_nPlayCount; ++i)
+            nHighest = std::max(nHighest, m_pView->m_aPlayNotes[i].nFret);
+        m_pView->m_nFretOffset = nFret - nHighest;
     }
 
-    CKivra01Doc m_doc;
-    CKivra01View m_view;
 };
 
 TEST_F(DlgConfigTest, FretListRunsFromWhatThePatternReachesTo24)
@@ -108,7 +107,7 @@ TEST_F(DlgConfigTest, FretListRunsFromWhatThePatternReachesTo24)
         SCOPED_TRACE(c.szWhat);
         SetUp();
         if (c.bEmptyPlayList)
-            m_view.m_nPlayCount = 0;
+            m_pView->m_nPlayCount = 0;
         else
             PatternReaches(c.nReach);
         m_doc.m_nNumFrets = c.nDocFrets;
@@ -145,7 +144,7 @@ TEST_F(DlgConfigTest, OnlyChoosingAnEntryChangesTheNumberOfFrets)
         dlg.m_btnOK->click();
     });
     EXPECT_EQ(m_doc.m_nNumFrets, 19);
-    EXPECT_EQ(m_view.m_Neck.m_nNumFrets, 19);
+    EXPECT_EQ(m_pView->m_Neck.m_nNumFrets, 19);
 }
 
 // Each colour button with the document field and the neck field it ends in
@@ -186,7 +185,7 @@ TEST_F(DlgConfigTest, OkWritesEveryChoiceIntoDocumentAndNeck)
         color = ToQColor(crNext);
         return true;
     });
-    m_view.m_nPlayCount = 0;
+    m_pView->m_nPlayCount = 0;
     m_doc.SetModifiedFlag(false);
     std::vector<COLORREF> aChosen;
     Configure([&](CDlgConfig& dlg) {
@@ -209,18 +208,18 @@ TEST_F(DlgConfigTest, OkWritesEveryChoiceIntoDocumentAndNeck)
         const ColorCase& c = kColorCases[i];
         EXPECT_EQ(m_doc.*c.pDocField, aChosen[i]) << c.szWhat;
         if (c.pNeckField)
-            EXPECT_EQ(m_view.m_Neck.*c.pNeckField, aChosen[i]) << c.szWhat;
+            EXPECT_EQ(m_pView->m_Neck.*c.pNeckField, aChosen[i]) << c.szWhat;
     }
     EXPECT_EQ(m_doc.m_nKeyShape, 1);
     EXPECT_EQ(m_doc.m_nNonKeyShape, 0);
     EXPECT_EQ(m_doc.m_nNoteDisplay, 2);
     EXPECT_EQ(m_doc.m_bFretMarkers, 0);
     EXPECT_EQ(m_doc.m_nNumFrets, 15);
-    EXPECT_EQ(m_view.m_Neck.m_nKeyShape, 1);
-    EXPECT_EQ(m_view.m_Neck.m_nNonKeyShape, 0);
-    EXPECT_EQ(m_view.m_Neck.m_nNoteDisplay, 2);
-    EXPECT_EQ(m_view.m_Neck.m_bFretMarkers, 0);
-    EXPECT_EQ(m_view.m_Neck.m_nNumFrets, 15);
+    EXPECT_EQ(m_pView->m_Neck.m_nKeyShape, 1);
+    EXPECT_EQ(m_pView->m_Neck.m_nNonKeyShape, 0);
+    EXPECT_EQ(m_pView->m_Neck.m_nNoteDisplay, 2);
+    EXPECT_EQ(m_pView->m_Neck.m_bFretMarkers, 0);
+    EXPECT_EQ(m_pView->m_Neck.m_nNumFrets, 15);
 }
 
 TEST_F(DlgConfigTest, OkWithoutChangesStillMarksTheDocumentModified)
@@ -252,7 +251,7 @@ TEST_F(DlgConfigTest, NoteDisplayChoiceGivesTheNeckItsLabelMode)
             dlg.m_btnOK->click();
         });
         EXPECT_EQ(m_doc.m_nNoteDisplay, c.nDocAfter);
-        EXPECT_EQ(m_view.m_Neck.m_nNoteDisplay, c.nNeckDisplay);
+        EXPECT_EQ(m_pView->m_Neck.m_nNoteDisplay, c.nNeckDisplay);
     }
 }
 
@@ -264,8 +263,8 @@ TEST_F(DlgConfigTest, CancelLeavesDocumentAndNeckUntouched)
     });
     m_doc.SetModifiedFlag(false);
     const CKivra01Doc before = m_doc;
-    const CGuitarNeck::Cells cellsBefore = m_view.m_Neck.AllCells();
-    const COLORREF crNeckBefore = m_view.m_Neck.m_crNonKeyBack;
+    const CGuitarNeck::Cells cellsBefore = m_pView->m_Neck.AllCells();
+    const COLORREF crNeckBefore = m_pView->m_Neck.m_crNonKeyBack;
     Configure([](CDlgConfig& dlg) {
         dlg.m_btnNonKeyBack->click();
         dlg.m_grpNonKeyShape->button(0)->click();
@@ -275,9 +274,9 @@ TEST_F(DlgConfigTest, CancelLeavesDocumentAndNeckUntouched)
     });
     EXPECT_FALSE(m_doc.IsModified());
     EXPECT_TRUE(m_doc == before);
-    EXPECT_EQ(m_view.m_Neck.m_crNonKeyBack, crNeckBefore);
-    EXPECT_EQ(m_view.m_Neck.m_nNumFrets, before.m_nNumFrets);
-    EXPECT_TRUE(m_view.m_Neck.AllCells() == cellsBefore);
+    EXPECT_EQ(m_pView->m_Neck.m_crNonKeyBack, crNeckBefore);
+    EXPECT_EQ(m_pView->m_Neck.m_nNumFrets, before.m_nNumFrets);
+    EXPECT_TRUE(m_pView->m_Neck.AllCells() == cellsBefore);
 }
 
 TEST_F(DlgConfigTest, CancelInTheColourChooserKeepsMemberAndSwatch)
@@ -299,7 +298,7 @@ TEST_F(DlgConfigTest, CancelInTheColourChooserKeepsMemberAndSwatch)
 TEST_F(DlgConfigTest, DefaultsThenOkWritesTheDefaultsAndTheFretsTheListShows)
 {
     const CKivra01Doc defaults;
-    m_view.m_nPlayCount = 0;
+    m_pView->m_nPlayCount = 0;
     m_doc.m_crBorder = m_doc.m_crNeckBack = m_doc.m_crFret = m_doc.m_crString = 0x123456;
     m_doc.m_crNonKeyText = m_doc.m_crNonKeyBack = m_doc.m_crKeyText = m_doc.m_crKeyBack = 0x123456;
     m_doc.m_crHiliteBack = m_doc.m_crHiliteText = 0x123456;
@@ -328,12 +327,12 @@ TEST_F(DlgConfigTest, DefaultsThenOkWritesTheDefaultsAndTheFretsTheListShows)
 
 TEST_F(DlgConfigTest, APlayingPatternGoesOnPlaying)
 {
-    m_view.OnPlay();
-    ASSERT_TRUE(m_view.m_bPlaying);
+    m_pView->OnPlay();
+    ASSERT_TRUE(m_pView->m_bPlaying);
     Configure([](CDlgConfig& dlg) { dlg.m_btnOK->click(); });
-    EXPECT_TRUE(m_view.m_bPlaying);
-    EXPECT_TRUE(m_view.PlayTimer()->isActive());
-    m_view.OnStop();
+    EXPECT_TRUE(m_pView->m_bPlaying);
+    EXPECT_TRUE(m_pView->PlayTimer()->isActive());
+    m_pView->OnStop();
 }
 
 TEST_F(DlgConfigTest, SwatchPaintsItsColour)

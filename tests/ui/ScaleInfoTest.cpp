@@ -8,6 +8,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "support/ViewFixture.h"
+
 #include "app/MainFrame.h"
 #include "document/Kivra01Doc.h"
 #include "platform/MessageBox.h"
@@ -23,49 +25,38 @@ const QString kEBluesNotes = QStringLiteral("E\tG\tA\tBb\tB\tD\tE");
 const QString kBluesIntervals = QStringLiteral("1\tb3\t4\tb5\t5\tb7\t1");
 const QString kBluesSteps = QStringLiteral("W+H\tW\tH\tH\tW+H\tW");
 
-class ScaleInfoTest : public ::testing::Test {
+class ScaleInfoTest : public ViewFixture {
 protected:
     void SetUp() override
     {
-        SetMessageHandler([](const QString&, bool) { return MessageAnswer::Ok; });
-        m_view.SetDocument(&m_doc);
-        m_view.OnInitialUpdate();
-    }
-
-    void TearDown() override
-    {
-        SetMessageHandler({});
+        ViewFixture::SetUp();
+        Start();
     }
 
     void ChooseKey(int nKey)
     {
-        m_view.m_cbKey->setCurrentIndex(nKey);
-        m_view.OnSelendokKey();
+        Choose(m_pView->m_cbKey, nKey);
     }
 
     void ChooseScaleType(int nScaleType)
     {
-        m_view.m_cbScaleType->setCurrentIndex(nScaleType);
-        m_view.OnSelendokScaleType();
+        Choose(m_pView->m_cbScaleType, nScaleType);
     }
 
     void ChooseMode(int nMode)
     {
-        m_view.m_cbMode->setCurrentIndex(nMode);
-        m_view.OnSelendokMode();
+        Choose(m_pView->m_cbMode, nMode);
     }
 
     void ExpectLines(const QString& notes, const QString& intervals, const QString& steps)
     {
-        CScaleInfoDialog* pDlg = m_view.ScaleInfoDialog();
+        CScaleInfoDialog* pDlg = m_pView->ScaleInfoDialog();
         ASSERT_NE(pDlg, nullptr);
         EXPECT_EQ(pDlg->m_strKeyNotes, notes);
         EXPECT_EQ(pDlg->m_strIntervals, intervals);
         EXPECT_EQ(pDlg->m_strSteps, steps);
     }
 
-    CKivra01Doc m_doc;
-    CKivra01View m_view;
 };
 
 struct ScaleCase {
@@ -82,7 +73,7 @@ TEST_F(ScaleInfoTest, ShowsTheScaleOfTheChosenKeyAndScaleType)
         {0, 0, kCMajorNotes, kMajorIntervals, kMajorSteps},
         {4, 6, kEBluesNotes, kBluesIntervals, kBluesSteps},
     };
-    m_view.OnViewScaleInfo();
+    m_pView->OnViewScaleInfo();
     for (const ScaleCase& c : cases) {
         SCOPED_TRACE(c.notes.toStdString());
         ChooseKey(c.nKey);
@@ -93,20 +84,20 @@ TEST_F(ScaleInfoTest, ShowsTheScaleOfTheChosenKeyAndScaleType)
 
 TEST_F(ScaleInfoTest, TheLinesFollowTheKeyNotTheMode)
 {
-    m_view.OnViewScaleInfo();
+    m_pView->OnViewScaleInfo();
     ChooseMode(1);
     ExpectLines(kCMajorNotes, kMajorIntervals, kMajorSteps);
 }
 
 TEST_F(ScaleInfoTest, ASecondCommandOnlyFocusesTheOpenWindow)
 {
-    m_view.OnViewScaleInfo();
-    CScaleInfoDialog* pFirst = m_view.ScaleInfoDialog();
+    m_pView->OnViewScaleInfo();
+    CScaleInfoDialog* pFirst = m_pView->ScaleInfoDialog();
     pFirst->m_strKeyNotes = QStringLiteral("kept");
-    m_view.OnViewScaleInfo();
-    EXPECT_EQ(m_view.ScaleInfoDialog(), pFirst);
+    m_pView->OnViewScaleInfo();
+    EXPECT_EQ(m_pView->ScaleInfoDialog(), pFirst);
     EXPECT_EQ(pFirst->m_strKeyNotes, QStringLiteral("kept"));
-    EXPECT_EQ(m_view.findChildren<CScaleInfoDialog*>().size(), 1);
+    EXPECT_EQ(m_pView->findChildren<CScaleInfoDialog*>().size(), 1);
 }
 
 TEST_F(ScaleInfoTest, ClosingForgetsTheWindowAndTheNextCommandOpensANewOne)
@@ -115,27 +106,27 @@ TEST_F(ScaleInfoTest, ClosingForgetsTheWindowAndTheNextCommandOpensANewOne)
         {"close box", [](CScaleInfoDialog* pDlg) { pDlg->close(); }},
         {"Escape", [](CScaleInfoDialog* pDlg) { QTest::keyClick(pDlg, Qt::Key_Escape); }},
     };
-    m_view.move(40, 30);
+    m_pView->move(40, 30);
     for (const auto& [szHow, close] : closings) {
         SCOPED_TRACE(szHow);
         ChooseKey(0);
         ChooseScaleType(0);
-        m_view.OnViewScaleInfo();
-        QPointer<CScaleInfoDialog> pOld = m_view.ScaleInfoDialog();
+        m_pView->OnViewScaleInfo();
+        QPointer<CScaleInfoDialog> pOld = m_pView->ScaleInfoDialog();
         ASSERT_TRUE(pOld);
         close(pOld);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        EXPECT_EQ(m_view.ScaleInfoDialog(), nullptr);
+        EXPECT_EQ(m_pView->ScaleInfoDialog(), nullptr);
         EXPECT_TRUE(pOld.isNull());
 
         // Closed, the window follows nothing; reopened, it shows what is chosen.
         ChooseKey(4);
         ChooseScaleType(6);
-        m_view.OnViewScaleInfo();
+        m_pView->OnViewScaleInfo();
         ExpectLines(kEBluesNotes, kBluesIntervals, kBluesSteps);
-        CScaleInfoDialog* pNew = m_view.ScaleInfoDialog();
+        CScaleInfoDialog* pNew = m_pView->ScaleInfoDialog();
         EXPECT_TRUE(pNew->isVisible());
-        EXPECT_EQ(pNew->pos(), m_view.mapToGlobal(QPoint(0, 0)) + QPoint(DluX(350), DluY(10)));
+        EXPECT_EQ(pNew->pos(), m_pView->mapToGlobal(QPoint(0, 0)) + QPoint(DluX(350), DluY(10)));
         EXPECT_EQ(pNew->size(), QSize(DluX(372), DluY(113)));
         pNew->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -144,13 +135,13 @@ TEST_F(ScaleInfoTest, ClosingForgetsTheWindowAndTheNextCommandOpensANewOne)
 
 TEST_F(ScaleInfoTest, LoadingSettingsLeavesTheLinesUntilTheNextChange)
 {
-    m_view.OnViewScaleInfo();
+    m_pView->OnViewScaleInfo();
     m_doc.m_nKey = 4;
     m_doc.m_nScaleType = 6;
     m_doc.m_nPatternSel = 0;
-    m_view.OnInitialUpdate();
+    m_pView->OnInitialUpdate();
     ExpectLines(kCMajorNotes, kMajorIntervals, kMajorSteps);
-    m_view.OnSelendokKey();
+    m_pView->OnSelendokKey();
     ExpectLines(kEBluesNotes, kBluesIntervals, kBluesSteps);
 }
 
@@ -199,8 +190,8 @@ TEST_F(ScaleInfoTest, EachEntryBeginsAtItsTabColumn)
     for (const ScaleCase& c : cases) {
         ChooseKey(c.nKey);
         ChooseScaleType(c.nScaleType);
-        m_view.OnViewScaleInfo();
-        const QImage image = m_view.ScaleInfoDialog()->grab().toImage();
+        m_pView->OnViewScaleInfo();
+        const QImage image = m_pView->ScaleInfoDialog()->grab().toImage();
         const QString lines[] = {c.notes, c.intervals, c.steps};
         for (size_t nLine = 0; nLine < 3; ++nLine) {
             const QPoint origin = origins[nLine];
@@ -214,7 +205,7 @@ TEST_F(ScaleInfoTest, EachEntryBeginsAtItsTabColumn)
                 EXPECT_TRUE(HasInk(image, x, x + nAvg, y0, y1));
             }
         }
-        m_view.ScaleInfoDialog()->close();
+        m_pView->ScaleInfoDialog()->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
