@@ -89,7 +89,7 @@ case "$what" in
         exec "$build/src/modora" "$@"
         ;;
     test)
-        install_missing "${packages[@]}" desktop-file-utils appstream clang libclang-rt-14-dev
+        install_missing "${packages[@]}" desktop-file-utils appstream clang libclang-rt-14-dev poppler-utils
         configure_and_build
         (cd "$build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 300 "$@")
         if [ -z "${MODORA_QUICK:-}" ]; then

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
+#include <string>
 
 #include "patterns/Patterns.h"
 #include "patterns/Placement.h"
@@ -72,6 +74,81 @@ TEST(Catalogue, EveryPatternRisesStartsAtFretZeroAndMarksItsTonics)
                 EXPECT_EQ(n.nDegree == TonicMark(p.type), fromTonic == 0);
             if (p.type != 0 && fromTonic != 0)
                 EXPECT_EQ(n.nDegree, 99);
+        }
+    }
+}
+
+// The pattern as it is written in a fingering chart: string:fret/finger,
+// an asterisk on each tonic.
+static std::string PatternText(int type, int kind, int index)
+{
+    PatternNote buf[kMaxPatternNotes];
+    const int n = CModoraPatterns().GetPattern(type, kind, index, buf);
+    std::string text;
+    for (int i = 0; i < n; ++i) {
+        if (i > 0)
+            text += ' ';
+        text += std::to_string(buf[i].nString) + ':' + std::to_string(buf[i].nFret) + '/' +
+                std::to_string(buf[i].nFinger);
+        if (buf[i].nDegree == TonicMark(type))
+            text += '*';
+    }
+    return text;
+}
+
+TEST(Catalogue, HandWrittenChartsOfTheLongestRuns)
+{
+    // Copied from a fingering chart, note by note, not from the table.
+    struct Chart {
+        int type, kind, index;
+        const char* text;
+    };
+    const Chart charts[] = {
+        {0, kKindHorizontal, 0,
+         "6:0/1* 6:2/1 6:4/3 6:5/4 5:2/1 5:4/1 5:6/3 5:7/4* 4:4/1 4:6/1 4:7/2 4:9/4 "
+         "3:6/1 3:8/1 3:9/2* 3:11/4 2:9/1 2:10/2 2:12/4 2:14/4 1:11/1 1:12/2* 1:14/4 1:16/4"},
+        {0, kKindHorizontal, 1,
+         "5:0/1* 5:2/1 5:4/3 5:5/4 4:2/1 4:4/1 4:6/3 4:7/4* 3:4/1 3:6/1 3:7/2 3:9/4 "
+         "2:7/1 2:9/3 2:10/4* 2:12/4 1:9/1 1:10/2 1:12/4 1:14/4"},
+        {6, kKindHorizontal, 1,
+         "6:0/1 6:1/2 6:2/3 5:0/1 5:2/3* 4:0/1 4:2/1 4:3/2 4:4/3 3:2/1 3:4/3* "
+         "2:3/2 2:5/2 2:6/3 2:7/4 1:5/2 1:7/4*"},
+    };
+    for (const Chart& c : charts)
+        EXPECT_EQ(PatternText(c.type, c.kind, c.index), c.text) << c.type << "/" << c.kind << "/" << c.index;
+}
+
+TEST(Catalogue, EachNoteIsTheNextNoteOfTheScale)
+{
+    // Semitones above the tonic, by scale type, from the theory books.
+    const std::vector<int> scales[7] = {{0, 2, 4, 5, 7, 9, 11}, {0, 2, 3, 5, 7, 8, 10}, {0, 2, 3, 5, 7, 8, 11},
+                                        {0, 2, 3, 5, 7, 9, 11}, {0, 2, 4, 7, 9},          {0, 3, 5, 7, 10},
+                                        {0, 3, 5, 6, 7, 10}};
+    for (const Pattern& p : AllPatterns()) {
+        SCOPED_TRACE(testing::Message() << p.type << "/" << p.kind << "/" << p.index);
+        int tonic = -1;
+        for (const PatternNote& n : p.notes)
+            if (n.nDegree == TonicMark(p.type))
+                tonic = NotePitch(n.nString, n.nFret) % 12;
+        ASSERT_GE(tonic, 0);
+        const std::vector<int>& scale = scales[p.type];
+        auto degreeOf = [&](const PatternNote& n) {
+            const int fromTonic = (NotePitch(n.nString, n.nFret) - tonic + 120) % 12;
+            const auto it = std::find(scale.begin(), scale.end(), fromTonic);
+            return it == scale.end() ? -1 : int(it - scale.begin());
+        };
+        for (size_t i = 0; i < p.notes.size(); ++i) {
+            const int degree = degreeOf(p.notes[i]);
+            ASSERT_GE(degree, 0) << "note " << i << " is not in the scale";
+            if (i == 0)
+                continue;
+            // The next note up the scale, never a skipped or repeated one.
+            const int previous = degreeOf(p.notes[i - 1]);
+            const int wanted = previous + 1 < int(scale.size()) ? scale[previous + 1] : 12;
+            EXPECT_EQ(NotePitch(p.notes[i].nString, p.notes[i].nFret) -
+                          NotePitch(p.notes[i - 1].nString, p.notes[i - 1].nFret),
+                      wanted - scale[previous])
+                << "note " << i;
         }
     }
 }

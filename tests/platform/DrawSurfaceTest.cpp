@@ -1,6 +1,7 @@
 // The drawing surface keeps the geometry the neck is computed for.
 #include <gtest/gtest.h>
 
+#include <QFontInfo>
 #include <QImage>
 #include <QPainter>
 #include <functional>
@@ -96,7 +97,9 @@ TEST(DrawSurface, FontSizesAreTenthsOfAPointAtNinetySixDpi)
     EXPECT_EQ(FontPixelHeight(75), 10);
     EXPECT_EQ(FontPixelHeight(200), 26);
     EXPECT_EQ(MakeQFont({QStringLiteral("Arial"), 75}).pixelSize(), 10);
-    EXPECT_EQ(MakeQFont({QStringLiteral("Arial"), 75}).family(), QStringLiteral("Liberation Sans"));
+    // The face that is actually drawn with, not only the name asked for:
+    // without Liberation Sans installed every text width would be off.
+    EXPECT_EQ(QFontInfo(MakeQFont({QStringLiteral("Arial"), 75})).family(), QStringLiteral("Liberation Sans"));
 }
 
 TEST(DrawSurface, TabsAdvanceToMultiplesOfEightAverageWidthsFromTheStart)

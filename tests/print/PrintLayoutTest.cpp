@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "patterns/Patterns.h"
+#include "patterns/Placement.h"
 #include "ui/PrintLayout.h"
 
 namespace {
@@ -75,24 +76,25 @@ TEST(PrintLayout, BlackAndWhiteDrawsEvenLinesAndNoStringMargin)
 
 TEST(PrintLayout, GroupsTakeTheirNecksAndStartFretsFromKindAndScaleType)
 {
+    // Each neck of a sheet starts where its pattern sounds G, the key the
+    // sheet is spelled in.
+    constexpr int kKeyG = 1;
+    for (int type = 0; type < 7; ++type)
+        for (int kind : {kKindCaged, kKindHorizontal, kKindThreePerString}) {
+            SCOPED_TRACE(testing::Message() << "scale type " << type << " kind " << kind);
+            const PrintLayout p = ComputePrintLayout(H, V, 4, kind, type);
+            ASSERT_EQ(p.nCount, PatternCount(type, kind));
+            for (int i = 0; i < p.nCount; ++i)
+                EXPECT_EQ(p.aStartFrets[i], PatternAnchor(type, kind, i, kKeyG)) << "pattern " << i;
+        }
+    // The sheets of short patterns use 17 frets, the others all 24.
     struct Case {
         int nScaleType;
         int nKind;
         int nFrets;
-        std::vector<int> starts;
     };
-    const Case cases[] = {
-        {0, kKindCaged, 17, {2, 4, 7, 9, 11}},
-        {1, kKindThreePerString, 24, {3, 5, 6, 8, 10, 11, 13}},
-        {0, kKindHorizontal, 24, {3, 10}},
-        {4, kKindThreePerString, 24, {3, 10}},
-        {5, kKindThreePerString, 24, {1, 8}},
-        {6, kKindHorizontal, 24, {1, 8}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "scale type " << c.nScaleType << " kind " << c.nKind);
-        const PrintLayout p = ComputePrintLayout(H, V, 4, c.nKind, c.nScaleType);
-        EXPECT_EQ(p.nNumFrets, c.nFrets);
-        EXPECT_EQ(std::vector<int>(p.aStartFrets.begin(), p.aStartFrets.begin() + p.nCount), c.starts);
-    }
+    const Case cases[] = {{0, kKindCaged, 17}, {1, kKindThreePerString, 24}, {0, kKindHorizontal, 24},
+                          {4, kKindThreePerString, 24}, {6, kKindHorizontal, 24}};
+    for (const Case& c : cases)
+        EXPECT_EQ(ComputePrintLayout(H, V, 4, c.nKind, c.nScaleType).nNumFrets, c.nFrets);
 }

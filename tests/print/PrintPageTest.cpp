@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <vector>
 
+#include "patterns/Placement.h"
 #include "print/PageSupport.h"
 #include "support/ViewFixture.h"
 #include "theory/NoteNames.h"
@@ -77,26 +78,62 @@ TEST_F(PrintPage, GroupsPrintEveryPatternOfTheKindAtItsStartFret)
         int nPatternSel;
         int nPrintMode;
         int nFrets;
-        std::vector<int> starts;
+        int nNecks;
     };
     const Case cases[] = {
-        {0, 0, 4, 17, {2, 4, 7, 9, 11}},                 // CAGED, Major, black and white
-        {1, 5, 5, 24, {3, 5, 6, 8, 10, 11, 13}},         // 3 per string, Natural Minor, colour
-        {5, 5, 3, 24, {1, 8}},                           // 3 per string, Minor Pentatonic
-        {6, 7, 2, 24, {1, 8}},                           // Horizontal, Blues
+        {0, 0, 4, 17, 5},  // CAGED, Major, black and white
+        {1, 5, 5, 24, 7},  // 3 per string, Natural Minor, colour
+        {5, 5, 3, 24, 2},  // 3 per string, Minor Pentatonic
+        {6, 7, 2, 24, 2},  // Horizontal, Blues
     };
+    constexpr int kKeyG = 1;
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "scale type " << c.nScaleType << " list position " << c.nPatternSel);
         CKivra01View& v = StartWith(c.nScaleType, c.nPatternSel);
         v.m_nPrintMode = c.nPrintMode;
         int i = 0;
         v.PreparePrintNecks(H, V, [&](CGuitarNeck& neck) {
-            ASSERT_LT(i, int(c.starts.size()));
+            ASSERT_LT(i, c.nNecks);
             EXPECT_EQ(neck.m_nNumFrets, c.nFrets);
-            EXPECT_EQ(Shown(neck), Placed(c.nScaleType, v.m_nPatternKind, i, c.starts[i]));
+            const int start = PatternAnchor(c.nScaleType, v.m_nPatternKind, i, kKeyG);
+            EXPECT_EQ(Shown(neck), Placed(c.nScaleType, v.m_nPatternKind, i, start));
             ++i;
         });
-        EXPECT_EQ(i, int(c.starts.size()));
+        EXPECT_EQ(i, c.nNecks);
+    }
+}
+
+// On a colour sheet the key notes (G's tonics, the sheet being in G) carry
+// the key-note looks and every other note the non-key looks.
+TEST_F(PrintPage, ColourGroupsMarkTheTonicsAsKeyNotes)
+{
+    m_doc.m_crKeyBack = 0x0000FF;
+    m_doc.m_crKeyText = 0x00FF00;
+    m_doc.m_nKeyShape = 1;
+    m_doc.m_crNonKeyBack = 0xFF0000;
+    m_doc.m_crNonKeyText = 0x00FFFF;
+    m_doc.m_nNonKeyShape = 0;
+    m_doc.m_nNoteDisplay = 0;
+    for (int sel : {0, 5, 12}) {
+        SCOPED_TRACE(sel);
+        CKivra01View& v = StartWith(0, sel);
+        v.m_nPrintMode = 5;
+        int keys = 0, others = 0;
+        v.PreparePrintNecks(H, V, [&](CGuitarNeck& neck) {
+            for (int row = 0; row < 6; ++row)
+                for (int f = 1; f <= neck.m_nNumFrets; ++f) {
+                    const NeckCell& cell = neck.Cell(row, f);
+                    if (!cell.m_bShown)
+                        continue;
+                    const bool tonic = cell.m_strLabel == "G";
+                    (tonic ? keys : others)++;
+                    EXPECT_EQ(cell.m_crBack, tonic ? 0x0000FFu : 0xFF0000u) << row + 1 << ":" << f;
+                    EXPECT_EQ(cell.m_crText, tonic ? 0x00FF00u : 0x00FFFFu) << row + 1 << ":" << f;
+                    EXPECT_EQ(cell.m_nShape, tonic ? 1 : 0) << row + 1 << ":" << f;
+                }
+        });
+        EXPECT_GT(keys, 0);
+        EXPECT_GT(others, keys);
     }
 }
 
