@@ -52,7 +52,9 @@ sanitizer_tests() {
 }
 
 # The settings-file reader and the command line under libFuzzer, each for a
-# bounded time, starting from the seed corpus in fuzz/corpus.
+# bounded time, starting from the seed corpus in fuzz/corpus. Allocation
+# stacks are unwound in full (Debian's Qt keeps no frame pointers), so that
+# the leak suppressions can name the functions that keep their memory.
 fuzz_tests() {
     local dir="$here/build-fuzz"
     if [ ! -f "$dir/build.ninja" ]; then
@@ -69,7 +71,7 @@ fuzz_tests() {
         echo "Fuzzing $name for ${seconds}s"
         local log="$dir/$name.log" status=0
         (cd "$corpus" && QT_QPA_PLATFORM=offscreen \
-            LSAN_OPTIONS=suppressions="$here/scripts/lsan.supp":print_suppressions=0 \
+            LSAN_OPTIONS=suppressions="$here/scripts/lsan.supp":print_suppressions=0:fast_unwind_on_malloc=0 \
             "$target" -artifact_prefix="$dir/" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 -print_final_stats=1 \
             "$corpus" > "$log" 2>&1) || status=$?
         rm -rf "$corpus"
