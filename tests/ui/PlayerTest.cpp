@@ -216,6 +216,33 @@ TEST_F(Player, AHaltEndsTheSoundingNoteWithOneNoteOff)
     }
 }
 
+// An output that could not be opened is asked to try again at Play, and
+// only then: the steps that follow do not ask.
+TEST_F(Player, OnlyPlayAsksTheOutputToTryAgain)
+{
+    class CRetryCountingOut : public IMidiOut {
+    public:
+        explicit CRetryCountingOut(int& nRetries) : m_nRetries(nRetries) {}
+        void ShortMsg(std::uint32_t) override {}
+        void Retry() override { ++m_nRetries; }
+
+    private:
+        int& m_nRetries;
+    };
+    int nRetries = 0;
+    SetMidiOutFactory([&] { return std::make_unique<CRetryCountingOut>(nRetries); });
+    CKivra01View& v = StartThreeNotes();
+    EXPECT_EQ(nRetries, 0);
+    v.OnPlay();
+    EXPECT_EQ(nRetries, 1);
+    for (int i = 0; i < 20; ++i)
+        Tick(833);
+    v.OnStop();
+    EXPECT_EQ(nRetries, 1);
+    v.OnPlay();
+    EXPECT_EQ(nRetries, 2);
+}
+
 TEST_F(Player, ANewSoundAppliesFromTheNextNote)
 {
     CKivra01View& v = StartThreeNotes();
