@@ -259,18 +259,34 @@ int CGuitarNeck::SetInstrument(int nProgram)
 
 int CGuitarNeck::NoteOn(std::int16_t nString, std::int16_t nFret)
 {
-    SendShortMsg(kNoteOn | std::uint32_t(MidiNoteNumber(nString, nFret)) << 8 | kVelocity << 16);
+    const int nNote = MidiNoteNumber(nString, nFret);
+    m_Sounding.set(std::size_t(nNote) % kMidiNotes);
+    SendShortMsg(kNoteOn | std::uint32_t(nNote) << 8 | kVelocity << 16);
     return 0;
 }
 
 int CGuitarNeck::NoteOff(std::int16_t nString, std::int16_t nFret)
 {
-    SendShortMsg(kNoteOff | std::uint32_t(MidiNoteNumber(nString, nFret)) << 8);
+    const int nNote = MidiNoteNumber(nString, nFret);
+    m_Sounding.reset(std::size_t(nNote) % kMidiNotes);
+    SendShortMsg(kNoteOff | std::uint32_t(nNote) << 8);
+    return 0;
+}
+
+int CGuitarNeck::ReleaseSoundingNotes()
+{
+    for (std::uint32_t note = 0; note < kMidiNotes && m_Sounding.any(); ++note) {
+        if (m_Sounding.test(note)) {
+            m_Sounding.reset(note);
+            SendShortMsg(kNoteOff | note << 8);
+        }
+    }
     return 0;
 }
 
 int CGuitarNeck::AllNotesOff()
 {
+    m_Sounding.reset();
     // One open attempt for the whole sweep: a missing synthesiser is not
     // looked for 128 times.
     OpenMidiOut();

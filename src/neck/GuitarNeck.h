@@ -5,6 +5,7 @@
 // this model; an operation that changes what is visible asks the neck's
 // window to repaint.
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -96,6 +97,9 @@ public:
     int NoteOn(std::int16_t nString, std::int16_t nFret);
     int NoteOff(std::int16_t nString, std::int16_t nFret);
     int AllNotesOff();
+    // Note-offs for the notes started by NoteOn and not yet stopped (by
+    // NoteOff or AllNotesOff); normally the one note the player sounds.
+    int ReleaseSoundingNotes();
     // Asks an output that could not be opened to try again (the player does
     // so on Play); never slows anything down.
     void RetryMidiOut();
@@ -148,5 +152,6 @@ private:
 
     INeckWindow* m_pWnd = nullptr;
     std::unique_ptr<IMidiOut> m_hMidiOut;
+    std::bitset<128> m_Sounding;  // note numbers started and not yet stopped
     Cells m_Cells;
 };

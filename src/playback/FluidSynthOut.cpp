@@ -4,16 +4,18 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cmath>
 #include <cstdio>
-#include <deque>
 #include <mutex>
 #include <string>
 #include <thread>
 
 #include <fluidsynth.h>
+
+#include "playback/Clock.h"
 
 #if defined(__linux__)
 #include <dlfcn.h>
@@ -85,6 +87,46 @@ void QuietSynthLogs()
     });
 }
 
+// A damaged SoundFont goes on from FluidSynth's own loader to libinstpatch's
+// (Debian builds FluidSynth with it, for DLS files), which complains through
+// GLib's log on stderr. While a SoundFont loads, GLib's default log handler
+// is swapped for one that ignores everything; the mutex keeps two loads from
+// restoring each other's handler. Reached through the symbol FluidSynth
+// already loaded, as ALSA's is.
+class QuietGLibLog {
+public:
+    QuietGLibLog()
+    {
+#if defined(__linux__)
+        if (void* pSym = dlsym(RTLD_DEFAULT, "g_log_set_default_handler")) {
+            m_lock = std::unique_lock(Mutex());
+            m_pSet = reinterpret_cast<SetHandler>(pSym);
+            m_pOld = m_pSet(&Ignore, nullptr);
+        }
+#endif
+    }
+    ~QuietGLibLog()
+    {
+        if (m_pSet)
+            m_pSet(m_pOld, nullptr);
+    }
+    QuietGLibLog(const QuietGLibLog&) = delete;
+    QuietGLibLog& operator=(const QuietGLibLog&) = delete;
+
+private:
+    using Handler = void (*)(const char*, int, const char*, void*);
+    using SetHandler = Handler (*)(Handler, void*);
+    static void Ignore(const char*, int, const char*, void*) {}
+    static std::mutex& Mutex()
+    {
+        static std::mutex mutex;
+        return mutex;
+    }
+    std::unique_lock<std::mutex> m_lock;
+    SetHandler m_pSet = nullptr;
+    Handler m_pOld = nullptr;
+};
+
 // The short word: status in the lowest byte, data 1 and data 2 above it.
 void ApplyShortMsg(fluid_synth_t* pSynth, std::uint32_t word)
 {
@@ -113,19 +155,9 @@ void ApplyShortMsg(fluid_synth_t* pSynth, std::uint32_t word)
     }
 }
 
-QString FindSoundFont(const QString& strWanted, const QStringList& candidates)
-{
-    if (!strWanted.isEmpty() && QFileInfo(strWanted).isFile())
-        return strWanted;
-    for (const QString& str : candidates)
-        if (QFileInfo(str).isFile())
-            return str;
-    return {};
-}
-
-// Settings and synthesiser with the SoundFont loaded; the caller adds a
+// Settings and an empty synthesiser; the caller loads a SoundFont and adds a
 // driver or renders by itself. On failure strError says why.
-bool CreateSynth(SynthHandles& h, const QString& strSoundFont, double dSampleRate, std::string& strError)
+bool CreateSynth(SynthHandles& h, double dSampleRate, std::string& strError)
 {
     h.pSettings.reset(new_fluid_settings());
     if (!h.pSettings) {
@@ -142,12 +174,30 @@ bool CreateSynth(SynthHandles& h, const QString& strSoundFont, double dSampleRat
         strError = "cannot create the synthesiser";
         return false;
     }
-    const QByteArray path = QFile::encodeName(strSoundFont);
-    if (!fluid_is_soundfont(path.constData()) || fluid_synth_sfload(h.pSynth.get(), path.constData(), 1) == FLUID_FAILED) {
-        strError = "cannot load SoundFont " + strSoundFont.toStdString();
-        return false;
-    }
     return true;
+}
+
+// Loads the SoundFont at strPath into pSynth. Returns why it cannot serve,
+// or nothing if it loaded. A file that is no SoundFont is refused before it
+// is read; pLoads counts the files that are read.
+std::string LoadSoundFont(fluid_synth_t* pSynth, const QString& strPath, std::atomic<int>* pLoads = nullptr)
+{
+    const QFileInfo info(strPath);
+    if (!info.exists())
+        return "no such file";
+    if (!info.isFile())
+        return "not a file";
+    if (!info.isReadable())
+        return "not readable";
+    const QByteArray path = QFile::encodeName(strPath);
+    if (!fluid_is_soundfont(path.constData()))
+        return "not a SoundFont";
+    if (pLoads)
+        ++*pLoads;
+    const QuietGLibLog quiet;
+    if (fluid_synth_sfload(pSynth, path.constData(), 1) == FLUID_FAILED)
+        return "a damaged SoundFont";
+    return {};
 }
 
 void SetPeriods(fluid_settings_t* pSettings, bool bLowLatency)
@@ -208,10 +258,16 @@ bool StartAudio(SynthHandles& h, const MidiOutOptions& options, std::string& str
 struct CFluidSynthOut::Fluid {
     enum class State { Loading, Ready, Failed };
 
-    Fluid(const MidiOutOptions& opts, const QStringList& candidates)
-        : options(opts), soundFontCandidates(candidates)
+    Fluid(const MidiOutOptions& opts, const QStringList& candidates, FluidSynthHooks h)
+        : options(opts), soundFontCandidates(candidates), hooks(std::move(h))
     {
+        if (!hooks.pClock) {
+            pOwnClock = std::make_unique<CSystemClock>();
+            hooks.pClock = pOwnClock.get();
+        }
         aProgram.fill(-1);
+        for (auto& aChannel : aControl)
+            aChannel.fill(-1);
     }
 
     ~Fluid()
@@ -233,67 +289,127 @@ struct CFluidSynthOut::Fluid {
             loader.join();
         state = State::Loading;
         ++nAttempts;
-        lastAttempt = std::chrono::steady_clock::now();
+        ftLastAttempt = hooks.pClock->NowFileTime();
         loader = std::thread([this] { Load(); });
     }
 
     void RetryIfDueLocked()
     {
-        if (state == State::Failed
-            && std::chrono::steady_clock::now() - lastAttempt >= std::chrono::milliseconds(kRetryIntervalMs))
+        const std::uint64_t ftInterval = std::uint64_t(kRetryIntervalMs) * 10000;
+        if (state == State::Failed && hooks.pClock->NowFileTime() - ftLastAttempt >= ftInterval)
             StartLoadLocked();
     }
 
-    // The loader thread: everything slow happens here, outside the mutex.
+    // What a synthesiser must know before its next note: the last program
+    // and the last value of each controller, per channel. Channel-mode
+    // messages (controllers 120 and up) act on notes and are no state.
+    void RememberLocked(std::uint32_t word)
+    {
+        const int nChannel = word & 0x0F;
+        const int nData1 = (word >> 8) & 0x7F;
+        if ((word & 0xF0) == 0xC0)
+            aProgram[nChannel] = nData1;
+        else if ((word & 0xF0) == 0xB0 && nData1 < 120)
+            aControl[nChannel][nData1] = std::int8_t((word >> 16) & 0x7F);
+    }
+
+    void ApplyLocked(std::uint32_t word)
+    {
+        if (hooks.onApplied)
+            hooks.onApplied(word);
+        ApplyShortMsg(handles.pSynth.get(), word);
+    }
+
+    // The sound and controllers chosen while the synthesiser was not ready.
+    // Controllers go first, so that a bank select precedes its program.
+    void RestoreStateLocked()
+    {
+        for (std::uint32_t nChannel = 0; nChannel < 16; ++nChannel) {
+            for (std::uint32_t nControl = 0; nControl < 120; ++nControl)
+                if (const int nValue = aControl[nChannel][nControl]; nValue >= 0)
+                    ApplyLocked(0xB0 | nChannel | nControl << 8 | std::uint32_t(nValue) << 16);
+            if (aProgram[nChannel] >= 0)
+                ApplyLocked(0xC0 | nChannel | std::uint32_t(aProgram[nChannel]) << 8);
+        }
+    }
+
+    // The synthesiser with the first SoundFont that loads: the one the user
+    // named, then the system's. A named one that cannot be used is reported
+    // in one line that says why and what plays instead. Runs on the loader
+    // thread while nothing else touches the handles.
+    bool LoadSynth(std::string& strError)
+    {
+        if (!CreateSynth(handles, 0.0, strError)) {
+            handles.Reset();
+            return false;
+        }
+        fluid_synth_t* pSynth = handles.pSynth.get();
+        std::string strWhy;
+        if (!options.soundFont.isEmpty()) {
+            strWhy = LoadSoundFont(pSynth, options.soundFont, &nSoundFontLoads);
+            if (strWhy.empty())
+                return true;
+        }
+        const std::string strNamed = "the SoundFont " + options.soundFont.toStdString() + " (" + strWhy + ")";
+        for (const QString& strCandidate : soundFontCandidates) {
+            if (strCandidate == options.soundFont || !LoadSoundFont(pSynth, strCandidate, &nSoundFontLoads).empty())
+                continue;
+            if (!strWhy.empty() && !bNamedReported) {
+                std::fprintf(stderr, "Modora: cannot use %s; playing with %s instead\n", strNamed.c_str(),
+                             strCandidate.toStdString().c_str());
+                bNamedReported = true;
+            }
+            return true;
+        }
+        strError = strWhy.empty() ? "no SoundFont found"
+                                  : "cannot use " + strNamed + ", and no system SoundFont can be used";
+        handles.Reset();
+        return false;
+    }
+
+    // The loader thread: everything slow happens here, outside the mutex. A
+    // SoundFont that loaded on an earlier try is kept; only the audio
+    // output is opened again.
     void Load()
     {
-        SynthHandles h;
         std::string strError;
-        const QString strSoundFont = FindSoundFont(options.soundFont, soundFontCandidates);
-        bool bOk = false;
-        if (strSoundFont.isEmpty())
-            strError = "no SoundFont found";
-        else
-            bOk = CreateSynth(h, strSoundFont, 0.0, strError) && StartAudio(h, options, strError);
+        bool bOk = handles.pSynth || LoadSynth(strError);
+        if (bOk && !hooks.bRenderByHand)
+            bOk = StartAudio(handles, options, strError);
+        if (hooks.beforeReady)
+            hooks.beforeReady();
 
         std::lock_guard lock(mutex);
         if (bOk && !bShuttingDown) {
-            // Only ever reached from Loading, so there are no older handles
-            // that the member-wise move would free in the wrong order.
-            handles = std::move(h);
-            fluid_synth_t* pSynth = handles.pSynth.get();
-            // A program change may have been dropped while the output was
-            // failing or pushed out of a full queue; the sound must still be
-            // the one chosen.
-            for (int nChannel = 0; nChannel < 16; ++nChannel)
-                if (aProgram[nChannel] >= 0)
-                    fluid_synth_program_change(pSynth, nChannel, aProgram[nChannel]);
-            for (const std::uint32_t word : queue)
-                ApplyShortMsg(pSynth, word);
+            RestoreStateLocked();
             state = State::Ready;
         } else {
             state = State::Failed;
-            if (!bReported && !bShuttingDown) {
+            if (!bReported && !bShuttingDown && !strError.empty()) {
                 std::fprintf(stderr, "Modora: no sound: %s\n", strError.c_str());
                 bReported = true;
             }
         }
-        queue.clear();
         ready.notify_all();
     }
 
     const MidiOutOptions options;
     const QStringList soundFontCandidates;
+    FluidSynthHooks hooks;
+    std::unique_ptr<IClock> pOwnClock;
+    std::atomic<int> nSoundFontLoads = 0;
+    bool bNamedReported = false;  // loader threads only, one after the other
 
     mutable std::mutex mutex;  // guards everything below
     std::condition_variable ready;
     State state = State::Loading;
-    std::deque<std::uint32_t> queue;
     std::array<int, 16> aProgram{};
-    std::chrono::steady_clock::time_point lastAttempt;
+    std::array<std::array<std::int8_t, 120>, 16> aControl{};
+    std::uint64_t ftLastAttempt = 0;
     int nAttempts = 0;
     bool bReported = false;
     bool bShuttingDown = false;
+    // Written by the loader only while Loading; read under the mutex once Ready.
     SynthHandles handles;
     std::thread loader;
 };
@@ -303,8 +419,9 @@ CFluidSynthOut::CFluidSynthOut(const MidiOutOptions& options)
 {
 }
 
-CFluidSynthOut::CFluidSynthOut(const MidiOutOptions& options, const QStringList& soundFontCandidates)
-    : m_pFluid(std::make_unique<Fluid>(options, soundFontCandidates))
+CFluidSynthOut::CFluidSynthOut(const MidiOutOptions& options, const QStringList& soundFontCandidates,
+                               FluidSynthHooks hooks)
+    : m_pFluid(std::make_unique<Fluid>(options, soundFontCandidates, std::move(hooks)))
 {
     QuietSynthLogs();
     std::lock_guard lock(m_pFluid->mutex);
@@ -317,23 +434,11 @@ void CFluidSynthOut::ShortMsg(std::uint32_t word)
 {
     Fluid& f = *m_pFluid;
     std::lock_guard lock(f.mutex);
-    if ((word & 0xF0) == 0xC0)
-        f.aProgram[word & 0x0F] = (word >> 8) & 0x7F;
-    f.RetryIfDueLocked();
-    switch (f.state) {
-    case Fluid::State::Ready:
-        ApplyShortMsg(f.handles.pSynth.get(), word);
-        break;
-    case Fluid::State::Loading:
-        // Bounded so that a player running against an output that never
-        // becomes ready cannot grow memory; the oldest words matter least.
-        if (f.queue.size() >= kMaxQueuedWords)
-            f.queue.pop_front();
-        f.queue.push_back(word);
-        break;
-    case Fluid::State::Failed:
-        break;
-    }
+    f.RememberLocked(word);
+    // Before the synthesiser is ready (or on one that failed) a note is
+    // dropped: played later, it would come in a burst with its neighbours.
+    if (f.state == Fluid::State::Ready)
+        f.ApplyLocked(word);
 }
 
 void CFluidSynthOut::Retry()
@@ -362,6 +467,24 @@ int CFluidSynthOut::OpenAttempts() const
     return m_pFluid->nAttempts;
 }
 
+int CFluidSynthOut::SoundFontLoads() const
+{
+    return m_pFluid->nSoundFontLoads;
+}
+
+std::vector<float> CFluidSynthOut::RenderByHand(int nFrames)
+{
+    Fluid& f = *m_pFluid;
+    std::lock_guard lock(f.mutex);
+    if (!f.hooks.bRenderByHand || f.state != Fluid::State::Ready || nFrames <= 0)
+        return {};
+    std::vector<float> left(nFrames), right(nFrames), mono(nFrames);
+    fluid_synth_write_float(f.handles.pSynth.get(), nFrames, left.data(), 0, 1, right.data(), 0, 1);
+    for (int i = 0; i < nFrames; ++i)
+        mono[i] = 0.5f * (left[i] + right[i]);
+    return mono;
+}
+
 QStringList CFluidSynthOut::DefaultSoundFonts()
 {
     // Debian's names: default-GM.sf2 is the alternative the administrator
@@ -384,10 +507,13 @@ std::vector<float> RenderOffline(const QString& soundFont,
     if (!(totalSeconds > 0) || sampleRate <= 0)
         return {};
     QuietSynthLogs();
-    const QString strSoundFont = soundFont.isEmpty() ? FindSoundFont({}, CFluidSynthOut::DefaultSoundFonts()) : soundFont;
     SynthHandles h;
     std::string strError;
-    if (strSoundFont.isEmpty() || !CreateSynth(h, strSoundFont, sampleRate, strError))
+    if (!CreateSynth(h, sampleRate, strError))
+        return {};
+    const QStringList candidates = soundFont.isEmpty() ? CFluidSynthOut::DefaultSoundFonts() : QStringList{soundFont};
+    if (std::none_of(candidates.begin(), candidates.end(),
+                     [&](const QString& str) { return LoadSoundFont(h.pSynth.get(), str).empty(); }))
         return {};
 
     auto sorted = events;

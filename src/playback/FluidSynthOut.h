@@ -7,16 +7,20 @@
 // Opening a synthesiser means reading a SoundFont of several megabytes and
 // starting an audio driver, which can take a noticeable time or fail on a
 // machine without sound. Neither may hold up the user-interface thread, so
-// the output loads on a thread of its own and keeps the words it is given
-// until then.
+// the output loads on a thread of its own. Until it is ready it keeps the
+// sound and the controller state it is given, not the notes: a note that
+// could not sound on its step is not played late.
 #include "playback/MidiOut.h"
 
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
+
+class IClock;
 
 struct MidiOutOptions {
     QString soundFont;    // the --soundfont FILE option; tried before the system's
@@ -24,38 +28,60 @@ struct MidiOutOptions {
     QString audioFile;    // where the "file" driver writes its WAV
 };
 
+// Seams for tests; the program sets none of them.
+struct FluidSynthHooks {
+    // The clock the retry interval is measured on; null: the machine's.
+    IClock* pClock = nullptr;
+    // Runs on the loader thread after the SoundFont and the audio output are
+    // settled and before the output becomes ready or failed: a test can hold
+    // the output in its loading state for as long as it likes.
+    std::function<void()> beforeReady;
+    // Sees every word that reaches the synthesiser, the state restored when
+    // it becomes ready included.
+    std::function<void(std::uint32_t)> onApplied;
+    // No audio driver: the output is ready once its SoundFont is loaded, and
+    // RenderByHand pulls its sound.
+    bool bRenderByHand = false;
+};
+
 class CFluidSynthOut : public IMidiOut {
 public:
     // Searches options.soundFont, then the system's General MIDI SoundFonts.
     explicit CFluidSynthOut(const MidiOutOptions& options = {});
     // Searches options.soundFont, then the given files in order.
-    CFluidSynthOut(const MidiOutOptions& options, const QStringList& soundFontCandidates);
+    CFluidSynthOut(const MidiOutOptions& options, const QStringList& soundFontCandidates,
+                   FluidSynthHooks hooks = {});
     ~CFluidSynthOut() override;
 
     CFluidSynthOut(const CFluidSynthOut&) = delete;
     CFluidSynthOut& operator=(const CFluidSynthOut&) = delete;
 
-    // From the user-interface thread only. Before the synthesiser is ready
-    // the word is kept and sent once it is; on an output that could not be
-    // opened it is dropped.
+    // From the user-interface thread only. A ready synthesiser plays the
+    // word at once. Otherwise a program change or controller is kept and
+    // applied once the synthesiser is ready, and a note is dropped.
     void ShortMsg(std::uint32_t word) override;
 
     // Opens again an output that failed, unless the last try was less than
-    // kRetryIntervalMs ago: the player calls it on Play, so that a sound
-    // server started after the program is picked up without a restart.
+    // kRetryIntervalMs ago. The player calls it on Play, so that a sound
+    // server started after the program is picked up without a restart. A
+    // SoundFont that loaded is kept: only the audio output is opened again.
     void Retry() override;
 
     // Waits until the synthesiser is ready or has failed; true if ready.
     bool WaitUntilReady(int ms);
     bool IsReady() const;
-    // How often the synthesiser has been opened so far, the first time included.
+    // How often the output has been opened so far, the first time included.
     int OpenAttempts() const;
+    // How often a SoundFont has been read into the synthesiser.
+    int SoundFontLoads() const;
+    // With FluidSynthHooks::bRenderByHand, the next nFrames of the ready
+    // synthesiser as a mono signal; otherwise nothing.
+    std::vector<float> RenderByHand(int nFrames);
 
     // The system's General MIDI SoundFonts, most complete first.
     static QStringList DefaultSoundFonts();
 
     static constexpr int kRetryIntervalMs = 5000;
-    static constexpr std::size_t kMaxQueuedWords = 4096;
 
 private:
     struct Fluid;

@@ -163,6 +163,8 @@ private:
     int CurrentPattern(PatternNote* pOut) const;
     bool SetStepTimer();
     void KillStepTimer();
+    // Stops the steps but not the play state; the note sounding gets its note-off.
+    void HaltPlayer();
     void ArmDueTimer();
     void DrawPlayNote(const PatternNote& e, bool bHighlight);
 

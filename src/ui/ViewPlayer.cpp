@@ -125,6 +125,16 @@ void CKivra01View::OnTimer()
     ArmDueTimer();
 }
 
+// A new key, mode or scale type, or the non-active notes shown or hidden:
+// the player waits for a new tempo. A sustaining sound would ring on at full
+// level until Stop, so the note it started is ended; the other notes are
+// already off, so one note-off does it rather than Stop's 128.
+void CKivra01View::HaltPlayer()
+{
+    KillStepTimer();
+    m_Neck.ReleaseSoundingNotes();
+}
+
 void CKivra01View::OnUpdate()
 {
     KillStepTimer();

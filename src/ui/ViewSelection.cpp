@@ -117,7 +117,7 @@ void CKivra01View::OnSelendokKey()
     if (m_pDoc->m_nNoteDisplay == 0)
         m_Neck.SetNoteDisplay(0, m_nKey, m_nScaleType);
     m_nPlayIndex = std::int16_t(m_nPlayCount - 1);
-    KillStepTimer();
+    HaltPlayer();
     m_Neck.ClearNotes();
     RefreshNeck();
     SaveSelection();
@@ -231,7 +231,7 @@ void CKivra01View::OnViewAllScaleNotes()
         m_btnNonActive->setText(QStringLiteral("View non active scale notes"));
     }
     RefreshNeck();
-    KillStepTimer();
+    HaltPlayer();
     emit showInactiveChanged(m_bShowInactive);
 }
 

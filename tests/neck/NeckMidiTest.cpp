@@ -67,12 +67,37 @@ TEST_F(NeckMidiTest, AllNotesOffSendsEveryNoteOffInOrder)
 {
     CGuitarNeck neck;
     EXPECT_EQ(neck.AllNotesOff(), 0);
-    Words expected;
-    for (std::uint32_t note = 0; note < 128; ++note)
-        expected.push_back(0x80 | note << 8);
-    EXPECT_EQ(*m_pLog, expected);
-    EXPECT_EQ(expected.back(), 0x7F80u);
+    const Words& log = *m_pLog;
+    ASSERT_EQ(log.size(), 128u);
+    EXPECT_EQ(log[0], 0x0080u);
+    EXPECT_EQ(log[1], 0x0180u);
+    EXPECT_EQ(log[2], 0x0280u);
+    EXPECT_EQ(log[127], 0x7F80u);
+    // Note-offs on channel 1, velocity 0, note numbers one apart.
+    for (std::size_t i = 1; i < log.size(); ++i)
+        EXPECT_EQ(log[i] - log[i - 1], 0x100u) << i;
     EXPECT_EQ(m_nOpens, 1);
+}
+
+// Only notes started and not yet stopped get a note-off, once each.
+TEST_F(NeckMidiTest, ReleasingSendsTheNoteOffOfEachSoundingNote)
+{
+    CGuitarNeck neck;
+    neck.NoteOn(6, 8);   // 48
+    neck.NoteOff(6, 8);
+    neck.NoteOn(5, 7);   // 52
+    neck.NoteOn(2, 5);   // 64
+    m_pLog->clear();
+    EXPECT_EQ(neck.ReleaseSoundingNotes(), 0);
+    EXPECT_EQ(*m_pLog, (Words{0x3480, 0x4080}));
+    m_pLog->clear();
+    neck.ReleaseSoundingNotes();
+    EXPECT_TRUE(m_pLog->empty());
+    neck.NoteOn(1, 0);
+    neck.AllNotesOff();
+    m_pLog->clear();
+    neck.ReleaseSoundingNotes();
+    EXPECT_TRUE(m_pLog->empty());
 }
 
 TEST_F(NeckMidiTest, OutputOpensOnFirstUseAndIsReleasedWithTheNeck)

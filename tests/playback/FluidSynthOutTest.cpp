@@ -1,6 +1,6 @@
-// The synthesiser output: a real note rendered and measured, the queue that
-// keeps the first words until the synthesiser is ready, and outputs that
-// cannot sound, which must stay quiet and cheap.
+// The synthesiser output: a real note rendered and measured, what reaches
+// the synthesiser when it becomes ready, outputs that cannot sound, which
+// must stay quiet and cheap, and SoundFonts that cannot be used.
 #include "playback/FluidSynthOut.h"
 
 #include <QFile>
@@ -9,10 +9,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
-#include <cstring>
-#include <thread>
+#include <condition_variable>
+#include <functional>
+#include <memory>
+#include <mutex>
+
+#include "playback/Clock.h"
 
 namespace {
 
@@ -51,35 +54,6 @@ double PitchHz(const std::vector<float>& signal, int nSampleRate)
     return 0;
 }
 
-// The int16 samples of a WAV file's "data" chunk.
-std::vector<std::int16_t> ReadWavSamples(const QString& strPath)
-{
-    QFile file(strPath);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray bytes = file.readAll();
-    qsizetype pos = 12;  // after "RIFF", size, "WAVE"
-    while (pos + 8 <= bytes.size()) {
-        const QByteArray id = bytes.mid(pos, 4);
-        std::uint32_t nSize = 0;
-        std::memcpy(&nSize, bytes.constData() + pos + 4, 4);
-        pos += 8;
-        if (id == "data") {
-            const qsizetype nBytes = std::min<qsizetype>(nSize, bytes.size() - pos);
-            std::vector<std::int16_t> samples(nBytes / 2);
-            std::memcpy(samples.data(), bytes.constData() + pos, samples.size() * 2);
-            return samples;
-        }
-        pos += nSize + (nSize & 1);
-    }
-    return {};
-}
-
-int CountLines(const std::string& str)
-{
-    return static_cast<int>(std::count(str.begin(), str.end(), '\n'));
-}
-
 }  // namespace
 
 TEST(RenderOffline, NylonGuitarE4SoundsAtItsPitch)
@@ -100,72 +74,157 @@ TEST(RenderOffline, WithoutSoundFontGivesNothing)
     EXPECT_TRUE(RenderOffline(QStringLiteral("/nonexistent/none.sf2"), {{0.0, kNoteOnE4}}, 0.1).empty());
 }
 
-TEST(FluidSynthOut, MissingSoundFontIsQuietAndNotRetriedPerMessage)
+namespace {
+
+// Holds an output in its loading state until opened; opens at the latest
+// when it goes out of scope, so that a failed assertion cannot leave the
+// loader waiting forever.
+class LoadGate {
+public:
+    std::function<void()> Hook()
+    {
+        return [state = m_pState] {
+            std::unique_lock lock(state->mutex);
+            state->cv.wait(lock, [&] { return state->bOpen; });
+        };
+    }
+    void Open()
+    {
+        std::lock_guard lock(m_pState->mutex);
+        m_pState->bOpen = true;
+        m_pState->cv.notify_all();
+    }
+
+private:
+    struct State {
+        std::mutex mutex;
+        std::condition_variable cv;
+        bool bOpen = false;
+    };
+    std::shared_ptr<State> m_pState = std::make_shared<State>();
+};
+
+struct GateOpener {
+    LoadGate& gate;
+    ~GateOpener() { gate.Open(); }
+};
+
+constexpr int kRate = 44100;  // FluidSynth's default sample rate
+constexpr std::uint32_t kHarmonics = 0x1FC0;
+constexpr std::uint32_t kVolume100 = 0xB0 | (7 << 8) | (100 << 16);
+constexpr std::uint32_t kNoteOffE4 = 0x80 | (64 << 8);
+constexpr std::uint32_t kNoteOnF4 = 0x90 | (65 << 8) | (127 << 16);
+
+}  // namespace
+
+// Words sent while the SoundFont loads: the sound and the controllers are
+// applied when the synthesiser becomes ready, the notes are not, so nothing
+// sounds until the next note; a note sent then sounds at once.
+TEST(FluidSynthOut, BeforeReadyTheStateIsKeptAndTheNotesAreDropped)
 {
+    if (!QFile::exists(kTimGM6mb))
+        GTEST_SKIP() << "timgm6mb-soundfont is not installed";
+    LoadGate gate;
+    std::vector<std::uint32_t> applied;
+    CFluidSynthOut out({}, {kTimGM6mb},
+                       {.beforeReady = gate.Hook(),
+                        .onApplied = [&](std::uint32_t w) { applied.push_back(w); },
+                        .bRenderByHand = true});
+    GateOpener opener{gate};
+    EXPECT_FALSE(out.IsReady());
+    for (const std::uint32_t word : {kVolume100, kNylonGuitar, kNoteOnE4, kNoteOffE4, kHarmonics, kNoteOnF4})
+        out.ShortMsg(word);
+    EXPECT_TRUE(applied.empty());
+    gate.Open();
+    ASSERT_TRUE(out.WaitUntilReady(20000));
+    EXPECT_EQ(applied, (std::vector<std::uint32_t>{kVolume100, kHarmonics}));
+    EXPECT_LT(Rms(out.RenderByHand(kRate / 2)), 1e-5);
+
+    out.ShortMsg(kNoteOnE4);
+    EXPECT_EQ(applied.back(), kNoteOnE4);
+    EXPECT_GT(Rms(out.RenderByHand(kRate / 2)), 0.01);
+}
+
+// Without an audio output, words cost nothing however long the player goes
+// on; Play tries the audio again, at most once in the retry interval, and
+// the SoundFont that loaded is never read again.
+TEST(FluidSynthOut, WithoutAudioOnlyPlayRetriesAndOnlyTheAudio)
+{
+    if (!QFile::exists(kTimGM6mb))
+        GTEST_SKIP() << "timgm6mb-soundfont is not installed";
+    CManualClock clock;
     testing::internal::CaptureStderr();
     {
-        CFluidSynthOut out({.soundFont = QStringLiteral("/nonexistent/none.sf2")}, {});
-        out.ShortMsg(kNylonGuitar);
-        EXPECT_FALSE(out.WaitUntilReady(10000));
-        for (int i = 0; i < 1000; ++i)
-            EXPECT_NO_THROW(out.ShortMsg(kNoteOnE4));
+        CFluidSynthOut out({.audioDriver = "no-such-driver"}, {kTimGM6mb}, {.pClock = &clock});
+        EXPECT_FALSE(out.WaitUntilReady(20000));
+        EXPECT_EQ(out.OpenAttempts(), 1);
+        for (int i = 0; i < 1000; ++i) {  // 100 s of playing at 600 BPM
+            clock.Advance(100);
+            out.ShortMsg(i % 2 ? kNoteOffE4 : kNoteOnE4);
+        }
+        EXPECT_EQ(out.OpenAttempts(), 1);
+
+        out.Retry();  // Play
+        EXPECT_FALSE(out.WaitUntilReady(20000));
+        EXPECT_EQ(out.OpenAttempts(), 2);
+        clock.Advance(CFluidSynthOut::kRetryIntervalMs - 1);
+        out.Retry();  // Play again, within the interval
+        EXPECT_EQ(out.OpenAttempts(), 2);
+        clock.Advance(1);
         out.Retry();
-        EXPECT_LE(out.OpenAttempts(), 2);
+        EXPECT_FALSE(out.WaitUntilReady(20000));
+        EXPECT_EQ(out.OpenAttempts(), 3);
+        EXPECT_EQ(out.SoundFontLoads(), 1);
     }
     const std::string strErr = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(CountLines(strErr), 1) << strErr;
-    EXPECT_NE(strErr.find("Modora: no sound:"), std::string::npos) << strErr;
+    EXPECT_EQ(strErr, "Modora: no sound: no audio output (tried no-such-driver)\n");
 }
 
-TEST(FluidSynthOut, CorruptSoundFontIsQuiet)
-{
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString strFont = dir.filePath("broken.sf2");
-    {
-        QFile file(strFont);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        QByteArray noise(64 * 1024, 0);
-        QRandomGenerator rng(7);
-        for (char& c : noise)
-            c = static_cast<char>(rng.bounded(256));
-        file.write(noise);
-    }
-
-    testing::internal::CaptureStderr();
-    {
-        CFluidSynthOut out({.soundFont = strFont, .audioDriver = "file", .audioFile = dir.filePath("out.wav")}, {});
-        out.ShortMsg(kNylonGuitar);
-        out.ShortMsg(kNoteOnE4);
-        EXPECT_FALSE(out.WaitUntilReady(10000));
-        EXPECT_NO_THROW(out.ShortMsg(kNoteOnE4));
-    }
-    EXPECT_LE(CountLines(testing::internal::GetCapturedStderr()), 1);
-}
-
-// The words given before the synthesiser is ready are played once it is: the
-// program change and note sent right after construction end up in the WAV of
-// the file driver. The first SoundFont named is missing, so this also shows
-// that the search goes on to the next.
-TEST(FluidSynthOut, WordsBeforeReadyArePlayed)
+// A SoundFont named on the command line that cannot be used: one line on
+// the error output names it and says why, and the system's SoundFont plays
+// instead; without one there is no sound, still in one line. The search
+// goes past a system SoundFont that is missing.
+TEST(FluidSynthOut, AnUnusableSoundFontIsReportedAndTheSystemOnePlays)
 {
     if (!QFile::exists(kTimGM6mb))
         GTEST_SKIP() << "timgm6mb-soundfont is not installed";
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    const QString strWav = dir.filePath("out.wav");
-    {
-        CFluidSynthOut out({.soundFont = "/nonexistent/none.sf2", .audioDriver = "file", .audioFile = strWav},
-                           {kTimGM6mb});
-        EXPECT_FALSE(out.IsReady());  // so the words below go to the queue
-        out.ShortMsg(kNylonGuitar);
-        out.ShortMsg(kNoteOnE4);
-        ASSERT_TRUE(out.WaitUntilReady(20000));
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    auto write = [&](const char* name, QByteArray bytes) {
+        QFile file(dir.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return file.fileName();
+    };
+    QByteArray noise(64 * 1024, 0);
+    QRandomGenerator rng(7);
+    for (char& c : noise)
+        c = static_cast<char>(rng.bounded(256));
+    QByteArray header("RIFF\x10\0\0\0sfbkLIST", 16);  // a SoundFont's first bytes, and nothing of its body
+    const std::pair<QString, std::string> cases[] = {
+        {dir.filePath("missing.sf2"), "no such file"},
+        {dir.path(), "not a file"},
+        {write("noise.sf2", noise), "not a SoundFont"},
+        {write("cut.sf2", header + noise), "a damaged SoundFont"},
+    };
+    for (const auto& [strFont, strWhy] : cases) {
+        const std::string strNamed = "the SoundFont " + strFont.toStdString() + " (" + strWhy + ")";
+        testing::internal::CaptureStderr();
+        {
+            CFluidSynthOut out({.soundFont = strFont}, {"/nonexistent/none.sf2", kTimGM6mb}, {.bRenderByHand = true});
+            ASSERT_TRUE(out.WaitUntilReady(20000)) << strWhy;
+            out.ShortMsg(kNoteOnE4);
+            EXPECT_GT(Rms(out.RenderByHand(kRate / 2)), 0.01) << strWhy;
+        }
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  "Modora: cannot use " + strNamed + "; playing with " + kTimGM6mb.toStdString() + " instead\n");
+
+        testing::internal::CaptureStderr();
+        {
+            CFluidSynthOut out({.soundFont = strFont}, {}, {.bRenderByHand = true});
+            EXPECT_FALSE(out.WaitUntilReady(20000)) << strWhy;
+        }
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  "Modora: no sound: cannot use " + strNamed + ", and no system SoundFont can be used\n");
     }
-    const std::vector<std::int16_t> samples = ReadWavSamples(strWav);
-    ASSERT_FALSE(samples.empty());
-    const auto peak = std::max_element(samples.begin(), samples.end(),
-                                       [](std::int16_t a, std::int16_t b) { return std::abs(a) < std::abs(b); });
-    EXPECT_GT(std::abs(*peak), 1000);
 }

@@ -163,10 +163,11 @@ TEST_F(Player, ANewPatternStopsANewKeyHaltsAndTheSliderResumes)
     Tick(833);
     Tick(833);
     TakeMidi();
-    Choose(v.m_cbKey, 1);  // G: halted, no note-off
+    Choose(v.m_cbKey, 1);  // G: halted; D, the note sounding, is ended
     EXPECT_FALSE(v.PlayTimer()->isActive());
     EXPECT_EQ(v.m_bPlaying, 1);
-    EXPECT_TRUE(TakeMidi().empty());
+    EXPECT_EQ(*m_pMidi, std::vector<std::uint32_t>{0x3280});
+    m_pMidi->clear();
     v.m_slTempo->setValue(120);
     QTest::mouseClick(v.m_slTempo, Qt::LeftButton, {}, v.m_slTempo->rect().center());
     EXPECT_TRUE(v.PlayTimer()->isActive());
@@ -181,6 +182,65 @@ TEST_F(Player, ANewPatternStopsANewKeyHaltsAndTheSliderResumes)
     EXPECT_EQ(stop.size(), 128u);
     EXPECT_EQ(v.m_bPlaying, 0);
     EXPECT_FALSE(v.PlayTimer()->isActive());
+}
+
+// Every way of halting the player ends the note it sounds, with exactly one
+// note-off on channel 1; a second halt finds nothing left to end.
+TEST_F(Player, AHaltEndsTheSoundingNoteWithOneNoteOff)
+{
+    struct Case {
+        const char* name;
+        void (*halt)(CKivra01View&);
+    };
+    const Case cases[] = {
+        {"key", [](CKivra01View& v) { Choose(v.m_cbKey, 7); }},
+        {"mode", [](CKivra01View& v) { Choose(v.m_cbMode, 1); }},
+        {"scale type", [](CKivra01View& v) { Choose(v.m_cbScaleType, 1); }},
+        {"non-active notes", [](CKivra01View& v) { v.OnViewAllScaleNotes(); }},
+    };
+    for (const Case& c : cases) {
+        m_doc = CKivra01Doc();
+        CKivra01View& v = StartThreeNotes();
+        v.OnPlay();
+        for (int i = 0; i < 3; ++i)
+            Tick(833);  // C, D, E: E (note 52 on 5:7) sounds
+        m_pMidi->clear();
+        c.halt(v);
+        EXPECT_FALSE(v.PlayTimer()->isActive()) << c.name;
+        EXPECT_EQ(v.m_bPlaying, 1) << c.name;
+        EXPECT_EQ(*m_pMidi, std::vector<std::uint32_t>{0x3480}) << c.name;
+        EXPECT_TRUE(m_messages.isEmpty()) << c.name << ": " << m_messages.join('|').toStdString();
+        m_pMidi->clear();
+        c.halt(v);
+        EXPECT_TRUE(m_pMidi->empty()) << c.name;
+    }
+}
+
+// An output that could not be opened is asked to try again at Play, and
+// only then: the steps that follow do not ask.
+TEST_F(Player, OnlyPlayAsksTheOutputToTryAgain)
+{
+    class CRetryCountingOut : public IMidiOut {
+    public:
+        explicit CRetryCountingOut(int& nRetries) : m_nRetries(nRetries) {}
+        void ShortMsg(std::uint32_t) override {}
+        void Retry() override { ++m_nRetries; }
+
+    private:
+        int& m_nRetries;
+    };
+    int nRetries = 0;
+    SetMidiOutFactory([&] { return std::make_unique<CRetryCountingOut>(nRetries); });
+    CKivra01View& v = StartThreeNotes();
+    EXPECT_EQ(nRetries, 0);
+    v.OnPlay();
+    EXPECT_EQ(nRetries, 1);
+    for (int i = 0; i < 20; ++i)
+        Tick(833);
+    v.OnStop();
+    EXPECT_EQ(nRetries, 1);
+    v.OnPlay();
+    EXPECT_EQ(nRetries, 2);
 }
 
 TEST_F(Player, ANewSoundAppliesFromTheNextNote)
