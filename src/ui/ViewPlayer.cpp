@@ -135,9 +135,11 @@ void CKivra01View::HaltPlayer()
     m_Neck.ReleaseSoundingNotes();
 }
 
+// A file opened or a New while playing stops the steps; the note that was
+// sounding is ended too, for the same reason as at a halt.
 void CKivra01View::OnUpdate()
 {
-    KillStepTimer();
+    HaltPlayer();
 }
 
 void CKivra01View::OnReleasedCaptureTempo()

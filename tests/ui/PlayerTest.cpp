@@ -270,7 +270,10 @@ TEST_F(Player, AnEmptyPlayListNeitherSoundsNorDraws)
     EXPECT_EQ(v.m_bPlaying, 0);
 }
 
-TEST_F(Player, TheFirstUpdateSetsTheSoundAndStopsWithoutNoteOff)
+// Opening a file while playing stops the steps without Stop's 128
+// note-offs; only the note that was sounding (6:8, C, MIDI 48) is ended
+// before the file's sound is set.
+TEST_F(Player, TheFirstUpdateSetsTheSoundAndEndsOnlyTheSoundingNote)
 {
     m_doc.m_nSound = 0;
     CKivra01View& v = StartThreeNotes();
@@ -280,6 +283,5 @@ TEST_F(Player, TheFirstUpdateSetsTheSoundAndStopsWithoutNoteOff)
     v.OnInitialUpdate();
     EXPECT_FALSE(v.PlayTimer()->isActive());
     EXPECT_EQ(v.m_bPlaying, 0);
-    ASSERT_EQ(m_pMidi->size(), 1u);
-    EXPECT_EQ((*m_pMidi)[0], 0x18C0u);
+    EXPECT_EQ(*m_pMidi, (std::vector<std::uint32_t>{0x3080u, 0x18C0u}));
 }
