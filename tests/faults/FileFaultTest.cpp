@@ -203,7 +203,7 @@ TEST(OpeningFiles, APipeSwappedInWhileOpeningNeverBlocks)
         }
     });
     int opened = 0;
-    for (int i = 0; i < 3000 && blocked == 0; ++i, ++progress) {
+    for (int i = 0; i < 30000 && blocked == 0; ++i, ++progress) {
         CKivra01Doc doc;
         QString why;
         if (doc.OnOpenDocument(dir.filePath("swapped.kvr"), &why))
@@ -220,6 +220,26 @@ TEST(OpeningFiles, APipeSwappedInWhileOpeningNeverBlocks)
     watchdog.join();
     EXPECT_EQ(blocked, 0);
     EXPECT_GT(opened, 0);
+}
+
+TEST(OpeningFiles, APipeNamedOnTheCommandLineIsRefusedAtOnce)
+{
+    QTemporaryDir dir;
+    const QString pipe = dir.filePath("pipe.kvr");
+    ASSERT_EQ(mkfifo(Local(pipe).constData(), 0600), 0);
+    QProcess modora;
+    modora.start(QStringLiteral(MODORA_BINARY), {pipe, "--export", dir.filePath("out.json")});
+    const bool bEnded = modora.waitForFinished(120000);
+    if (!bEnded) {
+        // Let a reader that waits for a writer go, so that the test ends.
+        close(open(Local(pipe).constData(), O_WRONLY | O_NONBLOCK));
+        modora.waitForFinished();
+    }
+    ASSERT_TRUE(bEnded);
+    EXPECT_EQ(modora.exitCode(), 1);
+    const QString err = QString::fromUtf8(modora.readAllStandardError());
+    EXPECT_TRUE(err.contains("modora: " + pipe + "\nThis is not a settings file but a folder or a device.\n"))
+        << err.toStdString();
 }
 
 TEST(OpeningFiles, LinksOpenAsTheirFilesAndALoopSaysWhy)
