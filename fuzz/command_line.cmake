@@ -17,3 +17,8 @@ add_executable(fuzz_command_line fuzz_command_line.cpp)
 target_compile_options(fuzz_command_line PRIVATE ${FUZZ_FLAGS})
 target_link_options(fuzz_command_line PRIVATE ${FUZZ_FLAGS})
 target_link_libraries(fuzz_command_line PRIVATE fuzz_core)
+
+add_executable(fuzz_settings_command_line fuzz_settings_command_line.cpp)
+target_compile_options(fuzz_settings_command_line PRIVATE ${FUZZ_FLAGS})
+target_link_options(fuzz_settings_command_line PRIVATE ${FUZZ_FLAGS})
+target_link_libraries(fuzz_settings_command_line PRIVATE fuzz_core)

@@ -3,6 +3,8 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QStringList>
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -13,6 +15,7 @@
 #include "document/Kivra01Doc.h"
 #include "patterns/Placement.h"
 #include "platform/MessageBox.h"
+#include "platform/SafeFile.h"
 #include "playback/SoundList.h"
 #include "theory/NoteNames.h"
 #include "theory/ScaleCatalogue.h"
@@ -30,7 +33,8 @@ constexpr int kPrintModes[] = {0, 4, 5};
 
 void PrintError(const QString& text)
 {
-    std::fprintf(stderr, "modora: %s\n", qPrintable(text));
+    // File names are printed with the bytes they have on the disk.
+    std::fprintf(stderr, "modora: %s\n", LocalPathBytes(text).constData());
 }
 
 // What went wrong, and the exit status it gives.
@@ -267,16 +271,25 @@ bool ApplyPlayRange(const BatchChoice& c, CKivra01Doc& doc, Failure& failure)
         failure = BadValue(QStringLiteral("to"), QString::number(*c.to), QStringLiteral("1 to %1").arg(n));
         return false;
     }
-    if (c.from)
-        doc.m_nFromNote = *c.from - 1;
-    if (c.to)
-        doc.m_nToNote = *c.to - 1;
-    if (doc.m_nFromNote > doc.m_nToNote) {
-        failure = {kStatusBadOption, QStringLiteral("--from %1 lies after --to %2")
-                                         .arg(doc.m_nFromNote + 1)
-                                         .arg(doc.m_nToNote + 1)};
+    // The stored range, brought into the pattern as the form's first update
+    // brings it (the From list offers the first sixteen notes only).
+    const int last = std::max(0, n - 1);
+    const int from = c.from ? *c.from - 1 : std::clamp(doc.m_nFromNote, 0, std::min(15, last));
+    const int to = c.to ? *c.to - 1 : std::clamp(doc.m_nToNote, 0, last);
+    // Only what was given is named.
+    if (from > to && (c.from || c.to)) {
+        if (c.from && c.to)
+            failure = {kStatusBadOption, QStringLiteral("--from %1 lies after --to %2").arg(from + 1).arg(to + 1)};
+        else if (c.from)
+            failure = {kStatusBadOption,
+                       QStringLiteral("--from %1 lies after the last note to play, %2").arg(from + 1).arg(to + 1)};
+        else
+            failure = {kStatusBadOption,
+                       QStringLiteral("--to %1 lies before the first note to play, %2").arg(to + 1).arg(from + 1)};
         return false;
     }
+    doc.m_nFromNote = from;
+    doc.m_nToNote = to;
     return true;
 }
 
@@ -322,15 +335,22 @@ bool ShowSelection(const BatchChoice& c, CKivra01View& view, Failure& failure)
     return true;
 }
 
-void PrintScaleInfo(const CKivra01View& view)
+// False with the system's reason when the output could not take the lines
+// (a full disk, a closed pipe).
+bool PrintScaleInfo(const CKivra01View& view, QString& reason)
 {
     const int k = view.m_nKey;
     const int t = view.m_nScaleType;
     const std::string lines[] = {GetKeyNotesLine(k, t) + "\t" + GetKeyNote(k, t, 0),
                                  GetIntervalsLine(t) + "\t1", GetStepsLine(t)};
+    errno = 0;
     for (const std::string& line : lines)
-        std::printf("%s\n", line.c_str());
-    std::fflush(stdout);
+        if (std::printf("%s\n", line.c_str()) < 0)
+            break;
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout))
+        return true;
+    reason = qt_error_string(errno ? errno : EIO);
+    return false;
 }
 }  // namespace
 
@@ -357,13 +377,21 @@ void AddCommandLineOptions(QCommandLineParser& parser, CommandLineOptions& optio
                                  QStringLiteral("[FILE.kvr]"));
 }
 
-int ProcessCommandLine(QCommandLineParser& parser, const QCoreApplication& app)
+QStringList LocalArguments(int argc, char** argv)
 {
-    if (!parser.parse(app.arguments())) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << LocalPathFromBytes(QByteArray(argv[i]));
+    return arguments;
+}
+
+int ProcessCommandLine(QCommandLineParser& parser, const QStringList& arguments)
+{
+    if (!parser.parse(arguments)) {
         PrintError(parser.errorText());
         return kStatusBadOption;
     }
-    parser.process(app);  // --help and --version end here
+    parser.process(arguments);  // --help and --version end here
     return -1;
 }
 
@@ -384,8 +412,11 @@ int RunBatchCommand(const QCommandLineParser& parser, const CommandLineOptions& 
         PrintError(failure.text);
         return failure.nStatus;
     }
-    if (parser.isSet(options.scaleInfo))
-        PrintScaleInfo(*view);
+    QString reason;
+    if (parser.isSet(options.scaleInfo) && !PrintScaleInfo(*view, reason)) {
+        PrintError(QStringLiteral("Cannot write the Scale Info: %1").arg(reason));
+        return kStatusRefused;
+    }
     if (choice.format != ExportFormat::Unknown) {
         QString why;
         if (!WriteExport(*view, choice.out, choice.format, choice.exportOptions, &why)) {

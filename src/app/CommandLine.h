@@ -4,7 +4,6 @@
 #include <QCommandLineOption>
 
 class QCommandLineParser;
-class QCoreApplication;
 
 struct CommandLineOptions {
     QCommandLineOption soundFont{QStringLiteral("soundfont"), QStringLiteral("General MIDI SoundFont to play with."),
@@ -57,11 +56,16 @@ struct CommandLineOptions {
 // command, --help or --version (read before any Qt object exists).
 bool IsBatchCommandLine(int argc, char** argv);
 void AddCommandLineOptions(QCommandLineParser& parser, CommandLineOptions& options);
+// The arguments as given, file names keeping their bytes even when they are
+// not valid UTF-8 (QCoreApplication::arguments() would lose them). Pass argv
+// as the application left it.
+QStringList LocalArguments(int argc, char** argv);
 // Reads the command line. --help and --version print and end the program;
 // an unknown option or one without its value is reported and gives the
 // status 2, returned. -1: go on.
-int ProcessCommandLine(QCommandLineParser& parser, const QCoreApplication& app);
+int ProcessCommandLine(QCommandLineParser& parser, const QStringList& arguments);
 bool IsBatchCommand(const QCommandLineParser& parser, const CommandLineOptions& options);
-// Runs it; the exit status: 0 done, 1 the selection cannot be shown or the
-// settings file is refused, 2 a bad option or value.
+// Runs it; the exit status: 0 done, 1 the selection cannot be shown, the
+// settings file is refused or the output cannot be written, 2 a bad option
+// or value.
 int RunBatchCommand(const QCommandLineParser& parser, const CommandLineOptions& options);

@@ -8,13 +8,13 @@
 #include <QJsonObject>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QSlider>
 #include <QSvgGenerator>
 #include <cmath>
 
 #include "document/Kivra01Doc.h"
 #include "neck/NeckPicture.h"
+#include "platform/SafeFile.h"
 #include "playback/SoundList.h"
 #include "theory/NoteNames.h"
 #include "ui/Kivra01View.h"
@@ -214,11 +214,12 @@ bool WriteExport(CKivra01View& view, const QString& path, ExportFormat format, c
             *pError = QStringLiteral("Unknown export format; accepted: %1").arg(ExportExtensions());
         return false;
     }
-    // Written beside and renamed into place: a failure leaves no partial file.
-    QSaveFile file(path);
-    if (bytes.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    // Every format is made in memory first; the one writer then puts it in
+    // place whole or not at all.
+    QString reason = QStringLiteral("the export could not be made");
+    if (bytes.isEmpty() || !WriteFileAtomically(path, bytes, &reason)) {
         if (pError)
-            *pError = QStringLiteral("Cannot write %1: %2").arg(path, file.errorString());
+            *pError = QStringLiteral("Cannot write %1: %2").arg(path, reason);
         return false;
     }
     return true;

@@ -1,12 +1,12 @@
 // Modora: scales and fingering patterns on the guitar neck.
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QFileInfo>
 #include <QTimer>
 #include <cstdio>
 
 #include "app/CommandLine.h"
 #include "app/Kivra01App.h"
+#include "platform/SafeFile.h"
 #include "playback/FluidSynthOut.h"
 #include "ui/Kivra01View.h"
 
@@ -49,14 +49,14 @@ int main(int argc, char** argv)
     CommandLineOptions options;
     AddCommandLineOptions(parser, options);
     // --help and --version end here, and so does an option we do not know.
-    if (const int status = ProcessCommandLine(parser, app); status >= 0)
+    if (const int status = ProcessCommandLine(parser, LocalArguments(argc, argv)); status >= 0)
         return status;
 
     if (IsBatchCommand(parser, options))
         return RunBatchCommand(parser, options);
 
     const QStringList files = parser.positionalArguments();
-    const QString file = files.isEmpty() ? QString() : QFileInfo(files.first()).absoluteFilePath();
+    const QString file = files.isEmpty() ? QString() : AbsoluteLocalPath(files.first());
     // A second start with a file hands it to the running program.
     if (!file.isEmpty() && CKivra01App::SendToRunningInstance(CKivra01App::DefaultServerName(), file))
         return 0;

@@ -1,10 +1,8 @@
 #include "document/Kivra01Doc.h"
 
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 #include <array>
-#include <utility>
+
+#include "platform/SafeFile.h"
 
 namespace {
 // File order of the 25 fields. The highlight colours follow the fret-marker
@@ -14,6 +12,7 @@ using ColourField = COLORREF CKivra01Doc::*;
 
 struct FieldRef {
     const char* name;
+    const char* words;   // the field as the user knows it
     ColourField colour;  // set for colours
     Field value;         // set for the others
     int nMin;
@@ -21,31 +20,31 @@ struct FieldRef {
 };
 
 const std::array<FieldRef, 25> kFileOrder = {{
-    {"m_crBorder", &CKivra01Doc::m_crBorder, nullptr, 0, 0},
-    {"m_crNeckBack", &CKivra01Doc::m_crNeckBack, nullptr, 0, 0},
-    {"m_crFret", &CKivra01Doc::m_crFret, nullptr, 0, 0},
-    {"m_crString", &CKivra01Doc::m_crString, nullptr, 0, 0},
-    {"m_crNonKeyText", &CKivra01Doc::m_crNonKeyText, nullptr, 0, 0},
-    {"m_crNonKeyBack", &CKivra01Doc::m_crNonKeyBack, nullptr, 0, 0},
-    {"m_crKeyText", &CKivra01Doc::m_crKeyText, nullptr, 0, 0},
-    {"m_crKeyBack", &CKivra01Doc::m_crKeyBack, nullptr, 0, 0},
-    {"m_nNumFrets", nullptr, &CKivra01Doc::m_nNumFrets, 12, 24},
-    {"m_nKeyShape", nullptr, &CKivra01Doc::m_nKeyShape, 0, 1},
-    {"m_nNonKeyShape", nullptr, &CKivra01Doc::m_nNonKeyShape, 0, 1},
-    {"m_nNoteDisplay", nullptr, &CKivra01Doc::m_nNoteDisplay, 0, 2},
-    {"m_bFretMarkers", nullptr, &CKivra01Doc::m_bFretMarkers, INT32_MIN, INT32_MAX},
-    {"m_crHiliteBack", &CKivra01Doc::m_crHiliteBack, nullptr, 0, 0},
-    {"m_crHiliteText", &CKivra01Doc::m_crHiliteText, nullptr, 0, 0},
-    {"m_nKey", nullptr, &CKivra01Doc::m_nKey, 0, 14},
-    {"m_nScaleType", nullptr, &CKivra01Doc::m_nScaleType, 0, 6},
-    {"m_nMode", nullptr, &CKivra01Doc::m_nMode, 0, 8},
-    {"m_nPatternSel", nullptr, &CKivra01Doc::m_nPatternSel, 0, 13},
-    {"m_nBPM", nullptr, &CKivra01Doc::m_nBPM, INT32_MIN, INT32_MAX},
-    {"m_nFromNote", nullptr, &CKivra01Doc::m_nFromNote, INT32_MIN, INT32_MAX},
-    {"m_nToNote", nullptr, &CKivra01Doc::m_nToNote, INT32_MIN, INT32_MAX},
-    {"m_nSound", nullptr, &CKivra01Doc::m_nSound, 0, 7},
-    {"m_nFretOffset", nullptr, &CKivra01Doc::m_nFretOffset, 1, 24},
-    {"m_nPatternKind", nullptr, &CKivra01Doc::m_nPatternKind, 0, 2},
+    {"m_crBorder", "the border colour", &CKivra01Doc::m_crBorder, nullptr, 0, 0},
+    {"m_crNeckBack", "the neck's colour", &CKivra01Doc::m_crNeckBack, nullptr, 0, 0},
+    {"m_crFret", "the fret colour", &CKivra01Doc::m_crFret, nullptr, 0, 0},
+    {"m_crString", "the string colour", &CKivra01Doc::m_crString, nullptr, 0, 0},
+    {"m_crNonKeyText", "the other notes' text colour", &CKivra01Doc::m_crNonKeyText, nullptr, 0, 0},
+    {"m_crNonKeyBack", "the other notes' colour", &CKivra01Doc::m_crNonKeyBack, nullptr, 0, 0},
+    {"m_crKeyText", "the key note's text colour", &CKivra01Doc::m_crKeyText, nullptr, 0, 0},
+    {"m_crKeyBack", "the key note's colour", &CKivra01Doc::m_crKeyBack, nullptr, 0, 0},
+    {"m_nNumFrets", "the number of frets", nullptr, &CKivra01Doc::m_nNumFrets, 12, 24},
+    {"m_nKeyShape", "the key note's shape", nullptr, &CKivra01Doc::m_nKeyShape, 0, 1},
+    {"m_nNonKeyShape", "the other notes' shape", nullptr, &CKivra01Doc::m_nNonKeyShape, 0, 1},
+    {"m_nNoteDisplay", "the note labels", nullptr, &CKivra01Doc::m_nNoteDisplay, 0, 2},
+    {"m_bFretMarkers", "the fret markers", nullptr, &CKivra01Doc::m_bFretMarkers, INT32_MIN, INT32_MAX},
+    {"m_crHiliteBack", "the played note's colour", &CKivra01Doc::m_crHiliteBack, nullptr, 0, 0},
+    {"m_crHiliteText", "the played note's text colour", &CKivra01Doc::m_crHiliteText, nullptr, 0, 0},
+    {"m_nKey", "the key", nullptr, &CKivra01Doc::m_nKey, 0, 14},
+    {"m_nScaleType", "the scale type", nullptr, &CKivra01Doc::m_nScaleType, 0, 6},
+    {"m_nMode", "the mode", nullptr, &CKivra01Doc::m_nMode, 0, 8},
+    {"m_nPatternSel", "the pattern", nullptr, &CKivra01Doc::m_nPatternSel, 0, 13},
+    {"m_nBPM", "the tempo", nullptr, &CKivra01Doc::m_nBPM, INT32_MIN, INT32_MAX},
+    {"m_nFromNote", "the first note to play", nullptr, &CKivra01Doc::m_nFromNote, INT32_MIN, INT32_MAX},
+    {"m_nToNote", "the last note to play", nullptr, &CKivra01Doc::m_nToNote, INT32_MIN, INT32_MAX},
+    {"m_nSound", "the sound", nullptr, &CKivra01Doc::m_nSound, 0, 7},
+    {"m_nFretOffset", "the fret position", nullptr, &CKivra01Doc::m_nFretOffset, 1, 24},
+    {"m_nPatternKind", "the pattern kind", nullptr, &CKivra01Doc::m_nPatternKind, 0, 2},
 }};
 
 void PutLE32(QByteArray& out, std::uint32_t v)
@@ -145,9 +144,9 @@ bool CKivra01Doc::Deserialize(const QByteArray& bytes, QString* pError)
     const int bad = FirstBadField(candidate);
     if (bad >= 0) {
         if (pError)
-            *pError = QStringLiteral("%1\n%2 holds %3, which Modora cannot use.")
+            *pError = QStringLiteral("%1\nThe file gives %2 as %3, which Modora cannot use.")
                           .arg(QString::fromLatin1(kUnexpectedFileFormat),
-                               QString::fromLatin1(kFileOrder[bad].name))
+                               QString::fromLatin1(kFileOrder[bad].words))
                           .arg(candidate.*(kFileOrder[bad].value));
         return false;
     }
@@ -169,7 +168,7 @@ QString CKivra01Doc::GetTitle() const
 void CKivra01Doc::SetPathName(const QString& path)
 {
     m_strPathName = path;
-    m_strTitle = path.isEmpty() ? QString() : QFileInfo(path).fileName();
+    m_strTitle = LocalFileName(path);
 }
 
 bool CKivra01Doc::OnNewDocument()
@@ -184,47 +183,40 @@ bool CKivra01Doc::OnOpenDocument(const QString& path, QString* pError)
 {
     auto fail = [&](const QString& why) {
         if (pError)
-            *pError = why;
+            *pError = path + QLatin1Char('\n') + why;
         return false;
     };
-    const QFileInfo info(path);
-    if (!info.exists())
-        return fail(QStringLiteral("%1\nCannot find this file.").arg(path));
-    if (!info.isFile())
-        return fail(QStringLiteral("%1\nThis is not a settings file but a folder or a device.").arg(path));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return fail(QStringLiteral("%1\nCannot open this file: %2").arg(path, file.errorString()));
     // Never read more than the settings need: a file that grows while read
     // cannot keep us here.
-    const QByteArray bytes = file.read(kSettingsFileSize);
-    if (file.error() != QFileDevice::NoError)
-        return fail(QStringLiteral("%1\nCannot read this file: %2").arg(path, file.errorString()));
+    QByteArray bytes;
+    QString reason;
+    switch (ReadRegularFile(path, kSettingsFileSize, &bytes, &reason)) {
+    case ReadOutcome::Ok: break;
+    case ReadOutcome::NotFound: return fail(QStringLiteral("Cannot find this file."));
+    case ReadOutcome::NotRegular: return fail(QStringLiteral("This is not a settings file but a folder or a device."));
+    case ReadOutcome::CannotOpen: return fail(QStringLiteral("Cannot open this file: %1").arg(reason));
+    case ReadOutcome::CannotRead: return fail(QStringLiteral("Cannot read this file: %1").arg(reason));
+    }
     QString why;
-    if (!Deserialize(bytes, &why))
-        return fail(why);
-    SetPathName(info.absoluteFilePath());
+    if (!Deserialize(bytes, &why)) {
+        if (pError)
+            *pError = why;
+        return false;
+    }
+    SetPathName(AbsoluteLocalPath(path));
     m_bModified = false;
     return true;
 }
 
 bool CKivra01Doc::OnSaveDocument(const QString& path, QString* pError)
 {
-    QSaveFile file(path);
-    bool ok = file.open(QIODevice::WriteOnly);
-    // A short write (a full disk) shows only in the flush: commit() alone
-    // would put a truncated file in place of the old one.
-    ok = ok && file.write(Serialize()) == kSettingsFileSize && file.flush();
-    if (ok)
-        ok = file.commit();
-    else
-        file.cancelWriting();
-    if (!ok) {
+    QString reason;
+    if (!WriteFileAtomically(path, Serialize(), &reason)) {
         if (pError)
-            *pError = QStringLiteral("%1\nCannot save this file: %2").arg(path, file.errorString());
+            *pError = QStringLiteral("%1\nCannot save this file: %2").arg(path, reason);
         return false;
     }
-    SetPathName(QFileInfo(path).absoluteFilePath());
+    SetPathName(AbsoluteLocalPath(path));
     m_bModified = false;
     return true;
 }

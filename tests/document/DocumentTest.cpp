@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include "document/Kivra01Doc.h"
+#include "platform/SafeFile.h"
 
 namespace {
 const char* const kDefaultBytes =
@@ -100,26 +101,35 @@ TEST(SettingsFile, LengthsEmptyShortAndLong)
     EXPECT_TRUE(d == CKivra01Doc());
 }
 
-TEST(SettingsFile, ValuesThatCannotBeShownAreRefused)
+TEST(SettingsFile, ValuesThatCannotBeShownAreRefusedNamingTheFieldInPlainWords)
 {
     struct Case {
         int offset;
         int value;
-        const char* field;
+        const char* secondLine;
     };
-    const Case cases[] = {{32, 11, "m_nNumFrets"}, {32, 25, "m_nNumFrets"}, {36, 2, "m_nKeyShape"},
-                          {40, -1, "m_nNonKeyShape"}, {44, 3, "m_nNoteDisplay"}, {60, 15, "m_nKey"},
-                          {64, 7, "m_nScaleType"}, {68, 7, "m_nMode"}, {72, 14, "m_nPatternSel"},
-                          {88, 8, "m_nSound"}, {92, 0, "m_nFretOffset"}, {96, 3, "m_nPatternKind"}};
+    const Case cases[] = {
+        {32, 11, "The file gives the number of frets as 11, which Modora cannot use."},
+        {32, 25, "The file gives the number of frets as 25, which Modora cannot use."},
+        {36, 2, "The file gives the key note's shape as 2, which Modora cannot use."},
+        {40, -1, "The file gives the other notes' shape as -1, which Modora cannot use."},
+        {44, 3, "The file gives the note labels as 3, which Modora cannot use."},
+        {60, 15, "The file gives the key as 15, which Modora cannot use."},
+        {64, 7, "The file gives the scale type as 7, which Modora cannot use."},
+        {68, 7, "The file gives the mode as 7, which Modora cannot use."},
+        {72, 14, "The file gives the pattern as 14, which Modora cannot use."},
+        {88, 8, "The file gives the sound as 8, which Modora cannot use."},
+        {92, 0, "The file gives the fret position as 0, which Modora cannot use."},
+        {96, 3, "The file gives the pattern kind as 3, which Modora cannot use."},
+    };
     for (const Case& c : cases) {
         QByteArray bytes = Bytes(kDefaultBytes);
         for (int i = 0; i < 4; ++i)
             bytes[c.offset + i] = char((unsigned(c.value) >> (8 * i)) & 0xFF);
         CKivra01Doc d = Distinct();
         QString why;
-        EXPECT_FALSE(d.Deserialize(bytes, &why)) << c.field;
-        EXPECT_TRUE(why.startsWith("Unexpected file format.\n"));
-        EXPECT_TRUE(why.contains(c.field)) << why.toStdString();
+        EXPECT_FALSE(d.Deserialize(bytes, &why)) << c.secondLine;
+        EXPECT_EQ(why, QStringLiteral("Unexpected file format.\n") + c.secondLine);
         EXPECT_TRUE(d == Distinct());
     }
     // Nine patterns only for the pentatonic and blues types.
@@ -185,4 +195,28 @@ TEST(SettingsFile, AFailedSaveLeavesTheOldFileByteForByte)
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), before);
+}
+
+TEST(FileNames, BytesThatAreNotUtf8SurviveTheTripThroughText)
+{
+    const QByteArray names[] = {
+        "/music/lesson.kvr",
+        "/music/\xc3\xa9tude \xe2\x99\xaf \xf0\x9f\x8e\xb8.kvr",  // valid UTF-8: 2, 3 and 4 bytes
+        "/music/\xff\xfe.kvr",                                     // bytes that start nothing
+        "/music/\xc3.kvr",                                           // a sequence cut short
+        "/music/\xc0\x80.kvr",                                       // an overlong NUL
+        "/music/\xed\xa0\x80.kvr",                                   // an encoded surrogate
+        "/music/\xf4\x90\x80\x80.kvr",                               // past U+10FFFF
+        "/music/\xf0\x9f\x8e\xb8\xb8.kvr",                           // a valid sequence, one byte too many
+    };
+    for (const QByteArray& name : names) {
+        const QString text = LocalPathFromBytes(name);
+        EXPECT_EQ(LocalPathBytes(text), name) << name.toHex().constData();
+        // Valid UTF-8 reads as any text does; the rest keeps the valid part.
+        if (QString::fromUtf8(name).toUtf8() == name)
+            EXPECT_EQ(text, QString::fromUtf8(name));
+        EXPECT_TRUE(text.startsWith("/music/") && text.endsWith(".kvr"));
+    }
+    EXPECT_EQ(LocalFileName(LocalPathFromBytes("/music/\xff.kvr")), LocalPathFromBytes("\xff.kvr"));
+    EXPECT_EQ(LocalPathBytes(AbsoluteLocalPath(LocalPathFromBytes("/a/./b/../\xff.kvr"))), QByteArray("/a/\xff.kvr"));
 }

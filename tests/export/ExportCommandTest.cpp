@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <algorithm>
+#include <climits>
 #include <functional>
 
 #include "export/BatchSupport.h"
@@ -292,6 +293,80 @@ TEST_F(ExportCommand, ScaleInfoPrintsTheThreeLines)
         EXPECT_EQ(r.nStatus, 0) << r.err.toStdString();
         EXPECT_EQ(r.out.toStdString(), c.expected);
     }
+}
+
+TEST_F(ExportCommand, ScaleInfoOnAFullOutputSaysSoAndEndsWithStatus1)
+{
+    QProcess modora;
+    modora.setStandardOutputFile(QStringLiteral("/dev/full"));
+    modora.start(QStringLiteral(MODORA_BINARY), {"--scale-info"});
+    ASSERT_TRUE(modora.waitForFinished(120000));
+    EXPECT_EQ(modora.exitCode(), 1);
+    EXPECT_TRUE(QString::fromUtf8(modora.readAllStandardError())
+                    .contains("modora: Cannot write the Scale Info: No space left on device\n"));
+}
+
+namespace {
+// A settings file of the defaults with the play range given.
+QString StoredRange(const QTemporaryDir& dir, int nFrom, int nTo)
+{
+    CKivra01Doc doc;
+    doc.m_nFromNote = nFrom;
+    doc.m_nToNote = nTo;
+    const QString path = dir.filePath(QStringLiteral("range.kvr"));
+    QFile f(path);
+    f.open(QIODevice::WriteOnly);
+    f.write(doc.Serialize());
+    return path;
+}
+}  // namespace
+
+TEST_F(ExportCommand, AStoredPlayRangeIsBroughtIntoThePatternAsTheFormBringsIt)
+{
+    const std::pair<int, int> ranges[] = {{INT_MAX, 15}, {INT_MIN, 3}, {-1, INT_MAX}, {INT_MIN, INT_MIN}, {12, 2}};
+    for (const auto& [from, to] : ranges) {
+        SCOPED_TRACE(std::to_string(from) + " to " + std::to_string(to));
+        const QString file = StoredRange(m_dir, from, to);
+        const QJsonArray playList =
+            QJsonDocument::fromJson(Export(QStringLiteral("p.json"), {file})).object()["playList"].toArray();
+        CKivra01View& v = Form(Selections()[0], [from, to](CKivra01Doc& doc) {
+            doc.m_nFromNote = from;
+            doc.m_nToNote = to;
+        });
+        ASSERT_EQ(playList.size(), v.m_nPlayCount);
+        for (int i = 0; i < v.m_nPlayCount; ++i) {
+            EXPECT_EQ(playList[i].toObject()["string"].toInt(), v.m_aPlayNotes[i].nString);
+            EXPECT_EQ(playList[i].toObject()["fret"].toInt(), v.m_aPlayNotes[i].nFret + v.m_nFretOffset);
+        }
+    }
+}
+
+TEST_F(ExportCommand, APlayRangeThatCannotBeNamesOnlyTheOptionsGiven)
+{
+    struct Case {
+        int nStoredFrom;
+        int nStoredTo;
+        QStringList args;
+        const char* says;
+    };
+    const Case cases[] = {
+        {INT_MAX, 15, {"--to", "4"}, "modora: --to 4 lies before the first note to play, 15"},
+        {0, INT_MIN, {"--from", "3"}, "modora: --from 3 lies after the last note to play, 1"},
+        {0, 14, {"--from", "9", "--to", "4"}, "modora: --from 9 lies after --to 4"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.says);
+        const QString out = m_dir.filePath(QStringLiteral("p.mid"));
+        const batchtest::RunResult r =
+            RunModora(QStringList{StoredRange(m_dir, c.nStoredFrom, c.nStoredTo), "--export", out} + c.args);
+        EXPECT_EQ(r.nStatus, 2);
+        EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.says) + '\n')) << r.err.toStdString();
+        EXPECT_FALSE(QFile::exists(out));
+    }
+    // An option that fits the stored range is taken.
+    const QByteArray json =
+        Export(QStringLiteral("p.json"), {StoredRange(m_dir, INT_MAX, 15), "--from", "2", "--to", "3"});
+    EXPECT_EQ(QJsonDocument::fromJson(json).object()["playList"].toArray().size(), 4);
 }
 
 TEST_F(ExportCommand, ErrorsSayWhyAndWriteNothing)

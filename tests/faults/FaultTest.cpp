@@ -4,48 +4,22 @@
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
-#include <csignal>
 #include <fcntl.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "app/RecentFiles.h"
+#include "faults/DiskSupport.h"
 #include "playback/FluidSynthOut.h"
 #include "support/ViewFixture.h"
+
+using disktest::FileSizeLimit;
+using disktest::ReadAll;
 
 namespace {
 bool RunningAsRoot()
 {
     return geteuid() == 0;
-}
-
-// Makes every write past nBytes fail as on a full disk, for one scope.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t nBytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_old;
-        limit.rlim_cur = nBytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-
-private:
-    rlimit m_old{};
-    void (*m_oldHandler)(int) = nullptr;
-};
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 }  // namespace
 
@@ -66,10 +40,11 @@ TEST(Faults, AFailedSaveLeavesTheOldFileAndTheDocumentModified)
         FileSizeLimit disk(50);  // the disk fills after 50 bytes
         EXPECT_FALSE(changed.OnSaveDocument(path, &why));
     }
-    EXPECT_FALSE(why.isEmpty());
+    // The system's reason, read before the half-written file was dropped.
+    EXPECT_EQ(why, path + "\nCannot save this file: File too large");
     EXPECT_TRUE(changed.IsModified());
     EXPECT_EQ(ReadAll(path), before);
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"lesson.kvr"});  // no leftovers
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"lesson.kvr"});  // no leftovers
 
     EXPECT_FALSE(changed.OnSaveDocument(dir.path(), &why));  // a folder in the way
     if (!RunningAsRoot()) {
@@ -92,14 +67,9 @@ TEST(Faults, OddFilesAreRefusedWithAMessageAndNeverBlock)
     f.write(CKivra01Doc().Serialize());
     f.close();
     QFile::setPermissions(locked, QFile::WriteOwner);
-    // A name that is not valid UTF-8.
-    const QByteArray badName = QFile::encodeName(dir.path()) + "/\xff\xfe.kvr";
-    const int fd = ::open(badName.constData(), O_CREAT | O_WRONLY, 0600);
-    ASSERT_GE(fd, 0);
-    ::close(fd);
 
     QStringList odd = {dir.path(), fifo, QStringLiteral("/dev/zero"), QStringLiteral("/dev/null"),
-                       QStringLiteral("/proc/self/stat"), QFile::decodeName(badName)};
+                       QStringLiteral("/proc/self/stat")};
     if (!RunningAsRoot())
         odd << locked;
     CKivra01Doc doc;
