@@ -5,11 +5,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QLocalServer>
-#include <QLocalSocket>
-#include <QRegularExpression>
 #include <QSettings>
-#include <QStringDecoder>
 #include <QTimer>
 #include <QWhatsThis>
 
@@ -21,9 +17,6 @@
 
 namespace {
 const char* const kFileFilter = "Kivra Files (*.kvr);;All Files (*.*)";
-// A path handed over by a second start is one line; anything longer is not
-// one of ours.
-constexpr qint64 kMaxHandOver = 8192;
 
 QString SamePathKey(const QString& path)
 {
@@ -31,21 +24,29 @@ QString SamePathKey(const QString& path)
 }
 }  // namespace
 
-CKivra01App::CKivra01App(AppOptions options) : m_options(std::move(options))
+CKivra01App::CKivra01App(AppOptions options) : m_options(std::move(options)), m_pHandOverTimer(new QTimer(this))
 {
     m_promptFileName = [this](bool bSave) {
         QWidget* parent = m_pFrame.get();
+        // Save As asks about replacing a file itself, once ".kvr" is added.
         return bSave ? QFileDialog::getSaveFileName(parent, QStringLiteral("Save As"), m_doc.GetPathName(),
-                                                    QString::fromLatin1(kFileFilter))
+                                                    QString::fromLatin1(kFileFilter), nullptr,
+                                                    QFileDialog::DontConfirmOverwrite)
                      : QFileDialog::getOpenFileName(parent, QStringLiteral("Open"), QString(),
                                                     QString::fromLatin1(kFileFilter));
     };
+    m_pHandOverTimer->setSingleShot(true);
+    connect(m_pHandOverTimer, &QTimer::timeout, this, &CKivra01App::ProcessHandOvers);
 }
 
-CKivra01App::~CKivra01App()
+CKivra01App::~CKivra01App() = default;
+
+void CKivra01App::SetApplicationIdentity()
 {
-    if (m_pServer)
-        m_pServer->close();
+    QApplication::setOrganizationName(QStringLiteral("Quellmark"));
+    QApplication::setApplicationName(QStringLiteral("Modora 1"));
+    QApplication::setApplicationVersion(QStringLiteral(MODORA_VERSION));
+    QApplication::setDesktopFileName(QStringLiteral("modora"));
 }
 
 CKivra01View* CKivra01App::GetView() const
@@ -83,8 +84,13 @@ bool CKivra01App::InitInstance()
     connect(frame->m_actHelpMode, &QAction::triggered, this, [] { QWhatsThis::enterWhatsThisMode(); });
     connect(frame, &CMainFrame::recentFileChosen, this, &CKivra01App::OnOpenRecentFile);
     // The first update's request runs once the update is over.
-    connect(view, &CKivra01View::postOpenFirstRecentFile, this, [this] { OnOpenRecentFile(0); },
-            Qt::QueuedConnection);
+    connect(
+        view, &CKivra01View::postOpenFirstRecentFile, this,
+        [this] {
+            if (m_bRunning)
+                OnOpenRecentFile(0);
+        },
+        Qt::QueuedConnection);
     frame->m_canClose = [this] {
         if (!SaveModified())
             return false;
@@ -95,15 +101,17 @@ bool CKivra01App::InitInstance()
     };
     AfterRecentChange();
 
-    if (m_options.listenForFiles)
-        StartServer();
-
     m_doc.OnNewDocument();
     view->OnInitialUpdate();
-    if (!m_options.fileToOpen.isEmpty())
-        OpenDocumentFile(m_options.fileToOpen);
+    // A file that was asked for and cannot be had ends the program, after
+    // the message.
+    if (!m_options.fileToOpen.isEmpty() && !OpenDocumentFile(m_options.fileToOpen))
+        return false;
 
+    if (m_options.listenForFiles)
+        StartServer();
     frame->showMaximized();
+    m_bRunning = true;
     return true;
 }
 
@@ -128,14 +136,22 @@ bool CKivra01App::SaveModified()
 
 bool CKivra01App::OpenDocumentFile(const QString& path)
 {
+    QString why;
+    if (TryOpenDocumentFile(path, &why))
+        return true;
+    if (!why.isEmpty())
+        AfxMessageBox(why, m_pFrame.get());
+    return false;
+}
+
+bool CKivra01App::TryOpenDocumentFile(const QString& path, QString* pWhy)
+{
     // The open document is not read again.
     if (!m_doc.GetPathName().isEmpty() && SamePathKey(path) == SamePathKey(m_doc.GetPathName()))
         return true;
     if (!SaveModified())
         return false;
-    QString why;
-    if (!m_doc.OnOpenDocument(path, &why)) {
-        AfxMessageBox(why, m_pFrame.get());
+    if (!m_doc.OnOpenDocument(path, pWhy)) {
         if (!QFileInfo(path).isFile()) {
             m_recent.Remove(path);
             AfterRecentChange();
@@ -179,12 +195,21 @@ bool CKivra01App::OnFileSave()
 
 bool CKivra01App::OnFileSaveAs()
 {
-    QString path = m_promptFileName(true);
-    if (path.isEmpty())
-        return false;
-    if (QFileInfo(path).suffix().isEmpty())
-        path += QStringLiteral(".kvr");
-    return DoSave(path);
+    for (;;) {
+        QString path = m_promptFileName(true);
+        if (path.isEmpty())
+            return false;
+        if (QFileInfo(path).suffix().isEmpty())
+            path += QStringLiteral(".kvr");
+        // The question is about the name that will be written; No chooses
+        // again. A folder is not replaced but refused by the save.
+        const QFileInfo target(path);
+        if (target.exists() && !target.isDir() &&
+            !AskYesNo(QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(target.fileName()),
+                      m_pFrame.get()))
+            continue;
+        return DoSave(path);
+    }
 }
 
 bool CKivra01App::DoSave(const QString& path)
@@ -215,66 +240,62 @@ void CKivra01App::OnContextHelp()
     ShowHelpWindow(m_pFrame.get());
 }
 
-QString CKivra01App::DefaultServerName()
-{
-    QString user = qEnvironmentVariable("USER", qEnvironmentVariable("USERNAME", QStringLiteral("user")));
-    user.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_.-]")), QStringLiteral("_"));
-    return QStringLiteral("modora-%1").arg(user);
-}
-
-bool CKivra01App::SendToRunningInstance(const QString& serverName, const QString& path)
-{
-    QLocalSocket socket;
-    socket.connectToServer(serverName);
-    if (!socket.waitForConnected(1000))
-        return false;
-    socket.write(QFileInfo(path).absoluteFilePath().toUtf8() + '\n');
-    const bool sent = socket.waitForBytesWritten(1000);
-    socket.disconnectFromServer();
-    return sent;
-}
-
 void CKivra01App::StartServer()
 {
-    const QString name = m_options.serverName.isEmpty() ? DefaultServerName() : m_options.serverName;
-    m_pServer = new QLocalServer(this);
-    // Only this user may hand us files.
-    m_pServer->setSocketOptions(QLocalServer::UserAccessOption);
-    if (!m_pServer->listen(name)) {
-        // A socket left by a crash answers no one: clear it and listen again.
-        QLocalSocket probe;
-        probe.connectToServer(name);
-        if (!probe.waitForConnected(200)) {
-            QLocalServer::removeServer(name);
-            m_pServer->listen(name);
-        }
+    const QString path = m_options.socketPath.isEmpty() ? DefaultHandOverSocket() : m_options.socketPath;
+    // Without a private folder this program runs on its own.
+    if (path.isEmpty())
+        return;
+    m_pServer = new CHandOverServer(m_options.handOverLimits, this);
+    if (!m_pServer->Listen(path)) {
+        delete m_pServer;
+        m_pServer = nullptr;
+        return;
     }
-    connect(m_pServer, &QLocalServer::newConnection, this, &CKivra01App::OnServerConnection);
+    connect(m_pServer, &CHandOverServer::fileHandedOver, this, &CKivra01App::HandOver);
 }
 
-void CKivra01App::OnServerConnection()
+void CKivra01App::HandOver(const QString& path)
 {
-    while (QLocalSocket* socket = m_pServer->nextPendingConnection()) {
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-            if (socket->bytesAvailable() > kMaxHandOver || !socket->canReadLine()) {
-                if (socket->bytesAvailable() > kMaxHandOver)
-                    socket->abort();
-                return;
-            }
-            const QByteArray line = socket->readLine(kMaxHandOver).trimmed();
-            socket->disconnectFromServer();
-            QStringDecoder decode(QStringDecoder::Utf8);
-            const QString path = decode(line);
-            if (decode.hasError() || !QFileInfo(path).isAbsolute() || !QFileInfo(path).isFile())
-                return;
-            QTimer::singleShot(0, this, [this, path] {
-                if (CMainFrame* frame = m_pFrame.get()) {
-                    frame->raise();
-                    frame->activateWindow();
-                }
-                OpenDocumentFile(path);
-            });
-        });
+    m_handOvers.append(path);
+    if (!m_pHandOverTimer->isActive())
+        m_pHandOverTimer->start(0);
+}
+
+// Hand-overs never open under a modal window (a message box, the
+// configuration dialog, a file dialog): the file would replace the document
+// that window works on. They wait, and then open one after the other; those
+// that cannot be opened are reported together, so a flood of them gives one
+// message rather than a stack of boxes.
+void CKivra01App::ProcessHandOvers()
+{
+    if (m_bHandlingHandOvers || m_handOvers.isEmpty())
+        return;
+    if (QApplication::activeModalWidget() || IsMessageBoxOpen()) {
+        m_pHandOverTimer->start(m_options.handOverRetryMs);
+        return;
     }
+    m_bHandlingHandOvers = true;
+    if (CMainFrame* frame = m_pFrame.get()) {
+        frame->raise();
+        frame->activateWindow();
+    }
+    // Files handed over while a save prompt or a message of this loop is
+    // open join the queue and are taken by the next round.
+    while (!m_handOvers.isEmpty()) {
+        QStringList refused;
+        while (!m_handOvers.isEmpty()) {
+            QString why;
+            if (!TryOpenDocumentFile(m_handOvers.takeFirst(), &why) && !why.isEmpty())
+                refused << why;
+        }
+        if (refused.size() == 1)
+            AfxMessageBox(refused.first(), m_pFrame.get());
+        else if (refused.size() > 1)
+            AfxMessageBox(QStringLiteral("%1 files could not be opened. The first:\n%2")
+                              .arg(refused.size())
+                              .arg(refused.first()),
+                          m_pFrame.get());
+    }
+    m_bHandlingHandOvers = false;
 }

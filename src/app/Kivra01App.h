@@ -4,23 +4,28 @@
 // the About box and help, and the hand-over of files from a second start.
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 
+#include "app/HandOver.h"
 #include "app/RecentFiles.h"
 #include "document/Kivra01Doc.h"
 
 class CMainFrame;
 class CKivra01View;
-class QLocalServer;
 class QSettings;
+class QTimer;
 
 struct AppOptions {
     QString settingsFile;    // empty: the user's profile ("Quellmark", "Modora 1")
     QString startDirectory;  // empty: the current directory
     QString fileToOpen;      // a settings file named on the command line
-    QString serverName;      // empty: the per-user name of the running program
+    QString socketPath;      // empty: the socket in this user's private folder
     bool listenForFiles = true;
+    HandOverLimits handOverLimits;
+    // How often hand-overs waiting for a modal window look whether it closed.
+    int handOverRetryMs = 100;
 };
 
 class CKivra01App : public QObject {
@@ -29,7 +34,12 @@ public:
     explicit CKivra01App(AppOptions options);
     ~CKivra01App() override;
 
-    // Start-up. False ends the program.
+    // The application's names as the desktop sees them. No display name:
+    // the platform would append it to every window title.
+    static void SetApplicationIdentity();
+
+    // Start-up. False ends the program: a settings file named on the command
+    // line that cannot be opened ends it after the message.
     bool InitInstance();
 
     CMainFrame* GetMainFrame() const { return m_pFrame.get(); }
@@ -43,8 +53,13 @@ public:
     bool OnFileSaveAs();
     void OnFileExport();
     // Opens a settings file after the save prompt; true if it is now the
-    // document.
+    // document. A failure is reported in a message box.
     bool OpenDocumentFile(const QString& path);
+    // A file handed over by a second start. It waits while a message box or
+    // any modal dialog is open; then the waiting files open one at a time.
+    void HandOver(const QString& path);
+    int WaitingHandOvers() const { return int(m_handOvers.size()); }
+    CHandOverServer* GetHandOverServer() const { return m_pServer; }
     void OnOpenRecentFile(int nIndex);
     // The save prompt; false when the user cancelled or the save failed.
     bool SaveModified();
@@ -55,22 +70,24 @@ public:
     // Chooses a file name for opening (bSave false) or saving; tests answer.
     std::function<QString(bool bSave)> m_promptFileName;
 
-    // The local socket of the running program for this user.
-    static QString DefaultServerName();
-    // Hands a file to a running program; true if one took it.
-    static bool SendToRunningInstance(const QString& serverName, const QString& path);
-
 private:
+    // As OpenDocumentFile, the reason of a failure in *pWhy instead of a
+    // message (empty when the user cancelled the save prompt).
+    bool TryOpenDocumentFile(const QString& path, QString* pWhy);
     bool DoSave(const QString& path);
     void AfterRecentChange();
     void StartServer();
-    void OnServerConnection();
+    void ProcessHandOvers();
 
     AppOptions m_options;
     std::unique_ptr<QSettings> m_pSettings;
     CKivra01Doc m_doc;
     CRecentFileList m_recent;
     std::unique_ptr<CMainFrame> m_pFrame;
-    QLocalServer* m_pServer = nullptr;
+    CHandOverServer* m_pServer = nullptr;
+    QStringList m_handOvers;
+    QTimer* m_pHandOverTimer;
+    bool m_bHandlingHandOvers = false;
+    bool m_bRunning = false;
     int m_nPreviewPages = 0;
 };

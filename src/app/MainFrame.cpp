@@ -1,11 +1,14 @@
 #include "app/MainFrame.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollArea>
 #include <QToolBar>
+#include <algorithm>
 
 #include "app/Icons.h"
 #include "app/RecentFiles.h"
@@ -173,20 +176,44 @@ void CMainFrame::CreateToolBar()
     button(m_actContextHelp, ToolIcon::Help, QStringLiteral("Help"));
 }
 
+namespace {
+// Copy, cut, paste, undo and the pane keys have no command here.
+const QKeyCombination kDeadKeys[] = {Qt::CTRL | Qt::Key_C,      Qt::CTRL | Qt::Key_Insert, Qt::CTRL | Qt::Key_X,
+                                     Qt::SHIFT | Qt::Key_Delete, Qt::CTRL | Qt::Key_V,      Qt::SHIFT | Qt::Key_Insert,
+                                     Qt::CTRL | Qt::Key_Z,      Qt::ALT | Qt::Key_Backspace, Qt::Key_F6,
+                                     Qt::SHIFT | Qt::Key_F6};
+
+bool IsDeadKey(const QKeyEvent& key)
+{
+    const QKeyCombination pressed(key.modifiers() & ~Qt::KeypadModifier, Qt::Key(key.key()));
+    return std::find(std::begin(kDeadKeys), std::end(kDeadKeys), pressed) != std::end(kDeadKeys);
+}
+}  // namespace
+
 void CMainFrame::CreateDeadKeys()
 {
-    // Copy, cut, paste, undo and the pane keys have no command here: they do
-    // nothing rather than reach a control.
-    const QKeySequence keys[] = {Qt::CTRL | Qt::Key_C,  Qt::CTRL | Qt::Key_Insert, Qt::CTRL | Qt::Key_X,
-                                 Qt::SHIFT | Qt::Key_Delete, Qt::CTRL | Qt::Key_V, Qt::SHIFT | Qt::Key_Insert,
-                                 Qt::CTRL | Qt::Key_Z,  Qt::ALT | Qt::Key_Backspace, Qt::Key_F6,
-                                 Qt::SHIFT | Qt::Key_F6};
-    for (const QKeySequence& key : keys) {
+    // The keys do nothing: each is a shortcut of the window without a
+    // command, and no control of the window may claim it first (the filter).
+    for (const QKeyCombination key : kDeadKeys) {
         auto* a = new QAction(this);
-        a->setShortcut(key);
+        a->setShortcut(QKeySequence(key));
         a->setShortcutContext(Qt::WindowShortcut);
         addAction(a);
     }
+    qApp->installEventFilter(this);
+}
+
+bool CMainFrame::eventFilter(QObject* pObj, QEvent* pEvent)
+{
+    // A line edit claims Ctrl+V and the like before the window's shortcuts
+    // are asked; here it is refused the claim, so the dead shortcut takes the
+    // key.
+    if (pEvent->type() == QEvent::ShortcutOverride && pObj->isWidgetType() &&
+        static_cast<QWidget*>(pObj)->window() == this && IsDeadKey(*static_cast<QKeyEvent*>(pEvent))) {
+        pEvent->ignore();
+        return true;
+    }
+    return QMainWindow::eventFilter(pObj, pEvent);
 }
 
 void CMainFrame::UpdateRecentFileMenu(const CRecentFileList& list)

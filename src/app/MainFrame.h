@@ -58,6 +58,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* pEvent) override;
+    bool eventFilter(QObject* pObj, QEvent* pEvent) override;
 
 private:
     void CreateMenus();

@@ -39,11 +39,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
 
     QApplication app(argc, argv);
-    QApplication::setOrganizationName(QStringLiteral("Quellmark"));
-    QApplication::setApplicationName(QStringLiteral("Modora 1"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Modora"));
-    QApplication::setApplicationVersion(QStringLiteral(MODORA_VERSION));
-    QApplication::setDesktopFileName(QStringLiteral("modora"));
+    CKivra01App::SetApplicationIdentity();
 
     QCommandLineParser parser;
     CommandLineOptions options;
@@ -57,9 +53,22 @@ int main(int argc, char** argv)
 
     const QStringList files = parser.positionalArguments();
     const QString file = files.isEmpty() ? QString() : AbsoluteLocalPath(files.first());
+    QString why;
+    const QString socketPath = DefaultHandOverSocket(&why);
+    if (socketPath.isEmpty())
+        std::fprintf(stderr, "modora: no private folder for the running program's socket (%s); "
+                             "this start runs on its own.\n", qPrintable(why));
     // A second start with a file hands it to the running program.
-    if (!file.isEmpty() && CKivra01App::SendToRunningInstance(CKivra01App::DefaultServerName(), file))
-        return 0;
+    if (!file.isEmpty()) {
+        switch (SendToRunningInstance(socketPath, file, &why)) {
+        case HandOverResult::Handed: return 0;
+        case HandOverResult::NotReached:
+            std::fprintf(stderr, "modora: the running Modora did not take %s: %s\n", qPrintable(file),
+                         qPrintable(why));
+            return 1;
+        case HandOverResult::NoProgram: break;
+        }
+    }
 
     MidiOutOptions sound;
     sound.soundFont = parser.value(options.soundFont);
@@ -71,6 +80,8 @@ int main(int argc, char** argv)
 
     AppOptions appOptions;
     appOptions.fileToOpen = file;
+    appOptions.socketPath = socketPath;
+    appOptions.listenForFiles = !socketPath.isEmpty();
     CKivra01App modora(appOptions);
     if (!modora.InitInstance())
         return 1;

@@ -12,6 +12,17 @@ MessageHandler& Handler()
     return handler;
 }
 
+int g_nOpenBoxes = 0;
+
+// Counts the boxes open, so that work arriving meanwhile can wait for them.
+class OpenBox {
+public:
+    OpenBox() { ++g_nOpenBoxes; }
+    ~OpenBox() { --g_nOpenBoxes; }
+    OpenBox(const OpenBox&) = delete;
+    OpenBox& operator=(const OpenBox&) = delete;
+};
+
 QWidget* DefaultParent(QWidget* pParent)
 {
     return pParent ? pParent : QApplication::activeWindow();
@@ -23,8 +34,14 @@ void SetMessageHandler(MessageHandler handler)
     Handler() = std::move(handler);
 }
 
+bool IsMessageBoxOpen()
+{
+    return g_nOpenBoxes > 0;
+}
+
 void AfxMessageBox(const QString& text, QWidget* pParent)
 {
+    const OpenBox open;
     if (Handler()) {
         Handler()(text, false);
         return;
@@ -36,6 +53,7 @@ void AfxMessageBox(const QString& text, QWidget* pParent)
 
 MessageAnswer AskYesNoCancel(const QString& text, QWidget* pParent)
 {
+    const OpenBox open;
     if (Handler())
         return Handler()(text, true);
     QMessageBox box(QMessageBox::Question, QString::fromLatin1(kAppName), text,
@@ -45,4 +63,15 @@ MessageAnswer AskYesNoCancel(const QString& text, QWidget* pParent)
     case QMessageBox::No: return MessageAnswer::No;
     default: return MessageAnswer::Cancel;
     }
+}
+
+bool AskYesNo(const QString& text, QWidget* pParent)
+{
+    const OpenBox open;
+    if (Handler())
+        return Handler()(text, true) == MessageAnswer::Yes;
+    QMessageBox box(QMessageBox::Question, QString::fromLatin1(kAppName), text, QMessageBox::Yes | QMessageBox::No,
+                    DefaultParent(pParent));
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
 }

@@ -20,3 +20,9 @@ void SetMessageHandler(MessageHandler handler);
 void AfxMessageBox(const QString& text, QWidget* pParent = nullptr);
 // A question with Yes, No and Cancel.
 MessageAnswer AskYesNoCancel(const QString& text, QWidget* pParent = nullptr);
+// A question with Yes and No (No is the default); true for Yes. A handler
+// answers it as a question: anything but Yes counts as No.
+bool AskYesNo(const QString& text, QWidget* pParent = nullptr);
+
+// True while one of the boxes above is open (or its handler answers).
+bool IsMessageBoxOpen();

@@ -9,75 +9,10 @@
 #include <QProcess>
 #include <QSettings>
 #include <QSlider>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "app/Kivra01App.h"
+#include "app/AppFixture.h"
 #include "app/MainFrame.h"
-#include "platform/MessageBox.h"
-#include "playback/MidiOut.h"
-#include "ui/Kivra01View.h"
-
-namespace {
-void WriteSettings(const QString& path, const CKivra01Doc& doc)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(doc.Serialize());
-}
-
-void Settle()
-{
-    for (int i = 0; i < 5; ++i)
-        QCoreApplication::processEvents();
-}
-}  // namespace
-
-class App : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_dir.isValid());
-        SetMidiOutFactory([] { return std::make_unique<CRecordingMidiOut>(std::make_shared<std::vector<std::uint32_t>>()); });
-        SetMessageHandler([this](const QString& text, bool question) {
-            m_messages << text;
-            return question ? m_answer : MessageAnswer::Ok;
-        });
-    }
-    void TearDown() override
-    {
-        m_pApp.reset();
-        SetMessageHandler({});
-        SetMidiOutFactory({});
-    }
-
-    CKivra01App& Run(const QString& fileToOpen = {}, bool listen = false)
-    {
-        m_pApp.reset();
-        AppOptions options;
-        options.settingsFile = m_dir.filePath("profile.ini");
-        options.startDirectory = m_dir.path();
-        options.fileToOpen = fileToOpen;
-        options.listenForFiles = listen;
-        options.serverName = m_serverName;
-        m_pApp = std::make_unique<CKivra01App>(options);
-        EXPECT_TRUE(m_pApp->InitInstance());
-        Settle();
-        return *m_pApp;
-    }
-    // Closes the window as the close box does; true if it closed.
-    bool Close()
-    {
-        return m_pApp->GetMainFrame()->close();
-    }
-    QString Path(const char* name) const { return QDir(m_dir.path()).absoluteFilePath(name); }
-
-    QTemporaryDir m_dir;
-    std::unique_ptr<CKivra01App> m_pApp;
-    QStringList m_messages;
-    MessageAnswer m_answer = MessageAnswer::No;
-    QString m_serverName = QStringLiteral("modora-test-%1").arg(QCoreApplication::applicationPid());
-};
 
 TEST_F(App, FirstRunOpensDefaultKvrOfTheStartingFolder)
 {
@@ -222,8 +157,6 @@ TEST_F(App, ARefusedOpenAndAFailedSaveChangeNothingTheyMustNot)
 
 TEST_F(App, ASecondStartHandsItsFileToTheRunningProgram)
 {
-    const QString user = QStringLiteral("handover%1").arg(QCoreApplication::applicationPid());
-    m_serverName = QStringLiteral("modora-%1").arg(user);
     CKivra01Doc stored;
     stored.m_nKey = 11;
     WriteSettings(Path("lesson.kvr"), stored);
@@ -232,7 +165,7 @@ TEST_F(App, ASecondStartHandsItsFileToTheRunningProgram)
     // Garbage and an overlong line are ignored.
     for (const QByteArray& junk : {QByteArray("\xff\xfe not a path\n"), QByteArray(100000, 'x')}) {
         QLocalSocket s;
-        s.connectToServer(m_serverName);
+        s.connectToServer(m_socketPath);
         ASSERT_TRUE(s.waitForConnected(1000));
         s.write(junk);
         s.waitForBytesWritten(1000);
@@ -240,9 +173,10 @@ TEST_F(App, ASecondStartHandsItsFileToTheRunningProgram)
     }
     EXPECT_EQ(app.GetDocument().GetTitle(), "Untitled");
 
+    // The second start finds the socket in its private runtime folder.
     QProcess second;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("USER", user);
+    env.insert("XDG_RUNTIME_DIR", m_dir.path());
     env.insert("QT_QPA_PLATFORM", "offscreen");
     second.setProcessEnvironment(env);
     second.start(QStringLiteral(MODORA_BINARY), {Path("lesson.kvr")});

@@ -1,0 +1,342 @@
+#include "app/HandOver.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocalSocket>
+#include <QSocketNotifier>
+#include <QStringDecoder>
+#include <QTimer>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+#endif
+
+namespace {
+// A path is one line; anything longer is not one of ours.
+constexpr qint64 kMaxLine = 8192;
+constexpr int kConnectMs = 1000;
+// The running program answers from its event loop, which a long job may hold.
+constexpr int kAnswerMs = 5000;
+const char* const kSocketName = "modora.socket";
+
+bool Fail(QString* pWhy, const QString& why)
+{
+    if (pWhy)
+        *pWhy = why;
+    return false;
+}
+}  // namespace
+
+#ifdef Q_OS_UNIX
+namespace {
+QString ErrnoText()
+{
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
+
+// The other end of a connected local socket is this very user.
+bool PeerIsThisUser(int fd)
+{
+#ifdef SO_PEERCRED
+    ucred cred{};
+    socklen_t len = sizeof cred;
+    return ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &cred, &len) == 0 && cred.uid == ::geteuid();
+#else
+    uid_t uid = 0;
+    gid_t gid = 0;
+    return ::getpeereid(fd, &uid, &gid) == 0 && uid == ::geteuid();
+#endif
+}
+
+void SetDescriptorFlags(int fd, bool bNonBlocking)
+{
+    ::fcntl(fd, F_SETFD, ::fcntl(fd, F_GETFD) | FD_CLOEXEC);
+    if (bNonBlocking)
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
+}
+
+bool MakeAddress(const QByteArray& native, sockaddr_un& addr)
+{
+    addr = sockaddr_un{};
+    addr.sun_family = AF_UNIX;
+    if (native.isEmpty() || size_t(native.size()) >= sizeof addr.sun_path)
+        return false;
+    std::memcpy(addr.sun_path, native.constData(), size_t(native.size()));
+    return true;
+}
+
+// A socket file of ours that no program listens on any more (left by a crash).
+bool IsStaleSocket(const QByteArray& native)
+{
+    struct stat st {};
+    sockaddr_un addr{};
+    if (::lstat(native.constData(), &st) != 0 || !S_ISSOCK(st.st_mode) || st.st_uid != ::geteuid() ||
+        !MakeAddress(native, addr))
+        return false;
+    const int probe = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    if (probe < 0)
+        return false;
+    SetDescriptorFlags(probe, false);
+    const bool refused = ::connect(probe, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 &&
+                         errno == ECONNREFUSED;
+    ::close(probe);
+    return refused;
+}
+}  // namespace
+
+bool IsPrivateFolder(const QString& path, QString* pWhy)
+{
+    struct stat st {};
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+        return Fail(pWhy, QStringLiteral("%1: %2").arg(path, ErrnoText()));
+    if (S_ISLNK(st.st_mode))
+        return Fail(pWhy, QStringLiteral("%1 is a symbolic link, not a folder of its own").arg(path));
+    if (!S_ISDIR(st.st_mode))
+        return Fail(pWhy, QStringLiteral("%1 is not a folder").arg(path));
+    if (st.st_uid != ::geteuid())
+        return Fail(pWhy, QStringLiteral("%1 belongs to another user").arg(path));
+    if ((st.st_mode & 07777) != 0700)
+        return Fail(pWhy, QStringLiteral("%1 has mode %2, not 0700").arg(path).arg(st.st_mode & 07777, 4, 8, QLatin1Char('0')));
+    return true;
+}
+
+QString PrivateRuntimeFolder(const QString& xdgRuntimeDir, const QString& tempDir, QString* pWhy)
+{
+    if (QDir::isAbsolutePath(xdgRuntimeDir) && IsPrivateFolder(xdgRuntimeDir))
+        return QDir::cleanPath(xdgRuntimeDir);
+    const QString folder = QDir(tempDir).filePath(QStringLiteral("modora-%1").arg(::geteuid()));
+    const QByteArray native = QFile::encodeName(folder);
+    // A folder made here gets its mode whatever the umask; one found here is
+    // only checked, never repaired: someone else may have made it.
+    if (::mkdir(native.constData(), 0700) == 0)
+        ::chmod(native.constData(), 0700);
+    else if (errno != EEXIST) {
+        Fail(pWhy, QStringLiteral("%1: %2").arg(folder, ErrnoText()));
+        return {};
+    }
+    if (!IsPrivateFolder(folder, pWhy))
+        return {};
+    return folder;
+}
+
+HandOverResult SendToRunningInstance(const QString& socketPath, const QString& path, QString* pWhy)
+{
+    if (socketPath.isEmpty())
+        return HandOverResult::NoProgram;
+    // Only a socket of ours in a folder of ours is a program of ours.
+    if (!IsPrivateFolder(QFileInfo(socketPath).path(), pWhy))
+        return HandOverResult::NoProgram;
+    struct stat st {};
+    if (::lstat(QFile::encodeName(socketPath).constData(), &st) != 0)
+        return HandOverResult::NoProgram;
+    if (!S_ISSOCK(st.st_mode) || st.st_uid != ::geteuid()) {
+        Fail(pWhy, QStringLiteral("%1 is not this user's socket").arg(socketPath));
+        return HandOverResult::NoProgram;
+    }
+
+    QLocalSocket socket;
+    socket.connectToServer(socketPath);
+    if (!socket.waitForConnected(kConnectMs)) {
+        const auto error = socket.error();
+        Fail(pWhy, socket.errorString());
+        return error == QLocalSocket::ServerNotFoundError || error == QLocalSocket::ConnectionRefusedError
+                   ? HandOverResult::NoProgram
+                   : HandOverResult::NotReached;
+    }
+    if (!PeerIsThisUser(int(socket.socketDescriptor()))) {
+        socket.abort();
+        Fail(pWhy, QStringLiteral("the program at %1 runs as another user").arg(socketPath));
+        return HandOverResult::NoProgram;
+    }
+    socket.write(QFileInfo(path).absoluteFilePath().toUtf8() + '\n');
+    QElapsedTimer waited;
+    waited.start();
+    while (!socket.canReadLine() && socket.state() == QLocalSocket::ConnectedState && waited.elapsed() < kAnswerMs)
+        socket.waitForReadyRead(int(kAnswerMs - waited.elapsed()));
+    if (socket.canReadLine() && socket.readLine(16).trimmed() == "OK")
+        return HandOverResult::Handed;
+    Fail(pWhy, QStringLiteral("the running program did not take the file"));
+    return HandOverResult::NotReached;
+}
+
+CHandOverServer::CHandOverServer(HandOverLimits limits, QObject* pParent)
+    : QObject(pParent), m_limits(limits), m_pRetry(new QTimer(this))
+{
+    m_pRetry->setSingleShot(true);
+    m_pRetry->setInterval(m_limits.retryAcceptMs);
+    connect(m_pRetry, &QTimer::timeout, this, &CHandOverServer::UpdateAccepting);
+}
+
+CHandOverServer::~CHandOverServer()
+{
+    Close();
+}
+
+bool CHandOverServer::Listen(const QString& socketPath)
+{
+    Close();
+    const QByteArray native = QFile::encodeName(socketPath);
+    sockaddr_un addr{};
+    if (!MakeAddress(native, addr))
+        return false;
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    if (fd < 0)
+        return false;
+    SetDescriptorFlags(fd, true);
+    auto bindIt = [&] { return ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0; };
+    bool bound = bindIt();
+    if (!bound && errno == EADDRINUSE && IsStaleSocket(native)) {
+        ::unlink(native.constData());
+        bound = bindIt();
+    }
+    if (!bound || ::chmod(native.constData(), 0600) != 0 || ::listen(fd, m_limits.maxConnections) != 0) {
+        if (bound)
+            ::unlink(native.constData());
+        ::close(fd);
+        return false;
+    }
+    struct stat st {};
+    ::lstat(native.constData(), &st);
+    m_fd = fd;
+    m_path = socketPath;
+    m_nInode = st.st_ino;
+    m_pNotifier = new QSocketNotifier(fd, QSocketNotifier::Read, this);
+    connect(m_pNotifier, &QSocketNotifier::activated, this, &CHandOverServer::OnAcceptReady);
+    return true;
+}
+
+void CHandOverServer::Close()
+{
+    if (m_fd < 0)
+        return;
+    delete m_pNotifier;
+    m_pNotifier = nullptr;
+    m_pRetry->stop();
+    ::close(m_fd);
+    m_fd = -1;
+    // Only our own socket goes; one that replaced it stays.
+    const QByteArray native = QFile::encodeName(m_path);
+    struct stat st {};
+    if (::lstat(native.constData(), &st) == 0 && st.st_ino == m_nInode)
+        ::unlink(native.constData());
+    m_path.clear();
+}
+
+void CHandOverServer::OnAcceptReady()
+{
+    while (m_fd >= 0 && m_nLive < m_limits.maxConnections) {
+        const int fd = ::accept(m_fd, nullptr, nullptr);
+        if (fd < 0) {
+            if (errno == EINTR || errno == ECONNABORTED)
+                continue;
+            // Out of descriptors (or memory): the socket stays and we try
+            // again shortly; the waiting connections keep their place.
+            if (errno != EAGAIN && errno != EWOULDBLOCK)
+                m_pRetry->start();
+            break;
+        }
+        SetDescriptorFlags(fd, true);
+        if (!PeerIsThisUser(fd)) {
+            ::close(fd);
+            continue;
+        }
+        Adopt(fd);
+    }
+    UpdateAccepting();
+}
+
+void CHandOverServer::UpdateAccepting()
+{
+    if (m_pNotifier)
+        m_pNotifier->setEnabled(m_nLive < m_limits.maxConnections && !m_pRetry->isActive());
+}
+
+void CHandOverServer::Adopt(int fd)
+{
+    auto* socket = new QLocalSocket(this);
+    if (!socket->setSocketDescriptor(fd, QLocalSocket::ConnectedState, QIODevice::ReadWrite)) {
+        ::close(fd);
+        delete socket;
+        return;
+    }
+    ++m_nLive;
+    connect(socket, &QObject::destroyed, this, [this] {
+        --m_nLive;
+        UpdateAccepting();
+    });
+    connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+    // A connection gets a few seconds for its line, then it is dropped.
+    auto* deadline = new QTimer(socket);
+    deadline->setSingleShot(true);
+    connect(deadline, &QTimer::timeout, socket, [socket] {
+        socket->abort();
+        socket->deleteLater();
+    });
+    deadline->start(m_limits.timeoutMs);
+    connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
+        if (!socket->canReadLine()) {
+            if (socket->bytesAvailable() > kMaxLine) {
+                socket->abort();
+                socket->deleteLater();
+            }
+            return;
+        }
+        QByteArray line = socket->readLine(kMaxLine + 1);
+        line.chop(line.endsWith('\n') ? 1 : 0);
+        QStringDecoder decode(QStringDecoder::Utf8);
+        const QString path = decode(line);
+        if (decode.hasError() || !QDir::isAbsolutePath(path)) {
+            socket->abort();
+            socket->deleteLater();
+            return;
+        }
+        socket->write("OK\n");
+        socket->disconnectFromServer();
+        emit fileHandedOver(path);
+    });
+}
+
+#else  // no local sockets with owners to check: every start runs on its own
+
+bool IsPrivateFolder(const QString& path, QString* pWhy)
+{
+    return Fail(pWhy, QStringLiteral("%1 cannot be checked here").arg(path));
+}
+
+QString PrivateRuntimeFolder(const QString&, const QString&, QString* pWhy)
+{
+    Fail(pWhy, QStringLiteral("no private folder on this system"));
+    return {};
+}
+
+HandOverResult SendToRunningInstance(const QString&, const QString&, QString*)
+{
+    return HandOverResult::NoProgram;
+}
+
+CHandOverServer::CHandOverServer(HandOverLimits limits, QObject* pParent) : QObject(pParent), m_limits(limits) {}
+CHandOverServer::~CHandOverServer() = default;
+bool CHandOverServer::Listen(const QString&)
+{
+    return false;
+}
+void CHandOverServer::Close() {}
+void CHandOverServer::OnAcceptReady() {}
+void CHandOverServer::UpdateAccepting() {}
+void CHandOverServer::Adopt(int) {}
+
+#endif
+
+QString DefaultHandOverSocket(QString* pWhy)
+{
+    const QString folder = PrivateRuntimeFolder(qEnvironmentVariable("XDG_RUNTIME_DIR"), QDir::tempPath(), pWhy);
+    return folder.isEmpty() ? QString() : QDir(folder).filePath(QString::fromLatin1(kSocketName));
+}
