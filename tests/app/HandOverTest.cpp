@@ -22,11 +22,13 @@
 
 #include "app/AppFixture.h"
 #include "app/HandOver.h"
+#include "support/AsNobody.h"
 #include "app/MainFrame.h"
 #include "ui/DlgConfig.h"
 
 namespace {
-constexpr uid_t kNobody = 65534;
+using usertest::AsNobody;
+using usertest::kNobody;
 
 // Hands a path over from this very process: the running program's side
 // answers from the event loop, so the reply is awaited while events run.
@@ -53,25 +55,6 @@ sockaddr_un AddressOf(const QString& path)
     const QByteArray native = QFile::encodeName(path);
     std::memcpy(addr.sun_path, native.constData(), size_t(native.size()));
     return addr;
-}
-
-// Runs body in a child process as the user nobody; its exit status. The
-// child makes only system calls: whatever it needs is prepared beforehand.
-template <typename Body>
-int AsNobody(Body body, const std::function<void()>& whileWaiting = [] { QCoreApplication::processEvents(); })
-{
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        if (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)
-            ::_exit(99);
-        ::_exit(body());
-    }
-    int status = 0;
-    QElapsedTimer waited;
-    waited.start();
-    while (::waitpid(pid, &status, WNOHANG) == 0 && waited.elapsed() < 10000)
-        whileWaiting();
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 // Puts an environment variable back as it was.

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include "document/Kivra01Doc.h"
+#include "support/AsNobody.h"
 #include "platform/SafeFile.h"
 
 namespace {
@@ -184,14 +185,18 @@ TEST(SettingsFile, AFailedSaveLeavesTheOldFileByteForByte)
     EXPECT_FALSE(changed.OnSaveDocument(dir.path(), &why));
     EXPECT_TRUE(changed.IsModified());
     EXPECT_FALSE(why.isEmpty());
-    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
-    const bool canStillWrite = QFileInfo(dir.path()).isWritable();  // root ignores the mode
-    if (!canStillWrite) {
-        EXPECT_FALSE(changed.OnSaveDocument(path, &why));
-        EXPECT_TRUE(changed.IsModified());
-        EXPECT_TRUE(changed.GetPathName().isEmpty());
-    }
-    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const auto all = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+    const auto look = QFile::ReadOther | QFile::ExeOther;
+    QFile::setPermissions(dir.path(), all | look);
+    EXPECT_TRUE(usertest::WithoutTheRight(
+        [&] {
+            QString reason;
+            return !changed.OnSaveDocument(path, &reason) && !reason.isEmpty() && changed.IsModified() &&
+                   changed.GetPathName().isEmpty();
+        },
+        [&] { QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner | look); },
+        [&] { QFile::setPermissions(dir.path(), all | look); }));
+    QFile::setPermissions(dir.path(), all);
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), before);

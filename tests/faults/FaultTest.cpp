@@ -11,17 +11,12 @@
 #include "app/RecentFiles.h"
 #include "faults/DiskSupport.h"
 #include "playback/FluidSynthOut.h"
+#include "support/AsNobody.h"
 #include "support/ViewFixture.h"
 
 using disktest::FileSizeLimit;
 using disktest::ReadAll;
 
-namespace {
-bool RunningAsRoot()
-{
-    return geteuid() == 0;
-}
-}  // namespace
 
 TEST(Faults, AFailedSaveLeavesTheOldFileAndTheDocumentModified)
 {
@@ -47,11 +42,18 @@ TEST(Faults, AFailedSaveLeavesTheOldFileAndTheDocumentModified)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"lesson.kvr"});  // no leftovers
 
     EXPECT_FALSE(changed.OnSaveDocument(dir.path(), &why));  // a folder in the way
-    if (!RunningAsRoot()) {
-        QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
-        EXPECT_FALSE(changed.OnSaveDocument(path, &why));
-        QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    }
+    // No write right in the folder: a user may look in but not write.
+    const auto all = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+    const auto look = QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+    QFile::setPermissions(dir.path(), all | look);
+    EXPECT_TRUE(usertest::WithoutTheRight(
+        [&] {
+            QString reason;
+            return !changed.OnSaveDocument(path, &reason) && reason.contains(QLatin1String("ermission"));
+        },
+        [&] { QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner | look); },
+        [&] { QFile::setPermissions(dir.path(), all | look); }));
+    QFile::setPermissions(dir.path(), all);
     EXPECT_EQ(ReadAll(path), before);
     EXPECT_TRUE(changed.IsModified());
 }
@@ -70,8 +72,16 @@ TEST(Faults, OddFilesAreRefusedWithAMessageAndNeverBlock)
 
     QStringList odd = {dir.path(), fifo, QStringLiteral("/dev/zero"), QStringLiteral("/dev/null"),
                        QStringLiteral("/proc/self/stat")};
-    if (!RunningAsRoot())
-        odd << locked;
+    // A file without read right, for a user who may look into its folder.
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther |
+                                          QFile::ExeOther);
+    EXPECT_TRUE(usertest::WithoutTheRight(
+        [&] {
+            CKivra01Doc probe;
+            QString reason;
+            return !probe.OnOpenDocument(locked, &reason) && !reason.isEmpty() && probe.GetPathName().isEmpty();
+        },
+        [] {}, [] {}));
     CKivra01Doc doc;
     doc.m_nKey = 3;
     doc.SetModifiedFlag();
