@@ -4,6 +4,7 @@
 #include <QCache>
 #include <QImage>
 #include <QPainter>
+#include <QtMath>
 #include <array>
 
 #include "neck/GuitarNeck.h"
@@ -69,8 +70,8 @@ NeckGeometry BoardGeometry(const CGuitarNeck& neck)
 {
     NeckGeometry g;
     const CRect& rc = neck.m_rcNeck;
-    g.rcBoard = {rc.left + neck.m_nInset, rc.top + neck.m_nInset + 10, rc.right - neck.m_nInset,
-                 rc.bottom - neck.m_nInset + 10};
+    g.rcBoard = {rc.left + neck.m_nInset, rc.top + neck.m_nInset + neck.m_nBoardDrop, rc.right - neck.m_nInset,
+                 rc.bottom - neck.m_nInset + neck.m_nBoardDrop};
     g.y0 = g.rcBoard.top + neck.m_nStringMargin;
     g.B = (g.rcBoard.Height() - 2 * neck.m_nStringMargin) / 5;
     g.n = neck.DrawnFrets();
@@ -193,8 +194,10 @@ void DrawNoteFromPicture(CDrawSurface& dc, const NeckCell& cell, const CRect& rc
     static QCache<QString, QImage> s_pictures(512);
     constexpr int kMargin = 2;  // room for the outline's smoothed edge
     const QString label = cell.m_nDisplay != 2 ? QString::fromStdString(cell.m_strLabel) : QString();
-    const QFont font = dc.Painter()->font();
-    const QString key = QStringLiteral("%1|%2|%3|%4|%5|%6|%7|%8")
+    // On a high-density screen the picture has as many pixels as the screen
+    // gives the note, so it is copied pixel for pixel rather than enlarged.
+    const qreal dpr = dc.Painter()->device()->devicePixelRatioF();
+    const QString key = QStringLiteral("%1|%2|%3|%4|%5|%6|%7|%8|%9")
                             .arg(cell.m_nShape)
                             .arg(rcBox.Width())
                             .arg(rcBox.Height())
@@ -202,11 +205,14 @@ void DrawNoteFromPicture(CDrawSurface& dc, const NeckCell& cell, const CRect& rc
                             .arg(cell.m_crText)
                             .arg(cell.m_nDisplay != 2)
                             .arg(dc.SelectedFont().nTenthsOfPoint)
+                            .arg(dpr)
                             .arg(label);
     QImage* pPicture = s_pictures.object(key);
     if (!pPicture) {
-        pPicture = new QImage(rcBox.Width() + 2 * kMargin, rcBox.Height() + 2 * kMargin,
-                              QImage::Format_ARGB32_Premultiplied);
+        const int nWidth = rcBox.Width() + 2 * kMargin;
+        const int nHeight = rcBox.Height() + 2 * kMargin;
+        pPicture = new QImage(qCeil(nWidth * dpr), qCeil(nHeight * dpr), QImage::Format_ARGB32_Premultiplied);
+        pPicture->setDevicePixelRatio(dpr);
         pPicture->fill(Qt::transparent);
         QPainter painter(pPicture);
         CDrawSurface surface(&painter);

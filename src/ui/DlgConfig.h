@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "platform/DrawSurface.h"
+#include "ui/DialogUnits.h"
 
 class CColorStatic;
 class QButtonGroup;
@@ -90,7 +91,12 @@ public slots:
     // OK: the check box and the radio groups go back into the members.
     void accept() override;
 
+protected:
+    void changeEvent(QEvent* pEvent) override;
+
 private:
+    // Places the controls for the dialog's font and fixes its size.
+    void LayOutDialog();
     void CreateGuitarInfo();
     void CreateKeyNoteInfo();
     void CreateNoteDisplay();
@@ -106,4 +112,5 @@ private:
     // The number of frets at opening: what the list shows again after
     // "Defaults", so OK never stores a number the list does not show.
     int m_nNumFretsInit = 0;
+    CDialogLayout m_layout;
 };
