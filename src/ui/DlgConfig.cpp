@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 #include "document/Kivra01Doc.h"
 #include "ui/ColorStatic.h"
@@ -49,9 +51,33 @@ void MakeStatic(CDialogLayout& layout, QWidget* pParent, const QString& text, in
     layout.Add(new QLabel(text, pParent), x, y, w, h);
 }
 
+// A push button that frames its text when the keyboard brings the focus to
+// it while it is the default button: the desktop style draws the default
+// button as if it had the focus, which would leave the focus unseen there.
+class CDialogButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent* pEvent) override
+    {
+        QPushButton::paintEvent(pEvent);
+        if (!isDefault() || !hasFocus() || !window()->testAttribute(Qt::WA_KeyboardFocusChange))
+            return;
+        QStyleOptionButton button;
+        initStyleOption(&button);
+        QStyleOptionFocusRect frame;
+        frame.initFrom(this);
+        frame.rect = style()->subElementRect(QStyle::SE_PushButtonFocusRect, &button, this);
+        frame.backgroundColor = palette().color(QPalette::Button);
+        QStylePainter painter(this);
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, frame);
+    }
+};
+
 QPushButton* MakeButton(CDialogLayout& layout, QWidget* pParent, const QString& text, int x, int y, int w, int h)
 {
-    auto* pButton = new QPushButton(text, pParent);
+    auto* pButton = new CDialogButton(text, pParent);
     layout.Add(pButton, x, y, w, h);
     pButton->setAutoDefault(false);
     return pButton;

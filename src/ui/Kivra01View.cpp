@@ -112,6 +112,7 @@ CKivra01View::CKivra01View(QWidget* pParent)
     CreateControls();
     LayOutForm();
     resize(minimumSize());
+    LayOutNeck();
 
     m_pTimer->setTimerType(Qt::PreciseTimer);
     m_pTimer->setInterval(10);
@@ -275,6 +276,8 @@ void CKivra01View::FollowParent()
 {
     if (m_pWatched)
         resize(m_pWatched->size().expandedTo(minimumSize()));
+    // A hidden form gets its resize event only when shown.
+    LayOutNeck();
 }
 
 void CKivra01View::resizeEvent(QResizeEvent*)
