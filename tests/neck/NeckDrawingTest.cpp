@@ -1,5 +1,6 @@
 // The neck picture, checked at the pixels that matter: board, strings, frets,
 // markers with their numbers, and the notes.
+#include <QPicture>
 #include <gtest/gtest.h>
 
 #include <numeric>
@@ -290,6 +291,22 @@ QImage RenderInPanel(CGuitarNeck& neck, const CRect& rc, QSize size, qreal dpr =
     return image;
 }
 
+// The neck's own panel, every part drawn anew: recorded as drawing commands,
+// which copy nothing drawn before, and played back onto an image.
+QImage RenderAnew(CGuitarNeck& neck)
+{
+    QPicture commands;
+    QPainter recorder(&commands);
+    PaintNeckPicture(neck, recorder);
+    recorder.end();
+    QImage image(neck.m_rcNeck.Width(), neck.m_rcNeck.Height(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.drawPicture(0, 0, commands);
+    painter.end();
+    return image;
+}
+
 // The smallest rectangle holding every pixel of colour rgb (empty if none).
 CRect InkBox(const QImage& image, QRgb rgb)
 {
@@ -326,6 +343,10 @@ void ShowLabelledNotes(CGuitarNeck& neck)
 
 TEST_F(NeckDrawingTest, APanelOfItsOwnSizeShowsThePictureUnchangedAndLeavesTheNeckAsItWas)
 {
+    // The board copied from an earlier drawing has the very pixels that
+    // drawing it anew gives.
+    neck.SetNumFrets(24);
+    EXPECT_EQ(RenderNeckPicture(neck), RenderAnew(neck));
     ShowLabelledNotes(neck);
     const QImage picture = RenderNeckPicture(neck);
     const NeckCell cellBefore = neck.Cell(2, 5);
