@@ -2,10 +2,10 @@
 // their numbers, and every shown note. Screen, image and printer all draw it
 // through DrawNeck.
 #include <QCache>
+#include <QHashFunctions>
 #include <QImage>
 #include <QPainter>
 #include <QtMath>
-#include <QHashFunctions>
 #include <array>
 
 #include "neck/GuitarNeck.h"

@@ -100,6 +100,7 @@ private:
     void CreateGuitarInfo();
     void CreateKeyNoteInfo();
     void CreateNoteDisplay();
+    // A colour button and its swatch, their places in dialog units.
     QPushButton* AddColor(const QString& text, QRect rcButton, QRect rcSwatch, COLORREF CDlgConfig::*pcr,
                           CColorStatic** ppSwatch);
     void ShowColors();

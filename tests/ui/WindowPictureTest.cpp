@@ -17,7 +17,8 @@ TEST(WindowPicture, WritesTheMaximisedWindow)
     const QString path = qEnvironmentVariable("MODORA_WINDOW_PICTURE");
     if (path.isEmpty())
         GTEST_SKIP() << "MODORA_WINDOW_PICTURE names no picture to write";
-    SetMidiOutFactory([] { return std::make_unique<CRecordingMidiOut>(std::make_shared<std::vector<std::uint32_t>>()); });
+    auto log = std::make_shared<std::vector<std::uint32_t>>();
+    SetMidiOutFactory([log] { return std::make_unique<CRecordingMidiOut>(log); });
     SetMessageHandler([](const QString&, bool) { return MessageAnswer::Ok; });
     CKivra01Doc doc;
     CMainFrame frame;
