@@ -40,8 +40,8 @@ void BM_DrawNeckFull(benchmark::State& state)
 }
 BENCHMARK(BM_DrawNeckFull)->Unit(benchmark::kMicrosecond);
 
-// The neck as the window shows it: its own 590 x 160 panel at the narrowest
-// form, and the panel of a window 1920 pixels wide (1896 x 514).
+// The neck as the window shows it: in the 590 x 160 panel the form always
+// gave it, and in the panel of a window 1920 pixels wide (1896 x 514).
 void BM_DrawNeckInWindow(benchmark::State& state)
 {
     CGuitarNeck neck;
