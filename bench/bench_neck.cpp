@@ -7,6 +7,7 @@
 #include <QPainter>
 
 #include "neck/GuitarNeck.h"
+#include "neck/NeckPicture.h"
 
 namespace {
 // The neck as the document's default settings colour it, 24 frets, every
@@ -38,6 +39,25 @@ void BM_DrawNeckFull(benchmark::State& state)
     benchmark::DoNotOptimize(image.constBits());
 }
 BENCHMARK(BM_DrawNeckFull)->Unit(benchmark::kMicrosecond);
+
+// The neck as the window shows it: in the 590 x 160 panel the form always
+// gave it, and in the panel of a window 1920 pixels wide (1896 x 514).
+void BM_DrawNeckInWindow(benchmark::State& state)
+{
+    CGuitarNeck neck;
+    SetUpFullNeck(neck);
+    const int nWidth = int(state.range(0));
+    const int nHeight = nWidth * 160 / 590;
+    const CRect rc{12, 215, 12 + nWidth, 215 + nHeight};
+    QImage image(nWidth + 24, 215 + nHeight + 12, QImage::Format_RGB32);
+    for (auto _ : state) {
+        QPainter painter(&image);
+        CDrawSurface dc(&painter);
+        DrawNeckInPanel(neck, dc, rc);
+    }
+    benchmark::DoNotOptimize(image.constBits());
+}
+BENCHMARK(BM_DrawNeckInWindow)->Arg(590)->Arg(1896)->Unit(benchmark::kMicrosecond);
 
 class CNullWindow : public INeckWindow {
 public:

@@ -1,6 +1,7 @@
 #include "app/MainFrame.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -69,8 +70,13 @@ void CMainFrame::CreateMenus()
     m_actPrintGroupColor = action(QStringLiteral("Set Printout Pattern Group Color"));
     m_actPrintMode2 = action(QStringLiteral("Print mode 2"));
     m_actPrintMode3 = action(QStringLiteral("Print mode 3"));
-    for (QAction* a : {m_actPrintActiveScreen, m_actPrintGroupBW, m_actPrintGroupColor})
+    // One print mode at a time: the menu shows them as a set of choices.
+    auto* printModes = new QActionGroup(this);
+    printModes->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
+    for (QAction* a : {m_actPrintActiveScreen, m_actPrintGroupBW, m_actPrintGroupColor}) {
         a->setCheckable(true);
+        printModes->addAction(a);
+    }
     m_actPrintActiveScreen->setChecked(true);
     m_actRecentPlaceholder = action(QStringLiteral("Recent File"));
     m_actRecentPlaceholder->setEnabled(false);

@@ -79,6 +79,7 @@ public:
     void SetNumberRaise(int n) { m_nNumberRaise = n; }
     void SetNumberRaiseBottom(int n) { m_nNumberRaiseBottom = n; }
     void SetInset(int n) { m_nInset = n; }
+    void SetBoardDrop(int n) { m_nBoardDrop = n; }
     void SetStringMargin(int n) { m_nStringMargin = n; }
     void SetPenThin(int n) { m_nPenThin = n; }
     void SetPenMedium(int n) { m_nPenMedium = n; }
@@ -139,6 +140,9 @@ public:
     int m_nPenBorder = 3;
     int m_nFontSize = 75;
     int m_nInset = 20;
+    // How far the fingerboard sits below its inset place: the band above it
+    // holds the fret numbers.
+    int m_nBoardDrop = 10;
     int m_nStringMargin = 5;
     int m_nNumberRaise = 21;
     int m_nNumberRaiseBottom = 19;

@@ -2,8 +2,10 @@
 // their numbers, and every shown note. Screen, image and printer all draw it
 // through DrawNeck.
 #include <QCache>
+#include <QHashFunctions>
 #include <QImage>
 #include <QPainter>
+#include <QtMath>
 #include <array>
 
 #include "neck/GuitarNeck.h"
@@ -69,8 +71,8 @@ NeckGeometry BoardGeometry(const CGuitarNeck& neck)
 {
     NeckGeometry g;
     const CRect& rc = neck.m_rcNeck;
-    g.rcBoard = {rc.left + neck.m_nInset, rc.top + neck.m_nInset + 10, rc.right - neck.m_nInset,
-                 rc.bottom - neck.m_nInset + 10};
+    g.rcBoard = {rc.left + neck.m_nInset, rc.top + neck.m_nInset + neck.m_nBoardDrop, rc.right - neck.m_nInset,
+                 rc.bottom - neck.m_nInset + neck.m_nBoardDrop};
     g.y0 = g.rcBoard.top + neck.m_nStringMargin;
     g.B = (g.rcBoard.Height() - 2 * neck.m_nStringMargin) / 5;
     g.n = neck.DrawnFrets();
@@ -106,17 +108,24 @@ void DrawFrets(CDrawSurface& dc, const CGuitarNeck& neck, const NeckGeometry& g)
     }
 }
 
-// One marker per fret o + 1 for even o; fret 11's marker moves on to fret 12
-// as the double marker, so fret 13 (o = 12) carries none.
-void DrawMarker(CDrawSurface& dc, const CGuitarNeck& neck, const NeckGeometry& g, int o)
+// The marker box and the number box above it of fret o + 1, for even o.
+std::pair<CRect, CRect> MarkerBoxes(const CGuitarNeck& neck, const NeckGeometry& g, int o)
 {
     const int nInsetX = int((g.x[o] - g.x[o - 1]) * 0.2);
     const int nInsetY = int(g.B * 0.2);
-    CRect rcMarker = CentredSquare({g.x[o - 1] + nInsetX, g.y0 + 2 * g.B + nInsetY, g.x[o] - nInsetX,
-                                    g.y0 + 3 * g.B - nInsetY});
+    const CRect rcMarker = CentredSquare({g.x[o - 1] + nInsetX, g.y0 + 2 * g.B + nInsetY, g.x[o] - nInsetX,
+                                          g.y0 + 3 * g.B - nInsetY});
     const int nHalfBoard = neck.m_nBoardHeight / 2;
-    CRect rcNumber{rcMarker.left, rcMarker.top - neck.m_nNumberRaise - nHalfBoard, rcMarker.right,
-                   rcMarker.bottom - neck.m_nNumberRaiseBottom - nHalfBoard};
+    const CRect rcNumber{rcMarker.left, rcMarker.top - neck.m_nNumberRaise - nHalfBoard, rcMarker.right,
+                         rcMarker.bottom - neck.m_nNumberRaiseBottom - nHalfBoard};
+    return {rcMarker, rcNumber};
+}
+
+// One marker per fret o + 1 for even o; fret 11's marker moves on to fret 12
+// as the double marker, so fret 13 (o = 12) carries none.
+void DrawMarker(CDrawSurface& dc, const NeckGeometry& g, int o, const std::pair<CRect, CRect>& boxes)
+{
+    auto [rcMarker, rcNumber] = boxes;
     if (o == 10 && g.n >= 12) {
         rcMarker = Offset(rcMarker, g.w[11], 0);
         rcNumber = Offset(rcNumber, g.w[11], 0);
@@ -137,7 +146,7 @@ void DrawMarkers(CDrawSurface& dc, const CGuitarNeck& neck, const NeckGeometry& 
     dc.SetBkModeTransparent();
     for (int o = 2; o < g.n; o += 2)
         if (o != 12)
-            DrawMarker(dc, neck, g, o);
+            DrawMarker(dc, g, o, MarkerBoxes(neck, g, o));
 }
 
 void SetCellRects(CGuitarNeck& neck, const NeckGeometry& g)
@@ -176,11 +185,13 @@ void PaintNote(CDrawSurface& dc, const NeckCell& cell, const CRect& rcBox, bool 
     dc.SelectBrush(oldBrush);
 }
 
-// On a picture of pixels, a note that looks like one drawn before is copied
-// from a small image of it: a full neck repeats a few dozen looks 150 times,
-// and drawing each anew (a smoothed outline, a shaped label) costs most of
-// the picture's time. Printers and scaled painters draw every note anew.
-bool CanReuseNotePictures(const QPainter& painter)
+// On a picture of pixels, what looks like something drawn before is copied
+// from a small image of it: the board with its strings, frets and markers
+// stays the same while the notes change, and a full neck repeats a few dozen
+// note looks 150 times; drawing each anew (smoothed outlines, shaped labels)
+// would cost most of the picture's time, the more so the larger the neck.
+// Printers and scaled painters draw everything anew.
+bool DrawsOnPixels(const QPainter& painter)
 {
     const QPaintDevice* device = painter.device();
     const int type = device ? device->devType() : 0;
@@ -188,32 +199,58 @@ bool CanReuseNotePictures(const QPainter& painter)
            painter.transform().type() <= QTransform::TxTranslate;
 }
 
+// On a high-density screen a picture has as many pixels as the screen gives
+// it, so it is copied pixel for pixel rather than enlarged.
+qreal PixelRatio(const CDrawSurface& dc)
+{
+    return dc.Painter()->device()->devicePixelRatioF();
+}
+
+QImage* NewPicture(int nWidth, int nHeight, qreal dpr, QImage::Format format)
+{
+    auto* pPicture = new QImage(qCeil(nWidth * dpr), qCeil(nHeight * dpr), format);
+    pPicture->setDevicePixelRatio(dpr);
+    return pPicture;
+}
+
+// Everything a note picture shows; equal looks give equal pictures.
+struct NoteLook {
+    int nShape;
+    int nWidth;
+    int nHeight;
+    COLORREF crBack;
+    COLORREF crText;
+    int nFontSize;
+    qreal dpr;
+    std::string strLabel;  // empty when the note shows none
+    bool operator==(const NoteLook&) const = default;
+};
+
+size_t qHash(const NoteLook& k, size_t seed = 0)
+{
+    return qHashMulti(seed, k.nShape, k.nWidth, k.nHeight, k.crBack, k.crText, k.nFontSize, k.dpr,
+                      QByteArrayView(k.strLabel.data(), qsizetype(k.strLabel.size())));
+}
+
 void DrawNoteFromPicture(CDrawSurface& dc, const NeckCell& cell, const CRect& rcBox)
 {
-    static QCache<QString, QImage> s_pictures(512);
+    // A few hundred looks of a large neck, in kilobytes.
+    static QCache<NoteLook, QImage> s_pictures(32 * 1024);
     constexpr int kMargin = 2;  // room for the outline's smoothed edge
-    const QString label = cell.m_nDisplay != 2 ? QString::fromStdString(cell.m_strLabel) : QString();
-    const QFont font = dc.Painter()->font();
-    const QString key = QStringLiteral("%1|%2|%3|%4|%5|%6|%7|%8")
-                            .arg(cell.m_nShape)
-                            .arg(rcBox.Width())
-                            .arg(rcBox.Height())
-                            .arg(cell.m_crBack)
-                            .arg(cell.m_crText)
-                            .arg(cell.m_nDisplay != 2)
-                            .arg(dc.SelectedFont().nTenthsOfPoint)
-                            .arg(label);
-    QImage* pPicture = s_pictures.object(key);
+    const NoteLook look{cell.m_nShape, rcBox.Width(), rcBox.Height(), cell.m_crBack, cell.m_crText,
+                        dc.SelectedFont().nTenthsOfPoint, PixelRatio(dc),
+                        cell.m_nDisplay != 2 ? cell.m_strLabel : std::string()};
+    QImage* pPicture = s_pictures.object(look);
     if (!pPicture) {
-        pPicture = new QImage(rcBox.Width() + 2 * kMargin, rcBox.Height() + 2 * kMargin,
+        pPicture = NewPicture(look.nWidth + 2 * kMargin, look.nHeight + 2 * kMargin, look.dpr,
                               QImage::Format_ARGB32_Premultiplied);
         pPicture->fill(Qt::transparent);
         QPainter painter(pPicture);
         CDrawSurface surface(&painter);
         surface.SelectFont(dc.SelectedFont());
         surface.SetBkModeTransparent();
-        PaintNote(surface, cell, {kMargin, kMargin, kMargin + rcBox.Width(), kMargin + rcBox.Height()}, false);
-        s_pictures.insert(key, pPicture);
+        PaintNote(surface, cell, {kMargin, kMargin, kMargin + look.nWidth, kMargin + look.nHeight}, false);
+        s_pictures.insert(look, pPicture, qMax(1, int(pPicture->sizeInBytes() / 1024)));
     }
     dc.Painter()->drawImage(QPoint(rcBox.left - kMargin, rcBox.top - kMargin), *pPicture);
 }
@@ -235,16 +272,90 @@ void DrawOneNote(CDrawSurface& dc, const NeckCell& cell, int D, bool bReusePictu
         PaintNote(dc, cell, rcBox, false);
 }
 
-void DrawNotes(CDrawSurface& dc, const CGuitarNeck& neck, const NeckGeometry& g)
+void DrawNotes(CDrawSurface& dc, const CGuitarNeck& neck, const NeckGeometry& g, bool bReuse)
 {
     const int D = NoteHalfSize(neck, g);
-    const bool bReuse = CanReuseNotePictures(*dc.Painter());
     dc.SetBkModeTransparent();
     // Open-string cells (fret 0) have no place on the picture.
     for (int s = 0; s < kNeckStrings; ++s)
         for (int f = 1; f <= g.n; ++f)
             if (neck.Cell(s, f).m_bShown == 1)
                 DrawOneNote(dc, neck.Cell(s, f), D, bReuse);
+}
+
+// The panel, a white field with a thin black edge, and the board on it with
+// its strings, frets and markers: all that the notes are drawn on.
+void DrawBoard(CDrawSurface& dc, const CGuitarNeck& neck, const NeckGeometry& g)
+{
+    dc.SelectPen({1, 0x000000});
+    dc.SelectBrush(0xFFFFFF);
+    DrawRect(dc, neck.m_rcNeck);
+    dc.SelectPen({neck.m_nPenBorder, neck.m_crBorder});
+    dc.SelectBrush(neck.m_crNeckBack);
+    DrawRect(dc, g.rcBoard);
+    DrawStrings(dc, neck, g);
+    DrawFrets(dc, neck, g);
+    if (neck.m_bFretMarkers)
+        DrawMarkers(dc, neck, g);
+}
+
+// Everything the board's picture shows; equal looks give equal pictures.
+struct BoardLook {
+    std::array<std::int64_t, 21> aValues;
+    qreal dpr;
+    bool operator==(const BoardLook&) const = default;
+};
+
+size_t qHash(const BoardLook& k, size_t seed = 0)
+{
+    return qHashMulti(seed, qHashRange(k.aValues.begin(), k.aValues.end()), k.dpr);
+}
+
+BoardLook LookOfBoard(const CGuitarNeck& neck, const NeckGeometry& g, qreal dpr)
+{
+    const CRect& rc = neck.m_rcNeck;
+    return {{rc.Width(), rc.Height(), neck.m_nInset, neck.m_nBoardDrop, neck.m_nStringMargin, neck.m_nNumberRaise,
+             neck.m_nNumberRaiseBottom, neck.m_nPenThin, neck.m_nPenMedium, neck.m_nPenThick, neck.m_nPenBorder,
+             neck.m_nFontSize, neck.m_crNeckBack, neck.m_crBorder, neck.m_crString, neck.m_crFret,
+             neck.m_crMarkerFill, neck.m_crMarkerLine, neck.m_bFretMarkers != 0, g.n, neck.m_nBoardHeight},
+            dpr};
+}
+
+// The board's picture holds the panel: it stands in for the drawing where
+// nothing of the board reaches beyond the panel, as on screen. A printout's
+// board runs to the panel's edges, with the numbers standing above it.
+bool BoardStaysInPanel(const CGuitarNeck& neck, const NeckGeometry& g)
+{
+    const CRect& rc = neck.m_rcNeck;
+    const int nPen = neck.m_nPenBorder;
+    if (rc.Width() <= 0 || rc.Height() <= 0 || g.rcBoard.left - nPen < rc.left || g.rcBoard.right + nPen > rc.right ||
+        g.rcBoard.top - nPen < rc.top || g.rcBoard.bottom + nPen > rc.bottom)
+        return false;
+    return !neck.m_bFretMarkers || g.n <= 2 || MarkerBoxes(neck, g, 2).second.top >= rc.top;
+}
+
+void DrawBoardFromPicture(CDrawSurface& dc, const CGuitarNeck& neck, const NeckGeometry& g)
+{
+    // A few screens' worth of boards, in kilobytes.
+    static QCache<BoardLook, QImage> s_pictures(64 * 1024);
+    const CRect& rc = neck.m_rcNeck;
+    const BoardLook look = LookOfBoard(neck, g, PixelRatio(dc));
+    QImage* pPicture = s_pictures.object(look);
+    if (!pPicture) {
+        // The panel covers its whole picture; drawn where it stands, moved
+        // to the picture's corner, so the pixels are those drawn in place.
+        pPicture = NewPicture(rc.Width(), rc.Height(), look.dpr, QImage::Format_RGB32);
+        QPainter painter(pPicture);
+        painter.translate(-rc.left, -rc.top);
+        {
+            CDrawSurface surface(&painter);
+            surface.SelectFont(dc.SelectedFont());
+            DrawBoard(surface, neck, g);
+        }
+        painter.end();
+        s_pictures.insert(look, pPicture, qMax(1, int(pPicture->sizeInBytes() / 1024)));
+    }
+    dc.Painter()->drawImage(QPoint(rc.left, rc.top), *pPicture);
 }
 
 // Keeps the surface's selections and the painter as the caller had them.
@@ -280,23 +391,14 @@ void CGuitarNeck::DrawNeck(CDrawSurface& dc)
 {
     CSurfaceStateGuard guard(dc);
     dc.SelectFont({QStringLiteral("Arial"), m_nFontSize});
-
-    // The panel: a white field with a thin black edge.
-    dc.SelectPen({1, 0x000000});
-    dc.SelectBrush(0xFFFFFF);
-    DrawRect(dc, m_rcNeck);
-
     const NeckGeometry g = BoardGeometry(*this);
     m_nBoardWidth = std::int16_t(g.rcBoard.Width());
     m_nBoardHeight = std::int16_t(g.rcBoard.Height());
-    dc.SelectPen({m_nPenBorder, m_crBorder});
-    dc.SelectBrush(m_crNeckBack);
-    DrawRect(dc, g.rcBoard);
-
-    DrawStrings(dc, *this, g);
-    DrawFrets(dc, *this, g);
-    if (m_bFretMarkers)
-        DrawMarkers(dc, *this, g);
+    const bool bPixels = DrawsOnPixels(*dc.Painter());
+    if (bPixels && BoardStaysInPanel(*this, g))
+        DrawBoardFromPicture(dc, *this, g);
+    else
+        DrawBoard(dc, *this, g);
     SetCellRects(*this, g);
-    DrawNotes(dc, *this, g);
+    DrawNotes(dc, *this, g, bPixels);
 }

@@ -1,6 +1,7 @@
 #include "neck/NeckPicture.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 #include "neck/GuitarNeck.h"
@@ -27,4 +28,83 @@ QImage RenderNeckPicture(CGuitarNeck& neck, double scale)
     PaintNeckPicture(neck, painter);
     painter.end();
     return image;
+}
+
+NeckLengths LengthsOf(const CGuitarNeck& neck)
+{
+    return {neck.m_nInset,   neck.m_nBoardDrop, neck.m_nStringMargin, neck.m_nNumberRaise,
+            neck.m_nNumberRaiseBottom, neck.m_nPenThin, neck.m_nPenMedium, neck.m_nPenThick,
+            neck.m_nPenBorder, neck.m_nFontSize};
+}
+
+namespace {
+void SetLengths(CGuitarNeck& neck, const NeckLengths& l)
+{
+    neck.SetInset(l.nInset);
+    neck.SetBoardDrop(l.nBoardDrop);
+    neck.SetStringMargin(l.nStringMargin);
+    neck.SetNumberRaise(l.nNumberRaise);
+    neck.SetNumberRaiseBottom(l.nNumberRaiseBottom);
+    neck.SetPenThin(l.nPenThin);
+    neck.SetPenMedium(l.nPenMedium);
+    neck.SetPenThick(l.nPenThick);
+    neck.SetPenBorder(l.nPenBorder);
+    neck.SetFontSize(l.nFontSize);
+}
+
+// What drawing writes into the neck, kept to be put back.
+struct DrawnState {
+    CRect rcNeck;
+    NeckLengths lengths;
+    std::int16_t nBoardWidth;
+    std::int16_t nBoardHeight;
+    std::array<std::array<CRect, kNeckCells>, kNeckStrings> aCells;
+};
+
+DrawnState SaveState(const CGuitarNeck& neck)
+{
+    DrawnState s{neck.m_rcNeck, LengthsOf(neck), neck.m_nBoardWidth, neck.m_nBoardHeight, {}};
+    for (int r = 0; r < kNeckStrings; ++r)
+        for (int f = 0; f < kNeckCells; ++f)
+            s.aCells[r][f] = neck.Cell(r, f).m_rcCell;
+    return s;
+}
+
+void RestoreState(CGuitarNeck& neck, const DrawnState& s)
+{
+    neck.m_rcNeck = s.rcNeck;
+    SetLengths(neck, s.lengths);
+    neck.m_nBoardWidth = s.nBoardWidth;
+    neck.m_nBoardHeight = s.nBoardHeight;
+    for (int r = 0; r < kNeckStrings; ++r)
+        for (int f = 0; f < kNeckCells; ++f)
+            neck.Cell(r, f).m_rcCell = s.aCells[r][f];
+}
+}  // namespace
+
+NeckLengths LengthsForPanel(const CGuitarNeck& neck, const CRect& rc)
+{
+    const NeckLengths own = LengthsOf(neck);
+    const CRect& rcOwn = neck.m_rcNeck;
+    if (rcOwn.Width() <= 0 || rcOwn.Height() <= 0 || (rc.Width() == rcOwn.Width() && rc.Height() == rcOwn.Height()))
+        return own;
+    const double k = std::min(double(rc.Width()) / rcOwn.Width(), double(rc.Height()) / rcOwn.Height());
+    auto scaled = [k](int n) { return int(std::lround(n * k)); };
+    // A pen keeps at least a pixel, so that no line vanishes in a smaller
+    // panel; the one-pixel pen of width 0 stays what it is.
+    auto pen = [&scaled](int n) { return n > 0 ? std::max(1, scaled(n)) : n; };
+    return {scaled(own.nInset),       scaled(own.nBoardDrop),          scaled(own.nStringMargin),
+            scaled(own.nNumberRaise), scaled(own.nNumberRaiseBottom),  pen(own.nPenThin),
+            pen(own.nPenMedium),      pen(own.nPenThick),              pen(own.nPenBorder),
+            scaled(own.nFontSize)};
+}
+
+void DrawNeckInPanel(CGuitarNeck& neck, CDrawSurface& dc, const CRect& rc)
+{
+    const DrawnState saved = SaveState(neck);
+    const NeckLengths lengths = LengthsForPanel(neck, rc);
+    neck.m_rcNeck = rc;
+    SetLengths(neck, lengths);
+    neck.DrawNeck(dc);
+    RestoreState(neck, saved);
 }

@@ -1,7 +1,10 @@
 #pragma once
-// The neck picture on its own, cropped to the neck's panel: for the README,
-// PNG and SVG export.
+// The neck picture on its own, cropped to the neck's panel (for the README,
+// PNG and SVG export), and the neck drawn into a panel of another size (the
+// screen, where the panel grows with the window).
 #include <QImage>
+
+#include "platform/DrawSurface.h"
 
 class CGuitarNeck;
 class QPainter;
@@ -11,3 +14,27 @@ void PaintNeckPicture(CGuitarNeck& neck, QPainter& painter);
 // The neck as an image of its panel's size times scale (590 x 160 at the
 // default size and scale 1).
 QImage RenderNeckPicture(CGuitarNeck& neck, double scale = 1.0);
+
+// The lengths of a neck picture besides its panel.
+struct NeckLengths {
+    int nInset = 0;
+    int nBoardDrop = 0;
+    int nStringMargin = 0;
+    int nNumberRaise = 0;
+    int nNumberRaiseBottom = 0;
+    int nPenThin = 0;
+    int nPenMedium = 0;
+    int nPenThick = 0;
+    int nPenBorder = 0;
+    int nFontSize = 0;  // tenths of a point
+    bool operator==(const NeckLengths&) const = default;
+};
+NeckLengths LengthsOf(const CGuitarNeck& neck);
+// The neck's lengths for a panel rc: its own, scaled by how much larger rc
+// is than its own panel (the smaller of the two ratios), so that a larger
+// panel shows the same picture larger. A panel of its own size keeps them.
+NeckLengths LengthsForPanel(const CGuitarNeck& neck, const CRect& rc);
+
+// Draws the neck in panel rc with the lengths for that panel, and leaves the
+// neck as it was: its own panel, lengths, board size and note cells.
+void DrawNeckInPanel(CGuitarNeck& neck, CDrawSurface& dc, const CRect& rc);

@@ -4,11 +4,14 @@
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 #include "document/Kivra01Doc.h"
 #include "ui/ColorStatic.h"
@@ -32,36 +35,60 @@ CDlgConfig::ModalRunner& ModalRunnerHook()
 constexpr int kComboHeightDlu = 12;
 constexpr int kHighestFretCount = 24;
 
-void MakeGroup(QWidget* pParent, const QString& text, int x, int y, int w, int h)
+// The dialog's template size in dialog units.
+constexpr int kDialogWidthDlu = 343;
+constexpr int kDialogHeightDlu = 242;
+
+void MakeGroup(CDialogLayout& layout, QWidget* pParent, const QString& text, int x, int y, int w, int h)
 {
     auto* pGroup = new QGroupBox(text, pParent);
-    pGroup->setGeometry(DluRect(x, y, w, h));
+    layout.AddGroup(pGroup, x, y, w, h);
     pGroup->setFocusPolicy(Qt::NoFocus);
 }
 
-// A label runs up to the control right of it (nNextX), not just its own
-// width: the dialog font here is a little wider than the original's, and a
-// label must not lose its last letters.
-void MakeStatic(QWidget* pParent, const QString& text, int x, int y, int nNextX, int h)
+void MakeStatic(CDialogLayout& layout, QWidget* pParent, const QString& text, int x, int y, int w, int h)
 {
-    auto* pLabel = new QLabel(text, pParent);
-    pLabel->setGeometry(DluRect(x, y, nNextX - x, h + 2));
+    layout.Add(new QLabel(text, pParent), x, y, w, h);
 }
 
-QPushButton* MakeButton(QWidget* pParent, const QString& text, QRect rc)
+// A push button that frames its text when the keyboard brings the focus to
+// it while it is the default button: the desktop style draws the default
+// button as if it had the focus, which would leave the focus unseen there.
+class CDialogButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent* pEvent) override
+    {
+        QPushButton::paintEvent(pEvent);
+        if (!isDefault() || !hasFocus() || !window()->testAttribute(Qt::WA_KeyboardFocusChange))
+            return;
+        QStyleOptionButton button;
+        initStyleOption(&button);
+        QStyleOptionFocusRect frame;
+        frame.initFrom(this);
+        frame.rect = style()->subElementRect(QStyle::SE_PushButtonFocusRect, &button, this);
+        frame.backgroundColor = palette().color(QPalette::Button);
+        QStylePainter painter(this);
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, frame);
+    }
+};
+
+QPushButton* MakeButton(CDialogLayout& layout, QWidget* pParent, const QString& text, int x, int y, int w, int h)
 {
-    auto* pButton = new QPushButton(text, pParent);
-    pButton->setGeometry(rc);
+    auto* pButton = new CDialogButton(text, pParent);
+    layout.Add(pButton, x, y, w, h);
     pButton->setAutoDefault(false);
     return pButton;
 }
 
-QRadioButton* AddRadio(QButtonGroup* pGroup, int nId, const QString& text, int x, int y, int w, int h)
+void AddRadio(CDialogLayout& layout, QButtonGroup* pGroup, int nId, const QString& text, int x, int y, int w,
+              int h)
 {
     auto* pRadio = new QRadioButton(text, static_cast<QWidget*>(pGroup->parent()));
-    pRadio->setGeometry(DluRect(x, y, w, h));
+    layout.Add(pRadio, x, y, w, h);
     pGroup->addButton(pRadio, nId);
-    return pRadio;
 }
 
 // Checks button nId of the group, or none when no button has that id.
@@ -83,10 +110,11 @@ CDlgConfig::CDlgConfig(QWidget* pParent) : QDialog(pParent)
     CreateGuitarInfo();
     CreateKeyNoteInfo();
     CreateNoteDisplay();
-    m_btnOK = MakeButton(this, QStringLiteral("OK"), DluRect(13, 221, 50, 14));
+    m_btnOK = MakeButton(m_layout, this, QStringLiteral("OK"), 13, 221, 50, 14);
     m_btnOK->setDefault(true);
-    m_btnCancel = MakeButton(this, QStringLiteral("Cancel"), DluRect(82, 221, 50, 14));
-    m_btnDefaults = MakeButton(this, QStringLiteral("Defaults"), DluRect(153, 221, 50, 14));
+    m_btnCancel = MakeButton(m_layout, this, QStringLiteral("Cancel"), 82, 221, 50, 14);
+    m_btnDefaults = MakeButton(m_layout, this, QStringLiteral("Defaults"), 153, 221, 50, 14);
+    LayOutDialog();
     connect(m_btnOK, &QPushButton::clicked, this, &CDlgConfig::accept);
     connect(m_btnCancel, &QPushButton::clicked, this, &CDlgConfig::reject);
     connect(m_btnDefaults, &QPushButton::clicked, this, &CDlgConfig::OnDefaults);
@@ -104,12 +132,25 @@ void CDlgConfig::SetModalRunner(ModalRunner runner)
     ModalRunnerHook() = std::move(runner);
 }
 
+void CDlgConfig::LayOutDialog()
+{
+    setFixedSize(m_layout.Apply(CDialogUnits(font()), kDialogWidthDlu, kDialogHeightDlu));
+}
+
+void CDlgConfig::changeEvent(QEvent* pEvent)
+{
+    if (pEvent->type() == QEvent::FontChange || pEvent->type() == QEvent::StyleChange)
+        LayOutDialog();
+    QDialog::changeEvent(pEvent);
+}
+
 QPushButton* CDlgConfig::AddColor(const QString& text, QRect rcButton, QRect rcSwatch, COLORREF CDlgConfig::*pcr,
                                   CColorStatic** ppSwatch)
 {
-    QPushButton* pButton = MakeButton(this, text, rcButton);
+    QPushButton* pButton =
+        MakeButton(m_layout, this, text, rcButton.x(), rcButton.y(), rcButton.width(), rcButton.height());
     auto* pSwatch = new CColorStatic(this);
-    pSwatch->setGeometry(rcSwatch);
+    m_layout.Add(pSwatch, rcSwatch.x(), rcSwatch.y(), rcSwatch.width(), rcSwatch.height());
     *ppSwatch = pSwatch;
     connect(pButton, &QPushButton::clicked, this, [this, pcr, pSwatch] { OnColorButton(pcr, pSwatch); });
     return pButton;
@@ -117,16 +158,16 @@ QPushButton* CDlgConfig::AddColor(const QString& text, QRect rcButton, QRect rcS
 
 void CDlgConfig::CreateGuitarInfo()
 {
-    MakeGroup(this, QStringLiteral("Guitar Info"), 7, 7, 320, 55);
-    m_btnFret = AddColor(QStringLiteral("Fret Color"), DluRect(14, 20, 45, 14), DluRect(62, 20, 31, 16),
+    MakeGroup(m_layout, this, QStringLiteral("Guitar Info"), 7, 7, 320, 55);
+    m_btnFret = AddColor(QStringLiteral("Fret Color"), QRect(14, 20, 45, 14), QRect(62, 20, 31, 16),
                          &CDlgConfig::m_crFret, &m_stFret);
-    m_btnBorder = AddColor(QStringLiteral("Border Color"), DluRect(14, 41, 45, 14), DluRect(62, 41, 31, 16),
+    m_btnBorder = AddColor(QStringLiteral("Border Color"), QRect(14, 41, 45, 14), QRect(62, 41, 31, 16),
                            &CDlgConfig::m_crBorder, &m_stBorder);
-    m_btnString = AddColor(QStringLiteral("String Color"), DluRect(122, 20, 45, 14), DluRect(172, 20, 31, 16),
+    m_btnString = AddColor(QStringLiteral("String Color"), QRect(122, 20, 45, 14), QRect(172, 20, 31, 16),
                            &CDlgConfig::m_crString, &m_stString);
-    m_btnNeckBack = AddColor(QStringLiteral("Back Color"), DluRect(122, 41, 45, 14), DluRect(172, 40, 31, 16),
+    m_btnNeckBack = AddColor(QStringLiteral("Back Color"), QRect(122, 41, 45, 14), QRect(172, 40, 31, 16),
                              &CDlgConfig::m_crNeckBack, &m_stNeckBack);
-    MakeStatic(this, QStringLiteral("Number of frets:"), 222, 22, 278, 8);
+    MakeStatic(m_layout, this, QStringLiteral("Number of frets:"), 222, 22, 51, 8);
     // A drop-down box with an edit field, as the template has it. Only
     // choosing an entry counts: typed text is never completed, inserted or
     // matched to an entry, and once the field is left it shows the chosen
@@ -139,47 +180,47 @@ void CDlgConfig::CreateGuitarInfo()
     disconnect(pEdit, &QLineEdit::editingFinished, m_cbNumFrets, nullptr);
     disconnect(pEdit, &QLineEdit::returnPressed, m_cbNumFrets, nullptr);
     connect(pEdit, &QLineEdit::editingFinished, this, [this] { SelectFretEntry(m_nFretSel); });
-    m_cbNumFrets->setGeometry(DluRect(278, 21, 33, kComboHeightDlu + 2));
+    m_layout.Add(m_cbNumFrets, 278, 21, 33, kComboHeightDlu);
     m_cbNumFrets->setMaxVisibleItems((111 - kComboHeightDlu) / 8);
     connect(m_cbNumFrets, &QComboBox::activated, this, &CDlgConfig::OnSelchangeNumFrets);
     m_chkFretMarkers = new QCheckBox(QStringLiteral("Show fret markers"), this);
-    m_chkFretMarkers->setGeometry(DluRect(224, 44, 84, 9 + 1));
+    m_layout.Add(m_chkFretMarkers, 224, 44, 84, 9);
 }
 
 void CDlgConfig::CreateKeyNoteInfo()
 {
-    MakeGroup(this, QStringLiteral("Key Note Display Info"), 7, 68, 199, 62);
-    MakeStatic(this, QStringLiteral("Key note shape:"), 19, 83, 82, 8);
+    MakeGroup(m_layout, this, QStringLiteral("Key Note Display Info"), 7, 68, 199, 62);
+    MakeStatic(m_layout, this, QStringLiteral("Key note shape:"), 19, 83, 53, 8);
     m_grpKeyShape = new QButtonGroup(this);
-    AddRadio(m_grpKeyShape, 0, QStringLiteral("Square"), 82, 83, 44, 10);
-    AddRadio(m_grpKeyShape, 1, QStringLiteral("Circle"), 129, 83, 33, 10);
-    m_btnKeyBack = AddColor(QStringLiteral("Back Color"), DluRect(17, 105, 45, 14), DluRect(68, 105, 31, 16),
+    AddRadio(m_layout, m_grpKeyShape, 0, QStringLiteral("Square"), 82, 83, 44, 10);
+    AddRadio(m_layout, m_grpKeyShape, 1, QStringLiteral("Circle"), 129, 83, 33, 10);
+    m_btnKeyBack = AddColor(QStringLiteral("Back Color"), QRect(17, 105, 45, 14), QRect(68, 105, 31, 16),
                             &CDlgConfig::m_crKeyBack, &m_stKeyBack);
-    m_btnKeyText = AddColor(QStringLiteral("Text Color"), DluRect(109, 105, 45, 14), DluRect(157, 105, 31, 16),
+    m_btnKeyText = AddColor(QStringLiteral("Text Color"), QRect(109, 105, 45, 14), QRect(157, 105, 31, 16),
                             &CDlgConfig::m_crKeyText, &m_stKeyText);
 
-    MakeGroup(this, QStringLiteral("Non Key Note Display Info"), 7, 145, 196, 71);
-    MakeStatic(this, QStringLiteral("Non key note shape:"), 16, 161, 86, 8);
+    MakeGroup(m_layout, this, QStringLiteral("Non Key Note Display Info"), 7, 145, 196, 71);
+    MakeStatic(m_layout, this, QStringLiteral("Non key note shape:"), 16, 161, 63, 8);
     m_grpNonKeyShape = new QButtonGroup(this);
-    AddRadio(m_grpNonKeyShape, 0, QStringLiteral("Square"), 86, 161, 39, 10);
-    AddRadio(m_grpNonKeyShape, 1, QStringLiteral("Circle"), 131, 161, 33, 10);
-    m_btnNonKeyBack = AddColor(QStringLiteral("Back Color"), DluRect(15, 182, 45, 14), DluRect(64, 182, 31, 16),
+    AddRadio(m_layout, m_grpNonKeyShape, 0, QStringLiteral("Square"), 86, 161, 39, 10);
+    AddRadio(m_layout, m_grpNonKeyShape, 1, QStringLiteral("Circle"), 131, 161, 33, 10);
+    m_btnNonKeyBack = AddColor(QStringLiteral("Back Color"), QRect(15, 182, 45, 14), QRect(64, 182, 31, 16),
                                &CDlgConfig::m_crNonKeyBack, &m_stNonKeyBack);
-    m_btnNonKeyText = AddColor(QStringLiteral("Text Color"), DluRect(112, 182, 45, 14),
-                               DluRect(161, 182, 31, 16), &CDlgConfig::m_crNonKeyText, &m_stNonKeyText);
+    m_btnNonKeyText = AddColor(QStringLiteral("Text Color"), QRect(112, 182, 45, 14),
+                               QRect(161, 182, 31, 16), &CDlgConfig::m_crNonKeyText, &m_stNonKeyText);
 }
 
 void CDlgConfig::CreateNoteDisplay()
 {
-    MakeGroup(this, QStringLiteral("Note Display"), 219, 70, 110, 145);
+    MakeGroup(m_layout, this, QStringLiteral("Note Display"), 219, 70, 110, 145);
     m_grpNoteDisplay = new QButtonGroup(this);
-    AddRadio(m_grpNoteDisplay, 0, QStringLiteral("Show note names"), 237, 98, 73, 10);
-    AddRadio(m_grpNoteDisplay, 1, QStringLiteral("Show fingerings"), 237, 116, 72, 10);
-    AddRadio(m_grpNoteDisplay, 2, QStringLiteral("None"), 237, 133, 33, 10);
-    m_btnHiliteBack = AddColor(QStringLiteral("Hilite Back"), DluRect(231, 158, 45, 14),
-                               DluRect(281, 159, 31, 16), &CDlgConfig::m_crHiliteBack, &m_stHiliteBack);
-    m_btnHiliteText = AddColor(QStringLiteral("Hilite Text "), DluRect(231, 183, 45, 14),
-                               DluRect(281, 180, 31, 16), &CDlgConfig::m_crHiliteText, &m_stHiliteText);
+    AddRadio(m_layout, m_grpNoteDisplay, 0, QStringLiteral("Show note names"), 237, 98, 73, 10);
+    AddRadio(m_layout, m_grpNoteDisplay, 1, QStringLiteral("Show fingerings"), 237, 116, 72, 10);
+    AddRadio(m_layout, m_grpNoteDisplay, 2, QStringLiteral("None"), 237, 133, 33, 10);
+    m_btnHiliteBack = AddColor(QStringLiteral("Hilite Back"), QRect(231, 158, 45, 14),
+                               QRect(281, 159, 31, 16), &CDlgConfig::m_crHiliteBack, &m_stHiliteBack);
+    m_btnHiliteText = AddColor(QStringLiteral("Hilite Text "), QRect(231, 183, 45, 14),
+                               QRect(281, 180, 31, 16), &CDlgConfig::m_crHiliteText, &m_stHiliteText);
 }
 
 int CDlgConfig::DoModal()
@@ -201,6 +242,8 @@ void CDlgConfig::OnInitDialog()
     SelectFretEntry(m_nFretSel);
     m_nFretSelInit = m_nFretSel;
     m_nNumFretsInit = m_nNumFrets;
+    // The list fits its entries.
+    LayOutDialog();
 }
 
 void CDlgConfig::ShowChoices()

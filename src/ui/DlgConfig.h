@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "platform/DrawSurface.h"
+#include "ui/DialogUnits.h"
 
 class CColorStatic;
 class QButtonGroup;
@@ -90,10 +91,16 @@ public slots:
     // OK: the check box and the radio groups go back into the members.
     void accept() override;
 
+protected:
+    void changeEvent(QEvent* pEvent) override;
+
 private:
+    // Places the controls for the dialog's font and fixes its size.
+    void LayOutDialog();
     void CreateGuitarInfo();
     void CreateKeyNoteInfo();
     void CreateNoteDisplay();
+    // A colour button and its swatch, their places in dialog units.
     QPushButton* AddColor(const QString& text, QRect rcButton, QRect rcSwatch, COLORREF CDlgConfig::*pcr,
                           CColorStatic** ppSwatch);
     void ShowColors();
@@ -106,4 +113,5 @@ private:
     // The number of frets at opening: what the list shows again after
     // "Defaults", so OK never stores a number the list does not show.
     int m_nNumFretsInit = 0;
+    CDialogLayout m_layout;
 };

@@ -13,24 +13,10 @@
 #include <cmath>
 
 #include "document/Kivra01Doc.h"
+#include "neck/NeckPicture.h"
 #include "playback/Clock.h"
 #include "playback/SoundList.h"
 #include "theory/NoteNames.h"
-
-int DluX(int x)
-{
-    return int(std::lround(x * 1.5));
-}
-
-int DluY(int y)
-{
-    return int(std::lround(y * 1.625));
-}
-
-QRect DluRect(int x, int y, int w, int h)
-{
-    return QRect(DluX(x), DluY(y), DluX(w), DluY(h));
-}
 
 namespace {
 // Height of a closed drop-down list, whatever the template gives for the
@@ -64,40 +50,58 @@ private:
     std::function<void()> m_onRelease;
 };
 
-QLabel* MakeStatic(QWidget* pParent, const QString& text, int x, int y, int w, int h)
+// The tempo box asks for room for its few digits, not for the seventeen
+// characters an edit box asks for by default.
+class CTempoEdit : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+    QSize sizeHint() const override
+    {
+        const QFontMetrics fm(font());
+        const QSize hint = QLineEdit::sizeHint();
+        const int nDigits = fm.horizontalAdvance(QString(maxLength(), QLatin1Char('0')));
+        return {hint.width() - 17 * fm.horizontalAdvance(QLatin1Char('x')) + nDigits, hint.height()};
+    }
+};
+
+QLabel* MakeStatic(CDialogLayout& layout, QWidget* pParent, const QString& text, int x, int y, int w, int h)
 {
     auto* pLabel = new QLabel(text, pParent);
-    // Our face runs a little wider than the dialog font the layout was made
-    // for: give the text room to the right rather than clip it.
-    pLabel->setGeometry(DluRect(x, y, w + 4, h + 2));
+    layout.Add(pLabel, x, y, w, h);
     return pLabel;
 }
 
-QComboBox* MakeList(QWidget* pParent, int x, int y, int w, int h, const QString& name)
+QComboBox* MakeList(CDialogLayout& layout, QWidget* pParent, int x, int y, int w, int h, const QString& name)
 {
     auto* pList = new QComboBox(pParent);
     pList->setObjectName(name);
-    pList->setGeometry(DluRect(x, y, w, kComboHeightDlu + 2));
+    layout.Add(pList, x, y, w, kComboHeightDlu);
     pList->setMaxVisibleItems(std::max(4, (h - kComboHeightDlu) / 8));
     return pList;
 }
 
-QGroupBox* MakeGroup(QWidget* pParent, const QString& text, int x, int y, int w, int h)
+void MakeGroup(CDialogLayout& layout, QWidget* pParent, const QString& text, int x, int y, int w, int h)
 {
     auto* pGroup = new QGroupBox(text, pParent);
-    pGroup->setGeometry(DluRect(x, y, w, h));
+    layout.AddGroup(pGroup, x, y, w, h);
     pGroup->setFocusPolicy(Qt::NoFocus);
-    return pGroup;
 }
 
-QPushButton* MakeButton(QWidget* pParent, const QString& text, int x, int y, int w, int h,
+QPushButton* MakeButton(CDialogLayout& layout, QWidget* pParent, const QString& text, int x, int y, int w, int h,
                         const QString& name)
 {
     auto* pButton = new QPushButton(text, pParent);
     pButton->setObjectName(name);
-    pButton->setGeometry(DluRect(x, y, w, h));
+    layout.Add(pButton, x, y, w, h);
     return pButton;
 }
+
+// The form's template: its size and its margins, in dialog units.
+constexpr int kFormWidthDlu = 408;
+constexpr int kFormHeightDlu = 222;
+constexpr int kFormMarginDlu = 7;
+// The gap between the play controls and the neck.
+constexpr int kNeckGapDlu = 4;
 }  // namespace
 
 CKivra01View::CKivra01View(QWidget* pParent)
@@ -105,12 +109,10 @@ CKivra01View::CKivra01View(QWidget* pParent)
       m_pOwnClock(std::make_unique<CSystemClock>())
 {
     m_pClock = m_pOwnClock.get();
-    QFont dialogFont(QStringLiteral("Liberation Sans"));
-    dialogFont.setPixelSize(11);
-    setFont(dialogFont);
-    setMinimumSize(DluX(408), DluY(222));
-    resize(DluX(408), DluY(222));
     CreateControls();
+    LayOutForm();
+    resize(minimumSize());
+    LayOutNeck();
 
     m_pTimer->setTimerType(Qt::PreciseTimer);
     m_pTimer->setInterval(10);
@@ -127,66 +129,77 @@ void CKivra01View::SetClock(IClock* pClock)
     m_pClock = pClock ? pClock : m_pOwnClock.get();
 }
 
-void CKivra01View::CreateControls()
+void CKivra01View::CreateSelectionControls()
 {
-    // Created in the form's tab order; a group box comes before what it holds.
-    MakeGroup(this, QStringLiteral("Scale Display Info"), 136, 9, 265, 56);
-    MakeStatic(this, QStringLiteral("Key:"), 163, 25, 18, 8);
-    m_cbKey = MakeList(this, 185, 23, 85, 64, QStringLiteral("key"));
+    CDialogLayout& l = m_layout;
+    MakeGroup(l, this, QStringLiteral("Scale Display Info"), 136, 9, 265, 56);
+    MakeStatic(l, this, QStringLiteral("Key:"), 163, 25, 18, 8);
+    m_cbKey = MakeList(l, this, 185, 23, 85, 64, QStringLiteral("key"));
     for (const char* text : g_strKeyListTexts)
         m_cbKey->addItem(QString::fromLatin1(text));
-    MakeStatic(this, QStringLiteral("Pattern:"), 279, 24, 27, 8);
-    m_cbPattern = MakeList(this, 307, 23, 90, 126, QStringLiteral("pattern"));
+    MakeStatic(l, this, QStringLiteral("Pattern:"), 279, 24, 27, 8);
+    m_cbPattern = MakeList(l, this, 307, 23, 90, 126, QStringLiteral("pattern"));
     for (int i = 1; i <= 5; ++i)
         m_cbPattern->addItem(QString::number(i));
-    MakeStatic(this, QStringLiteral("Scale Type:"), 144, 47, 38, 8);
-    m_cbScaleType = MakeList(this, 186, 45, 84, 77, QStringLiteral("scaleType"));
+    MakeStatic(l, this, QStringLiteral("Scale Type:"), 144, 47, 38, 8);
+    m_cbScaleType = MakeList(l, this, 186, 45, 84, 77, QStringLiteral("scaleType"));
     for (const char* text : g_strScaleTypeNames)
         m_cbScaleType->addItem(QString::fromLatin1(text));
-    MakeStatic(this, QStringLiteral("Mode:"), 283, 48, 23, 8);
-    m_cbMode = MakeList(this, 307, 46, 90, 76, QStringLiteral("mode"));
+    MakeStatic(l, this, QStringLiteral("Mode:"), 283, 48, 23, 8);
+    m_cbMode = MakeList(l, this, 307, 46, 90, 76, QStringLiteral("mode"));
     for (const char* text : g_strModeNames)
         m_cbMode->addItem(QString::fromLatin1(text));
-    m_btnNonActive = MakeButton(this, QStringLiteral("View non active scale notes"), 17, 50, 104, 16,
+    m_btnNonActive = MakeButton(l, this, QStringLiteral("View non active scale notes"), 17, 50, 104, 16,
                                 QStringLiteral("nonActive"));
     m_btnNonActive->hide();
+}
 
-    MakeGroup(this, QStringLiteral("Play Control"), 7, 71, 394, 48);
-    m_btnPlay = MakeButton(this, QStringLiteral("Play"), 15, 84, 35, 14, QStringLiteral("play"));
-    m_btnStop = MakeButton(this, QStringLiteral("Stop"), 15, 102, 35, 14, QStringLiteral("stop"));
-    MakeStatic(this, QStringLiteral("Slow"), 68, 97, 16, 8);
+void CKivra01View::CreatePlayControls()
+{
+    CDialogLayout& l = m_layout;
+    MakeGroup(l, this, QStringLiteral("Play Control"), 7, 71, 394, 48);
+    m_btnPlay = MakeButton(l, this, QStringLiteral("Play"), 15, 84, 35, 14, QStringLiteral("play"));
+    m_btnStop = MakeButton(l, this, QStringLiteral("Stop"), 15, 102, 35, 14, QStringLiteral("stop"));
+    MakeStatic(l, this, QStringLiteral("Slow"), 68, 97, 16, 8);
     m_slTempo = new QSlider(Qt::Horizontal, this);
     m_slTempo->setObjectName(QStringLiteral("tempo"));
-    m_slTempo->setGeometry(DluRect(84, 94, 86, 15));
+    l.Add(m_slTempo, 84, 94, 86, 15);
     m_slTempo->setTickPosition(QSlider::NoTicks);
     m_slTempo->setRange(40, 600);
-    MakeStatic(this, QStringLiteral("Fast"), 172, 97, 14, 8);
-    MakeStatic(this, QStringLiteral("BPM"), 195, 85, 17, 8);
-    m_edTempo = new QLineEdit(this);
+    MakeStatic(l, this, QStringLiteral("Fast"), 172, 97, 14, 8);
+    MakeStatic(l, this, QStringLiteral("BPM"), 195, 85, 17, 8);
+    m_edTempo = new CTempoEdit(this);
     m_edTempo->setObjectName(QStringLiteral("bpm"));
-    m_edTempo->setGeometry(DluRect(190, 95, 26, 12));
     m_edTempo->setMaxLength(3);
-    MakeStatic(this, QStringLiteral("From"), 243, 85, 16, 8);
-    m_cbFrom = MakeList(this, 236, 95, 36, 88, QStringLiteral("from"));
+    l.Add(m_edTempo, 190, 95, 26, 12);
+    MakeStatic(l, this, QStringLiteral("From"), 243, 85, 16, 8);
+    m_cbFrom = MakeList(l, this, 236, 95, 36, 88, QStringLiteral("from"));
     for (int i = 1; i <= 16; ++i)
         m_cbFrom->addItem(QString::number(i));
-    MakeStatic(this, QStringLiteral("To"), 286, 85, 10, 8);
-    m_cbTo = MakeList(this, 275, 95, 36, 89, QStringLiteral("to"));
+    MakeStatic(l, this, QStringLiteral("To"), 286, 85, 10, 8);
+    m_cbTo = MakeList(l, this, 275, 95, 36, 89, QStringLiteral("to"));
     for (int i = 1; i <= 17; ++i)
         m_cbTo->addItem(QString::number(i));
-    MakeStatic(this, QStringLiteral("Sound"), 340, 85, 23, 8);
-    m_cbSound = MakeList(this, 319, 95, 73, 50, QStringLiteral("sound"));
+    MakeStatic(l, this, QStringLiteral("Sound"), 340, 85, 23, 8);
+    m_cbSound = MakeList(l, this, 319, 95, 73, 50, QStringLiteral("sound"));
     for (const char* text : g_strSoundNames)
         m_cbSound->addItem(QString::fromLatin1(text));
 
-    m_btnAllNotesOff = MakeButton(this, QStringLiteral("All Notes Off"), 14, 145, 52, 14,
+    m_btnAllNotesOff = MakeButton(l, this, QStringLiteral("All Notes Off"), 14, 145, 52, 14,
                                   QStringLiteral("allNotesOff"));
     m_btnAllNotesOff->hide();
-    m_btnAllNotesOn = MakeButton(this, QStringLiteral("All Notes On"), 70, 145, 52, 15,
+    m_btnAllNotesOn = MakeButton(l, this, QStringLiteral("All Notes On"), 70, 145, 52, 15,
                                  QStringLiteral("allNotesOn"));
     m_btnAllNotesOn->hide();
-    MakeStatic(this, QStringLiteral("G\tA\tB\tCbb\tD\tEb\tF#"), 20, 174, 184, 8)->hide();
-    MakeStatic(this, QStringLiteral("1\t2\tb3\t4\t5\tb6\t7"), 20, 188, 179, 8)->hide();
+    MakeStatic(l, this, QStringLiteral("G\tA\tB\tCbb\tD\tEb\tF#"), 20, 174, 184, 8)->hide();
+    MakeStatic(l, this, QStringLiteral("1\t2\tb3\t4\t5\tb6\t7"), 20, 188, 179, 8)->hide();
+}
+
+void CKivra01View::CreateControls()
+{
+    // Created in the form's tab order; a group box comes before what it holds.
+    CreateSelectionControls();
+    CreatePlayControls();
 
     m_cbKey->setWhatsThis(QStringLiteral("The key: one of the fifteen major key signatures. Every note on the "
                                          "neck is spelled as this key spells it."));
@@ -227,8 +240,80 @@ void CKivra01View::CreateControls()
 
 void CKivra01View::RedrawNeck()
 {
-    const CRect& rc = m_Neck.m_rcNeck;
-    update(QRect(rc.left, rc.top, rc.Width(), rc.Height()));
+    update(QRect(m_rcPanel.left, m_rcPanel.top, m_rcPanel.Width(), m_rcPanel.Height()));
+}
+
+void CKivra01View::LayOutForm()
+{
+    const CDialogUnits units(font());
+    m_szForm = m_layout.Apply(units, kFormWidthDlu, kFormHeightDlu);
+    m_nNeckTop = m_layout.Bottom() + units.Y(kNeckGapDlu);
+    const CRect& own = m_Neck.m_rcNeck;
+    const int nMargin = units.X(kFormMarginDlu);
+    setMinimumSize(std::max(m_szForm.width(), own.Width() + 2 * nMargin),
+                   std::max(m_szForm.height(), m_nNeckTop + own.Height() + units.Y(kFormMarginDlu)));
+    LayOutNeck();
+    FollowParent();
+}
+
+void CKivra01View::LayOutNeck()
+{
+    const CDialogUnits units(font());
+    const CRect& own = m_Neck.m_rcNeck;
+    const int nMargin = units.X(kFormMarginDlu);
+    const int nWidth = std::max(own.Width(), width() - 2 * nMargin);
+    const int nRoom = std::max(own.Height(), height() - m_nNeckTop - units.Y(kFormMarginDlu));
+    const int nHeight = std::clamp(int(std::lround(double(nWidth) * own.Height() / own.Width())), own.Height(), nRoom);
+    const CRect rc{nMargin, m_nNeckTop, nMargin + nWidth, m_nNeckTop + nHeight};
+    if (rc == m_rcPanel)
+        return;
+    RedrawNeck();
+    m_rcPanel = rc;
+    RedrawNeck();
+}
+
+void CKivra01View::FollowParent()
+{
+    if (m_pWatched)
+        resize(m_pWatched->size().expandedTo(minimumSize()));
+    // A hidden form gets its resize event only when shown.
+    LayOutNeck();
+}
+
+void CKivra01View::resizeEvent(QResizeEvent*)
+{
+    LayOutNeck();
+}
+
+void CKivra01View::changeEvent(QEvent* pEvent)
+{
+    switch (pEvent->type()) {
+    case QEvent::FontChange:
+    case QEvent::StyleChange:
+        LayOutForm();
+        update();
+        break;
+    case QEvent::ParentChange:
+        // The form fills the area that shows it: a scroll area's viewport
+        // or a window.
+        if (m_pWatched)
+            m_pWatched->removeEventFilter(this);
+        m_pWatched = parentWidget();
+        if (m_pWatched)
+            m_pWatched->installEventFilter(this);
+        FollowParent();
+        break;
+    default:
+        break;
+    }
+    QWidget::changeEvent(pEvent);
+}
+
+bool CKivra01View::eventFilter(QObject* pObj, QEvent* pEvent)
+{
+    if (pObj == m_pWatched && pEvent->type() == QEvent::Resize)
+        FollowParent();
+    return QWidget::eventFilter(pObj, pEvent);
 }
 
 void CKivra01View::paintEvent(QPaintEvent*)
@@ -242,8 +327,10 @@ void CKivra01View::OnDraw(QPainter& painter)
     CDrawSurface dc(&painter);
     const CFontSpec oldFont = dc.SelectFont(CFontSpec{QStringLiteral("Arial"), 200});
     dc.SetBkModeTransparent();
-    const QRect shadow = DluRect(19, 15, 114, 34);
-    const QRect title = DluRect(17, 15, 114, 34);
+    // The title and its shadow two units to its right.
+    const CDialogUnits units(font());
+    const QRect shadow = units.Rect(19, 15, 114, 34);
+    const QRect title = units.Rect(17, 15, 114, 34);
     dc.SetTextColor(0x000000);
     dc.DrawText(QStringLiteral("Modora"), {shadow.left(), shadow.top(), shadow.right() + 1, shadow.bottom() + 1},
                 DT_VCENTER | DT_SINGLELINE);
@@ -251,7 +338,7 @@ void CKivra01View::OnDraw(QPainter& painter)
     dc.DrawText(QStringLiteral("Modora"), {title.left(), title.top(), title.right() + 1, title.bottom() + 1},
                 DT_VCENTER | DT_SINGLELINE);
     dc.SelectFont(oldFont);
-    m_Neck.DrawNeck(dc);
+    DrawNeckInPanel(m_Neck, dc, m_rcPanel);
 }
 
 int CKivra01View::NeckDisplayFor(int nNoteDisplay)
@@ -264,6 +351,8 @@ void CKivra01View::FillPatternList()
     m_cbPattern->clear();
     for (int pos = 0; pos < PatternListLength(m_nScaleType); ++pos)
         m_cbPattern->addItem(QString::fromLatin1(PatternListText(m_nScaleType, pos)));
+    // The list fits its longest name.
+    LayOutForm();
 }
 
 int CKivra01View::CurrentPattern(PatternNote* pOut) const

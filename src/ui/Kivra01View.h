@@ -12,6 +12,7 @@
 
 #include "neck/GuitarNeck.h"
 #include "patterns/Placement.h"
+#include "ui/DialogUnits.h"
 
 class CKivra01Doc;
 class CScaleInfoDialog;
@@ -23,11 +24,6 @@ class QPaintDevice;
 class QPrinter;
 class QPushButton;
 class QSlider;
-
-// Dialog units to pixels: the original dialog font's base units, 6 x 13.
-int DluX(int x);
-int DluY(int y);
-QRect DluRect(int x, int y, int w, int h);
 
 class CKivra01View : public QWidget, public INeckWindow {
     Q_OBJECT
@@ -107,6 +103,14 @@ public:
     // Draws the titles and the neck; screen and image share it.
     void OnDraw(QPainter& painter);
 
+    // The neck's panel on the form: below the controls, as wide as the form
+    // less its margins, as high as the picture's proportions ask for that
+    // width and the room below the controls allows; never smaller than the
+    // neck's own panel.
+    const CRect& NeckPanel() const { return m_rcPanel; }
+    // The form's size in the current font, without the neck's growth.
+    QSize FormSize() const { return m_szForm; }
+
     // Selection state.
     int m_nKey = 0;
     int m_nScaleType = 0;
@@ -156,9 +160,19 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* pEvent) override;
+    void resizeEvent(QResizeEvent* pEvent) override;
+    void changeEvent(QEvent* pEvent) override;
+    bool eventFilter(QObject* pObj, QEvent* pEvent) override;
 
 private:
     void CreateControls();
+    void CreateSelectionControls();
+    void CreatePlayControls();
+    // Places the controls for the form's font and sets the form's size.
+    void LayOutForm();
+    void LayOutNeck();
+    // Takes the size of the area the form is shown in, never less than its own.
+    void FollowParent();
     void FillPatternList();
     int CurrentPattern(PatternNote* pOut) const;
     bool SetStepTimer();
@@ -170,6 +184,11 @@ private:
 
     CKivra01Doc* m_pDoc = nullptr;
     CScaleInfoDialog* m_pScaleInfoDlg = nullptr;
+    CDialogLayout m_layout;
+    QSize m_szForm;
+    int m_nNeckTop = 0;
+    CRect m_rcPanel;
+    QPointer<QWidget> m_pWatched;
     QTimer* m_pTimer;
     QTimer* m_pDueTimer;
     IClock* m_pClock;

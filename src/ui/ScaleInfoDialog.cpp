@@ -1,5 +1,6 @@
 #include "ui/ScaleInfoDialog.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QMainWindow>
 #include <QPainter>
@@ -26,12 +27,16 @@ QPoint ClientOrigin(const QWidget* pOwner)
     return pOwner->mapToGlobal(QPoint(0, nTop));
 }
 
-QLabel* MakeLabel(QWidget* pParent, const QString& text, int x, int y, int w, int h)
+QLabel* MakeLabel(CDialogLayout& layout, QWidget* pParent, const QString& text, int x, int y, int w, int h)
 {
     auto* pLabel = new QLabel(text, pParent);
-    pLabel->setGeometry(DluRect(x, y, w, h + 2));
+    layout.Add(pLabel, x, y, w, h);
     return pLabel;
 }
+
+// The base units of the dialog font the lines' pixel places were made for.
+constexpr int kDesignBaseX = 6;
+constexpr int kDesignBaseY = 13;
 }  // namespace
 
 ScaleInfoText BuildScaleInfoText(int nKey, int nScaleType)
@@ -50,10 +55,31 @@ CScaleInfoDialog::CScaleInfoDialog(QWidget* pOwner) : QDialog(pOwner)
     setWindowTitle(QStringLiteral("Scale Info"));
     setModal(false);
     setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(DluX(kTemplateWidth), DluY(kTemplateHeight));
-    m_stKeyNotes = MakeLabel(this, QStringLiteral("Key Notes:"), 7, 14, 36, 10);
-    m_stIntervals = MakeLabel(this, QStringLiteral("Intervals:"), 7, 44, 35, 9);
-    MakeLabel(this, QStringLiteral("Steps:"), 7, 72, 35, 9);
+    m_stKeyNotes = MakeLabel(m_layout, this, QStringLiteral("Key Notes:"), 7, 14, 36, 10);
+    m_stIntervals = MakeLabel(m_layout, this, QStringLiteral("Intervals:"), 7, 44, 35, 9);
+    MakeLabel(m_layout, this, QStringLiteral("Steps:"), 7, 72, 35, 9);
+    LayOutDialog();
+}
+
+void CScaleInfoDialog::LayOutDialog()
+{
+    setFixedSize(m_layout.Apply(CDialogUnits(font()), kTemplateWidth, kTemplateHeight));
+}
+
+void CScaleInfoDialog::changeEvent(QEvent* pEvent)
+{
+    if (pEvent->type() == QEvent::FontChange || pEvent->type() == QEvent::StyleChange)
+        LayOutDialog();
+    QDialog::changeEvent(pEvent);
+}
+
+QPoint CScaleInfoDialog::LineOrigin(const CDialogUnits& units, size_t nLine)
+{
+    // The places were made for a dialog font of 6 x 13 base units: they move
+    // with the labels beside them when the font is another.
+    const QPoint at = kLineOrigins[nLine];
+    return QPoint((at.x() * units.BaseX() * 2 + kDesignBaseX) / (2 * kDesignBaseX),
+                  (at.y() * units.BaseY() * 2 + kDesignBaseY) / (2 * kDesignBaseY));
 }
 
 CScaleInfoDialog::~CScaleInfoDialog() = default;
@@ -61,7 +87,8 @@ CScaleInfoDialog::~CScaleInfoDialog() = default;
 void CScaleInfoDialog::MoveToTemplatePosition()
 {
     // Like a dialog template, the position is the window's outer corner.
-    move(ClientOrigin(parentWidget()) + QPoint(DluX(kTemplateX), DluY(kTemplateY)));
+    const CDialogUnits units(font());
+    move(ClientOrigin(parentWidget()) + QPoint(units.X(kTemplateX), units.Y(kTemplateY)));
 }
 
 void CScaleInfoDialog::OnScaleInfoUpdate(const ScaleInfoText& text)
@@ -87,7 +114,10 @@ void CScaleInfoDialog::paintEvent(QPaintEvent*)
     dc.SetBkModeTransparent();
     dc.SetTextColor(0x000000);
     const std::array<const QString*, 3> apLines{&m_strKeyNotes, &m_strIntervals, &m_strSteps};
-    for (size_t i = 0; i < apLines.size(); ++i)
-        dc.TabbedTextOut(kLineOrigins[i].x(), kLineOrigins[i].y(), *apLines[i]);
+    const CDialogUnits units(font());
+    for (size_t i = 0; i < apLines.size(); ++i) {
+        const QPoint at = LineOrigin(units, i);
+        dc.TabbedTextOut(at.x(), at.y(), *apLines[i]);
+    }
     dc.SelectFont(oldFont);
 }

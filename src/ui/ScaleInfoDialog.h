@@ -8,6 +8,7 @@
 #include <array>
 
 #include "platform/DrawSurface.h"
+#include "ui/DialogUnits.h"
 
 class QLabel;
 
@@ -25,9 +26,12 @@ ScaleInfoText BuildScaleInfoText(int nKey, int nScaleType);
 class CScaleInfoDialog : public QDialog {
     Q_OBJECT
 public:
-    // Where each line starts, in client pixels: key notes, intervals, steps.
-    // The steps start further right so that each stands between its notes.
+    // Where each line starts, in client pixels of the dialog font the window
+    // was made for: key notes, intervals, steps. The steps start further
+    // right so that each stands between its notes.
     static constexpr std::array<QPoint, 3> kLineOrigins{QPoint(100, 23), QPoint(100, 70), QPoint(125, 115)};
+    // Where line nLine starts in a dialog font of these units.
+    static QPoint LineOrigin(const CDialogUnits& units, size_t nLine);
     // The lines' font: 10-point Arial.
     static CFontSpec LineFont() { return CFontSpec{QStringLiteral("Arial"), 100}; }
 
@@ -60,4 +64,11 @@ public slots:
 
 protected:
     void paintEvent(QPaintEvent* pEvent) override;
+    void changeEvent(QEvent* pEvent) override;
+
+private:
+    // Places the labels for the window's font and fixes its size.
+    void LayOutDialog();
+
+    CDialogLayout m_layout;
 };

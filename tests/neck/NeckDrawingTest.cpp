@@ -1,5 +1,6 @@
 // The neck picture, checked at the pixels that matter: board, strings, frets,
 // markers with their numbers, and the notes.
+#include <QPicture>
 #include <gtest/gtest.h>
 
 #include <numeric>
@@ -272,4 +273,141 @@ TEST_F(NeckDrawingTest, NeckPictureIsThePanelCroppedAndScaled)
     ASSERT_EQ(picture.size(), QSize(590, 160));
     EXPECT_EQ(picture, full.copy(10, 200, 590, 160).convertToFormat(picture.format()));
     EXPECT_EQ(RenderNeckPicture(neck, 2.0).size(), QSize(1180, 320));
+}
+
+namespace {
+// The neck drawn into a panel rc of an image of the given size.
+QImage RenderInPanel(CGuitarNeck& neck, const CRect& rc, QSize size, qreal dpr = 1.0)
+{
+    QImage image(size * dpr, QImage::Format_RGB32);
+    image.setDevicePixelRatio(dpr);
+    image.fill(kOutside);
+    QPainter painter(&image);
+    {
+        CDrawSurface dc(&painter);
+        DrawNeckInPanel(neck, dc, rc);
+    }
+    painter.end();
+    return image;
+}
+
+// The neck's own panel, every part drawn anew: recorded as drawing commands,
+// which copy nothing drawn before, and played back onto an image.
+QImage RenderAnew(CGuitarNeck& neck)
+{
+    QPicture commands;
+    QPainter recorder(&commands);
+    PaintNeckPicture(neck, recorder);
+    recorder.end();
+    QImage image(neck.m_rcNeck.Width(), neck.m_rcNeck.Height(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.drawPicture(0, 0, commands);
+    painter.end();
+    return image;
+}
+
+// The smallest rectangle holding every pixel of colour rgb (empty if none).
+CRect InkBox(const QImage& image, QRgb rgb)
+{
+    CRect rc{image.width(), image.height(), 0, 0};
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (Distance(image.pixel(x, y), rgb) < 96) {
+                rc.left = std::min(rc.left, x);
+                rc.top = std::min(rc.top, y);
+                rc.right = std::max(rc.right, x + 1);
+                rc.bottom = std::max(rc.bottom, y + 1);
+            }
+    return rc;
+}
+
+// Share of the pixels of a and b (same size) that differ visibly.
+double ShareDiffering(const QImage& a, const QImage& b)
+{
+    int nDiffering = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (Distance(a.pixel(x, y), b.pixel(x, y)) > 96)
+                ++nDiffering;
+    return double(nDiffering) / (a.width() * a.height());
+}
+
+void ShowLabelledNotes(CGuitarNeck& neck)
+{
+    neck.SetNumFrets(24);
+    neck.LabelCells(0, 0);
+    neck.AllNotesOn();
+}
+}  // namespace
+
+TEST_F(NeckDrawingTest, APanelOfItsOwnSizeShowsThePictureUnchangedAndLeavesTheNeckAsItWas)
+{
+    // The board copied from an earlier drawing has the very pixels that
+    // drawing it anew gives.
+    neck.SetNumFrets(24);
+    EXPECT_EQ(RenderNeckPicture(neck), RenderAnew(neck));
+    ShowLabelledNotes(neck);
+    const QImage picture = RenderNeckPicture(neck);
+    const NeckCell cellBefore = neck.Cell(2, 5);
+    const NeckLengths lengthsBefore = LengthsOf(neck);
+    const CRect rc{37, 51, 37 + 590, 51 + 160};
+    const QImage panel = RenderInPanel(neck, rc, QSize(700, 260));
+    EXPECT_EQ(panel.copy(37, 51, 590, 160), picture);
+    EXPECT_EQ(neck.m_rcNeck, (CRect{10, 200, 600, 360}));
+    EXPECT_EQ(neck.Cell(2, 5), cellBefore);
+    EXPECT_TRUE(LengthsOf(neck) == lengthsBefore);
+}
+
+TEST_F(NeckDrawingTest, ALargerPanelShowsTheSamePictureLarger)
+{
+    // Twice the size: every length doubles, so each part of the picture (the
+    // board in its border, the strings, frets, markers, fret numbers and
+    // notes) covers twice the width and height, twice as far from the corner.
+    neck.SetNumFrets(24);
+    neck.Cell(3, 5).m_bShown = 1;
+    const QImage small = RenderInPanel(neck, {0, 0, 590, 160}, QSize(590, 160));
+    const QImage large = RenderInPanel(neck, {0, 0, 1180, 320}, QSize(1180, 320));
+    for (COLORREF cr : {kBorder, kString, kFret, kMarkerFill, kMarkerLine, kNoteBack}) {
+        SCOPED_TRACE(cr);
+        const CRect rcSmall = InkBox(small, Rgb(cr));
+        const CRect rcLarge = InkBox(large, Rgb(cr));
+        EXPECT_NEAR(rcLarge.left, 2 * rcSmall.left, 2);
+        EXPECT_NEAR(rcLarge.top, 2 * rcSmall.top, 2);
+        EXPECT_NEAR(rcLarge.right, 2 * rcSmall.right, 2);
+        EXPECT_NEAR(rcLarge.bottom, 2 * rcSmall.bottom, 2);
+    }
+}
+
+TEST_F(NeckDrawingTest, AWideLowPanelScalesByItsHeightAndKeepsTheNumbersInThePanel)
+{
+    neck.SetNumFrets(24);
+    const CRect rc{0, 0, 1900, 240};
+    const NeckLengths l = LengthsForPanel(neck, rc);
+    EXPECT_EQ(l.nInset, 30);
+    EXPECT_EQ(l.nBoardDrop, 15);
+    EXPECT_EQ(l.nFontSize, 113);
+    // The fret numbers stand in the band above the board, inside the panel.
+    const QImage image = RenderInPanel(neck, rc, QSize(1900, 240));
+    const CRect rcNumbers = InkBox(image.copy(0, 0, 1900, 45), Rgb(kMarkerLine));
+    EXPECT_GT(rcNumbers.top, 1);
+    EXPECT_LT(rcNumbers.bottom, 45);
+}
+
+TEST_F(NeckDrawingTest, OnAHighDensitySurfaceNotesAreDrawnAtItsFullResolution)
+{
+    ShowLabelledNotes(neck);
+    // A picture at ratio 1 first, so that note pictures of that ratio are at
+    // hand and must not be enlarged for the denser surface.
+    RenderInPanel(neck, {0, 0, 590, 160}, QSize(590, 160));
+    const QImage dense = RenderInPanel(neck, {0, 0, 590, 160}, QSize(590, 160), 2.0);
+    // The same picture drawn at twice the scale: every note drawn afresh.
+    const QImage scaled = RenderNeckPicture(neck, 2.0);
+    ASSERT_EQ(dense.size(), scaled.size());
+    // Compare the notes of the top string, where the labels are.
+    const CRect& first = neck.Cell(0, 1).m_rcCell;
+    const CRect& last = neck.Cell(0, 24).m_rcCell;
+    const QRect band(2 * (first.left - 10), 2 * (first.top - 200), 2 * (last.right - first.left),
+                     2 * first.Height());
+    EXPECT_LT(ShareDiffering(dense.copy(band), scaled.copy(band)), 0.01);
 }

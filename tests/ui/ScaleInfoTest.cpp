@@ -1,4 +1,5 @@
 // The Scale Info window opened, updated and closed through the view.
+#include <QApplication>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QImage>
@@ -127,7 +128,9 @@ TEST_F(ScaleInfoTest, ClosingForgetsTheWindowAndTheNextCommandOpensANewOne)
         CScaleInfoDialog* pNew = m_pView->ScaleInfoDialog();
         EXPECT_TRUE(pNew->isVisible());
         EXPECT_EQ(pNew->pos(), m_pView->mapToGlobal(QPoint(0, 0)) + QPoint(DluX(350), DluY(10)));
-        EXPECT_EQ(pNew->size(), QSize(DluX(372), DluY(113)));
+        // The template's size, or more where a label needs it.
+        EXPECT_GE(pNew->width(), DluX(372));
+        EXPECT_GE(pNew->height(), DluY(113));
         pNew->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -176,8 +179,14 @@ TEST_F(ScaleInfoTest, EachEntryBeginsAtItsTabColumn)
         {4, 6, kEBluesNotes, kBluesIntervals, kBluesSteps},
     };
     // Key notes and intervals start at x 100, the steps 25 pixels further
-    // right; the font is 10-point Arial.
-    const QPoint origins[] = {QPoint(100, 23), QPoint(100, 70), QPoint(125, 115)};
+    // right, in the dialog font of 6 x 13 base units; in another font the
+    // places move with the labels. The font is 10-point Arial.
+    const QPoint designed[] = {QPoint(100, 23), QPoint(100, 70), QPoint(125, 115)};
+    for (size_t i = 0; i < 3; ++i)
+        EXPECT_EQ(CScaleInfoDialog::LineOrigin(CDialogUnits(6, 13), i), designed[i]);
+    const CDialogUnits units(QApplication::font());
+    const QPoint origins[] = {CScaleInfoDialog::LineOrigin(units, 0), CScaleInfoDialog::LineOrigin(units, 1),
+                              CScaleInfoDialog::LineOrigin(units, 2)};
     const CFontSpec font{QStringLiteral("Arial"), 100};
     const QFontMetrics fm(MakeQFont(font));
     // The average character width as the drawing surface measures it.
