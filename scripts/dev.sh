@@ -92,7 +92,7 @@ debian_package() {
     local out="$here/build-deb" version tree
     version=$(dpkg-parsechangelog -l "$here/debian/changelog" -S Version)
     tree="$out/modora-$version"
-    rm -rf "$tree" "$out"/modora_*
+    rm -rf "$tree" "$out"/modora_* "$out"/modora-dbgsym_*
     mkdir -p "$tree"
     tar -C "$here" --exclude-vcs --exclude='./build*' --exclude=./.cache -cf - . | tar -C "$tree" -xf -
     (cd "$tree" && dpkg-buildpackage --no-sign -b -j"$(nproc)")
