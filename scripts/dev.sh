@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Sets up, builds and then runs Modora ("run") or its tests ("test").
+# Sets up, builds and then runs Modora ("run") or its tests ("test"), or
+# builds the Debian package ("package", left in build-deb/).
 # Installs only the Debian packages that are missing; a second run skips
 # everything that is already done.
 set -euo pipefail
@@ -11,7 +12,7 @@ shift || true
 
 packages=(cmake ninja-build g++ pkg-config
           qt6-base-dev qt6-svg-dev libfluidsynth-dev timgm6mb-soundfont fonts-liberation2
-          libgtest-dev libgmock-dev libbenchmark-dev)
+          libgtest-dev libgmock-dev libbenchmark-dev help2man)
 
 install_missing() {
     local missing=()
@@ -84,11 +85,36 @@ fuzz_tests() {
     done
 }
 
+# The Debian package, built by dpkg-buildpackage from a copy of the sources
+# in build-deb/ (it writes the .deb beside the tree it builds), then checked
+# by lintian; any error fails the command.
+debian_package() {
+    local out="$here/build-deb" version tree
+    version=$(dpkg-parsechangelog -l "$here/debian/changelog" -S Version)
+    tree="$out/modora-$version"
+    rm -rf "$tree" "$out"/modora_* "$out"/modora-dbgsym_*
+    mkdir -p "$tree"
+    tar -C "$here" --exclude-vcs --exclude='./build*' --exclude=./.cache -cf - . | tar -C "$tree" -xf -
+    (cd "$tree" && dpkg-buildpackage --no-sign -b -j"$(nproc)")
+    local deb
+    deb=$(ls "$out"/modora_"$version"_*.deb)
+    echo "Checking $deb with lintian"
+    lintian --fail-on error --display-info "$deb"
+    echo "Built $deb"
+    echo "Install it with: sudo apt-get install $deb"
+}
+
 case "$what" in
     run)
         install_missing "${packages[@]}"
         configure_and_build
-        exec "$build/src/modora" "$@"
+        # Started from here, as from the desktop menu: in the user's data
+        # folder, which then holds the default settings file.
+        exec "$build/src/modora" --data-folder "$@"
+        ;;
+    package)
+        install_missing "${packages[@]}" build-essential debhelper dpkg-dev lintian
+        debian_package
         ;;
     test)
         install_missing "${packages[@]}" desktop-file-utils appstream clang libclang-rt-14-dev poppler-utils
@@ -100,7 +126,7 @@ case "$what" in
         fi
         ;;
     *)
-        echo "usage: $0 run|test" >&2
+        echo "usage: $0 run|test|package" >&2
         exit 2
         ;;
 esac

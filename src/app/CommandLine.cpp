@@ -375,6 +375,7 @@ void AddCommandLineOptions(QCommandLineParser& parser, CommandLineOptions& optio
                        options.printMode, options.pageSize, options.pictureScale});
     parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("A settings file (.kvr) to open."),
                                  QStringLiteral("[FILE.kvr]"));
+    parser.addOption(options.dataFolder);
 }
 
 QStringList LocalArguments(int argc, char** argv)

@@ -6,6 +6,9 @@
 class QCommandLineParser;
 
 struct CommandLineOptions {
+    QCommandLineOption dataFolder{QStringLiteral("data-folder"),
+                                  QStringLiteral("Start in your data folder, $XDG_DATA_HOME/Modora (~/.local/share/"
+                                                 "Modora), made with a default.kvr of default settings if missing.")};
     QCommandLineOption soundFont{QStringLiteral("soundfont"), QStringLiteral("General MIDI SoundFont to play with."),
                                  QStringLiteral("FILE")};
     QCommandLineOption audioDriver{QStringLiteral("audio-driver"),

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "app/CommandLine.h"
+#include "app/DataFolder.h"
 #include "app/Kivra01App.h"
 #include "platform/SafeFile.h"
 #include "playback/FluidSynthOut.h"
@@ -82,6 +83,10 @@ int main(int argc, char** argv)
     appOptions.fileToOpen = file;
     appOptions.socketPath = socketPath;
     appOptions.listenForFiles = !socketPath.isEmpty();
+    // The desktop menu's start: in the user's data folder, which then holds
+    // the default settings file.
+    if (parser.isSet(options.dataFolder))
+        appOptions.startDirectory = EnterDataFolder();
     CKivra01App modora(appOptions);
     if (!modora.InitInstance())
         return 1;

@@ -53,5 +53,17 @@ TEST(DesktopFiles, KvrFilesAreKivraDocuments)
     ASSERT_TRUE(desktop.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(desktop.readAll());
     EXPECT_TRUE(text.contains("MimeType=" + type + ";"));
-    EXPECT_TRUE(text.contains("Exec=modora %f"));
+}
+
+// The menu starts the program in the user's data folder, with the file the
+// file manager opens, if any.
+TEST(DesktopFiles, LauncherStartsInTheDataFolder)
+{
+    QFile desktop(kResources + "modora.desktop");
+    ASSERT_TRUE(desktop.open(QIODevice::ReadOnly));
+    QStringList exec;
+    for (const QByteArray& line : desktop.readAll().split('\n'))
+        if (line.startsWith("Exec="))
+            exec = QProcess::splitCommand(QString::fromUtf8(line.mid(5)));
+    EXPECT_EQ(exec, (QStringList{"modora", "--data-folder", "%f"}));
 }
