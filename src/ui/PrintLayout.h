@@ -71,6 +71,10 @@ struct PrintSelection {
 std::vector<PrintedNeck> PrintedNecks(const PrintLayout& layout, const PrintSelection& selection,
                                       bool bInCurrentKey);
 
+// The church name of a mode of the major scale ("Ionian", "Dorian" ...);
+// empty for the other scale types, which have no modes.
+QString ModeName(int nScaleType, int nMode);
+
 // The heading of a neck: "E Major (Ionian), CAGED 3"; a scale type other
 // than Major has no mode: "A Natural Minor, 3 per string 2".
 QString PatternHeading(int nKey, int nScaleType, int nMode, int nKind, int nIndex);

@@ -70,7 +70,8 @@ void DrawHeading(QPainter& painter, const QRect& band, const QString& text, COLO
     if (band.height() < 2 || text.isEmpty())
         return;
     painter.save();
-    QFont font(QStringLiteral("Arial"));
+    // The face the fret numbers are drawn in.
+    QFont font(QStringLiteral("Liberation Sans"));
     auto fits = [&](int nPixels) {
         font.setPixelSize(nPixels);
         const QFontMetrics metrics(font, painter.device());
