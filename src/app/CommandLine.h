@@ -56,7 +56,8 @@ struct CommandLineOptions {
 
     // Handouts: sheets in the shown key, headings, whole sets in one command.
     QCommandLineOption groupKey{QStringLiteral("group-key"),
-                                QStringLiteral("Key of a pattern-group printout: G (the default) or current."),
+                                QStringLiteral("Key of a pattern-group printout: G (the default) or current, the "
+                                               "key chosen (--key)."),
                                 QStringLiteral("KEY")};
     QCommandLineOption heading{QStringLiteral("heading"),
                                QStringLiteral("Print key, scale type, mode and pattern above every neck.")};
