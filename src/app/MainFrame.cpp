@@ -117,6 +117,7 @@ void CMainFrame::CreateMenus()
     m_pFileMenu->addAction(m_actPrintActiveScreen);
     m_pFileMenu->addAction(m_actPrintGroupBW);
     m_pFileMenu->addAction(m_actPrintGroupColor);
+    m_pFileMenu->addSeparator();
     m_pFileMenu->addAction(m_actPrintGroupsInKey);
     m_pFileMenu->addAction(m_actPrintHeadings);
     m_pFileMenu->addSeparator();

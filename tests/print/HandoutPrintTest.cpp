@@ -272,11 +272,3 @@ TEST_F(HandoutPrint, HeadingsNameEachNeckAboveItsFretNumbersAndMoveNothing)
         EXPECT_EQ(headings, expected);
     }
 }
-
-TEST_F(HandoutPrint, WriteGolden)
-{
-    if (qEnvironmentVariableIsEmpty("MODORA_WRITE_GOLDEN"))
-        GTEST_SKIP();
-    for (const SheetCase& c : kSheets)
-        ASSERT_TRUE(Page(StartWith(c)).save(GoldenPath(c.file)));
-}
