@@ -422,6 +422,7 @@ bool IsBatchCommandLine(int argc, char** argv)
 {
     for (int i = 1; i < argc; ++i)
         if (std::strncmp(argv[i], "--export", 8) == 0 || std::strcmp(argv[i], "--scale-info") == 0 ||
+            std::strcmp(argv[i], "--all-keys") == 0 || std::strcmp(argv[i], "--all-patterns") == 0 ||
             std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0 ||
             std::strcmp(argv[i], "--version") == 0 || std::strcmp(argv[i], "-v") == 0)
             return true;
