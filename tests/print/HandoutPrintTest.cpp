@@ -29,7 +29,7 @@ const SheetCase kSheets[] = {
     {"caged-major-bw-in-E.png", 4, 0, 0, 4},
     {"3ps-natural-minor-colour-in-A.png", 3, 1, 5, 5},
     {"horizontal-blues-colour-in-Bb.png", 9, 6, 7, 5},
-    {"active-screen-major-in-F#.png", 6, 0, 2, 0},
+    {"active-screen-major-in-Fsharp.png", 6, 0, 2, 0},
 };
 
 QString GoldenPath(const char* file)
