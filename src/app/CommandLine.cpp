@@ -10,8 +10,10 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "app/Export.h"
+#include "app/Preferences.h"
 #include "document/Kivra01Doc.h"
 #include "patterns/Placement.h"
 #include "platform/MessageBox.h"
@@ -20,6 +22,7 @@
 #include "theory/NoteNames.h"
 #include "theory/ScaleCatalogue.h"
 #include "ui/Kivra01View.h"
+#include "ui/PrintLayout.h"
 
 namespace {
 constexpr int kStatusRefused = 1;
@@ -74,12 +77,16 @@ Failure BadValue(const QString& option, const QString& value, const QString& acc
 // The user's choices, read and checked before anything is set up.
 struct BatchChoice {
     QString settingsFile;
-    QString out;
-    ExportFormat format = ExportFormat::Unknown;
+    QStringList outs;  // file names, placeholders not yet replaced
     ExportOptions exportOptions;
     std::optional<int> key, scaleType, mode, pattern, frets, labels, from, to, tempo, sound;
     bool bAllNotes = false;
     int nPrintMode = 0;
+    bool bAllKeys = false;
+    bool bAllPatterns = false;
+    // A batch command starts from the preferences' defaults, so the same
+    // command gives the same files for every user.
+    Preferences prefs;
 };
 
 class ChoiceReader {
@@ -138,28 +145,41 @@ private:
     Failure& m_failure;
 };
 
-// --scale names a scale type; a number given to it is the picture's size
-// factor, which no scale type can be mistaken for.
+// --scale names a scale type and nothing else; the picture's size factor
+// is --picture-scale.
 void ReadScale(const QCommandLineParser& p, const CommandLineOptions& o, ChoiceReader& r, BatchChoice& c)
 {
-    auto readFactor = [&](const QString& name, const QString& value) {
-        bool bOk = false;
-        const double factor = value.trimmed().toDouble(&bOk);
-        if (bOk && factor > 0.0 && factor <= 20.0)
-            c.exportOptions.pictureScale = factor;
-        else
-            r.Fail(BadValue(name, value, QStringLiteral("a number above 0, up to 20")));
-    };
-    for (const QString& value : p.values(o.scale)) {
-        bool bNumber = false;
-        value.trimmed().toDouble(&bNumber);
-        if (bNumber)
-            readFactor(QStringLiteral("scale"), value);
-        else
-            c.scaleType = r.Name(QStringLiteral("scale"), value, g_strScaleTypeNames);
+    c.scaleType = r.Name(o.scale, g_strScaleTypeNames);
+    if (!r.Ok() || !p.isSet(o.pictureScale))
+        return;
+    const QString value = p.value(o.pictureScale);
+    bool bOk = false;
+    const double factor = value.trimmed().toDouble(&bOk);
+    if (bOk && factor > 0.0 && factor <= 20.0)
+        c.exportOptions.pictureScale = factor;
+    else
+        r.Fail(BadValue(QStringLiteral("picture-scale"), value, QStringLiteral("a number above 0, up to 20")));
+}
+
+// Every --export, its format known; a set needs a name per file.
+void ReadExports(const QCommandLineParser& p, const CommandLineOptions& o, ChoiceReader& r, BatchChoice& c)
+{
+    c.bAllKeys = p.isSet(o.allKeys);
+    c.bAllPatterns = p.isSet(o.allPatterns);
+    for (const QString& out : p.values(o.exportTo)) {
+        if (!r.Ok())
+            return;
+        if (ExportFormatFor(out) == ExportFormat::Unknown)
+            r.Fail(BadValue(QStringLiteral("export"), out, ExportExtensions()));
+        else if (c.bAllKeys && !out.contains(QLatin1String("{key}")))
+            r.Fail({kStatusBadOption, QStringLiteral("with --all-keys every --export name needs {key}: %1").arg(out)});
+        else if (c.bAllPatterns && !out.contains(QLatin1String("{pattern}")))
+            r.Fail({kStatusBadOption,
+                    QStringLiteral("with --all-patterns every --export name needs {pattern}: %1").arg(out)});
+        c.outs << out;
     }
-    if (r.Ok() && p.isSet(o.pictureScale))
-        readFactor(QStringLiteral("picture-scale"), p.value(o.pictureScale));
+    if (r.Ok() && (c.bAllKeys || c.bAllPatterns) && c.outs.isEmpty() && !p.isSet(o.scaleInfo))
+        r.Fail({kStatusBadOption, QStringLiteral("--all-keys and --all-patterns go with --export")});
 }
 
 bool ReadChoice(const QCommandLineParser& p, const CommandLineOptions& o, BatchChoice& c, Failure& failure)
@@ -170,12 +190,7 @@ bool ReadChoice(const QCommandLineParser& p, const CommandLineOptions& o, BatchC
         r.Fail({kStatusBadOption, QStringLiteral("only one settings file can be given")});
     else if (!files.isEmpty())
         c.settingsFile = files.first();
-    if (r.Ok() && p.isSet(o.exportTo)) {
-        c.out = p.value(o.exportTo);
-        c.format = ExportFormatFor(c.out);
-        if (c.format == ExportFormat::Unknown)
-            r.Fail(BadValue(QStringLiteral("export"), c.out, ExportExtensions()));
-    }
+    ReadExports(p, o, r, c);
     c.key = r.Name(o.key, g_strKeyNames);
     if (r.Ok())
         ReadScale(p, o, r, c);
@@ -201,6 +216,11 @@ bool ReadChoice(const QCommandLineParser& p, const CommandLineOptions& o, BatchC
             c.exportOptions.pageSize = *size == 0 ? QPageSize::A4 : QPageSize::Letter;
     }
     c.bAllNotes = p.isSet(o.allNotes);
+    if (r.Ok()) {
+        QString why;
+        if (!ReadPreferenceOptions(p, o, c.prefs, &why))
+            r.Fail({kStatusBadOption, why});
+    }
     return r.Ok();
 }
 
@@ -293,6 +313,7 @@ bool ApplyPlayRange(const BatchChoice& c, CKivra01Doc& doc, Failure& failure)
     return true;
 }
 
+// The settings file and the options that hold for every file of a set.
 bool PrepareDocument(const BatchChoice& c, CKivra01Doc& doc, Failure& failure)
 {
     if (!c.settingsFile.isEmpty()) {
@@ -310,7 +331,7 @@ bool PrepareDocument(const BatchChoice& c, CKivra01Doc& doc, Failure& failure)
         doc.m_nBPM = *c.tempo;
     if (c.sound)
         doc.m_nSound = *c.sound;
-    return ApplySelection(c, doc, failure) && ApplyPlayRange(c, doc, failure);
+    return true;
 }
 
 // The form over the document, placed by its own first update; what it
@@ -333,6 +354,49 @@ bool ShowSelection(const BatchChoice& c, CKivra01View& view, Failure& failure)
     view.m_nPrintMode = c.nPrintMode;
     view.SaveSelection();
     return true;
+}
+
+// The selections of one command: the one given, or with --all-keys and
+// --all-patterns every key and every pattern of the scale type.
+std::vector<BatchChoice> SetMembers(const BatchChoice& c, const CKivra01Doc& doc)
+{
+    std::vector<std::optional<int>> keys{c.key};
+    std::vector<std::optional<int>> patterns{c.pattern};
+    if (c.bAllKeys) {
+        keys.clear();
+        for (int k = 0; k < kNumKeys; ++k)
+            keys.push_back(k);
+    }
+    if (c.bAllPatterns) {
+        patterns.clear();
+        const int t = c.scaleType.value_or(doc.m_nScaleType);
+        for (int pos = 0; pos < PatternListLength(t); ++pos) {
+            int kind = 0;
+            int index = 0;
+            if (PatternFromListPos(t, pos, kind, index))
+                patterns.push_back(ListPosFromPattern(0, kind, index));
+        }
+    }
+    std::vector<BatchChoice> members;
+    for (const std::optional<int>& key : keys)
+        for (const std::optional<int>& pattern : patterns) {
+            BatchChoice member = c;
+            member.key = key;
+            member.pattern = pattern;
+            members.push_back(std::move(member));
+        }
+    return members;
+}
+
+// "E Major, Horizontal 1": a selection that may not have been shown.
+QString Describe(const BatchChoice& c, const CKivra01Doc& doc)
+{
+    int kind = 0;
+    int index = 0;
+    StoredPattern(doc, kind, index);
+    if (c.pattern)
+        PatternFromListPos(0, *c.pattern, kind, index);
+    return PatternHeading(c.key.value_or(doc.m_nKey), c.scaleType.value_or(doc.m_nScaleType), -1, kind, index);
 }
 
 // False with the system's reason when the output could not take the lines
@@ -358,6 +422,7 @@ bool IsBatchCommandLine(int argc, char** argv)
 {
     for (int i = 1; i < argc; ++i)
         if (std::strncmp(argv[i], "--export", 8) == 0 || std::strcmp(argv[i], "--scale-info") == 0 ||
+            std::strcmp(argv[i], "--all-keys") == 0 || std::strcmp(argv[i], "--all-patterns") == 0 ||
             std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0 ||
             std::strcmp(argv[i], "--version") == 0 || std::strcmp(argv[i], "-v") == 0)
             return true;
@@ -373,6 +438,7 @@ void AddCommandLineOptions(QCommandLineParser& parser, CommandLineOptions& optio
                        options.scaleInfo, options.key, options.scale, options.mode, options.pattern, options.frets,
                        options.labels, options.allNotes, options.from, options.to, options.tempo, options.sound,
                        options.printMode, options.pageSize, options.pictureScale});
+    parser.addOptions({options.groupKey, options.heading, options.allPatterns, options.allKeys});
     parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("A settings file (.kvr) to open."),
                                  QStringLiteral("[FILE.kvr]"));
     parser.addOption(options.dataFolder);
@@ -398,32 +464,71 @@ int ProcessCommandLine(QCommandLineParser& parser, const QStringList& arguments)
 
 bool IsBatchCommand(const QCommandLineParser& parser, const CommandLineOptions& options)
 {
-    return parser.isSet(options.exportTo) || parser.isSet(options.scaleInfo);
+    return parser.isSet(options.exportTo) || parser.isSet(options.scaleInfo) || parser.isSet(options.allKeys) ||
+           parser.isSet(options.allPatterns);
 }
 
+bool ReadPreferenceOptions(const QCommandLineParser& parser, const CommandLineOptions& options, Preferences& prefs,
+                           QString* pError)
+{
+    if (parser.isSet(options.groupKey)) {
+        const char* const keys[] = {"G", "current"};
+        const int i = FindName(parser.value(options.groupKey), keys);
+        if (i < 0) {
+            if (pError)
+                *pError = BadValue(QStringLiteral("group-key"), parser.value(options.groupKey), Listed(keys)).text;
+            return false;
+        }
+        prefs.bGroupSheetInCurrentKey = i == 1;
+    }
+    if (parser.isSet(options.heading))
+        prefs.bPrintHeadings = true;
+    return true;
+}
+
+// One process writes a whole set: each selection is shown on a form of its
+// own, as a single export shows it, and written to every file asked for.
 int RunBatchCommand(const QCommandLineParser& parser, const CommandLineOptions& options)
 {
     BatchChoice choice;
     Failure failure;
-    CKivra01Doc doc;
-    auto view = std::make_unique<CKivra01View>();
-    view->SetDocument(&doc);
-    if (!ReadChoice(parser, options, choice, failure) || !PrepareDocument(choice, doc, failure) ||
-        !ShowSelection(choice, *view, failure)) {
+    CKivra01Doc base;
+    if (!ReadChoice(parser, options, choice, failure) || !PrepareDocument(choice, base, failure)) {
         PrintError(failure.text);
         return failure.nStatus;
     }
-    QString reason;
-    if (parser.isSet(options.scaleInfo) && !PrintScaleInfo(*view, reason)) {
-        PrintError(QStringLiteral("Cannot write the Scale Info: %1").arg(reason));
-        return kStatusRefused;
-    }
-    if (choice.format != ExportFormat::Unknown) {
-        QString why;
-        if (!WriteExport(*view, choice.out, choice.format, choice.exportOptions, &why)) {
-            PrintError(why);
+    const bool bSet = choice.bAllKeys || choice.bAllPatterns;
+    int status = 0;
+    for (const BatchChoice& member : SetMembers(choice, base)) {
+        CKivra01Doc doc = base;
+        auto view = std::make_unique<CKivra01View>();
+        view->SetDocument(&doc);
+        view->SetPreferences(&choice.prefs);
+        if (!ApplySelection(member, doc, failure) || !ApplyPlayRange(member, doc, failure) ||
+            !ShowSelection(member, *view, failure)) {
+            // In a set, a selection that cannot be shown is left out; a bad
+            // option ends the command.
+            if (!bSet || failure.nStatus != kStatusRefused) {
+                PrintError(failure.text);
+                return failure.nStatus;
+            }
+            PrintError(QStringLiteral("skipped %1: %2").arg(Describe(member, base), failure.text));
+            status = kStatusRefused;
+            continue;
+        }
+        QString reason;
+        if (parser.isSet(options.scaleInfo) && !PrintScaleInfo(*view, reason)) {
+            PrintError(QStringLiteral("Cannot write the Scale Info: %1").arg(reason));
             return kStatusRefused;
         }
+        for (const QString& out : choice.outs) {
+            const QString path = ExpandExportName(out, *view);
+            QString why;
+            if (!WriteExport(*view, path, ExportFormatFor(path), choice.exportOptions, &why)) {
+                PrintError(why);
+                status = kStatusRefused;
+            }
+        }
     }
-    return 0;
+    return status;
 }

@@ -4,6 +4,7 @@
 #include <QCommandLineOption>
 
 class QCommandLineParser;
+struct Preferences;
 
 struct CommandLineOptions {
     QCommandLineOption dataFolder{QStringLiteral("data-folder"),
@@ -18,15 +19,17 @@ struct CommandLineOptions {
                                  QStringLiteral("With the file driver: write what is played to this WAV file."),
                                  QStringLiteral("FILE")};
     QCommandLineOption exportTo{QStringLiteral("export"),
-                                QStringLiteral("Write OUT (.png .svg .pdf .mid .json .kvr) and end."),
+                                QStringLiteral("Write OUT (.png .svg .pdf .mid .json .kvr .musicxml) and end. May "
+                                               "be given more than once; OUT may hold {key}, {scale}, {mode} and "
+                                               "{pattern}."),
                                 QStringLiteral("OUT")};
     QCommandLineOption scaleInfo{QStringLiteral("scale-info"),
                                  QStringLiteral("Print the scale's notes, intervals and steps and end.")};
     QCommandLineOption key{QStringLiteral("key"), QStringLiteral("Key: C G D A E B F# C# F Bb Eb Ab Db Gb Cb."),
                            QStringLiteral("KEY")};
     QCommandLineOption scale{QStringLiteral("scale"),
-                             QStringLiteral("Scale type, e.g. \"Natural Minor\" (a number: the picture's size "
-                                            "factor, as --picture-scale)."),
+                             QStringLiteral("Scale type: Major, \"Natural Minor\", \"Harmonic Minor\", \"Melodic "
+                                            "Minor\", Pentatonic, \"Minor Pentatonic\", Blues."),
                              QStringLiteral("TYPE")};
     QCommandLineOption mode{QStringLiteral("mode"), QStringLiteral("Mode of the major scale, e.g. Dorian."),
                             QStringLiteral("MODE")};
@@ -53,6 +56,17 @@ struct CommandLineOptions {
                                 QStringLiteral("SIZE")};
     QCommandLineOption pictureScale{QStringLiteral("picture-scale"),
                                     QStringLiteral("Size factor of a PNG or SVG picture."), QStringLiteral("N")};
+
+    // Handouts: sheets in the shown key, headings, whole sets in one command.
+    QCommandLineOption groupKey{QStringLiteral("group-key"),
+                                QStringLiteral("Key of a pattern-group printout: G (the default) or current, the "
+                                               "key chosen (--key)."),
+                                QStringLiteral("KEY")};
+    QCommandLineOption heading{QStringLiteral("heading"),
+                               QStringLiteral("Print key, scale type, mode and pattern above every neck.")};
+    QCommandLineOption allPatterns{QStringLiteral("all-patterns"),
+                                   QStringLiteral("Export every pattern of the scale type; OUT needs {pattern}.")};
+    QCommandLineOption allKeys{QStringLiteral("all-keys"), QStringLiteral("Export in every key; OUT needs {key}.")};
 };
 
 // True when argv asks for something that needs no display: a batch
@@ -70,5 +84,11 @@ int ProcessCommandLine(QCommandLineParser& parser, const QStringList& arguments)
 bool IsBatchCommand(const QCommandLineParser& parser, const CommandLineOptions& options);
 // Runs it; the exit status: 0 done, 1 the selection cannot be shown, the
 // settings file is refused or the output cannot be written, 2 a bad option
-// or value.
+// or value. With --all-patterns or --all-keys a selection that cannot be
+// shown is reported and skipped, every other file is written, and the
+// status is 1.
 int RunBatchCommand(const QCommandLineParser& parser, const CommandLineOptions& options);
+// The preferences the command line gives (--group-key, --heading), over
+// those in prefs. False with *pError set for a bad value.
+bool ReadPreferenceOptions(const QCommandLineParser& parser, const CommandLineOptions& options, Preferences& prefs,
+                           QString* pError);

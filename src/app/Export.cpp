@@ -18,6 +18,7 @@
 #include "playback/SoundList.h"
 #include "theory/NoteNames.h"
 #include "ui/Kivra01View.h"
+#include "ui/PrintLayout.h"
 
 namespace {
 constexpr int kTicksPerQuarter = 480;
@@ -74,12 +75,14 @@ ExportFormat ExportFormatFor(const QString& path)
         return ExportFormat::Json;
     if (ext == QLatin1String("kvr"))
         return ExportFormat::Kvr;
+    if (ext == QLatin1String("musicxml"))
+        return ExportFormat::MusicXml;
     return ExportFormat::Unknown;
 }
 
 QString ExportExtensions()
 {
-    return QStringLiteral(".png .svg .pdf .mid .json .kvr");
+    return QStringLiteral(".png .svg .pdf .mid .json .kvr .musicxml");
 }
 
 QByteArray NeckPng(CKivra01View& view, double scale)
@@ -198,6 +201,32 @@ QByteArray PatternJson(const CKivra01View& view)
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
+QString SafeFileNamePart(const QString& text)
+{
+    QString out;
+    for (const QChar c : text.simplified()) {
+        const bool keep = (c.unicode() < 128 && c.isLetterOrNumber()) || c == QLatin1Char('#') ||
+                          c == QLatin1Char('+') || c == QLatin1Char('-');
+        out += keep ? c : QLatin1Char('_');
+    }
+    return out;
+}
+
+QString ExpandExportName(const QString& name, const CKivra01View& view)
+{
+    const int listPos = ListPosFromPattern(view.m_nScaleType, view.m_nPatternKind, view.m_nPatternIndex);
+    const std::pair<const char*, QString> fields[] = {
+        {"{key}", QString::fromLatin1(g_strKeyNames[view.m_nKey])},
+        {"{scale}", QString::fromLatin1(g_strScaleTypeNames[view.m_nScaleType])},
+        {"{mode}", ModeName(view.m_nScaleType, view.m_nMode)},
+        {"{pattern}", listPos >= 0 ? QString::fromLatin1(PatternListText(view.m_nScaleType, listPos)) : QString()},
+    };
+    QString out = name;
+    for (const auto& [field, text] : fields)
+        out.replace(QLatin1String(field), SafeFileNamePart(text));
+    return out;
+}
+
 bool WriteExport(CKivra01View& view, const QString& path, ExportFormat format, const ExportOptions& options,
                  QString* pError)
 {
@@ -209,6 +238,7 @@ bool WriteExport(CKivra01View& view, const QString& path, ExportFormat format, c
     case ExportFormat::Midi: bytes = PlayListMidi(view); break;
     case ExportFormat::Json: bytes = PatternJson(view); break;
     case ExportFormat::Kvr: bytes = view.GetDocument()->Serialize(); break;
+    case ExportFormat::MusicXml: bytes = PlayListMusicXml(view); break;
     case ExportFormat::Unknown:
         if (pError)
             *pError = QStringLiteral("Unknown export format; accepted: %1").arg(ExportExtensions());

@@ -1,5 +1,5 @@
 // File > Export: the neck as a picture, the printout as PDF, the play list
-// as a MIDI file.
+// as a MIDI file or as MusicXML with tablature.
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -12,7 +12,8 @@
 
 namespace {
 const char* const kExportFilters =
-    "PNG Image (*.png);;SVG Image (*.svg);;PDF Printout (*.pdf);;Standard MIDI File (*.mid)";
+    "PNG Image (*.png);;SVG Image (*.svg);;PDF Printout (*.pdf);;Standard MIDI File (*.mid);;"
+    "MusicXML with Tablature (*.musicxml)";
 
 // The extension a filter offers: "PNG Image (*.png)" gives "png".
 QString FilterExtension(const QString& filter)

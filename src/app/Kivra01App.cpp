@@ -83,6 +83,7 @@ bool CKivra01App::InitInstance()
     connect(frame->m_actContextHelp, &QAction::triggered, this, &CKivra01App::OnContextHelp);
     connect(frame->m_actHelpMode, &QAction::triggered, this, [] { QWhatsThis::enterWhatsThisMode(); });
     connect(frame, &CMainFrame::recentFileChosen, this, &CKivra01App::OnOpenRecentFile);
+    StartPreferences();
     // The first update's request runs once the update is over.
     connect(
         view, &CKivra01View::postOpenFirstRecentFile, this,
@@ -113,6 +114,31 @@ bool CKivra01App::InitInstance()
     frame->showMaximized();
     m_bRunning = true;
     return true;
+}
+
+// Read once here; afterwards only the menu items change them, each change
+// stored at once. Preferences given on the command line are stored too.
+void CKivra01App::StartPreferences()
+{
+    m_prefs.Read(*m_pSettings);
+    if (m_options.adjustPreferences) {
+        const Preferences stored = m_prefs;
+        m_options.adjustPreferences(m_prefs);
+        if (!(m_prefs == stored))
+            m_prefs.Write(*m_pSettings);
+    }
+    CMainFrame* frame = m_pFrame.get();
+    frame->GetActiveView()->SetPreferences(&m_prefs);
+    const std::pair<QAction*, bool Preferences::*> switches[] = {
+        {frame->m_actPrintGroupsInKey, &Preferences::bGroupSheetInCurrentKey},
+        {frame->m_actPrintHeadings, &Preferences::bPrintHeadings}};
+    for (const auto& [act, member] : switches) {
+        act->setChecked(m_prefs.*member);
+        connect(act, &QAction::toggled, this, [this, member = member](bool bOn) {
+            m_prefs.*member = bOn;
+            m_prefs.Write(*m_pSettings);
+        });
+    }
 }
 
 void CKivra01App::AfterRecentChange()

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "app/HandOver.h"
+#include "app/Preferences.h"
 #include "app/RecentFiles.h"
 #include "document/Kivra01Doc.h"
 
@@ -26,6 +27,8 @@ struct AppOptions {
     HandOverLimits handOverLimits;
     // How often hand-overs waiting for a modal window look whether it closed.
     int handOverRetryMs = 100;
+    // The preferences given on the command line, over the stored ones.
+    std::function<void(Preferences&)> adjustPreferences;
 };
 
 class CKivra01App : public QObject {
@@ -46,6 +49,7 @@ public:
     CKivra01View* GetView() const;
     CKivra01Doc& GetDocument() { return m_doc; }
     CRecentFileList& GetRecentFiles() { return m_recent; }
+    const Preferences& GetPreferences() const { return m_prefs; }
 
     void OnFileNew();
     void OnFileOpen();
@@ -77,11 +81,13 @@ private:
     bool DoSave(const QString& path);
     void AfterRecentChange();
     void StartServer();
+    void StartPreferences();
     void ProcessHandOvers();
 
     AppOptions m_options;
     std::unique_ptr<QSettings> m_pSettings;
     CKivra01Doc m_doc;
+    Preferences m_prefs;
     CRecentFileList m_recent;
     std::unique_ptr<CMainFrame> m_pFrame;
     CHandOverServer* m_pServer = nullptr;

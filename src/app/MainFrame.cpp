@@ -78,6 +78,10 @@ void CMainFrame::CreateMenus()
         printModes->addAction(a);
     }
     m_actPrintActiveScreen->setChecked(true);
+    m_actPrintGroupsInKey = action(QStringLiteral("Print Pattern Groups in the Current Key"));
+    m_actPrintHeadings = action(QStringLiteral("Print Headings"));
+    for (QAction* a : {m_actPrintGroupsInKey, m_actPrintHeadings})
+        a->setCheckable(true);
     m_actRecentPlaceholder = action(QStringLiteral("Recent File"));
     m_actRecentPlaceholder->setEnabled(false);
     m_actExit = action(QStringLiteral("E&xit"));
@@ -97,6 +101,15 @@ void CMainFrame::CreateMenus()
     m_actGuitarNeck->setStatusTip(QStringLiteral("Set display characteristics of the guitar neck"));
     m_actPrint->setStatusTip(QStringLiteral("Print the active scale set"));
     m_actPrintPreview->setStatusTip(QStringLiteral("Print preview the active scale set"));
+    m_actPrintGroupsInKey->setStatusTip(QStringLiteral("Print pattern groups placed and named in the key shown"));
+    m_actPrintGroupsInKey->setWhatsThis(
+        QStringLiteral("When checked, a pattern-group printout shows every pattern in the key on screen, placed "
+                       "where the form places it; a pattern that does not fit the neck there is left out. When "
+                       "not checked, the sheet is in G."));
+    m_actPrintHeadings->setStatusTip(QStringLiteral("Print key, scale type, mode and pattern above each neck"));
+    m_actPrintHeadings->setWhatsThis(
+        QStringLiteral("When checked, every printed neck has a line above it naming the key, scale type, mode and "
+                       "pattern, for example \"E Major (Ionian), CAGED 3\". No neck moves for it."));
 
     m_pFileMenu = menuBar()->addMenu(QStringLiteral("&File"));
     m_pFileMenu->addAction(m_actOpen);
@@ -110,6 +123,9 @@ void CMainFrame::CreateMenus()
     m_pFileMenu->addAction(m_actPrintActiveScreen);
     m_pFileMenu->addAction(m_actPrintGroupBW);
     m_pFileMenu->addAction(m_actPrintGroupColor);
+    m_pFileMenu->addSeparator();
+    m_pFileMenu->addAction(m_actPrintGroupsInKey);
+    m_pFileMenu->addAction(m_actPrintHeadings);
     m_pFileMenu->addSeparator();
     m_pFileMenu->addAction(m_actRecentPlaceholder);
     m_pFileMenu->addSeparator();

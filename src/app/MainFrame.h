@@ -41,6 +41,9 @@ public:
     QAction* m_actPrintGroupColor;
     QAction* m_actPrintMode2;
     QAction* m_actPrintMode3;
+    // Preferences of the printout; the application keeps their state.
+    QAction* m_actPrintGroupsInKey;
+    QAction* m_actPrintHeadings;
     QAction* m_actRecentPlaceholder;
     QAction* m_actExit;
     QAction* m_actScaleInfo;

@@ -7,6 +7,7 @@
 #include "app/CommandLine.h"
 #include "app/DataFolder.h"
 #include "app/Kivra01App.h"
+#include "app/Preferences.h"
 #include "platform/SafeFile.h"
 #include "playback/FluidSynthOut.h"
 #include "ui/Kivra01View.h"
@@ -51,6 +52,12 @@ int main(int argc, char** argv)
 
     if (IsBatchCommand(parser, options))
         return RunBatchCommand(parser, options);
+    // --group-key and --heading set the program's preferences from this start on.
+    QString bad;
+    if (Preferences check; !ReadPreferenceOptions(parser, options, check, &bad)) {
+        std::fprintf(stderr, "modora: %s\n", qPrintable(bad));
+        return 2;
+    }
 
     const QStringList files = parser.positionalArguments();
     const QString file = files.isEmpty() ? QString() : AbsoluteLocalPath(files.first());
@@ -80,6 +87,9 @@ int main(int argc, char** argv)
     InstallFluidSynthAsDefault(sound);
 
     AppOptions appOptions;
+    appOptions.adjustPreferences = [&parser, &options](Preferences& prefs) {
+        ReadPreferenceOptions(parser, options, prefs, nullptr);
+    };
     appOptions.fileToOpen = file;
     appOptions.socketPath = socketPath;
     appOptions.listenForFiles = !socketPath.isEmpty();

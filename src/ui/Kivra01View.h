@@ -15,6 +15,8 @@
 #include "ui/DialogUnits.h"
 
 class CKivra01Doc;
+struct Preferences;
+struct PrintedNeck;
 class CScaleInfoDialog;
 class IClock;
 class QComboBox;
@@ -33,6 +35,8 @@ public:
 
     void SetDocument(CKivra01Doc* pDoc) { m_pDoc = pDoc; }
     CKivra01Doc* GetDocument() const { return m_pDoc; }
+    // The program's preferences (null: all off); they outlive the view.
+    void SetPreferences(const Preferences* pPrefs) { m_pPrefs = pPrefs; }
     // The player asks this clock for the time; tests advance one by hand.
     void SetClock(IClock* pClock);
 
@@ -90,9 +94,10 @@ public:
     // Sets up the print neck for each neck of that page in turn and hands it
     // to onNeck; the neck has no window and paints only where onNeck draws.
     void PreparePrintNecks(int H, int V, const std::function<void(CGuitarNeck&)>& onNeck) const;
+    void ForEachPrintNeck(int H, int V, const std::function<void(CGuitarNeck&, const PrintedNeck&)>& onNeck) const;
     void MarkPrintPattern(CGuitarNeck& neck, int nScaleType, int nKind, int nIndex, int nStartFret, int nMode,
-                          COLORREF crKeyBack, COLORREF crKeyText, COLORREF crNonKeyBack,
-                          COLORREF crNonKeyText) const;
+                          COLORREF crKeyBack, COLORREF crKeyText, COLORREF crNonKeyBack, COLORREF crNonKeyText,
+                          int nKey = 1) const;
 
     // Print mode: 0 active screen, 4 group black and white, 5 group colour
     // (2 and 3 print like 5).
@@ -183,6 +188,7 @@ private:
     void DrawPlayNote(const PatternNote& e, bool bHighlight);
 
     CKivra01Doc* m_pDoc = nullptr;
+    const Preferences* m_pPrefs = nullptr;
     CScaleInfoDialog* m_pScaleInfoDlg = nullptr;
     CDialogLayout m_layout;
     QSize m_szForm;

@@ -1,17 +1,18 @@
 // Printing: the neck on screen, or every pattern of the current kind, on one
 // page. The page is drawn by a second neck of its own, set up in page pixels
 // and drawn with the same DrawNeck as the screen.
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 
+#include "app/Preferences.h"
 #include "document/Kivra01Doc.h"
 #include "ui/Kivra01View.h"
 #include "ui/PrintLayout.h"
 
 namespace {
-constexpr int kGroupKey = 1;  // a group sheet is spelled in G, whatever the key
 constexpr int kShowLabels = 8;
 
 void ApplyStyle(CGuitarNeck& neck, const PrintNeckStyle& style)
@@ -62,6 +63,28 @@ void TakeBlackAndWhiteLooks(CGuitarNeck& neck, const CKivra01Doc& doc)
     neck.SetMarkerLineColor(0x000000);
 }
 
+// The heading in the page's text colour (the fret numbers'), as large as
+// its band allows, centred over the neck.
+void DrawHeading(QPainter& painter, const QRect& band, const QString& text, COLORREF crText)
+{
+    if (band.height() < 2 || text.isEmpty())
+        return;
+    painter.save();
+    // The face the fret numbers are drawn in.
+    QFont font(QStringLiteral("Liberation Sans"));
+    auto fits = [&](int nPixels) {
+        font.setPixelSize(nPixels);
+        const QFontMetrics metrics(font, painter.device());
+        return metrics.height() <= band.height() && metrics.horizontalAdvance(text) <= band.width();
+    };
+    int size = band.height();
+    while (size > 1 && !fits(size))
+        --size;
+    painter.setFont(font);
+    painter.setPen(ToQColor(crText));
+    painter.drawText(band, Qt::AlignHCenter | Qt::AlignBottom | Qt::TextSingleLine, text);
+    painter.restore();
+}
 }  // namespace
 
 void CKivra01View::OnFilePrint()
@@ -105,16 +128,36 @@ void CKivra01View::PrintPage(QPaintDevice& device)
 
 void CKivra01View::OnPrint(QPainter& painter, int H, int V)
 {
-    // A printout has no heading: the necks are all there is. The print neck
-    // has no window, so the screen needs no repaint afterwards.
+    // Without headings the necks are all there is; a heading goes into the
+    // strip above its neck's fret numbers, so no neck moves for it. The
+    // print neck has no window, so the screen needs no repaint afterwards.
     CDrawSurface dc(&painter);
-    PreparePrintNecks(H, V, [&dc](CGuitarNeck& neck) { neck.DrawNeck(dc); });
+    const bool bHeadings = m_pPrefs && m_pPrefs->bPrintHeadings;
+    const PrintLayout layout = ComputePrintLayout(H, V, m_nPrintMode, m_nPatternKind, m_nScaleType);
+    ForEachPrintNeck(H, V, [&](CGuitarNeck& neck, const PrintedNeck& printed) {
+        neck.DrawNeck(dc);
+        if (bHeadings)
+            DrawHeading(painter, HeadingBand(layout, printed.nSlot),
+                        PatternHeading(printed.nKey, printed.nScaleType, printed.nMode, printed.nKind,
+                                       printed.nIndex),
+                        neck.m_crMarkerLine);
+    });
 }
 
 void CKivra01View::PreparePrintNecks(int H, int V, const std::function<void(CGuitarNeck&)>& onNeck) const
 {
+    ForEachPrintNeck(H, V, [&onNeck](CGuitarNeck& neck, const PrintedNeck&) { onNeck(neck); });
+}
+
+void CKivra01View::ForEachPrintNeck(int H, int V,
+                                    const std::function<void(CGuitarNeck&, const PrintedNeck&)>& onNeck) const
+{
     const CKivra01Doc& doc = *m_pDoc;
     const PrintLayout layout = ComputePrintLayout(H, V, m_nPrintMode, m_nPatternKind, m_nScaleType);
+    const bool bInCurrentKey = m_pPrefs && m_pPrefs->bGroupSheetInCurrentKey;
+    const std::vector<PrintedNeck> printed =
+        PrintedNecks(layout, {m_nKey, m_nScaleType, m_nMode, m_nPatternKind, m_nPatternIndex, m_nFretOffset},
+                     bInCurrentKey);
     CGuitarNeck neck;
     ApplyStyle(neck, layout.style);
     neck.SetBoardWidth(layout.nRight - layout.nLeft);
@@ -141,7 +184,7 @@ void CKivra01View::PreparePrintNecks(int H, int V, const std::function<void(CGui
                           key ? doc.m_crKeyBack : doc.m_crNonKeyBack, key ? doc.m_crKeyText : doc.m_crNonKeyText,
                           std::int16_t(doc.m_nNoteDisplay == 1 ? e.nFinger : 0), std::int16_t(doc.m_nNoteDisplay));
         }
-        onNeck(neck);
+        onNeck(neck, printed.front());
         return;
     }
 
@@ -151,25 +194,27 @@ void CKivra01View::PreparePrintNecks(int H, int V, const std::function<void(CGui
         TakeDocumentLooks(neck, doc);
     neck.SetNumFrets(layout.nNumFrets);
     const bool bw = layout.bBlackAndWhite;
-    for (int i = 0; i < layout.nCount; ++i) {
-        neck.SetNeckRect(layout.nLeft, layout.aTops[i], layout.nRight, layout.aTops[i] + layout.nNeckHeight);
+    for (const PrintedNeck& p : printed) {
+        const int top = layout.aTops[p.nSlot];
+        neck.SetNeckRect(layout.nLeft, top, layout.nRight, top + layout.nNeckHeight);
         neck.SetBoardHeight(layout.nNeckHeight);
-        MarkPrintPattern(neck, m_nScaleType, m_nPatternKind, i, layout.aStartFrets[i], m_nMode,
+        MarkPrintPattern(neck, p.nScaleType, p.nKind, p.nIndex, p.nStartFret, p.nMode,
                          bw ? 0x000000 : doc.m_crKeyBack, bw ? 0xFFFFFF : doc.m_crKeyText,
-                         bw ? 0x000000 : doc.m_crNonKeyBack, bw ? 0xFFFFFF : doc.m_crNonKeyText);
-        onNeck(neck);
+                         bw ? 0x000000 : doc.m_crNonKeyBack, bw ? 0xFFFFFF : doc.m_crNonKeyText, p.nKey);
+        onNeck(neck, p);
     }
 }
 
 void CKivra01View::MarkPrintPattern(CGuitarNeck& neck, int nScaleType, int nKind, int nIndex, int nStartFret,
                                     int nMode, COLORREF crKeyBack, COLORREF crKeyText, COLORREF crNonKeyBack,
-                                    COLORREF crNonKeyText) const
+                                    COLORREF crNonKeyText, int nKey) const
 {
     const CKivra01Doc& doc = *m_pDoc;
     PatternNote notes[kMaxPatternNotes];
     const int n = CModoraPatterns().GetPattern(nScaleType, nKind, nIndex, notes);
     neck.ClearNotes();
-    neck.SetNoteDisplay(kShowLabels, kGroupKey, m_nScaleType);
+    // A group sheet is spelled in G unless it is placed in the view's key.
+    neck.SetNoteDisplay(kShowLabels, nKey, m_nScaleType);
     // Shapes are the document's even on a black-and-white sheet.
     for (int i = 0; i < n; ++i) {
         const PatternNote& e = notes[i];

@@ -35,7 +35,8 @@ TEST(Frame, MenusInTheirOrder)
     EXPECT_EQ(MenuTexts(menus[0]->menu()),
               (QStringList{"&Open...\tCtrl+O", "&Save\tCtrl+S", "Save &As...", "&Export...", "-", "Print",
                            "Print Preview", "-", "Set Printout Active Screen", "Set Printout Pattern Group B+W",
-                           "Set Printout Pattern Group Color", "-", "Recent File", "-", "E&xit"}));
+                           "Set Printout Pattern Group Color", "-", "Print Pattern Groups in the Current Key",
+                           "Print Headings", "-", "Recent File", "-", "E&xit"}));
     EXPECT_EQ(MenuTexts(menus[1]->menu()), (QStringList{"&Scale Info", "All Scale Notes"}));
     EXPECT_EQ(MenuTexts(menus[2]->menu()), (QStringList{"&Guitar Neck"}));
     EXPECT_EQ(MenuTexts(menus[3]->menu()), (QStringList{"&Help Topics", "-", "&About Modora..."}));

@@ -129,7 +129,7 @@ TEST_F(ExportCommand, PngIsTheNeckPictureAsTheScreenDrawsIt)
     QImage twice;
     ASSERT_TRUE(twice.loadFromData(Export(QStringLiteral("big.png"), {"--picture-scale", "2"}), "PNG"));
     EXPECT_EQ(twice.size(), QSize(1180, 320));
-    ASSERT_TRUE(twice.loadFromData(Export(QStringLiteral("big.png"), {"--scale", "1.5"}), "PNG"));
+    ASSERT_TRUE(twice.loadFromData(Export(QStringLiteral("big.png"), {"--picture-scale", "1.5"}), "PNG"));
     EXPECT_EQ(twice.size(), QSize(885, 240));
 }
 
@@ -137,7 +137,7 @@ TEST_F(ExportCommand, SvgHoldsTheNeckWithItsLabels)
 {
     for (const Selection& s : Selections()) {
         SCOPED_TRACE(s.name);
-        QXmlStreamReader xml(Export(QStringLiteral("neck.svg"), s.args + QStringList{"--scale", "2"}));
+        QXmlStreamReader xml(Export(QStringLiteral("neck.svg"), s.args + QStringList{"--picture-scale", "2"}));
         QString viewBox;
         QStringList texts;
         while (!xml.atEnd()) {

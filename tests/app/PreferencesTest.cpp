@@ -1,0 +1,75 @@
+// The program's preferences: off on a first run, changed by their menu
+// items, kept in the profile's "Preferences" group, read again at the next
+// start and used by the printout.
+#include <QAction>
+#include <QComboBox>
+#include <QMenu>
+#include <QSettings>
+#include <gtest/gtest.h>
+#include <set>
+
+#include "app/AppFixture.h"
+#include "app/MainFrame.h"
+#include "app/Preferences.h"
+
+TEST_F(App, PrintPreferencesAreOffUntilTheirMenuItemsAreCheckedAndThenKept)
+{
+    CKivra01App& app = Run();
+    CMainFrame* frame = app.GetMainFrame();
+    EXPECT_EQ(app.GetPreferences(), Preferences{});
+    EXPECT_FALSE(frame->m_actPrintGroupsInKey->isChecked());
+    EXPECT_FALSE(frame->m_actPrintHeadings->isChecked());
+    EXPECT_TRUE(frame->m_pFileMenu->actions().contains(frame->m_actPrintGroupsInKey));
+    EXPECT_TRUE(frame->m_pFileMenu->actions().contains(frame->m_actPrintHeadings));
+
+    // The sheet follows the key on screen once the item is checked.
+    CKivra01View* view = app.GetView();
+    view->m_cbKey->setCurrentIndex(4);  // E, as the user picks it
+    emit view->m_cbKey->activated(4);
+    view->m_nPrintMode = 4;
+    auto firstLabels = [view] {
+        std::set<std::string> labels;
+        bool bFirst = true;
+        view->PreparePrintNecks(760, 980, [&](CGuitarNeck& neck) {
+            for (int row = 0; row < 6 && bFirst; ++row)
+                for (int f = 1; f <= neck.m_nNumFrets; ++f)
+                    if (neck.Cell(row, f).m_bShown)
+                        labels.insert(neck.Cell(row, f).m_strLabel);
+            bFirst = false;
+        });
+        return labels;
+    };
+    EXPECT_EQ(firstLabels(), (std::set<std::string>{"G", "A", "B", "C", "D", "E", "F#"}));
+    frame->m_actPrintGroupsInKey->trigger();
+    frame->m_actPrintHeadings->trigger();
+    EXPECT_TRUE(app.GetPreferences().bGroupSheetInCurrentKey);
+    EXPECT_TRUE(app.GetPreferences().bPrintHeadings);
+    EXPECT_EQ(firstLabels(), (std::set<std::string>{"E", "F#", "G#", "A", "B", "C#", "D#"}));
+    {
+        QSettings profile(m_dir.filePath("profile.ini"), QSettings::IniFormat);
+        EXPECT_TRUE(profile.value("Preferences/GroupSheetInCurrentKey").toBool());
+        EXPECT_TRUE(profile.value("Preferences/PrintHeadings").toBool());
+    }
+    frame->m_actPrintHeadings->trigger();
+    EXPECT_TRUE(Close());
+
+    CKivra01App& again = Run();
+    EXPECT_TRUE(again.GetPreferences().bGroupSheetInCurrentKey);
+    EXPECT_FALSE(again.GetPreferences().bPrintHeadings);
+    EXPECT_TRUE(again.GetMainFrame()->m_actPrintGroupsInKey->isChecked());
+    EXPECT_FALSE(again.GetMainFrame()->m_actPrintHeadings->isChecked());
+}
+
+TEST_F(App, StoredPreferencesThatAreNotSwitchesKeepTheDefaults)
+{
+    {
+        QSettings profile(m_dir.filePath("profile.ini"), QSettings::IniFormat);
+        profile.setValue("Preferences/GroupSheetInCurrentKey", "sometimes");
+        profile.setValue("Preferences/PrintHeadings", "1");
+    }
+    Preferences prefs;
+    QSettings profile(m_dir.filePath("profile.ini"), QSettings::IniFormat);
+    prefs.Read(profile);
+    EXPECT_FALSE(prefs.bGroupSheetInCurrentKey);
+    EXPECT_TRUE(prefs.bPrintHeadings);
+}
