@@ -101,30 +101,22 @@ QPushButton* MakeButton(QWidget* pParent, const QString& text, int x, int y, int
 }  // namespace
 
 CKivra01View::CKivra01View(QWidget* pParent)
-    : QWidget(pParent), m_pTimer(new QTimer(this)), m_pDueTimer(new QTimer(this)),
-      m_pOwnClock(std::make_unique<CSystemClock>())
+    : QWidget(pParent)
 {
-    m_pClock = m_pOwnClock.get();
     QFont dialogFont(QStringLiteral("Liberation Sans"));
     dialogFont.setPixelSize(11);
     setFont(dialogFont);
     setMinimumSize(DluX(408), DluY(222));
     resize(DluX(408), DluY(222));
     CreateControls();
-
-    m_pTimer->setTimerType(Qt::PreciseTimer);
-    m_pTimer->setInterval(10);
-    connect(m_pTimer, &QTimer::timeout, this, &CKivra01View::OnTimer);
-    m_pDueTimer->setTimerType(Qt::PreciseTimer);
-    m_pDueTimer->setSingleShot(true);
-    connect(m_pDueTimer, &QTimer::timeout, this, &CKivra01View::OnTimer);
+    ConnectPlayer();
 }
 
 CKivra01View::~CKivra01View() = default;
 
 void CKivra01View::SetClock(IClock* pClock)
 {
-    m_pClock = pClock ? pClock : m_pOwnClock.get();
+    m_Player.SetClock(pClock);
 }
 
 void CKivra01View::CreateControls()
