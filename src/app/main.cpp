@@ -87,5 +87,9 @@ int main(int argc, char** argv)
         return 1;
     if (qEnvironmentVariableIsSet("MODORA_QUIT_AFTER_FIRST_PAINT"))
         QuitAfterFirstPaint(modora.GetView());
+    // --play: Play is pressed once the window is up and the files asked
+    // for at start are open.
+    if (parser.isSet(options.play))
+        QTimer::singleShot(0, modora.GetView(), &CKivra01View::OnPlay);
     return QApplication::exec();
 }

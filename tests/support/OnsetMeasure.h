@@ -29,11 +29,18 @@ struct OnsetResult {
 
 class COnsetFinder {
 public:
-    // nProgram: the program byte the run plays with.
-    COnsetFinder(const QString& soundFont, int nSampleRate, int nProgram)
-        : m_synth(soundFont, nSampleRate, false), m_nProgram(nProgram)
+    // nProgram: the program byte the run plays with. With effects the match
+    // is only close, not exact: the reverb and chorus of notes played alone
+    // differ a little from those of the run.
+    COnsetFinder(const QString& soundFont, int nSampleRate, int nProgram, bool bEffects = false)
+        : m_synth(soundFont, nSampleRate, bEffects), m_nProgram(nProgram)
     {
     }
+    // How far from its due frame a note is looked for, in blocks.
+    int m_nSearchBlocks = 8;
+    // Look for each note at the previous note's onset plus the distance of
+    // their due frames, rather than at its own due frame.
+    bool m_bFollow = false;
     bool IsValid() const { return m_synth.IsValid(); }
 
     // Each note replaces the one before it (note-off and note-on at the same
@@ -44,10 +51,14 @@ public:
         OnsetResult result;
         std::vector<double> others(signal.size(), 0.0);  // the voices before the previous note
         for (std::size_t k = 0; k < notes.size(); ++k) {
-            const auto nDueBlock = std::int64_t(std::floor(notes[k].dDueFrame / kBlock));
+            double dDue = notes[k].dDueFrame;
+            if (m_bFollow && k > 0)
+                dDue = double(result.onsets[k - 1]) + notes[k].dDueFrame - notes[k - 1].dDueFrame;
+            const auto nDueBlock = std::int64_t(std::floor(dDue / kBlock));
             double dBest = 1e300;
             std::int64_t nBest = -1;
-            for (std::int64_t b = nDueBlock - kSearchBlocks; b <= nDueBlock + kSearchBlocks; ++b) {
+            for (std::int64_t b = std::max<std::int64_t>(0, nDueBlock - m_nSearchBlocks);
+                 b <= nDueBlock + m_nSearchBlocks; ++b) {
                 const double dMismatch = Mismatch(signal, others, notes, k, b * kBlock, result.onsets);
                 if (dMismatch < dBest) {
                     dBest = dMismatch;
@@ -64,7 +75,6 @@ public:
     }
 
 private:
-    static constexpr int kSearchBlocks = 8;
     static constexpr int kBefore = 4 * COfflineSynth::kBlockFrames;
     static constexpr int kAfter = 8 * COfflineSynth::kBlockFrames;
     static constexpr int kHeld = 1 << 20;  // blocks: a note not yet ended
