@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QTimer>
+#include <chrono>
 #include <cstdio>
 
 #include "app/CommandLine.h"
@@ -11,7 +12,10 @@
 #include "ui/Kivra01View.h"
 
 namespace {
-// For the start-up benchmark: the program ends once the form has been painted.
+// For the start-up benchmark: the program ends once the form has been
+// painted, and says on its output when that was, on the machine's monotonic
+// clock in nanoseconds, so that the time to the first paint does not include
+// the end of the program.
 class FirstPaintWatcher : public QObject {
 public:
     using QObject::QObject;
@@ -19,10 +23,19 @@ public:
 protected:
     bool eventFilter(QObject* pObj, QEvent* pEvent) override
     {
-        if (pEvent->type() == QEvent::Paint)
+        if (pEvent->type() == QEvent::Paint && !m_bPainted) {
+            m_bPainted = true;
+            const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                std::chrono::steady_clock::now().time_since_epoch());
+            std::printf("first-paint %lld\n", static_cast<long long>(ns.count()));
+            std::fflush(stdout);
             QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        }
         return QObject::eventFilter(pObj, pEvent);
     }
+
+private:
+    bool m_bPainted = false;
 };
 
 void QuitAfterFirstPaint(QWidget* pView)

@@ -40,8 +40,9 @@ public:
     };
 
     // How far ahead of its time a step is handed to a clocked output: more
-    // than the 10-ms tick and its usual lateness, well under a step.
-    static constexpr int kLookAheadMs = 50;
+    // than the 10-ms tick and the lateness a busy machine gives it, less
+    // than the shortest step (100 ms).
+    static constexpr int kLookAheadMs = 80;
     static constexpr int kTickMs = 10;
 
     explicit CPlayer(QObject* pParent = nullptr);

@@ -20,28 +20,6 @@ constexpr int kRate = 44100;
 constexpr int kBlock = COfflineSynth::kBlockFrames;
 constexpr int kNylon = 24;
 
-// Passes everything on to the synthesiser and notes each note-on stamped,
-// with the frame it is due at.
-class CNoteTap : public IMidiOut {
-public:
-    explicit CNoteTap(IMidiOut& out) : m_out(out) {}
-    void ShortMsg(std::uint32_t word) override { m_out.ShortMsg(word); }
-    std::optional<std::uint64_t> Now() override { return m_out.Now(); }
-    void ShortMsgAt(std::uint32_t word, std::uint64_t ftDue) override
-    {
-        if ((word & 0xF0) == 0x90)
-            notes.push_back({int(word >> 8) & 0x7F, double(ftDue) / 10'000'000.0 * kRate});
-        m_out.ShortMsgAt(word, ftDue);
-    }
-    void CallAt(std::uint64_t ftDue, std::function<void()> fn) override { m_out.CallAt(ftDue, std::move(fn)); }
-    void CancelScheduled() override { m_out.CancelScheduled(); }
-
-    std::vector<PlayedNote> notes;
-
-private:
-    IMidiOut& m_out;
-};
-
 class PlayerSound : public ::testing::Test {
 protected:
     void SetUp() override
@@ -51,7 +29,7 @@ protected:
         m_pSynth = std::make_unique<CFluidSynthOut>(MidiOutOptions{}, QStringList{kTimGM6mb},
                                                     FluidSynthHooks{.bRenderByHand = true, .bNoEffects = true});
         ASSERT_TRUE(m_pSynth->WaitUntilReady(30000));
-        m_pTap = std::make_unique<CNoteTap>(*m_pSynth);
+        m_pTap = std::make_unique<CNoteTap>(*m_pSynth, kRate);
         m_pSynth->ShortMsg(0xC0 | kNylon << 8);
         // C major from C3: c d e f g, played up and down.
         const int frets[] = {8, 10, 12, 13, 15};

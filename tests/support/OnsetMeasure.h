@@ -138,3 +138,26 @@ private:
     int m_nProgram;
     std::map<std::pair<int, int>, std::vector<float>> m_voices;
 };
+
+// Passes everything on to the synthesiser and notes each note-on stamped,
+// with the frame it is due at.
+class CNoteTap : public IMidiOut {
+public:
+    CNoteTap(IMidiOut& out, int nSampleRate) : m_out(out), m_nSampleRate(nSampleRate) {}
+    void ShortMsg(std::uint32_t word) override { m_out.ShortMsg(word); }
+    std::optional<std::uint64_t> Now() override { return m_out.Now(); }
+    void ShortMsgAt(std::uint32_t word, std::uint64_t ftDue) override
+    {
+        if ((word & 0xF0) == 0x90)
+            notes.push_back({int(word >> 8) & 0x7F, double(ftDue) / 10'000'000.0 * m_nSampleRate});
+        m_out.ShortMsgAt(word, ftDue);
+    }
+    void CallAt(std::uint64_t ftDue, std::function<void()> fn) override { m_out.CallAt(ftDue, std::move(fn)); }
+    void CancelScheduled() override { m_out.CancelScheduled(); }
+
+    std::vector<PlayedNote> notes;
+
+private:
+    IMidiOut& m_out;
+    int m_nSampleRate;
+};
