@@ -434,7 +434,7 @@ void AddCommandLineOptions(QCommandLineParser& parser, CommandLineOptions& optio
     parser.setApplicationDescription(QStringLiteral("Modora: scales and fingering patterns on the guitar neck."));
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addOptions({options.soundFont, options.audioDriver, options.audioFile, options.exportTo,
+    parser.addOptions({options.soundFont, options.audioDriver, options.audioFile, options.play, options.exportTo,
                        options.scaleInfo, options.key, options.scale, options.mode, options.pattern, options.frets,
                        options.labels, options.allNotes, options.from, options.to, options.tempo, options.sound,
                        options.printMode, options.pageSize, options.pictureScale});

@@ -18,6 +18,8 @@ struct CommandLineOptions {
     QCommandLineOption audioFile{QStringLiteral("audio-file"),
                                  QStringLiteral("With the file driver: write what is played to this WAV file."),
                                  QStringLiteral("FILE")};
+    QCommandLineOption play{QStringLiteral("play"),
+                            QStringLiteral("Start playing as soon as the window is up, as if Play had been pressed.")};
     QCommandLineOption exportTo{QStringLiteral("export"),
                                 QStringLiteral("Write OUT (.png .svg .pdf .mid .json .kvr .musicxml) and end. May "
                                                "be given more than once; OUT may hold {key}, {scale}, {mode} and "

@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QTimer>
+#include <chrono>
 #include <cstdio>
 
 #include "app/CommandLine.h"
@@ -13,7 +14,10 @@
 #include "ui/Kivra01View.h"
 
 namespace {
-// For the start-up benchmark: the program ends once the form has been painted.
+// For the start-up benchmark: the program ends once the form has been
+// painted, and says on its output when that was, on the machine's monotonic
+// clock in nanoseconds, so that the time to the first paint does not include
+// the end of the program.
 class FirstPaintWatcher : public QObject {
 public:
     using QObject::QObject;
@@ -21,10 +25,19 @@ public:
 protected:
     bool eventFilter(QObject* pObj, QEvent* pEvent) override
     {
-        if (pEvent->type() == QEvent::Paint)
+        if (pEvent->type() == QEvent::Paint && !m_bPainted) {
+            m_bPainted = true;
+            const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                std::chrono::steady_clock::now().time_since_epoch());
+            std::printf("first-paint %lld\n", static_cast<long long>(ns.count()));
+            std::fflush(stdout);
             QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        }
         return QObject::eventFilter(pObj, pEvent);
     }
+
+private:
+    bool m_bPainted = false;
 };
 
 void QuitAfterFirstPaint(QWidget* pView)
@@ -102,5 +115,9 @@ int main(int argc, char** argv)
         return 1;
     if (qEnvironmentVariableIsSet("MODORA_QUIT_AFTER_FIRST_PAINT"))
         QuitAfterFirstPaint(modora.GetView());
+    // --play: Play is pressed once the window is up and the files asked
+    // for at start are open.
+    if (parser.isSet(options.play))
+        QTimer::singleShot(0, modora.GetView(), &CKivra01View::OnPlay);
     return QApplication::exec();
 }

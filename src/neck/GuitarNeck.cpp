@@ -237,6 +237,12 @@ void CGuitarNeck::RetryMidiOut()
         m_hMidiOut->Retry();
 }
 
+IMidiOut* CGuitarNeck::MidiOut()
+{
+    OpenMidiOut();
+    return m_hMidiOut.get();
+}
+
 void CGuitarNeck::OpenMidiOut()
 {
     // Without an output every message is lost and the next one tries again.

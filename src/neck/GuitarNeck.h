@@ -104,6 +104,9 @@ public:
     // Asks an output that could not be opened to try again (the player does
     // so on Play); never slows anything down.
     void RetryMidiOut();
+    // The output, opened if it is not yet (null without one), for the
+    // player, which hands it notes ahead of their time.
+    IMidiOut* MidiOut();
     // Note number of a position: 40 + the string's offset + the fret.
     static int MidiNoteNumber(int nString, int nFret);
 

@@ -14,6 +14,7 @@
 #include <thread>
 
 #include <fluidsynth.h>
+#include <map>
 
 #include "playback/Clock.h"
 
@@ -43,23 +44,36 @@ struct SynthDeleter {
 struct DriverDeleter {
     void operator()(fluid_audio_driver_t* p) const { delete_fluid_audio_driver(p); }
 };
+struct SequencerDeleter {
+    void operator()(fluid_sequencer_t* p) const { delete_fluid_sequencer(p); }
+};
+struct EventDeleter {
+    void operator()(fluid_event_t* p) const { delete_fluid_event(p); }
+};
 
-// The three handles of one synthesiser. They must go in reverse order of
-// creation: the driver stops calling the synth first, then the synth goes
-// (with its SoundFont), then the settings both were made from. The implicit
-// destructor does that (members die in reverse); Reset() does it by hand.
+// The handles of one synthesiser. They must go in reverse order of
+// creation: the driver stops calling the synth first, then the sequencer
+// (which the synth's sample clock drives) is taken off it, then the synth
+// goes (with its SoundFont), then the settings they were made from. The
+// implicit destructor does that (members die in reverse); Reset() does it by
+// hand.
 struct SynthHandles {
     std::unique_ptr<fluid_settings_t, SettingsDeleter> pSettings;
     std::unique_ptr<fluid_synth_t, SynthDeleter> pSynth;
+    std::unique_ptr<fluid_sequencer_t, SequencerDeleter> pSequencer;
     std::unique_ptr<fluid_audio_driver_t, DriverDeleter> pDriver;
 
     void Reset()
     {
         pDriver.reset();
+        pSequencer.reset();
         pSynth.reset();
         pSettings.reset();
     }
 };
+
+// The synthesiser's block: events take effect at block boundaries.
+constexpr int kBlockFrames = 64;
 
 void IgnoreFluidLog(int, const char*, void*) {}
 
@@ -155,9 +169,37 @@ void ApplyShortMsg(fluid_synth_t* pSynth, std::uint32_t word)
     }
 }
 
+// The short word as a sequencer event; false for a word that is never sent.
+bool MakeEvent(fluid_event_t* pEvent, std::uint32_t word)
+{
+    const int nStatus = word & 0xFF;
+    const short nData1 = short((word >> 8) & 0x7F);
+    const short nData2 = short((word >> 16) & 0x7F);
+    const int nChannel = nStatus & 0x0F;
+    switch (nStatus & 0xF0) {
+    case 0x80:
+        fluid_event_noteoff(pEvent, nChannel, nData1);
+        return true;
+    case 0x90:
+        if (nData2 == 0)
+            fluid_event_noteoff(pEvent, nChannel, nData1);
+        else
+            fluid_event_noteon(pEvent, nChannel, nData1, nData2);
+        return true;
+    case 0xB0:
+        fluid_event_control_change(pEvent, nChannel, nData1, nData2);
+        return true;
+    case 0xC0:
+        fluid_event_program_change(pEvent, nChannel, nData1);
+        return true;
+    default:
+        return false;
+    }
+}
+
 // Settings and an empty synthesiser; the caller loads a SoundFont and adds a
 // driver or renders by itself. On failure strError says why.
-bool CreateSynth(SynthHandles& h, double dSampleRate, std::string& strError)
+bool CreateSynth(SynthHandles& h, double dSampleRate, std::string& strError, bool bEffects = true)
 {
     h.pSettings.reset(new_fluid_settings());
     if (!h.pSettings) {
@@ -165,6 +207,10 @@ bool CreateSynth(SynthHandles& h, double dSampleRate, std::string& strError)
         return false;
     }
     fluid_settings_setnum(h.pSettings.get(), "synth.gain", kSynthGain);
+    if (!bEffects) {
+        fluid_settings_setint(h.pSettings.get(), "synth.reverb.active", 0);
+        fluid_settings_setint(h.pSettings.get(), "synth.chorus.active", 0);
+    }
     if (dSampleRate > 0 && fluid_settings_setnum(h.pSettings.get(), "synth.sample-rate", dSampleRate) != FLUID_OK) {
         strError = "unsupported sample rate";
         return false;
@@ -333,16 +379,74 @@ struct CFluidSynthOut::Fluid {
         }
     }
 
+    // The sequencer that plays stamped words on the synthesiser's own
+    // sample clock: it runs as the synthesiser renders, block by block. A
+    // synthesiser without one still plays words sent at once.
+    void AttachSequencer()
+    {
+        handles.pSequencer.reset(new_fluid_sequencer2(0));
+        pEvent.reset(new_fluid_event());
+        if (!handles.pSequencer || !pEvent) {
+            handles.pSequencer.reset();
+            return;
+        }
+        fluid_sequencer_t* pSeq = handles.pSequencer.get();
+        nSynthDest = fluid_sequencer_register_fluidsynth(pSeq, handles.pSynth.get());
+        nCallDest = fluid_sequencer_register_client(pSeq, "modora", &OnSequencerEvent, this);
+        if (nSynthDest == FLUID_FAILED || nCallDest == FLUID_FAILED) {
+            handles.pSequencer.reset();
+            return;
+        }
+        // A note-on that the sequencer plays at the start of one block
+        // sounds from the start of the next: words are stamped that much
+        // early, in whole milliseconds of the sequencer's clock.
+        double dRate = 44100;
+        fluid_settings_getnum(handles.pSettings.get(), "synth.sample-rate", &dRate);
+        nEarlyMs = int(std::ceil(kBlockFrames * 1000.0 / dRate));
+    }
+
+    // The sequencer's time, in milliseconds, for a time in 100-ns units.
+    unsigned int TickFor(std::uint64_t ftDue) const
+    {
+        const std::uint64_t nMs = (ftDue + 5000) / 10000;
+        return unsigned(nMs > std::uint64_t(nEarlyMs) ? nMs - nEarlyMs : 0);
+    }
+
+    fluid_sequencer_t* SequencerLocked() const
+    {
+        return state == State::Ready ? handles.pSequencer.get() : nullptr;
+    }
+
+    // Runs on the thread that renders, inside the sequencer.
+    static void OnSequencerEvent(unsigned int, fluid_event_t* pEvt, fluid_sequencer_t*, void* pData)
+    {
+        if (fluid_event_get_type(pEvt) != FLUID_SEQ_TIMER)
+            return;
+        auto* pFluid = static_cast<Fluid*>(pData);
+        const auto nCall = reinterpret_cast<std::uintptr_t>(fluid_event_get_data(pEvt));
+        std::function<void()> fn;
+        {
+            std::lock_guard lock(pFluid->callMutex);
+            const auto it = pFluid->calls.find(nCall);
+            if (it == pFluid->calls.end())
+                return;
+            fn = std::move(it->second);
+            pFluid->calls.erase(it);
+        }
+        fn();
+    }
+
     // The synthesiser with the first SoundFont that loads: the one the user
     // named, then the system's. A named one that cannot be used is reported
     // in one line that says why and what plays instead. Runs on the loader
     // thread while nothing else touches the handles.
     bool LoadSynth(std::string& strError)
     {
-        if (!CreateSynth(handles, 0.0, strError)) {
+        if (!CreateSynth(handles, 0.0, strError, !hooks.bNoEffects)) {
             handles.Reset();
             return false;
         }
+        AttachSequencer();
         fluid_synth_t* pSynth = handles.pSynth.get();
         std::string strWhy;
         if (!options.soundFont.isEmpty()) {
@@ -411,7 +515,16 @@ struct CFluidSynthOut::Fluid {
     bool bShuttingDown = false;
     // Written by the loader only while Loading; read under the mutex once Ready.
     SynthHandles handles;
+    std::unique_ptr<fluid_event_t, EventDeleter> pEvent;
+    fluid_seq_id_t nSynthDest = -1;
+    fluid_seq_id_t nCallDest = -1;
+    int nEarlyMs = 2;
     std::thread loader;
+
+    // The calls stamped and not yet made; taken by the rendering thread.
+    std::mutex callMutex;
+    std::map<std::uintptr_t, std::function<void()>> calls;
+    std::uintptr_t nLastCall = 0;
 };
 
 CFluidSynthOut::CFluidSynthOut(const MidiOutOptions& options)
@@ -439,6 +552,70 @@ void CFluidSynthOut::ShortMsg(std::uint32_t word)
     // dropped: played later, it would come in a burst with its neighbours.
     if (f.state == Fluid::State::Ready)
         f.ApplyLocked(word);
+}
+
+std::optional<std::uint64_t> CFluidSynthOut::Now()
+{
+    Fluid& f = *m_pFluid;
+    std::lock_guard lock(f.mutex);
+    fluid_sequencer_t* pSeq = f.SequencerLocked();
+    if (!pSeq)
+        return std::nullopt;
+    return std::uint64_t(fluid_sequencer_get_tick(pSeq)) * 10000;
+}
+
+void CFluidSynthOut::ShortMsgAt(std::uint32_t word, std::uint64_t ftDue)
+{
+    Fluid& f = *m_pFluid;
+    std::lock_guard lock(f.mutex);
+    f.RememberLocked(word);
+    if (f.state != Fluid::State::Ready)
+        return;  // a note is dropped, as when sent at once
+    fluid_sequencer_t* pSeq = f.SequencerLocked();
+    if (!pSeq) {
+        f.ApplyLocked(word);
+        return;
+    }
+    if (!MakeEvent(f.pEvent.get(), word))
+        return;
+    fluid_event_set_source(f.pEvent.get(), -1);
+    fluid_event_set_dest(f.pEvent.get(), f.nSynthDest);
+    fluid_sequencer_send_at(pSeq, f.pEvent.get(), f.TickFor(ftDue), 1);
+}
+
+void CFluidSynthOut::CallAt(std::uint64_t ftDue, std::function<void()> fn)
+{
+    Fluid& f = *m_pFluid;
+    std::unique_lock lock(f.mutex);
+    fluid_sequencer_t* pSeq = f.SequencerLocked();
+    if (!pSeq) {
+        lock.unlock();
+        fn();
+        return;
+    }
+    const std::uintptr_t nCall = ++f.nLastCall;
+    {
+        std::lock_guard callLock(f.callMutex);
+        f.calls.emplace(nCall, std::move(fn));
+    }
+    fluid_event_timer(f.pEvent.get(), reinterpret_cast<void*>(nCall));
+    fluid_event_set_source(f.pEvent.get(), -1);
+    fluid_event_set_dest(f.pEvent.get(), f.nCallDest);
+    fluid_sequencer_send_at(pSeq, f.pEvent.get(), f.TickFor(ftDue), 1);
+}
+
+void CFluidSynthOut::CancelScheduled()
+{
+    Fluid& f = *m_pFluid;
+    std::lock_guard lock(f.mutex);
+    if (fluid_sequencer_t* pSeq = f.SequencerLocked()) {
+        // The sequencer plays under its own lock: once these return, nothing
+        // that was stamped is played or called any more.
+        fluid_sequencer_remove_events(pSeq, -1, f.nSynthDest, -1);
+        fluid_sequencer_remove_events(pSeq, -1, f.nCallDest, -1);
+    }
+    std::lock_guard callLock(f.callMutex);
+    f.calls.clear();
 }
 
 void CFluidSynthOut::Retry()
@@ -541,6 +718,50 @@ std::vector<float> RenderOffline(const QString& soundFont,
 
     std::vector<float> mono(nTotal);
     for (std::size_t i = 0; i < nTotal; ++i)
+        mono[i] = 0.5f * (left[i] + right[i]);
+    return mono;
+}
+
+struct COfflineSynth::Impl {
+    SynthHandles h;
+};
+
+COfflineSynth::COfflineSynth(const QString& soundFont, int sampleRate, bool bEffects)
+    : m_pImpl(std::make_unique<Impl>())
+{
+    QuietSynthLogs();
+    std::string strError;
+    if (!CreateSynth(m_pImpl->h, sampleRate, strError, bEffects) ||
+        !LoadSoundFont(m_pImpl->h.pSynth.get(), soundFont).empty())
+        m_pImpl->h.Reset();
+}
+
+COfflineSynth::~COfflineSynth() = default;
+
+bool COfflineSynth::IsValid() const
+{
+    return m_pImpl->h.pSynth != nullptr;
+}
+
+void COfflineSynth::ShortMsg(std::uint32_t word)
+{
+    if (IsValid())
+        ApplyShortMsg(m_pImpl->h.pSynth.get(), word);
+}
+
+void COfflineSynth::Silence()
+{
+    if (IsValid())
+        fluid_synth_all_sounds_off(m_pImpl->h.pSynth.get(), -1);
+}
+
+std::vector<float> COfflineSynth::Render(int nFrames)
+{
+    if (!IsValid() || nFrames <= 0)
+        return {};
+    std::vector<float> left(nFrames), right(nFrames), mono(nFrames);
+    fluid_synth_write_float(m_pImpl->h.pSynth.get(), nFrames, left.data(), 0, 1, right.data(), 0, 1);
+    for (int i = 0; i < nFrames; ++i)
         mono[i] = 0.5f * (left[i] + right[i]);
     return mono;
 }

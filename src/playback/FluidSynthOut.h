@@ -16,6 +16,7 @@
 #include <QStringList>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -42,6 +43,10 @@ struct FluidSynthHooks {
     // No audio driver: the output is ready once its SoundFont is loaded, and
     // RenderByHand pulls its sound.
     bool bRenderByHand = false;
+    // No reverb and no chorus: their modulated delays make the sound of two
+    // notes differ from the sum of each note alone, which measurements of
+    // the notes' timing rely on.
+    bool bNoEffects = false;
 };
 
 class CFluidSynthOut : public IMidiOut {
@@ -60,6 +65,17 @@ public:
     // word at once. Otherwise a program change or controller is kept and
     // applied once the synthesiser is ready, and a note is dropped.
     void ShortMsg(std::uint32_t word) override;
+
+    // Once ready, stamped words are played by FluidSynth's sequencer on the
+    // synthesiser's own sample clock, so that they sound where they are due
+    // in the rendered audio, however the audio device paces the rendering.
+    // Before that there is no clock: words stamped are handled as ShortMsg
+    // handles them, calls are made at once. Words stamped are not seen by
+    // FluidSynthHooks::onApplied.
+    std::optional<std::uint64_t> Now() override;
+    void ShortMsgAt(std::uint32_t word, std::uint64_t ftDue) override;
+    void CallAt(std::uint64_t ftDue, std::function<void()> fn) override;
+    void CancelScheduled() override;
 
     // Opens again an output that failed, unless the last try was less than
     // kRetryIntervalMs ago. The player calls it on Play, so that a sound
@@ -90,6 +106,31 @@ private:
 
 // Makes every later OpenDefaultMidiOut create a CFluidSynthOut with these options.
 void InstallFluidSynthAsDefault(const MidiOutOptions& options);
+
+// A synthesiser with no audio output that renders only when asked: for
+// measuring what the player's notes sound like. A word takes effect at the
+// next block boundary (a block is 64 frames); the signal is mono, left and
+// right averaged.
+class COfflineSynth {
+public:
+    COfflineSynth(const QString& soundFont, int sampleRate, bool bEffects);
+    ~COfflineSynth();
+    COfflineSynth(const COfflineSynth&) = delete;
+    COfflineSynth& operator=(const COfflineSynth&) = delete;
+
+    // False if no synthesiser or SoundFont could be had.
+    bool IsValid() const;
+    void ShortMsg(std::uint32_t word);
+    // Every voice ends at once.
+    void Silence();
+    std::vector<float> Render(int nFrames);
+
+    static constexpr int kBlockFrames = 64;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> m_pImpl;
+};
 
 // Renders short MIDI words, each at its time in seconds from the start, for
 // totalSeconds without any audio device: a mono signal (left and right

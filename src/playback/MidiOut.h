@@ -1,10 +1,12 @@
 #pragma once
 // The MIDI output behind a small interface: it takes the 32-bit short message
-// (status in the lowest byte, then data 1, then data 2). The synthesiser's
-// library stays out of this header.
+// (status in the lowest byte, then data 1, then data 2), at once or stamped
+// with a time on the output's own clock. The synthesiser's library stays out
+// of this header.
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class IMidiOut {
@@ -14,6 +16,30 @@ public:
     // Tries again to open an output that failed; outputs that cannot fail
     // ignore it.
     virtual void Retry() {}
+
+    // Playing ahead of time. An output that keeps a clock of its own (the
+    // synthesiser's sample clock) gives its time in 100-ns units; one that
+    // has none, or none yet, gives nothing, and the caller sends each word
+    // when it is due.
+    virtual std::optional<std::uint64_t> Now() { return std::nullopt; }
+    // Plays word when the output's clock reaches ftDue; an output without a
+    // clock plays it at once.
+    virtual void ShortMsgAt(std::uint32_t word, std::uint64_t ftDue)
+    {
+        (void)ftDue;
+        ShortMsg(word);
+    }
+    // Calls fn when the output's clock reaches ftDue, together with the words
+    // stamped with the same time, on the output's own thread; an output
+    // without a clock calls it at once.
+    virtual void CallAt(std::uint64_t ftDue, std::function<void()> fn)
+    {
+        (void)ftDue;
+        fn();
+    }
+    // Drops every word and call stamped for later. When it returns, none of
+    // them is played or called any more.
+    virtual void CancelScheduled() {}
 };
 
 using MidiOutFactory = std::function<std::unique_ptr<IMidiOut>()>;
@@ -23,7 +49,8 @@ using MidiOutFactory = std::function<std::unique_ptr<IMidiOut>()>;
 void SetMidiOutFactory(MidiOutFactory factory);
 std::unique_ptr<IMidiOut> OpenDefaultMidiOut();
 
-// An output that keeps every word, for tests and for writing MIDI files.
+// An output that keeps every word, for tests and for writing MIDI files. A
+// stamped word is kept the moment it is given.
 class CRecordingMidiOut : public IMidiOut {
 public:
     explicit CRecordingMidiOut(std::shared_ptr<std::vector<std::uint32_t>> pLog)

@@ -105,28 +105,20 @@ constexpr int kNeckGapDlu = 4;
 }  // namespace
 
 CKivra01View::CKivra01View(QWidget* pParent)
-    : QWidget(pParent), m_pTimer(new QTimer(this)), m_pDueTimer(new QTimer(this)),
-      m_pOwnClock(std::make_unique<CSystemClock>())
+    : QWidget(pParent)
 {
-    m_pClock = m_pOwnClock.get();
     CreateControls();
     LayOutForm();
     resize(minimumSize());
     LayOutNeck();
-
-    m_pTimer->setTimerType(Qt::PreciseTimer);
-    m_pTimer->setInterval(10);
-    connect(m_pTimer, &QTimer::timeout, this, &CKivra01View::OnTimer);
-    m_pDueTimer->setTimerType(Qt::PreciseTimer);
-    m_pDueTimer->setSingleShot(true);
-    connect(m_pDueTimer, &QTimer::timeout, this, &CKivra01View::OnTimer);
+    ConnectPlayer();
 }
 
 CKivra01View::~CKivra01View() = default;
 
 void CKivra01View::SetClock(IClock* pClock)
 {
-    m_pClock = pClock ? pClock : m_pOwnClock.get();
+    m_Player.SetClock(pClock);
 }
 
 void CKivra01View::CreateSelectionControls()

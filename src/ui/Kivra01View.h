@@ -12,6 +12,7 @@
 
 #include "neck/GuitarNeck.h"
 #include "patterns/Placement.h"
+#include "playback/Player.h"
 #include "ui/DialogUnits.h"
 
 class CKivra01Doc;
@@ -126,16 +127,19 @@ public:
     int m_nFretOffset = 7;
     int m_nFromNote = 0;
     int m_nToNote = 14;
-    PatternNote m_aPlayNotes[kMaxPlayNotes] = {};
-    int m_nPlayCount = 0;
-    std::int16_t m_nPlayIndex = 0;
     bool m_bShowInactive = false;
-    // Player state.
-    int m_bPlaying = 0;
-    std::uint32_t m_nStepMs = 833;
-    std::uint64_t m_ftLastStep = 0;
 
     CGuitarNeck m_Neck;
+    // The player, after the neck whose output it schedules on. The play
+    // list, its position and the play state are the player's; placement and
+    // the form use them under these names.
+    CPlayer m_Player;
+    PatternNote (&m_aPlayNotes)[kMaxPlayNotes] = m_Player.m_aPlayNotes;
+    int& m_nPlayCount = m_Player.m_nPlayCount;
+    std::int16_t& m_nPlayIndex = m_Player.m_nPlayIndex;
+    int& m_bPlaying = m_Player.m_bPlaying;
+    const std::uint32_t& m_nStepMs = m_Player.m_nStepMs;
+    const std::uint64_t& m_ftLastStep = m_Player.m_ftLastStep;
 
     // The form's controls, for the frame and for tests.
     QComboBox* m_cbKey;
@@ -152,7 +156,7 @@ public:
     QPushButton* m_btnNonActive;
     QPushButton* m_btnAllNotesOff;
     QPushButton* m_btnAllNotesOn;
-    QTimer* PlayTimer() const { return m_pTimer; }
+    QTimer* PlayTimer() const { return m_Player.Timer(); }
 
     // The neck's label mode for the configuration dialog's choice.
     static int NeckDisplayFor(int nNoteDisplay);
@@ -180,11 +184,10 @@ private:
     void FollowParent();
     void FillPatternList();
     int CurrentPattern(PatternNote* pOut) const;
-    bool SetStepTimer();
+    void ConnectPlayer();
     void KillStepTimer();
     // Stops the steps but not the play state; the note sounding gets its note-off.
     void HaltPlayer();
-    void ArmDueTimer();
     void DrawPlayNote(const PatternNote& e, bool bHighlight);
 
     CKivra01Doc* m_pDoc = nullptr;
@@ -195,8 +198,4 @@ private:
     int m_nNeckTop = 0;
     CRect m_rcPanel;
     QPointer<QWidget> m_pWatched;
-    QTimer* m_pTimer;
-    QTimer* m_pDueTimer;
-    IClock* m_pClock;
-    std::unique_ptr<IClock> m_pOwnClock;
 };

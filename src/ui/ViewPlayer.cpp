@@ -1,8 +1,7 @@
-// The player: it steps through the play list up and back down at the tempo
-// of the slider, sounding each note and drawing it in the highlight colours
-// while it sounds. A 10-ms poll compares the clock with the step length, and
-// a single-shot timer armed for the due time lets a step run on time rather
-// than up to a poll late. Lateness is not made up later.
+// The form's side of the player: the Play and Stop buttons, the tempo slider
+// and edit and the Sound list hand over to the player (playback/Player.h),
+// which steps on a fixed grid; each step it shows is drawn here, the note
+// that sounded in its own colours and the one that sounds now highlighted.
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -11,7 +10,6 @@
 
 #include "document/Kivra01Doc.h"
 #include "platform/MessageBox.h"
-#include "playback/Clock.h"
 #include "playback/SoundList.h"
 #include "ui/Kivra01View.h"
 
@@ -34,39 +32,29 @@ int ReadDecimal(const QString& text)
 }
 }  // namespace
 
-bool CKivra01View::SetStepTimer()
+void CKivra01View::ConnectPlayer()
 {
-    m_pTimer->start();
-    return m_pTimer->isActive();
+    CPlayer::Host host;
+    host.output = [this] { return m_Neck.MidiOut(); };
+    host.fretOffset = [this] { return m_nFretOffset; };
+    host.showStep = [this](const PatternNote& last, const PatternNote& next) {
+        DrawPlayNote(last, false);
+        DrawPlayNote(next, true);
+    };
+    m_Player.SetHost(std::move(host));
 }
 
 void CKivra01View::KillStepTimer()
 {
-    m_pTimer->stop();
-    m_pDueTimer->stop();
-}
-
-void CKivra01View::ArmDueTimer()
-{
-    if (!m_pTimer->isActive())
-        return;
-    const std::uint64_t due = m_ftLastStep + std::uint32_t(m_nStepMs * 10000u);
-    const std::uint64_t now = m_pClock->NowFileTime();
-    const std::uint64_t remaining = due > now ? due - now : 0;
-    m_pDueTimer->start(int((remaining + 9999) / 10000));
+    m_Player.KillStepTimer();
 }
 
 void CKivra01View::RestartStepClock()
 {
-    const int b = m_slTempo->value();
-    m_nStepMs = std::uint32_t(60.0 / b * 1000.0);
-    m_ftLastStep = m_pClock->NowFileTime();
-    if (!SetStepTimer()) {
+    if (!m_Player.Restart(m_slTempo->value())) {
         AfxMessageBox(QStringLiteral("Error: Can't create timer"), this);
         QCoreApplication::exit(1);
-        return;
     }
-    ArmDueTimer();
 }
 
 void CKivra01View::DrawPlayNote(const PatternNote& e, bool bHighlight)
@@ -96,33 +84,13 @@ void CKivra01View::OnPlay()
 
 void CKivra01View::OnStop()
 {
-    KillStepTimer();
-    m_bPlaying = 0;
+    m_Player.Stop();
     m_Neck.AllNotesOff();
 }
 
 void CKivra01View::OnTimer()
 {
-    if (m_nPlayCount <= 0)
-        return;
-    const std::uint64_t now = m_pClock->NowFileTime();
-    if (now < m_ftLastStep + std::uint32_t(m_nStepMs * 10000u)) {
-        ArmDueTimer();
-        return;
-    }
-    m_ftLastStep = now;
-    if (m_nPlayIndex < 0 || m_nPlayIndex >= m_nPlayCount)
-        m_nPlayIndex = std::int16_t(m_nPlayCount - 1);
-    const PatternNote& last = m_aPlayNotes[m_nPlayIndex];
-    DrawPlayNote(last, false);
-    m_Neck.NoteOff(std::int16_t(last.nString), std::int16_t(last.nFret + m_nFretOffset));
-    m_nPlayIndex = std::int16_t(m_nPlayIndex + 1);
-    if (m_nPlayIndex > m_nPlayCount - 1)
-        m_nPlayIndex = 0;
-    const PatternNote& next = m_aPlayNotes[m_nPlayIndex];
-    m_Neck.NoteOn(std::int16_t(next.nString), std::int16_t(next.nFret + m_nFretOffset));
-    DrawPlayNote(next, true);
-    ArmDueTimer();
+    m_Player.OnTimer();
 }
 
 // A new key, mode or scale type, or the non-active notes shown or hidden:
@@ -131,8 +99,7 @@ void CKivra01View::OnTimer()
 // already off, so one note-off does it rather than Stop's 128.
 void CKivra01View::HaltPlayer()
 {
-    KillStepTimer();
-    m_Neck.ReleaseSoundingNotes();
+    m_Player.Halt();
 }
 
 // A file opened or a New while playing stops the steps; the note that was

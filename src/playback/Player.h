@@ -1,0 +1,121 @@
+#pragma once
+// The player: it steps through the play list up and back down at a tempo,
+// on a fixed grid: step k is due at the start plus k step lengths, however
+// late the tick that sends it, so the tempo never drifts.
+//
+// With an output that keeps a clock of its own (the synthesiser's sample
+// clock), each step's note-off and note-on are handed over a short
+// look-ahead before they are due, stamped with their time on that clock,
+// together with a call at the same time that shows the step; the picture
+// then follows the sound whatever the audio device's clock does. With any
+// other output (a recording, or a synthesiser still loading) the words go
+// out, and the step is shown, when the step is due on the player's clock.
+#include <QObject>
+#include <atomic>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "patterns/Placement.h"
+
+class IClock;
+class IMidiOut;
+class QTimer;
+
+class CPlayer : public QObject {
+    Q_OBJECT
+public:
+    enum class State { Stopped, Running, Halted };
+
+    // What the player needs from its owner.
+    struct Host {
+        // The output the notes go to (opened on first use); may give null.
+        std::function<IMidiOut*()> output;
+        // The neck fret of a play list entry's fret 0.
+        std::function<int()> fretOffset;
+        // Shows a step: last sounded until now, next sounds from now.
+        std::function<void(const PatternNote& last, const PatternNote& next)> showStep;
+    };
+
+    // How far ahead of its time a step is handed to a clocked output: more
+    // than the 10-ms tick and the lateness a busy machine gives it, less
+    // than the shortest step (100 ms).
+    static constexpr int kLookAheadMs = 80;
+    static constexpr int kTickMs = 10;
+
+    explicit CPlayer(QObject* pParent = nullptr);
+    ~CPlayer() override;
+
+    void SetHost(Host host) { m_host = std::move(host); }
+    // The clock of the steps when the output keeps none; null: the machine's.
+    void SetClock(IClock* pClock);
+
+    // Starts the steps at a tempo: the next step is due one step length from
+    // now, and steps handed ahead and not yet played are taken back. False
+    // if the tick cannot run.
+    bool Restart(int nBpm);
+    // The steps end and nothing more sounds; the play state says stopped.
+    // The caller silences the output.
+    void Stop();
+    // The steps end; the note sounding gets its note-off; the play state is
+    // kept, so that a new tempo resumes.
+    void Halt();
+    // The steps end; nothing is sent.
+    void KillStepTimer();
+    // One tick: hands over (or sends) every step that has come due.
+    void OnTimer();
+
+    State GetState() const;
+    QTimer* Timer() const { return m_pTimer; }
+    // 60 / bpm seconds, in whole milliseconds rounded down.
+    static std::uint32_t StepMsFor(int nBpm);
+
+    // The play list that placement builds, the entry that sounds now (every
+    // rebuild sets it to the last entry, so that the next step plays the
+    // first), the play state (1 from Play until Stop or the form's first
+    // update), the step length and the time the last step sent was due.
+    PatternNote m_aPlayNotes[kMaxPlayNotes] = {};
+    int m_nPlayCount = 0;
+    std::int16_t m_nPlayIndex = 0;
+    int m_bPlaying = 0;
+    std::uint32_t m_nStepMs = 833;
+    std::uint64_t m_ftLastStep = 0;
+
+private:
+    // A step handed to the output ahead of its time.
+    struct Pending {
+        std::uint64_t nSerial;
+        std::int16_t nIndexBefore;  // the play list position before it
+        int nNoteOn;
+    };
+
+    IMidiOut* Output() const;
+    void Step(IMidiOut* pOut, bool bAhead, std::uint64_t ftDue);
+    // Takes back the steps handed over and not yet played.
+    void TakeBackPending();
+    // Forgets the steps the output has played; the last one's note sounds.
+    void SettlePlayed();
+    void ArmDueTimer(std::uint64_t ftNow, std::uint64_t ftAhead);
+    void ShowIfCurrent(std::uint64_t nGeneration, const PatternNote& last, const PatternNote& next);
+
+    Host m_host;
+    IClock* m_pClock;
+    std::unique_ptr<IClock> m_pOwnClock;
+    QTimer* m_pTimer;     // the 10-ms tick
+    QTimer* m_pDueTimer;  // a single shot at the next step's time
+    std::uint64_t m_ftNextDue = 0;  // the next step not yet sent
+    bool m_bOnOutputClock = false;  // m_ftNextDue is on the output's clock
+    // The note whose note-on was played last and not yet ended.
+    std::optional<int> m_nSoundingNote;
+    // Steps handed ahead, their output, and the position after the last.
+    std::deque<Pending> m_pending;
+    IMidiOut* m_pAheadOut = nullptr;
+    std::int16_t m_nIndexAfterPending = 0;
+    std::uint64_t m_nSerial = 0;
+    // The serial of the last step the output has played, set on its thread.
+    std::shared_ptr<std::atomic<std::uint64_t>> m_pPlayed = std::make_shared<std::atomic<std::uint64_t>>(0);
+    // Steps shown after the player was halted or stopped are not shown.
+    std::uint64_t m_nGeneration = 0;
+};

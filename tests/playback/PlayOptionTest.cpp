@@ -1,0 +1,152 @@
+// modora --play, run for real with FluidSynth's file driver: the recorded
+// notes keep the 600-BPM grid, 4410 frames apart at 44.1 kHz, without drift.
+// The run lasts MODORA_PLAY_CHECK_SECONDS (6 unless set).
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+
+#include "document/Kivra01Doc.h"
+#include "support/OnsetMeasure.h"
+#include "ui/Kivra01View.h"
+
+namespace {
+
+const QString kTimGM6mb = QStringLiteral("/usr/share/sounds/sf2/TimGM6mb.sf2");
+constexpr int kRate = 44100;
+constexpr int kStepFrames = 4410;  // 100 ms
+constexpr int kBlock = COfflineSynth::kBlockFrames;
+
+// The samples of a 16-bit stereo WAV as a mono signal; a file whose writer
+// was ended before it could fill in the lengths is read to its end.
+std::vector<float> ReadWav(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = file.readAll();
+    const int nData = bytes.indexOf("data");
+    if (nData < 0)
+        return {};
+    std::vector<float> mono;
+    for (qsizetype i = nData + 8; i + 4 <= bytes.size(); i += 4) {
+        std::int16_t left = 0, right = 0;
+        std::memcpy(&left, bytes.constData() + i, 2);
+        std::memcpy(&right, bytes.constData() + i + 2, 2);
+        mono.push_back((float(left) + float(right)) / 2.0f / 32768.0f);
+    }
+    return mono;
+}
+
+// The notes the form plays for a document, in the order of its steps.
+std::vector<int> PlayedNotes(CKivra01Doc& doc)
+{
+    CKivra01View view;
+    view.SetDocument(&doc);
+    view.OnInitialUpdate();
+    std::vector<int> notes;
+    for (int i = 0; i < view.m_nPlayCount; ++i)
+        notes.push_back(CGuitarNeck::MidiNoteNumber(view.m_aPlayNotes[i].nString,
+                                                    view.m_aPlayNotes[i].nFret + view.m_nFretOffset));
+    return notes;
+}
+
+}  // namespace
+
+TEST(PlayOption, TheRecordedNotesKeepTheGrid)
+{
+    if (!QFile::exists(kTimGM6mb))
+        GTEST_SKIP() << "timgm6mb-soundfont is not installed";
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    CKivra01Doc doc;
+    doc.m_nBPM = 600;
+    const QString kvr = dir.filePath(QStringLiteral("fast.kvr"));
+    const QString wav = dir.filePath(QStringLiteral("played.wav"));
+    QFile settings(kvr);
+    ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+    settings.write(doc.Serialize());
+    settings.close();
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("run")));
+    QFile::setPermissions(dir.filePath(QStringLiteral("run")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    QProcess modora;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir.filePath(QStringLiteral("run")));
+    modora.setProcessEnvironment(env);
+    modora.setWorkingDirectory(dir.path());
+    modora.start(QStringLiteral(MODORA_BINARY), {"--play", "--audio-driver", "file", "--audio-file", wav,
+                                                "--soundfont", kTimGM6mb, kvr});
+    ASSERT_TRUE(modora.waitForStarted());
+    const int nSeconds = qEnvironmentVariableIsSet("MODORA_PLAY_CHECK_SECONDS")
+                             ? qEnvironmentVariableIntValue("MODORA_PLAY_CHECK_SECONDS")
+                             : 6;
+    EXPECT_FALSE(modora.waitForFinished(nSeconds * 1000)) << "modora ended early: " << modora.readAllStandardError().toStdString();
+    modora.terminate();
+    modora.waitForFinished(10000);
+
+    std::vector<float> signal = ReadWav(wav);
+    ASSERT_GT(signal.size(), std::size_t(2 * kRate)) << "too little was recorded";
+    signal.resize(signal.size() - kRate / 4);  // the end may be cut short
+    // The driver's 16-bit samples carry a dither of a step or two.
+    const auto first = std::find_if(signal.begin(), signal.end(), [](float f) { return std::abs(f) > 0.003f; });
+    ASSERT_NE(first, signal.end()) << "nothing sounded";
+    const double dFirst = double((first - signal.begin()) / kBlock * kBlock);
+
+    // The first note heard may be any of the list (the notes before the
+    // synthesiser was ready went unheard); it is the one that matches.
+    const std::vector<int> list = PlayedNotes(doc);
+    ASSERT_FALSE(list.empty());
+    COnsetFinder finder(kTimGM6mb, kRate, 24, true);
+    finder.m_bFollow = true;
+    auto Sequence = [&](std::size_t nFirst, std::size_t nCount) {
+        std::vector<PlayedNote> notes;
+        for (std::size_t k = 0; k < nCount; ++k)
+            notes.push_back({list[(nFirst + k) % list.size()], dFirst + double(k) * kStepFrames});
+        return notes;
+    };
+    std::size_t nFirst = 0;
+    double dBest = 1e300;
+    for (std::size_t j = 0; j < list.size(); ++j) {
+        const double d = finder.Find(signal, Sequence(j, 3)).dWorstMismatch;
+        if (d < dBest) {
+            dBest = d;
+            nFirst = j;
+        }
+    }
+    const std::size_t nSteps = std::size_t((double(signal.size()) - dFirst) / kStepFrames) - 1;
+    const OnsetResult result = finder.Find(signal, Sequence(nFirst, nSteps));
+    // A note sounding late shows as a poor match at its place; a wrong or
+    // missing note as a poor match everywhere.
+    EXPECT_LT(result.dWorstMismatch, 1.0);
+
+    // The first note may have sounded the moment the synthesiser was ready,
+    // before the steps moved to its clock: the grid is measured from the
+    // second. A note the interface handed over later than its look-ahead (on
+    // a machine loaded far beyond its cores) sounds late but leaves the grid
+    // where it was: one in a hundred is let pass, and shown.
+    const std::int64_t nGridStart = result.onsets[1];
+    std::int64_t nWorst = 0;
+    std::size_t nOffGrid = 0;
+    for (std::size_t k = 1; k < result.onsets.size(); ++k) {
+        const std::int64_t nOff = result.onsets[k] - nGridStart - std::int64_t(k - 1) * kStepFrames;
+        nWorst = std::max(nWorst, std::abs(nOff));
+        if (std::abs(nOff) > kBlock) {
+            ++nOffGrid;
+            std::printf("note %zu is %lld frames off the grid\n", k, static_cast<long long>(nOff));
+        }
+    }
+    EXPECT_LE(nOffGrid, std::max<std::size_t>(1, result.onsets.size() / 100));
+    const std::int64_t nDrift = result.onsets.back() - nGridStart - std::int64_t(result.onsets.size() - 2) * kStepFrames;
+    EXPECT_LE(std::abs(nDrift), kBlock);
+    std::printf("%zu notes over %.1f s: %zu off the grid by more than a block, the worst by %lld frames; "
+                "drift of the last %lld frames; worst match %.2g\n",
+                result.onsets.size(), double(signal.size()) / kRate, nOffGrid, static_cast<long long>(nWorst),
+                static_cast<long long>(nDrift), result.dWorstMismatch);
+}

@@ -1,0 +1,259 @@
+// The player without a form: the grid its steps are stamped on, what an
+// output with a clock of its own receives ahead of time, what is taken back
+// at a halt or Stop, and the picture following the played steps.
+#include "playback/Player.h"
+
+#include <QCoreApplication>
+#include <QRandomGenerator>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+#include "playback/Clock.h"
+#include "playback/MidiOut.h"
+
+namespace {
+
+constexpr std::uint64_t kMs = 10000;  // clock units per millisecond
+
+// An output with a clock moved by hand: stamped words and calls wait until
+// the clock reaches them, then play in the order of their times.
+class CClockedOut : public IMidiOut {
+public:
+    struct Word {
+        std::uint64_t ftAt;
+        std::uint32_t word;
+    };
+    bool bHasClock = true;
+    std::uint64_t ftNow = 7'000 * kMs;
+    std::vector<Word> given;   // stamped words as handed over
+    std::vector<Word> played;  // words as they sound, stamped ones at their time
+    int nCancels = 0;
+
+    std::optional<std::uint64_t> Now() override
+    {
+        return bHasClock ? std::optional(ftNow) : std::nullopt;
+    }
+    void ShortMsg(std::uint32_t word) override { played.push_back({ftNow, word}); }
+    void ShortMsgAt(std::uint32_t word, std::uint64_t ftDue) override
+    {
+        given.push_back({ftNow, word});
+        m_waiting.push_back({ftDue, word, {}});
+    }
+    void CallAt(std::uint64_t ftDue, std::function<void()> fn) override { m_waiting.push_back({ftDue, 0, fn}); }
+    void CancelScheduled() override
+    {
+        ++nCancels;
+        m_waiting.clear();
+    }
+    void Advance(std::uint64_t ms)
+    {
+        ftNow += ms * kMs;
+        std::stable_sort(m_waiting.begin(), m_waiting.end(), [](const auto& a, const auto& b) { return a.ftAt < b.ftAt; });
+        while (!m_waiting.empty() && m_waiting.front().ftAt <= ftNow) {
+            const Waiting w = m_waiting.front();
+            m_waiting.erase(m_waiting.begin());
+            if (w.fn)
+                w.fn();
+            else
+                played.push_back({w.ftAt, w.word});
+        }
+    }
+
+private:
+    struct Waiting {
+        std::uint64_t ftAt;
+        std::uint32_t word;
+        std::function<void()> fn;
+    };
+    std::vector<Waiting> m_waiting;
+};
+
+bool IsNoteOn(std::uint32_t word)
+{
+    return (word & 0xF0) == 0x90;
+}
+
+int NoteOf(std::uint32_t word)
+{
+    return int(word >> 8) & 0x7F;
+}
+
+}  // namespace
+
+class PlayerAlone : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        // a, b, c on the high E string at frets 0, 2, 4: notes 64, 66, 68,
+        // played a b c c b a.
+        const PatternNote a{1, 0, 0, 1}, b{1, 2, 1, 2}, c{1, 4, 2, 4};
+        const PatternNote list[] = {a, b, c, c, b, a};
+        std::copy(std::begin(list), std::end(list), m_player.m_aPlayNotes);
+        m_player.m_nPlayCount = 6;
+        m_player.m_nPlayIndex = 5;
+        CPlayer::Host host;
+        host.output = [this] { return &m_out; };
+        host.fretOffset = [] { return 0; };
+        host.showStep = [this](const PatternNote&, const PatternNote& next) { m_shown.push_back(next.nFret); };
+        m_player.SetHost(std::move(host));
+        m_player.SetClock(&m_clock);
+    }
+    void Play(int nBpm)
+    {
+        m_player.m_bPlaying = 1;
+        ASSERT_TRUE(m_player.Restart(nBpm));
+    }
+    // Ticks every tickMs of the output's clock for ms.
+    void Run(int ms, int tickMs = 10)
+    {
+        for (int t = 0; t < ms; t += tickMs) {
+            m_out.Advance(tickMs);
+            m_clock.Advance(tickMs);
+            m_player.OnTimer();
+        }
+    }
+    std::vector<int> NotesPlayed() const
+    {
+        std::vector<int> notes;
+        for (const auto& w : m_out.played)
+            if (IsNoteOn(w.word))
+                notes.push_back(NoteOf(w.word));
+        return notes;
+    }
+
+    CManualClock m_clock{3'000 * kMs};
+    CClockedOut m_out;
+    CPlayer m_player;
+    std::vector<int> m_shown;  // frets of the notes shown as sounding
+};
+
+// Ticks come 1 to 29 ms apart, as a busy interface delivers them; each step
+// is still handed over before it is due and stamped on the grid of the
+// output's clock, a note-off before each note-on, and the list is played up
+// and down without a gap or a repeat after 1000 steps.
+TEST_F(PlayerAlone, StepsAreStampedOnAFixedGridHoweverLateTheTicks)
+{
+    const std::uint64_t ftStart = m_out.ftNow;
+    Play(600);
+    QRandomGenerator random(15);
+    while (std::count_if(m_out.given.begin(), m_out.given.end(), [](const auto& w) { return IsNoteOn(w.word); }) < 1000) {
+        const int nGap = 1 + int(random.bounded(29));
+        Run(nGap, nGap);
+    }
+    m_out.Advance(1000);
+
+    int k = 0;
+    const int expected[] = {64, 66, 68, 68, 66, 64};
+    for (std::size_t i = 0; i + 1 < m_out.played.size(); i += 2) {
+        const auto& off = m_out.played[i];
+        const auto& on = m_out.played[i + 1];
+        ++k;
+        ASSERT_EQ(on.ftAt, ftStart + std::uint64_t(k) * 100 * kMs) << "step " << k;
+        ASSERT_EQ(off.ftAt, on.ftAt);
+        ASSERT_FALSE(IsNoteOn(off.word));
+        ASSERT_TRUE(IsNoteOn(on.word));
+        ASSERT_EQ(NoteOf(on.word), expected[(k - 1) % 6]) << "step " << k;
+        ASSERT_EQ(NoteOf(off.word), k == 1 ? 64 : expected[(k - 2) % 6]);
+    }
+    EXPECT_GE(k, 1000);
+    for (std::size_t i = 0; i < m_out.given.size(); ++i) {
+        const std::uint64_t ftDue = ftStart + (i / 2 + 1) * 100 * kMs;
+        EXPECT_LT(m_out.given[i].ftAt, ftDue) << "handed over late: word " << i;
+        EXPECT_GE(m_out.given[i].ftAt + CPlayer::kLookAheadMs * kMs, ftDue) << "handed over too early: word " << i;
+    }
+}
+
+// The picture changes when the output plays the step, not when it is
+// handed over, and on the interface's thread.
+TEST_F(PlayerAlone, TheHighlightFollowsThePlayedStep)
+{
+    Play(600);
+    Run(60);  // step 1 (due at 100 ms) is handed over, not played
+    ASSERT_EQ(m_out.given.size(), 2u);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(m_shown.empty());
+    Run(40);  // played at 100 ms
+    EXPECT_TRUE(m_shown.empty());  // not from the output's thread
+    QCoreApplication::processEvents();
+    EXPECT_EQ(m_shown, std::vector<int>{0});
+}
+
+// A halt takes back the step handed over and not played: it never sounds,
+// is never shown, the note-off goes to the note that does sound, and the
+// next start plays the step that was taken back.
+TEST_F(PlayerAlone, AHaltTakesBackWhatWasNotPlayed)
+{
+    Play(600);
+    Run(160);  // step 1 (a) played at 100 ms; step 2 (b, due at 200) handed over
+    ASSERT_EQ(NotesPlayed(), std::vector<int>{64});
+    ASSERT_EQ(m_out.given.size(), 4u);
+    m_out.Advance(0);
+    m_out.played.clear();
+    m_player.Halt();
+    EXPECT_EQ(m_out.nCancels, 1);
+    ASSERT_EQ(m_out.played.size(), 1u);
+    EXPECT_EQ(m_out.played[0].word, 0x80u | 64u << 8);  // a ends, at once
+    EXPECT_EQ(m_player.GetState(), CPlayer::State::Halted);
+    m_out.Advance(500);
+    QCoreApplication::processEvents();  // a's highlight, posted before the halt, is not shown
+    EXPECT_TRUE(m_shown.empty());
+    EXPECT_EQ(NotesPlayed(), std::vector<int>{});
+
+    ASSERT_TRUE(m_player.Restart(600));
+    Run(100);
+    EXPECT_EQ(NotesPlayed(), std::vector<int>{66});  // b, taken back, comes next
+}
+
+// Stop takes back the same and sends nothing itself (the form silences the
+// output); after it, nothing stamped plays, and Play goes on with b.
+TEST_F(PlayerAlone, AfterStopNothingStampedPlays)
+{
+    Play(600);
+    Run(160);
+    m_out.played.clear();
+    m_player.Stop();
+    EXPECT_EQ(m_player.GetState(), CPlayer::State::Stopped);
+    EXPECT_EQ(m_out.nCancels, 1);
+    Run(1000);
+    EXPECT_TRUE(m_out.played.empty());
+    Play(600);
+    Run(100);
+    EXPECT_EQ(NotesPlayed(), std::vector<int>{66});
+}
+
+// A synthesiser still loading has no clock: the steps go out when due on
+// the player's clock. When its clock comes, the grid moves over to it with
+// the next step at the same distance.
+TEST_F(PlayerAlone, AnOutputThatGetsItsClockLaterTakesOverTheGrid)
+{
+    m_out.bHasClock = false;
+    Play(600);
+    Run(250);  // steps at 100 and 200 ms, sent at once
+    EXPECT_EQ(NotesPlayed(), (std::vector<int>{64, 66}));
+    EXPECT_TRUE(m_out.given.empty());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(m_shown, (std::vector<int>{0, 2}));
+    m_out.bHasClock = true;
+    const std::uint64_t ftClockCame = m_out.ftNow;
+    Run(50);
+    ASSERT_EQ(m_out.given.size(), 2u);
+    EXPECT_EQ(m_out.played.back().ftAt, ftClockCame + 50 * kMs);  // due 300 ms, 50 ms after 250
+    EXPECT_EQ(NotesPlayed(), (std::vector<int>{64, 66, 68}));
+}
+
+// An interface that does not tick for a second does not get a burst of
+// notes: one step, then the grid goes on.
+TEST_F(PlayerAlone, StepsMissedByMoreThanAStepAreSkippedNotPlayedInABurst)
+{
+    m_out.bHasClock = false;
+    Play(600);
+    Run(1000, 1000);
+    EXPECT_EQ(NotesPlayed(), std::vector<int>{64});
+    m_out.played.clear();
+    Run(100);
+    EXPECT_EQ(NotesPlayed(), std::vector<int>{66});
+    EXPECT_EQ(m_player.m_ftLastStep % (100 * kMs), 0u);
+}
