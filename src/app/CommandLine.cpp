@@ -10,13 +10,16 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "app/Export.h"
+#include "app/Preferences.h"
 #include "document/Kivra01Doc.h"
 #include "patterns/Placement.h"
 #include "platform/MessageBox.h"
 #include "platform/SafeFile.h"
 #include "playback/SoundList.h"
+#include "theory/Intervals.h"
 #include "theory/NoteNames.h"
 #include "theory/ScaleCatalogue.h"
 #include "ui/Kivra01View.h"
@@ -27,7 +30,9 @@ constexpr int kStatusBadOption = 2;
 
 const char* const kModeNamesShort[kNumModes] = {"Ionian", "Dorian", "Phrygian", "Lydian",
                                                 "Mixolydian", "Aeolian", "Locrian"};
-const char* const kLabelNames[] = {"names", "fingers", "none"};
+// The file's three label choices, then the interval labels of the preferences.
+const char* const kLabelNames[] = {"names", "fingers", "none", "intervals"};
+constexpr int kIntervalLabelChoice = 3;
 const char* const kPrintModeNames[] = {"screen", "group-bw", "group-color"};
 constexpr int kPrintModes[] = {0, 4, 5};
 
@@ -80,6 +85,7 @@ struct BatchChoice {
     std::optional<int> key, scaleType, mode, pattern, frets, labels, from, to, tempo, sound;
     bool bAllNotes = false;
     int nPrintMode = 0;
+    Preferences practice;  // the practice aids asked for; the profile's are not read
 };
 
 class ChoiceReader {
@@ -201,6 +207,7 @@ bool ReadChoice(const QCommandLineParser& p, const CommandLineOptions& o, BatchC
             c.exportOptions.pageSize = *size == 0 ? QPageSize::A4 : QPageSize::Letter;
     }
     c.bAllNotes = p.isSet(o.allNotes);
+    ReadPracticeOptions(p, o, c.practice);
     return r.Ok();
 }
 
@@ -304,7 +311,7 @@ bool PrepareDocument(const BatchChoice& c, CKivra01Doc& doc, Failure& failure)
     }
     if (c.frets)
         doc.m_nNumFrets = *c.frets;
-    if (c.labels)
+    if (c.labels && *c.labels != kIntervalLabelChoice)
         doc.m_nNoteDisplay = *c.labels;
     if (c.tempo)
         doc.m_nBPM = *c.tempo;
@@ -341,8 +348,12 @@ bool PrintScaleInfo(const CKivra01View& view, QString& reason)
 {
     const int k = view.m_nKey;
     const int t = view.m_nScaleType;
-    const std::string lines[] = {GetKeyNotesLine(k, t) + "\t" + GetKeyNote(k, t, 0),
-                                 GetIntervalsLine(t) + "\t1", GetStepsLine(t)};
+    std::vector<std::string> lines = {GetKeyNotesLine(k, t) + "\t" + GetKeyNote(k, t, 0), GetIntervalsLine(t) + "\t1",
+                                      GetStepsLine(t)};
+    // A mode of the major scale other than Ionian follows from its own key note.
+    if (const int m = view.IntervalRootMode(); t == 0 && m > 0 && m < kNumModes)
+        lines.insert(lines.end(), {GetModeTitle(k, m), GetModeNotesLine(k, m), GetModeIntervalsLine(k, m),
+                                   GetModeStepsLine(m)});
     errno = 0;
     for (const std::string& line : lines)
         if (std::printf("%s\n", line.c_str()) < 0)
@@ -372,7 +383,7 @@ void AddCommandLineOptions(QCommandLineParser& parser, CommandLineOptions& optio
     parser.addOptions({options.soundFont, options.audioDriver, options.audioFile, options.exportTo,
                        options.scaleInfo, options.key, options.scale, options.mode, options.pattern, options.frets,
                        options.labels, options.allNotes, options.from, options.to, options.tempo, options.sound,
-                       options.printMode, options.pageSize, options.pictureScale});
+                       options.printMode, options.pageSize, options.pictureScale, options.leftHanded});
     parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("A settings file (.kvr) to open."),
                                  QStringLiteral("[FILE.kvr]"));
 }
@@ -400,6 +411,14 @@ bool IsBatchCommand(const QCommandLineParser& parser, const CommandLineOptions& 
     return parser.isSet(options.exportTo) || parser.isSet(options.scaleInfo);
 }
 
+void ReadPracticeOptions(const QCommandLineParser& parser, const CommandLineOptions& options, Preferences& prefs)
+{
+    if (parser.isSet(options.leftHanded))
+        prefs.bLeftHanded = true;
+    if (parser.isSet(options.labels))
+        prefs.bIntervalLabels = FindName(parser.value(options.labels), kLabelNames) == kIntervalLabelChoice;
+}
+
 int RunBatchCommand(const QCommandLineParser& parser, const CommandLineOptions& options)
 {
     BatchChoice choice;
@@ -407,8 +426,10 @@ int RunBatchCommand(const QCommandLineParser& parser, const CommandLineOptions& 
     CKivra01Doc doc;
     auto view = std::make_unique<CKivra01View>();
     view->SetDocument(&doc);
-    if (!ReadChoice(parser, options, choice, failure) || !PrepareDocument(choice, doc, failure) ||
-        !ShowSelection(choice, *view, failure)) {
+    const bool bReady = ReadChoice(parser, options, choice, failure) && PrepareDocument(choice, doc, failure);
+    if (bReady)
+        view->SetPracticeAids(choice.practice.bLeftHanded, choice.practice.bIntervalLabels);
+    if (!bReady || !ShowSelection(choice, *view, failure)) {
         PrintError(failure.text);
         return failure.nStatus;
     }

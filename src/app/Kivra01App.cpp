@@ -101,6 +101,7 @@ bool CKivra01App::InitInstance()
     };
     AfterRecentChange();
 
+    StartPracticeAids();
     m_doc.OnNewDocument();
     view->OnInitialUpdate();
     // A file that was asked for and cannot be had ends the program, after
@@ -113,6 +114,31 @@ bool CKivra01App::InitInstance()
     frame->showMaximized();
     m_bRunning = true;
     return true;
+}
+
+void CKivra01App::StartPracticeAids()
+{
+    m_prefs.Read(*m_pSettings);
+    if (m_options.adjustPreferences) {
+        const Preferences stored = m_prefs;
+        m_options.adjustPreferences(m_prefs);
+        if (!(m_prefs == stored))
+            m_prefs.Write(*m_pSettings);
+    }
+    CMainFrame* frame = m_pFrame.get();
+    frame->m_actLeftHanded->setChecked(m_prefs.bLeftHanded);
+    frame->m_actIntervalLabels->setChecked(m_prefs.bIntervalLabels);
+    GetView()->SetPracticeAids(m_prefs.bLeftHanded, m_prefs.bIntervalLabels);
+    const std::pair<QAction*, bool Preferences::*> switches[] = {
+        {frame->m_actLeftHanded, &Preferences::bLeftHanded},
+        {frame->m_actIntervalLabels, &Preferences::bIntervalLabels}};
+    for (const auto& [act, member] : switches) {
+        connect(act, &QAction::toggled, this, [this, member = member](bool bOn) {
+            m_prefs.*member = bOn;
+            m_prefs.Write(*m_pSettings);
+            GetView()->SetPracticeAids(m_prefs.bLeftHanded, m_prefs.bIntervalLabels);
+        });
+    }
 }
 
 void CKivra01App::AfterRecentChange()

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "app/HandOver.h"
+#include "app/Preferences.h"
 #include "app/RecentFiles.h"
 #include "document/Kivra01Doc.h"
 
@@ -26,6 +27,9 @@ struct AppOptions {
     HandOverLimits handOverLimits;
     // How often hand-overs waiting for a modal window look whether it closed.
     int handOverRetryMs = 100;
+    // Changes the preferences read from the profile (the command line's
+    // choices); what it changes is stored.
+    std::function<void(Preferences&)> adjustPreferences;
 };
 
 class CKivra01App : public QObject {
@@ -46,6 +50,7 @@ public:
     CKivra01View* GetView() const;
     CKivra01Doc& GetDocument() { return m_doc; }
     CRecentFileList& GetRecentFiles() { return m_recent; }
+    const Preferences& GetPreferences() const { return m_prefs; }
 
     void OnFileNew();
     void OnFileOpen();
@@ -78,6 +83,9 @@ private:
     void AfterRecentChange();
     void StartServer();
     void ProcessHandOvers();
+    // The practice aids of the View menu: from the profile to the view, and
+    // stored again whenever their menu items change them.
+    void StartPracticeAids();
 
     AppOptions m_options;
     std::unique_ptr<QSettings> m_pSettings;
@@ -90,4 +98,5 @@ private:
     bool m_bHandlingHandOvers = false;
     bool m_bRunning = false;
     int m_nPreviewPages = 0;
+    Preferences m_prefs;
 };

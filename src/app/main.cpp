@@ -79,6 +79,9 @@ int main(int argc, char** argv)
     InstallFluidSynthAsDefault(sound);
 
     AppOptions appOptions;
+    appOptions.adjustPreferences = [&parser, &options](Preferences& prefs) {
+        ReadPracticeOptions(parser, options, prefs);
+    };
     appOptions.fileToOpen = file;
     appOptions.socketPath = socketPath;
     appOptions.listenForFiles = !socketPath.isEmpty();

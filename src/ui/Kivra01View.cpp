@@ -399,8 +399,8 @@ void CKivra01View::OnInitialUpdate()
     if (PatternFromListPos(m_nScaleType, m_nPatternSel, kind, index))
         m_nPatternIndex = std::int16_t(index);
 
-    if (doc.m_nNoteDisplay >= 0 && doc.m_nNoteDisplay <= 2)
-        m_Neck.SetNoteDisplay(doc.m_nNoteDisplay, m_nKey, m_nScaleType);
+    if (const int d = LabelDisplay(); d >= 0 && d <= 2)
+        m_Neck.SetNoteDisplay(d, m_nKey, m_nScaleType);
     m_cbMode->setEnabled(m_nScaleType == 0);
     FillPatternList();
     m_cbPattern->setCurrentIndex(doc.m_nPatternSel);

@@ -116,6 +116,8 @@ void CKivra01View::PreparePrintNecks(int H, int V, const std::function<void(CGui
     const CKivra01Doc& doc = *m_pDoc;
     const PrintLayout layout = ComputePrintLayout(H, V, m_nPrintMode, m_nPatternKind, m_nScaleType);
     CGuitarNeck neck;
+    neck.SetLeftHanded(m_Neck.m_bLeftHanded);
+    neck.SetIntervalLabels(m_Neck.m_bIntervalLabels, IntervalRootMode());
     ApplyStyle(neck, layout.style);
     neck.SetBoardWidth(layout.nRight - layout.nLeft);
 
@@ -139,7 +141,7 @@ void CKivra01View::PreparePrintNecks(int H, int V, const std::function<void(CGui
             neck.DrawNote(nullptr, std::int16_t(e.nString), std::int16_t(e.nFret + m_nFretOffset),
                           std::int16_t(key ? doc.m_nKeyShape : doc.m_nNonKeyShape),
                           key ? doc.m_crKeyBack : doc.m_crNonKeyBack, key ? doc.m_crKeyText : doc.m_crNonKeyText,
-                          std::int16_t(doc.m_nNoteDisplay == 1 ? e.nFinger : 0), std::int16_t(doc.m_nNoteDisplay));
+                          std::int16_t(LabelDisplay() == 1 ? e.nFinger : 0), std::int16_t(LabelDisplay()));
         }
         onNeck(neck);
         return;
@@ -176,7 +178,7 @@ void CKivra01View::MarkPrintPattern(CGuitarNeck& neck, int nScaleType, int nKind
         const bool key = e.nDegree == nMode;
         neck.DrawNote(nullptr, std::int16_t(e.nString), std::int16_t(e.nFret + nStartFret),
                       std::int16_t(key ? doc.m_nKeyShape : doc.m_nNonKeyShape), key ? crKeyBack : crNonKeyBack,
-                      key ? crKeyText : crNonKeyText, std::int16_t(doc.m_nNoteDisplay == 1 ? e.nFinger : 0),
-                      std::int16_t(doc.m_nNoteDisplay));
+                      key ? crKeyText : crNonKeyText, std::int16_t(LabelDisplay() == 1 ? e.nFinger : 0),
+                      std::int16_t(LabelDisplay()));
     }
 }

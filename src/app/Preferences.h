@@ -1,0 +1,36 @@
+#pragma once
+// The program's own preferences, beside the settings document: what the
+// program can do beyond the settings file, each off by default. They live
+// in the profile's "Preferences" group (the profile that also keeps the
+// recent-file list), are read once at start, are handed to the view, the
+// printout and the exports like the document, and change only through
+// their menu items and the command line. The 100-byte settings file knows
+// nothing of them.
+class QSettings;
+
+struct Preferences {
+    // Keys of the profile, under kGroup.
+    static constexpr const char* kGroup = "Preferences";
+    static constexpr const char* kGroupSheetInCurrentKey = "GroupSheetInCurrentKey";
+    static constexpr const char* kPrintHeadings = "PrintHeadings";
+
+    // A pattern-group sheet placed and spelled in the view's key; off: in G.
+    bool bGroupSheetInCurrentKey = false;
+    // A line naming key, scale type, mode and pattern above every printed neck.
+    bool bPrintHeadings = false;
+
+    // Missing or unreadable keys keep their defaults.
+    void Read(QSettings& settings);
+    void Write(QSettings& settings) const;
+
+    bool operator==(const Preferences&) const = default;
+
+    // Practice aids on the neck.
+    static constexpr const char* kLeftHanded = "LeftHanded";
+    static constexpr const char* kIntervalLabels = "IntervalLabels";
+    // The neck mirrored for a left-handed player, nut on the right.
+    bool bLeftHanded = false;
+    // Every note labelled with its interval above the shown mode's key note,
+    // in place of the settings file's label choice.
+    bool bIntervalLabels = false;
+};

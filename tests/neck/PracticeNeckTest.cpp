@@ -1,0 +1,111 @@
+// The practice aids on the neck: the left-handed picture is the usual one
+// mirrored, its text unmirrored; interval labels are a label mode of the
+// same cells.
+#include <gtest/gtest.h>
+
+#include "neck/GuitarNeck.h"
+#include "neck/NeckPictureSupport.h"
+
+using namespace necktest;
+
+namespace {
+// The panel {10, 200, 600, 360} of the test picture.
+constexpr CRect kNeckPanel{10, 200, 600, 360};
+// The fret numbers stand in the band above the board; the board starts at 230.
+constexpr int kBoardBandTop = 226;
+
+QImage Panel(const QImage& image, int nTop = kNeckPanel.top)
+{
+    return image.copy(kNeckPanel.left, nTop, kNeckPanel.Width(), kNeckPanel.bottom - nTop);
+}
+
+// Every note on, boxes without text: nothing but lines and shapes.
+void ShowAllNotesWithoutText(CGuitarNeck& neck)
+{
+    neck.AllNotesOn();
+    for (int s = 0; s < kNeckStrings; ++s)
+        for (int f = 0; f < kNeckCells; ++f)
+            neck.Cell(s, f).m_nDisplay = 2;
+}
+
+QImage RenderHanded(CGuitarNeck& neck, bool bLeftHanded)
+{
+    neck.SetLeftHanded(bLeftHanded);
+    return Render(neck);
+}
+}  // namespace
+
+TEST(LeftHandedNeck, IsTheUsualPictureMirrored)
+{
+    struct Case {
+        int nFrets;
+        int nShape;
+        bool bMarkers;
+    };
+    // Markers carry numbers, which are text: with them the band above the
+    // board is left out of the comparison.
+    for (const Case c : {Case{12, 1, false}, Case{17, 0, false}, Case{24, 2, false}, Case{12, 1, true},
+                         Case{24, 0, true}, Case{11, 1, true}}) {
+        CGuitarNeck neck;
+        UseTestColours(neck);
+        neck.SetNumFrets(c.nFrets);
+        neck.SetFretMarkers(c.bMarkers);
+        neck.SetNonKeyShape(c.nShape);
+        ShowAllNotesWithoutText(neck);
+        const int nTop = c.bMarkers ? kBoardBandTop : kNeckPanel.top;
+        const QImage right = Panel(RenderHanded(neck, false), nTop);
+        const QImage left = Panel(RenderHanded(neck, true), nTop);
+        EXPECT_NE(left, right) << c.nFrets;
+        EXPECT_EQ(left, right.mirrored(true, false)) << c.nFrets << " frets, shape " << c.nShape;
+    }
+}
+
+TEST(LeftHandedNeck, KeepsTextReadableAtTheMirroredPlace)
+{
+    CGuitarNeck neck;
+    UseTestColours(neck);
+    neck.LabelCells(0, 0);
+    neck.DrawNote(nullptr, 6, 1, 1, kNoteBack, kNoteText, 0, 0);  // "F", first fret of the low E
+    const QImage right = RenderHanded(neck, false);
+    const CRect rcRight = neck.Cell(5, 1).m_rcCell;
+    const QImage left = RenderHanded(neck, true);
+    const CRect rcLeft = neck.Cell(5, 1).m_rcCell;
+    // The cell lies at the mirrored place, by the nut on the right.
+    EXPECT_EQ(rcLeft.left, kNeckPanel.left + kNeckPanel.right - rcRight.right);
+    EXPECT_EQ(rcLeft.right, kNeckPanel.left + kNeckPanel.right - rcRight.left);
+    EXPECT_EQ(rcLeft.top, rcRight.top);
+    // The note with its label is the same picture, not its mirror image.
+    const QImage noteRight = right.copy(rcRight.left, rcRight.top, rcRight.Width(), rcRight.Height());
+    const QImage noteLeft = left.copy(rcLeft.left, rcLeft.top, rcLeft.Width(), rcLeft.Height());
+    EXPECT_GT(CountExact(noteRight, {0, 0, noteRight.width(), noteRight.height()}, Rgb(kNoteBack)), 0);
+    EXPECT_EQ(noteLeft, noteRight);
+    EXPECT_NE(noteLeft, noteRight.mirrored(true, false));
+}
+
+TEST(IntervalLabels, AreALabelModeOfTheSameCells)
+{
+    CGuitarNeck plain;
+    CGuitarNeck intervals;
+    intervals.SetIntervalLabels(true, 0);
+    // D Dorian in C: the same notes shown, the same key-note shapes.
+    plain.SetKeyShape(1);
+    intervals.SetKeyShape(1);
+    plain.ShowScaleNotes(0, 0, 1);
+    intervals.ShowScaleNotes(0, 0, 1);
+    for (int s = 0; s < kNeckStrings; ++s) {
+        for (int f = 0; f <= 12; ++f) {
+            EXPECT_EQ(intervals.Cell(s, f).m_bShown, plain.Cell(s, f).m_bShown);
+            EXPECT_EQ(intervals.Cell(s, f).m_nShape, plain.Cell(s, f).m_nShape);
+        }
+    }
+    // Low E string: E F G at frets 0, 1, 3 are 2, b3 and 4 above D.
+    EXPECT_EQ(intervals.Cell(5, 0).m_strLabel, "2");
+    EXPECT_EQ(intervals.Cell(5, 1).m_strLabel, "b3");
+    EXPECT_EQ(intervals.Cell(5, 3).m_strLabel, "4");
+    EXPECT_EQ(intervals.Cell(4, 5).m_strLabel, "1");  // D on the A string
+    EXPECT_EQ(plain.Cell(5, 1).m_strLabel, "F");
+    // Off again, the next labelling gives names.
+    intervals.SetIntervalLabels(false, 0);
+    intervals.LabelCells(0, 0);
+    EXPECT_EQ(intervals.Cell(5, 1).m_strLabel, "F");
+}
