@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <map>
 
 #include "export/BatchSupport.h"
@@ -15,6 +16,21 @@
 using batchtest::RunModora;
 
 namespace {
+// Pixels that differ by more than the smoothing of a round outline does
+// (Qt's smoothed ellipse is not quite the same in both directions).
+int FarApart(const QImage& a, const QImage& b)
+{
+    int n = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            if (std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q)) > 24)
+                ++n;
+        }
+    return n;
+}
+
 QByteArray ReadAll(const QString& path)
 {
     QFile file(path);
@@ -47,7 +63,8 @@ TEST(PracticeCommand, LeftHandedPictureIsTheUsualOneMirrored)
     // mirror images.
     constexpr int kBoardBand = 26;
     const QRect below(0, kBoardBand, imRight.width(), imRight.height() - kBoardBand);
-    EXPECT_EQ(imLeft.copy(below), imRight.copy(below).mirrored(true, false));
+    EXPECT_NE(imLeft, imRight);
+    EXPECT_EQ(FarApart(imLeft.copy(below), imRight.copy(below).mirrored(true, false)), 0);
 }
 
 TEST(PracticeCommand, JsonKeepsTheInstrumentsNotesAndLabelsTheIntervals)

@@ -28,6 +28,22 @@ void ShowAllNotesWithoutText(CGuitarNeck& neck)
             neck.Cell(s, f).m_nDisplay = 2;
 }
 
+// Pixels of two pictures of one size that differ by more than the
+// smoothing of a round outline does (Qt's smoothed ellipse is not quite the
+// same in both directions); any shape out of place differs by far more.
+// Empty when none does, else the count and the first place.
+std::string Differences(const QImage& a, const QImage& b)
+{
+    constexpr int kSmoothing = 24;
+    int n = 0;
+    std::string first;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (Distance(a.pixel(x, y), b.pixel(x, y)) > kSmoothing && n++ == 0)
+                first = std::to_string(x) + "," + std::to_string(y);
+    return n == 0 ? std::string() : std::to_string(n) + " pixels differ, first at " + first;
+}
+
 QImage RenderHanded(CGuitarNeck& neck, bool bLeftHanded)
 {
     neck.SetLeftHanded(bLeftHanded);
@@ -56,7 +72,8 @@ TEST(LeftHandedNeck, IsTheUsualPictureMirrored)
         const QImage right = Panel(RenderHanded(neck, false), nTop);
         const QImage left = Panel(RenderHanded(neck, true), nTop);
         EXPECT_NE(left, right) << c.nFrets;
-        EXPECT_EQ(left, right.mirrored(true, false)) << c.nFrets << " frets, shape " << c.nShape;
+        ASSERT_EQ(left.size(), right.size());
+        EXPECT_EQ(Differences(left, right.mirrored(true, false)), "") << c.nFrets << " frets, shape " << c.nShape;
     }
 }
 
@@ -74,12 +91,18 @@ TEST(LeftHandedNeck, KeepsTextReadableAtTheMirroredPlace)
     EXPECT_EQ(rcLeft.left, kNeckPanel.left + kNeckPanel.right - rcRight.right);
     EXPECT_EQ(rcLeft.right, kNeckPanel.left + kNeckPanel.right - rcRight.left);
     EXPECT_EQ(rcLeft.top, rcRight.top);
-    // The note with its label is the same picture, not its mirror image.
-    const QImage noteRight = right.copy(rcRight.left, rcRight.top, rcRight.Width(), rcRight.Height());
-    const QImage noteLeft = left.copy(rcLeft.left, rcLeft.top, rcLeft.Width(), rcLeft.Height());
-    EXPECT_GT(CountExact(noteRight, {0, 0, noteRight.width(), noteRight.height()}, Rgb(kNoteBack)), 0);
-    EXPECT_EQ(noteLeft, noteRight);
-    EXPECT_NE(noteLeft, noteRight.mirrored(true, false));
+    // The note with its label is the same picture, not its mirror image:
+    // the squares around the notes' middles, which stand at mirrored places.
+    constexpr int kHalf = 12;
+    const int cxRight = rcRight.left + rcRight.Width() / 2;
+    const int cxLeft = kNeckPanel.left + kNeckPanel.right - cxRight;
+    const int cy = rcRight.top + rcRight.Height() / 2;
+    const QImage noteRight = right.copy(cxRight - kHalf, cy - kHalf, 2 * kHalf, 2 * kHalf);
+    const QImage noteLeft = left.copy(cxLeft - kHalf, cy - kHalf, 2 * kHalf, 2 * kHalf);
+    EXPECT_GT(CountExact(noteRight, {0, 0, 2 * kHalf, 2 * kHalf}, Rgb(kNoteBack)), 0);
+    EXPECT_GT(CountInk(noteRight, {0, 0, 2 * kHalf, 2 * kHalf}, Rgb(kNoteText), Rgb(kNoteBack)), 0);
+    EXPECT_EQ(Differences(noteLeft, noteRight), "");
+    EXPECT_NE(Differences(noteLeft, noteRight.mirrored(true, false)), "");
 }
 
 TEST(IntervalLabels, AreALabelModeOfTheSameCells)
