@@ -19,6 +19,7 @@
 #include "platform/MessageBox.h"
 #include "platform/SafeFile.h"
 #include "playback/SoundList.h"
+#include "theory/Intervals.h"
 #include "theory/NoteNames.h"
 #include "theory/ScaleCatalogue.h"
 #include "ui/Kivra01View.h"
@@ -30,7 +31,9 @@ constexpr int kStatusBadOption = 2;
 
 const char* const kModeNamesShort[kNumModes] = {"Ionian", "Dorian", "Phrygian", "Lydian",
                                                 "Mixolydian", "Aeolian", "Locrian"};
-const char* const kLabelNames[] = {"names", "fingers", "none"};
+// The file's three label choices, then the interval labels of the preferences.
+const char* const kLabelNames[] = {"names", "fingers", "none", "intervals"};
+constexpr int kIntervalLabelChoice = 3;
 const char* const kPrintModeNames[] = {"screen", "group-bw", "group-color"};
 constexpr int kPrintModes[] = {0, 4, 5};
 
@@ -325,7 +328,7 @@ bool PrepareDocument(const BatchChoice& c, CKivra01Doc& doc, Failure& failure)
     }
     if (c.frets)
         doc.m_nNumFrets = *c.frets;
-    if (c.labels)
+    if (c.labels && *c.labels != kIntervalLabelChoice)
         doc.m_nNoteDisplay = *c.labels;
     if (c.tempo)
         doc.m_nBPM = *c.tempo;
@@ -405,8 +408,12 @@ bool PrintScaleInfo(const CKivra01View& view, QString& reason)
 {
     const int k = view.m_nKey;
     const int t = view.m_nScaleType;
-    const std::string lines[] = {GetKeyNotesLine(k, t) + "\t" + GetKeyNote(k, t, 0),
-                                 GetIntervalsLine(t) + "\t1", GetStepsLine(t)};
+    std::vector<std::string> lines = {GetKeyNotesLine(k, t) + "\t" + GetKeyNote(k, t, 0), GetIntervalsLine(t) + "\t1",
+                                      GetStepsLine(t)};
+    // A mode of the major scale other than Ionian follows from its own key note.
+    if (const int m = view.IntervalRootMode(); t == 0 && m > 0 && m < kNumModes)
+        lines.insert(lines.end(), {GetModeTitle(k, m), GetModeNotesLine(k, m), GetModeIntervalsLine(k, m),
+                                   GetModeStepsLine(m)});
     errno = 0;
     for (const std::string& line : lines)
         if (std::printf("%s\n", line.c_str()) < 0)
@@ -437,7 +444,7 @@ void AddCommandLineOptions(QCommandLineParser& parser, CommandLineOptions& optio
     parser.addOptions({options.soundFont, options.audioDriver, options.audioFile, options.play, options.exportTo,
                        options.scaleInfo, options.key, options.scale, options.mode, options.pattern, options.frets,
                        options.labels, options.allNotes, options.from, options.to, options.tempo, options.sound,
-                       options.printMode, options.pageSize, options.pictureScale});
+                       options.printMode, options.pageSize, options.pictureScale, options.leftHanded});
     parser.addOptions({options.groupKey, options.heading, options.allPatterns, options.allKeys});
     parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("A settings file (.kvr) to open."),
                                  QStringLiteral("[FILE.kvr]"));
@@ -468,6 +475,14 @@ bool IsBatchCommand(const QCommandLineParser& parser, const CommandLineOptions& 
            parser.isSet(options.allPatterns);
 }
 
+void ReadPracticeOptions(const QCommandLineParser& parser, const CommandLineOptions& options, Preferences& prefs)
+{
+    if (parser.isSet(options.leftHanded))
+        prefs.bLeftHanded = true;
+    if (parser.isSet(options.labels))
+        prefs.bIntervalLabels = FindName(parser.value(options.labels), kLabelNames) == kIntervalLabelChoice;
+}
+
 bool ReadPreferenceOptions(const QCommandLineParser& parser, const CommandLineOptions& options, Preferences& prefs,
                            QString* pError)
 {
@@ -483,6 +498,7 @@ bool ReadPreferenceOptions(const QCommandLineParser& parser, const CommandLineOp
     }
     if (parser.isSet(options.heading))
         prefs.bPrintHeadings = true;
+    ReadPracticeOptions(parser, options, prefs);
     return true;
 }
 
@@ -504,6 +520,7 @@ int RunBatchCommand(const QCommandLineParser& parser, const CommandLineOptions& 
         auto view = std::make_unique<CKivra01View>();
         view->SetDocument(&doc);
         view->SetPreferences(&choice.prefs);
+        view->SetPracticeAids(choice.prefs.bLeftHanded, choice.prefs.bIntervalLabels);
         if (!ApplySelection(member, doc, failure) || !ApplyPlayRange(member, doc, failure) ||
             !ShowSelection(member, *view, failure)) {
             // In a set, a selection that cannot be shown is left out; a bad

@@ -41,7 +41,9 @@ struct CommandLineOptions {
                                QStringLiteral("NAME")};
     QCommandLineOption frets{QStringLiteral("frets"), QStringLiteral("Number of frets, 12 to 24."),
                              QStringLiteral("N")};
-    QCommandLineOption labels{QStringLiteral("labels"), QStringLiteral("Note labels: names, fingers or none."),
+    QCommandLineOption labels{QStringLiteral("labels"),
+                              QStringLiteral("Note labels: names, fingers, none or intervals (each note's interval "
+                                             "from the key note of the shown mode: 1, b3, #4 ...)."),
                               QStringLiteral("KIND")};
     QCommandLineOption allNotes{QStringLiteral("all-notes"), QStringLiteral("Show all notes of the scale too.")};
     QCommandLineOption from{QStringLiteral("from"), QStringLiteral("First note to play (from 1)."),
@@ -69,6 +71,10 @@ struct CommandLineOptions {
     QCommandLineOption allPatterns{QStringLiteral("all-patterns"),
                                    QStringLiteral("Export every pattern of the scale type; OUT needs {pattern}.")};
     QCommandLineOption allKeys{QStringLiteral("all-keys"), QStringLiteral("Export in every key; OUT needs {key}.")};
+    // Practice aids, kept in the program's preferences.
+    QCommandLineOption leftHanded{QStringLiteral("left-handed"),
+                                  QStringLiteral("Draw the neck for a left-handed player: mirrored, the nut on the "
+                                                 "right (screen, printout, PNG, SVG, PDF).")};
 };
 
 // True when argv asks for something that needs no display: a batch
@@ -84,6 +90,10 @@ QStringList LocalArguments(int argc, char** argv);
 // status 2, returned. -1: go on.
 int ProcessCommandLine(QCommandLineParser& parser, const QStringList& arguments);
 bool IsBatchCommand(const QCommandLineParser& parser, const CommandLineOptions& options);
+// The practice aids the command line asks for: --left-handed turns the
+// left-handed neck on, --labels intervals the interval labels (another
+// --labels value turns them off). What is not given stays as it is.
+void ReadPracticeOptions(const QCommandLineParser& parser, const CommandLineOptions& options, Preferences& prefs);
 // Runs it; the exit status: 0 done, 1 the selection cannot be shown, the
 // settings file is refused or the output cannot be written, 2 a bad option
 // or value. With --all-patterns or --all-keys a selection that cannot be

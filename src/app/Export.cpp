@@ -16,6 +16,7 @@
 #include "neck/NeckPicture.h"
 #include "platform/SafeFile.h"
 #include "playback/SoundList.h"
+#include "theory/Intervals.h"
 #include "theory/NoteNames.h"
 #include "ui/Kivra01View.h"
 #include "ui/PrintLayout.h"
@@ -174,7 +175,10 @@ QByteArray PatternJson(const CKivra01View& view)
             {QStringLiteral("finger"), e.nFinger},
             {QStringLiteral("key"), e.nDegree == view.m_nMode},
             {QStringLiteral("label"),
-             QString::fromStdString(GetSpelledNoteName(view.m_nKey, view.m_nScaleType, semitone))},
+             QString::fromStdString(view.m_Neck.m_bIntervalLabels
+                                        ? GetIntervalLabel(view.m_nKey, view.m_nScaleType, view.IntervalRootMode(),
+                                                           semitone)
+                                        : GetSpelledNoteName(view.m_nKey, view.m_nScaleType, semitone))},
             {QStringLiteral("midi"), CGuitarNeck::MidiNoteNumber(e.nString, fret)}});
     }
     QJsonArray playList;

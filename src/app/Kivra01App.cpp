@@ -128,15 +128,22 @@ void CKivra01App::StartPreferences()
             m_prefs.Write(*m_pSettings);
     }
     CMainFrame* frame = m_pFrame.get();
-    frame->GetActiveView()->SetPreferences(&m_prefs);
+    CKivra01View* view = frame->GetActiveView();
+    view->SetPreferences(&m_prefs);
+    view->SetPracticeAids(m_prefs.bLeftHanded, m_prefs.bIntervalLabels);
     const std::pair<QAction*, bool Preferences::*> switches[] = {
         {frame->m_actPrintGroupsInKey, &Preferences::bGroupSheetInCurrentKey},
-        {frame->m_actPrintHeadings, &Preferences::bPrintHeadings}};
+        {frame->m_actPrintHeadings, &Preferences::bPrintHeadings},
+        {frame->m_actLeftHanded, &Preferences::bLeftHanded},
+        {frame->m_actIntervalLabels, &Preferences::bIntervalLabels}};
     for (const auto& [act, member] : switches) {
         act->setChecked(m_prefs.*member);
         connect(act, &QAction::toggled, this, [this, member = member](bool bOn) {
             m_prefs.*member = bOn;
             m_prefs.Write(*m_pSettings);
+            // The neck's own aids take effect at once; the printing ones at
+            // the next printout.
+            GetView()->SetPracticeAids(m_prefs.bLeftHanded, m_prefs.bIntervalLabels);
         });
     }
 }

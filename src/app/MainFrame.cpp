@@ -93,6 +93,7 @@ void CMainFrame::CreateMenus()
     m_actContextHelp = action(QStringLiteral("Help"), QKeySequence(Qt::Key_F1));
     m_actHelpMode = action(QStringLiteral("What's This?"), QKeySequence(Qt::SHIFT | Qt::Key_F1));
     m_actAbout = action(QStringLiteral("&About Modora..."));
+    CreatePracticeActions();
     // The menu shows the shortcut in the item's own text, as the tab does.
     for (QAction* a : {m_actOpen, m_actSave})
         a->setShortcutVisibleInContextMenu(false);
@@ -134,6 +135,9 @@ void CMainFrame::CreateMenus()
     QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
     view->addAction(m_actScaleInfo);
     view->addAction(m_actAllScaleNotes);
+    view->addSeparator();
+    view->addAction(m_actLeftHanded);
+    view->addAction(m_actIntervalLabels);
     QMenu* configure = menuBar()->addMenu(QStringLiteral("&Configure"));
     configure->addAction(m_actGuitarNeck);
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
@@ -160,6 +164,27 @@ void CMainFrame::CreateMenus()
         });
     connect(m_pFileMenu, &QMenu::aboutToShow, this, &CMainFrame::UpdatePrintModeChecks);
     connect(m_actExit, &QAction::triggered, this, &QWidget::close);
+}
+
+void CMainFrame::CreatePracticeActions()
+{
+    m_actLeftHanded = new QAction(QStringLiteral("Left-Handed Neck"), this);
+    m_actIntervalLabels = new QAction(QStringLiteral("Interval Labels"), this);
+    m_actLeftHanded->setStatusTip(QStringLiteral("Draw the neck for a left-handed player, the nut on the right"));
+    m_actLeftHanded->setWhatsThis(
+        QStringLiteral("Left-Handed Neck: the neck is drawn mirrored, the nut on the right and the frets, fret "
+                       "markers and notes mirrored with it; the strings keep their order and the text reads as "
+                       "usual. Screen, printouts and picture exports follow. Kept in the program's preferences."));
+    m_actIntervalLabels->setStatusTip(
+        QStringLiteral("Label every note with its interval from the key note of the shown mode"));
+    m_actIntervalLabels->setWhatsThis(
+        QStringLiteral("Interval Labels: every marked note shows its interval from the key note of the shown mode "
+                       "(1, b2, 2, b3, 3, 4, #4, b5, 5, b6, 6, b7, 7), spelled as the scale's own degrees. While "
+                       "on, it takes the place of the Note Display choice of the Configuration dialog on screen, "
+                       "in printouts and exports; the settings file keeps its own choice. Kept in the program's "
+                       "preferences."));
+    for (QAction* a : {m_actLeftHanded, m_actIntervalLabels})
+        a->setCheckable(true);
 }
 
 void CMainFrame::UpdatePrintModeChecks()

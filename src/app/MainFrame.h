@@ -53,6 +53,10 @@ public:
     QAction* m_actContextHelp;
     QAction* m_actHelpMode;
     QAction* m_actAbout;
+    // Practice aids of the View menu, check marks kept in the preferences;
+    // the application keeps their state.
+    QAction* m_actLeftHanded;
+    QAction* m_actIntervalLabels;
     QMenu* m_pFileMenu;
     QToolBar* m_pToolBar;
 
@@ -68,6 +72,7 @@ private:
     void CreateToolBar();
     void CreateDeadKeys();
     void UpdatePrintModeChecks();
+    void CreatePracticeActions();
 
     CKivra01View* m_pView;
     QScrollArea* m_pScroll;

@@ -23,6 +23,8 @@ void Preferences::Read(QSettings& settings)
     settings.beginGroup(QLatin1String(kGroup));
     bGroupSheetInCurrentKey = ReadSwitch(settings, kGroupSheetInCurrentKey, defaults.bGroupSheetInCurrentKey);
     bPrintHeadings = ReadSwitch(settings, kPrintHeadings, defaults.bPrintHeadings);
+    bLeftHanded = ReadSwitch(settings, kLeftHanded, defaults.bLeftHanded);
+    bIntervalLabels = ReadSwitch(settings, kIntervalLabels, defaults.bIntervalLabels);
     settings.endGroup();
 }
 
@@ -31,5 +33,7 @@ void Preferences::Write(QSettings& settings) const
     settings.beginGroup(QLatin1String(kGroup));
     settings.setValue(QLatin1String(kGroupSheetInCurrentKey), bGroupSheetInCurrentKey);
     settings.setValue(QLatin1String(kPrintHeadings), bPrintHeadings);
+    settings.setValue(QLatin1String(kLeftHanded), bLeftHanded);
+    settings.setValue(QLatin1String(kIntervalLabels), bIntervalLabels);
     settings.endGroup();
 }

@@ -24,4 +24,13 @@ struct Preferences {
     void Write(QSettings& settings) const;
 
     bool operator==(const Preferences&) const = default;
+
+    // Practice aids on the neck.
+    static constexpr const char* kLeftHanded = "LeftHanded";
+    static constexpr const char* kIntervalLabels = "IntervalLabels";
+    // The neck mirrored for a left-handed player, nut on the right.
+    bool bLeftHanded = false;
+    // Every note labelled with its interval above the shown mode's key note,
+    // in place of the settings file's label choice.
+    bool bIntervalLabels = false;
 };

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "playback/MidiOut.h"
+#include "theory/Intervals.h"
 #include "theory/NoteNames.h"
 #include "theory/ScaleCatalogue.h"
 
@@ -87,9 +88,22 @@ void CGuitarNeck::LabelCells(int nKey, int nScaleType)
         for (int fret = 0; fret <= nLast; ++fret) {
             NeckCell& cell = m_Cells[row][fret];
             cell.m_nNote = std::int16_t(CellNote(row, fret));
-            cell.m_strLabel = GetSpelledNoteName(nKey, nScaleType, cell.m_nNote);
+            cell.m_strLabel = m_bIntervalLabels ? GetIntervalLabel(nKey, nScaleType, m_nIntervalMode, cell.m_nNote)
+                                                : GetSpelledNoteName(nKey, nScaleType, cell.m_nNote);
         }
     }
+}
+
+void CGuitarNeck::SetLeftHanded(bool b)
+{
+    m_bLeftHanded = b;
+    Redraw();
+}
+
+void CGuitarNeck::SetIntervalLabels(bool bOn, int nMode)
+{
+    m_bIntervalLabels = bOn;
+    m_nIntervalMode = nMode;
 }
 
 void CGuitarNeck::SetNoteDisplay(int nDisplay, int nKey, int nScaleType)
@@ -104,6 +118,8 @@ void CGuitarNeck::SetNoteDisplay(int nDisplay, int nKey, int nScaleType)
 // drawn over it.
 void CGuitarNeck::ShowScaleNotes(int nKey, int nScaleType, int nMode)
 {
+    // Interval labels count from the key note of the mode shown here.
+    m_nIntervalMode = nMode;
     LabelCells(nKey, nScaleType);
     SetNonKeyBackColor(m_crNonKeyBack);
     SetNonKeyTextColor(m_crNonKeyText);
@@ -111,12 +127,14 @@ void CGuitarNeck::ShowScaleNotes(int nKey, int nScaleType, int nMode)
     for (auto& row : m_Cells) {
         for (int fret = 0; fret <= nLast; ++fret) {
             NeckCell& cell = row[fret];
-            const bool bTonic = IsNthScaleNote(cell.m_strLabel, nKey, nScaleType, nMode);
+            // Tested by the note's name, whatever its label shows.
+            const std::string strName = GetSpelledNoteName(nKey, nScaleType, cell.m_nNote);
+            const bool bTonic = IsNthScaleNote(strName, nKey, nScaleType, nMode);
             cell.m_nShape = bTonic ? m_nKeyShape : m_nNonKeyShape;
             cell.m_crBack = 0xFFFFFF;
             cell.m_crText = 0x000000;
             cell.m_bShown = 0;
-            if (IsScaleNote(cell.m_strLabel, nKey, nScaleType)) {
+            if (IsScaleNote(strName, nKey, nScaleType)) {
                 cell.m_bShown = 1;
                 // These notes belong to no fingering, so with fingerings
                 // shown they carry no text.

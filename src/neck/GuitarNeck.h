@@ -85,6 +85,13 @@ public:
     void SetPenMedium(int n) { m_nPenMedium = n; }
     void SetPenThick(int n) { m_nPenThick = n; }
     void SetPenBorder(int n) { m_nPenBorder = n; }
+    // The neck seen by a left-handed player: nut on the right, frets, markers
+    // and notes mirrored left to right, strings and text as they are.
+    void SetLeftHanded(bool b);
+    // The label mode beside the note display: each cell's label is its
+    // interval above the key note of mode nMode (the scale's tonic for the
+    // other scale types). Takes effect with the next LabelCells.
+    void SetIntervalLabels(bool bOn, int nMode);
 
     // Draws the whole neck; writes the board size and the cell rectangles.
     void DrawNeck(CDrawSurface& dc);
@@ -149,6 +156,9 @@ public:
     int m_nStringMargin = 5;
     int m_nNumberRaise = 21;
     int m_nNumberRaiseBottom = 19;
+    bool m_bLeftHanded = false;
+    bool m_bIntervalLabels = false;
+    int m_nIntervalMode = 0;
 
 private:
     void Redraw();

@@ -35,6 +35,19 @@ struct NeckGeometry {
     int n = 0;   // frets drawn
     std::array<int, kMaxNeckFrets> w{};  // fret widths from the nut
     std::array<int, kMaxNeckFrets> x{};  // fret lines; x[n-1] is the board's right edge
+    // A left-handed neck: everything across the board is mirrored about its
+    // middle, after it has been placed as for a right-handed one.
+    bool bMirror = false;
+
+    // An edge (of a box, right exclusive) at x, across the board.
+    int EdgeX(int nX) const { return bMirror ? rcBoard.left + rcBoard.right - nX : nX; }
+    // A line at x covers the pixel column x and spreads to both sides of it,
+    // so its mirror stands one pixel left of the mirrored edge.
+    int LineX(int nX) const { return bMirror ? rcBoard.left + rcBoard.right - 1 - nX : nX; }
+    CRect Across(const CRect& rc) const
+    {
+        return bMirror ? CRect{EdgeX(rc.right), rc.top, EdgeX(rc.left), rc.bottom} : rc;
+    }
 };
 
 // The square centred in rc: the longer sides move in by half the difference.
@@ -76,6 +89,7 @@ NeckGeometry BoardGeometry(const CGuitarNeck& neck)
     g.y0 = g.rcBoard.top + neck.m_nStringMargin;
     g.B = (g.rcBoard.Height() - 2 * neck.m_nStringMargin) / 5;
     g.n = neck.DrawnFrets();
+    g.bMirror = neck.m_bLeftHanded;
     ComputeFretWidths(g.rcBoard.Width(), g.n, g.w);
     int nX = g.rcBoard.left;
     for (int i = 0; i < g.n; ++i) {
@@ -103,8 +117,8 @@ void DrawFrets(CDrawSurface& dc, const CGuitarNeck& neck, const NeckGeometry& g)
     dc.SelectPen({neck.m_nPenThick, neck.m_crFret});
     // The last fret ends at the board's edge, which the border already draws.
     for (int i = 0; i < g.n - 1; ++i) {
-        dc.MoveTo(g.x[i], g.rcBoard.top);
-        dc.LineTo(g.x[i], g.rcBoard.bottom);
+        dc.MoveTo(g.LineX(g.x[i]), g.rcBoard.top);
+        dc.LineTo(g.LineX(g.x[i]), g.rcBoard.bottom);
     }
 }
 
@@ -127,15 +141,15 @@ void DrawMarker(CDrawSurface& dc, const NeckGeometry& g, int o, const std::pair<
 {
     auto [rcMarker, rcNumber] = boxes;
     if (o == 10 && g.n >= 12) {
-        rcMarker = Offset(rcMarker, g.w[11], 0);
-        rcNumber = Offset(rcNumber, g.w[11], 0);
+        rcMarker = g.Across(Offset(rcMarker, g.w[11], 0));
+        rcNumber = g.Across(Offset(rcNumber, g.w[11], 0));
         dc.DrawText(QStringLiteral("12"), rcNumber, DT_CENTER);
         DrawEllipse(dc, Offset(rcMarker, 0, -g.B));
         DrawEllipse(dc, Offset(rcMarker, 0, g.B));
         return;
     }
-    dc.DrawText(QString::number(o + 1), rcNumber, DT_CENTER);
-    DrawEllipse(dc, rcMarker);
+    dc.DrawText(QString::number(o + 1), g.Across(rcNumber), DT_CENTER);
+    DrawEllipse(dc, g.Across(rcMarker));
 }
 
 void DrawMarkers(CDrawSurface& dc, const CGuitarNeck& neck, const NeckGeometry& g)
@@ -155,7 +169,7 @@ void SetCellRects(CGuitarNeck& neck, const NeckGeometry& g)
         const int nTop = g.y0 + s * g.B - g.B / 2;
         for (int f = 1; f <= g.n; ++f) {
             const int nLeft = f == 1 ? g.rcBoard.left : g.x[f - 2];
-            neck.Cell(s, f).m_rcCell = {nLeft, nTop, g.x[f - 1], nTop + g.B};
+            neck.Cell(s, f).m_rcCell = g.Across({nLeft, nTop, g.x[f - 1], nTop + g.B});
         }
     }
 }
@@ -255,10 +269,11 @@ void DrawNoteFromPicture(CDrawSurface& dc, const NeckCell& cell, const CRect& rc
     dc.Painter()->drawImage(QPoint(rcBox.left - kMargin, rcBox.top - kMargin), *pPicture);
 }
 
-void DrawOneNote(CDrawSurface& dc, const NeckCell& cell, int D, bool bReusePictures)
+void DrawOneNote(CDrawSurface& dc, const NeckCell& cell, int D, bool bReusePictures, bool bMirror)
 {
     const CRect& rc = cell.m_rcCell;
-    const int cx = rc.left + rc.Width() / 2;
+    // The middle of a cell of odd width rounds towards the nut.
+    const int cx = bMirror ? rc.right - rc.Width() / 2 : rc.left + rc.Width() / 2;
     const int cy = rc.top + rc.Height() / 2;
     if (cell.m_nShape == 2) {
         // The small rectangle: a bar inside the cell rather than a square.
@@ -280,7 +295,7 @@ void DrawNotes(CDrawSurface& dc, const CGuitarNeck& neck, const NeckGeometry& g,
     for (int s = 0; s < kNeckStrings; ++s)
         for (int f = 1; f <= g.n; ++f)
             if (neck.Cell(s, f).m_bShown == 1)
-                DrawOneNote(dc, neck.Cell(s, f), D, bReuse);
+                DrawOneNote(dc, neck.Cell(s, f), D, bReuse, g.bMirror);
 }
 
 // The panel, a white field with a thin black edge, and the board on it with
@@ -301,7 +316,7 @@ void DrawBoard(CDrawSurface& dc, const CGuitarNeck& neck, const NeckGeometry& g)
 
 // Everything the board's picture shows; equal looks give equal pictures.
 struct BoardLook {
-    std::array<std::int64_t, 21> aValues;
+    std::array<std::int64_t, 22> aValues;
     qreal dpr;
     bool operator==(const BoardLook&) const = default;
 };
@@ -317,7 +332,8 @@ BoardLook LookOfBoard(const CGuitarNeck& neck, const NeckGeometry& g, qreal dpr)
     return {{rc.Width(), rc.Height(), neck.m_nInset, neck.m_nBoardDrop, neck.m_nStringMargin, neck.m_nNumberRaise,
              neck.m_nNumberRaiseBottom, neck.m_nPenThin, neck.m_nPenMedium, neck.m_nPenThick, neck.m_nPenBorder,
              neck.m_nFontSize, neck.m_crNeckBack, neck.m_crBorder, neck.m_crString, neck.m_crFret,
-             neck.m_crMarkerFill, neck.m_crMarkerLine, neck.m_bFretMarkers != 0, g.n, neck.m_nBoardHeight},
+             neck.m_crMarkerFill, neck.m_crMarkerLine, neck.m_bFretMarkers != 0, g.n, neck.m_nBoardHeight,
+             neck.m_bLeftHanded},
             dpr};
 }
 

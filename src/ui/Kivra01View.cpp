@@ -199,7 +199,9 @@ void CKivra01View::CreateControls()
                                              "two Horizontal patterns. It is placed where it sounds the key."));
     m_cbScaleType->setWhatsThis(QStringLiteral("The scale type. The mode list works with Major only."));
     m_cbMode->setWhatsThis(QStringLiteral("The mode of the major scale: which note of the scale is drawn as the "
-                                          "key note. The notes themselves stay the same."));
+                                          "key note. The notes themselves stay the same. Scale Info shows a "
+                                          "mode other than Ionian from its own key note too, and View > "
+                                          "Interval Labels counts the intervals from it."));
     m_btnPlay->setWhatsThis(QStringLiteral("Plays the notes from From to To up and back down, over and over, "
                                            "highlighting each note as it sounds."));
     m_btnStop->setWhatsThis(QStringLiteral("Stops playing and silences every note."));
@@ -210,7 +212,8 @@ void CKivra01View::CreateControls()
     m_cbTo->setWhatsThis(QStringLiteral("The last note of the pattern to play."));
     m_cbSound->setWhatsThis(QStringLiteral("The guitar sound to play with; it applies from the next note."));
     setWhatsThis(QStringLiteral("The guitar neck: key notes in the key-note shape and colours, the other notes of "
-                                "the pattern in the non-key shape and colours."));
+                                "the pattern in the non-key shape and colours. View > Left-Handed Neck "
+                                "mirrors it, the nut on the right."));
 
     // Only the user's confirmed choice reaches the handlers; a selection the
     // program sets raises nothing.
@@ -391,8 +394,8 @@ void CKivra01View::OnInitialUpdate()
     if (PatternFromListPos(m_nScaleType, m_nPatternSel, kind, index))
         m_nPatternIndex = std::int16_t(index);
 
-    if (doc.m_nNoteDisplay >= 0 && doc.m_nNoteDisplay <= 2)
-        m_Neck.SetNoteDisplay(doc.m_nNoteDisplay, m_nKey, m_nScaleType);
+    if (const int d = LabelDisplay(); d >= 0 && d <= 2)
+        m_Neck.SetNoteDisplay(d, m_nKey, m_nScaleType);
     m_cbMode->setEnabled(m_nScaleType == 0);
     FillPatternList();
     m_cbPattern->setCurrentIndex(doc.m_nPatternSel);

@@ -82,6 +82,17 @@ public:
     void OnScaleInfoClosed();
     CScaleInfoDialog* ScaleInfoDialog() const { return m_pScaleInfoDlg; }
 
+    // Practice aids from the program's preferences, not the settings file:
+    // the neck drawn for a left-handed player, and interval labels, which
+    // while on stand in for the file's label choice everywhere the neck is
+    // drawn or exported.
+    void SetPracticeAids(bool bLeftHanded, bool bIntervalLabels);
+    // The label choice the neck is drawn with: the file's, or names (which
+    // then hold the intervals) while interval labels are on.
+    int LabelDisplay() const;
+    // The mode whose key note intervals count from: none but Major has one.
+    int IntervalRootMode() const { return m_nScaleType == 0 ? m_nMode : 0; }
+
     // Printing: the print dialog and the preview of the one page.
     void OnFilePrint();
     void OnFilePrintPreview();

@@ -5,6 +5,8 @@
 #include <QMainWindow>
 #include <QPainter>
 
+#include "theory/Intervals.h"
+#include "theory/NoteNames.h"
 #include "theory/ScaleCatalogue.h"
 #include "ui/Kivra01View.h"
 
@@ -15,6 +17,8 @@ constexpr int kTemplateX = 350;
 constexpr int kTemplateY = 10;
 constexpr int kTemplateWidth = 372;
 constexpr int kTemplateHeight = 113;
+// Room for the mode's four lines below the three.
+constexpr int kModeLinesHeight = 58;
 
 // Screen position of the owner's client area: below a main window's menu
 // bar, which is not part of it; the toolbar is.
@@ -37,17 +41,31 @@ QLabel* MakeLabel(CDialogLayout& layout, QWidget* pParent, const QString& text, 
 // The base units of the dialog font the lines' pixel places were made for.
 constexpr int kDesignBaseX = 6;
 constexpr int kDesignBaseY = 13;
+
+// A place made for the design font, in a dialog font of these units.
+QPoint ScaledOrigin(const CDialogUnits& units, QPoint at)
+{
+    return QPoint((at.x() * units.BaseX() * 2 + kDesignBaseX) / (2 * kDesignBaseX),
+                  (at.y() * units.BaseY() * 2 + kDesignBaseY) / (2 * kDesignBaseY));
+}
 }  // namespace
 
-ScaleInfoText BuildScaleInfoText(int nKey, int nScaleType)
+ScaleInfoText BuildScaleInfoText(int nKey, int nScaleType, int nMode)
 {
     const QChar tab(QLatin1Char('\t'));
-    return ScaleInfoText{
+    ScaleInfoText text{
         QString::fromStdString(GetKeyNotesLine(nKey, nScaleType)) + tab +
             QString::fromStdString(GetKeyNote(nKey, nScaleType, 0)),
         QString::fromStdString(GetIntervalsLine(nScaleType)) + tab + QStringLiteral("1"),
         QString::fromStdString(GetStepsLine(nScaleType)),
     };
+    if (nScaleType == 0 && nMode > 0 && nMode < kNumModes) {
+        text.strModeTitle = QString::fromStdString(GetModeTitle(nKey, nMode));
+        text.strModeNotes = QString::fromStdString(GetModeNotesLine(nKey, nMode));
+        text.strModeIntervals = QString::fromStdString(GetModeIntervalsLine(nKey, nMode));
+        text.strModeSteps = QString::fromStdString(GetModeStepsLine(nMode));
+    }
+    return text;
 }
 
 CScaleInfoDialog::CScaleInfoDialog(QWidget* pOwner) : QDialog(pOwner)
@@ -63,7 +81,8 @@ CScaleInfoDialog::CScaleInfoDialog(QWidget* pOwner) : QDialog(pOwner)
 
 void CScaleInfoDialog::LayOutDialog()
 {
-    setFixedSize(m_layout.Apply(CDialogUnits(font()), kTemplateWidth, kTemplateHeight));
+    const int nHeight = kTemplateHeight + (m_strModeTitle.isEmpty() ? 0 : kModeLinesHeight);
+    setFixedSize(m_layout.Apply(CDialogUnits(font()), kTemplateWidth, nHeight));
 }
 
 void CScaleInfoDialog::changeEvent(QEvent* pEvent)
@@ -77,9 +96,12 @@ QPoint CScaleInfoDialog::LineOrigin(const CDialogUnits& units, size_t nLine)
 {
     // The places were made for a dialog font of 6 x 13 base units: they move
     // with the labels beside them when the font is another.
-    const QPoint at = kLineOrigins[nLine];
-    return QPoint((at.x() * units.BaseX() * 2 + kDesignBaseX) / (2 * kDesignBaseX),
-                  (at.y() * units.BaseY() * 2 + kDesignBaseY) / (2 * kDesignBaseY));
+    return ScaledOrigin(units, kLineOrigins[nLine]);
+}
+
+QPoint CScaleInfoDialog::ModeLineOrigin(const CDialogUnits& units, size_t nLine)
+{
+    return ScaledOrigin(units, kModeLineOrigins[nLine]);
 }
 
 CScaleInfoDialog::~CScaleInfoDialog() = default;
@@ -96,6 +118,13 @@ void CScaleInfoDialog::OnScaleInfoUpdate(const ScaleInfoText& text)
     m_strKeyNotes = text.strKeyNotes;
     m_strIntervals = text.strIntervals;
     m_strSteps = text.strSteps;
+    const bool bModeBefore = !m_strModeTitle.isEmpty();
+    m_strModeTitle = text.strModeTitle;
+    m_strModeNotes = text.strModeNotes;
+    m_strModeIntervals = text.strModeIntervals;
+    m_strModeSteps = text.strModeSteps;
+    if (bModeBefore != !m_strModeTitle.isEmpty())
+        LayOutDialog();
     update();
 }
 
@@ -118,6 +147,12 @@ void CScaleInfoDialog::paintEvent(QPaintEvent*)
     for (size_t i = 0; i < apLines.size(); ++i) {
         const QPoint at = LineOrigin(units, i);
         dc.TabbedTextOut(at.x(), at.y(), *apLines[i]);
+    }
+    const std::array<const QString*, 4> apModeLines{&m_strModeTitle, &m_strModeNotes, &m_strModeIntervals,
+                                                    &m_strModeSteps};
+    for (size_t i = 0; i < apModeLines.size() && !m_strModeTitle.isEmpty(); ++i) {
+        const QPoint at = ModeLineOrigin(units, i);
+        dc.TabbedTextOut(at.x(), at.y(), *apModeLines[i]);
     }
     dc.SelectFont(oldFont);
 }

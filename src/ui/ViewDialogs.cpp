@@ -86,7 +86,7 @@ void CKivra01View::OnConfigureGuitarNeck()
 
     doc.SetModifiedFlag();
     CopyNeckFieldsBack(dlg, doc);
-    m_Neck.SetNoteDisplay(NeckDisplayFor(doc.m_nNoteDisplay), m_nKey, m_nScaleType);
+    m_Neck.SetNoteDisplay(NeckDisplayFor(LabelDisplay()), m_nKey, m_nScaleType);
     // The player reads the highlight colours from the document.
     doc.m_bFretMarkers = dlg.m_bFretMarkers;
     doc.m_crHiliteBack = dlg.m_crHiliteBack;
@@ -107,17 +107,18 @@ void CKivra01View::OnViewScaleInfo()
     pDlg->setFont(font());
     connect(pDlg, &CScaleInfoDialog::closed, this, &CKivra01View::OnScaleInfoClosed);
     m_pScaleInfoDlg = pDlg;
-    pDlg->OnScaleInfoUpdate(BuildScaleInfoText(m_nKey, m_nScaleType));
+    pDlg->OnScaleInfoUpdate(BuildScaleInfoText(m_nKey, m_nScaleType, IntervalRootMode()));
     pDlg->MoveToTemplatePosition();
     pDlg->show();
 }
 
-// The window always shows the scale from the key's tonic, whatever the mode.
+// The window always shows the scale from the key's tonic, whatever the mode;
+// a mode of the major scale other than Ionian adds its own lines below.
 void CKivra01View::UpdateScaleInfo()
 {
     if (!m_pScaleInfoDlg)
         return;
-    m_pScaleInfoDlg->OnScaleInfoUpdate(BuildScaleInfoText(m_nKey, m_nScaleType));
+    m_pScaleInfoDlg->OnScaleInfoUpdate(BuildScaleInfoText(m_nKey, m_nScaleType, IntervalRootMode()));
 }
 
 void CKivra01View::OnScaleInfoClosed()

@@ -65,7 +65,7 @@ void CKivra01View::DrawPlayNote(const PatternNote& e, bool bHighlight)
     const COLORREF text = bHighlight ? doc.m_crHiliteText : (key ? doc.m_crKeyText : doc.m_crNonKeyText);
     m_Neck.DrawNote(this, std::int16_t(e.nString), std::int16_t(e.nFret + m_nFretOffset),
                     std::int16_t(key ? doc.m_nKeyShape : doc.m_nNonKeyShape), back, text, 0,
-                    std::int16_t(doc.m_nNoteDisplay));
+                    std::int16_t(LabelDisplay()));
 }
 
 void CKivra01View::OnPlay()

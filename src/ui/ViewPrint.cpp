@@ -159,6 +159,8 @@ void CKivra01View::ForEachPrintNeck(int H, int V,
         PrintedNecks(layout, {m_nKey, m_nScaleType, m_nMode, m_nPatternKind, m_nPatternIndex, m_nFretOffset},
                      bInCurrentKey);
     CGuitarNeck neck;
+    neck.SetLeftHanded(m_Neck.m_bLeftHanded);
+    neck.SetIntervalLabels(m_Neck.m_bIntervalLabels, IntervalRootMode());
     ApplyStyle(neck, layout.style);
     neck.SetBoardWidth(layout.nRight - layout.nLeft);
 
@@ -182,7 +184,7 @@ void CKivra01View::ForEachPrintNeck(int H, int V,
             neck.DrawNote(nullptr, std::int16_t(e.nString), std::int16_t(e.nFret + m_nFretOffset),
                           std::int16_t(key ? doc.m_nKeyShape : doc.m_nNonKeyShape),
                           key ? doc.m_crKeyBack : doc.m_crNonKeyBack, key ? doc.m_crKeyText : doc.m_crNonKeyText,
-                          std::int16_t(doc.m_nNoteDisplay == 1 ? e.nFinger : 0), std::int16_t(doc.m_nNoteDisplay));
+                          std::int16_t(LabelDisplay() == 1 ? e.nFinger : 0), std::int16_t(LabelDisplay()));
         }
         onNeck(neck, printed.front());
         return;
@@ -221,7 +223,7 @@ void CKivra01View::MarkPrintPattern(CGuitarNeck& neck, int nScaleType, int nKind
         const bool key = e.nDegree == nMode;
         neck.DrawNote(nullptr, std::int16_t(e.nString), std::int16_t(e.nFret + nStartFret),
                       std::int16_t(key ? doc.m_nKeyShape : doc.m_nNonKeyShape), key ? crKeyBack : crNonKeyBack,
-                      key ? crKeyText : crNonKeyText, std::int16_t(doc.m_nNoteDisplay == 1 ? e.nFinger : 0),
-                      std::int16_t(doc.m_nNoteDisplay));
+                      key ? crKeyText : crNonKeyText, std::int16_t(LabelDisplay() == 1 ? e.nFinger : 0),
+                      std::int16_t(LabelDisplay()));
     }
 }

@@ -76,13 +76,18 @@ void CKivra01View::RefreshNeck()
     PatternNote notes[kMaxPatternNotes];
     const int n = CurrentPattern(notes);
     const CKivra01Doc& doc = *m_pDoc;
+    // Interval labels follow every change of key, mode and scale type.
+    if (m_Neck.m_bIntervalLabels) {
+        m_Neck.SetIntervalLabels(true, IntervalRootMode());
+        m_Neck.LabelCells(m_nKey, m_nScaleType);
+    }
     m_Neck.ClearNotes();
     m_Neck.SetNonKeyBackColor(doc.m_crNonKeyBack);
     if (m_bShowInactive)
         m_Neck.ShowScaleNotes(m_nKey, m_nScaleType, m_nScaleType == 0 ? m_nMode : 0);
     for (int i = 0; i < n; ++i) {
         const PatternNote& e = notes[i];
-        const int d = doc.m_nNoteDisplay;
+        const int d = LabelDisplay();
         const int finger = d == 1 ? e.nFinger : 0;
         const bool key = e.nDegree == m_nMode;
         m_Neck.DrawNote(this, std::int16_t(e.nString), std::int16_t(e.nFret + m_nFretOffset),
@@ -90,6 +95,22 @@ void CKivra01View::RefreshNeck()
                         key ? doc.m_crKeyBack : doc.m_crNonKeyBack, key ? doc.m_crKeyText : doc.m_crNonKeyText,
                         std::int16_t(finger), std::int16_t(d));
     }
+}
+
+int CKivra01View::LabelDisplay() const
+{
+    return m_Neck.m_bIntervalLabels ? 0 : m_pDoc->m_nNoteDisplay;
+}
+
+void CKivra01View::SetPracticeAids(bool bLeftHanded, bool bIntervalLabels)
+{
+    m_Neck.SetIntervalLabels(bIntervalLabels, IntervalRootMode());
+    m_Neck.SetLeftHanded(bLeftHanded);
+    // Before the first update there is nothing on the neck to relabel.
+    if (!m_pDoc || !m_Neck.GetOwner())
+        return;
+    m_Neck.SetNoteDisplay(NeckDisplayFor(LabelDisplay()), m_nKey, m_nScaleType);
+    RefreshNeck();
 }
 
 void CKivra01View::SaveSelection()
@@ -114,7 +135,7 @@ void CKivra01View::OnSelendokKey()
         m_nKey = m_cbKey->currentIndex();
     else
         m_cbKey->setCurrentIndex(m_nKey);
-    if (m_pDoc->m_nNoteDisplay == 0)
+    if (LabelDisplay() == 0)
         m_Neck.SetNoteDisplay(0, m_nKey, m_nScaleType);
     m_nPlayIndex = std::int16_t(m_nPlayCount - 1);
     HaltPlayer();

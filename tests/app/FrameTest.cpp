@@ -37,7 +37,8 @@ TEST(Frame, MenusInTheirOrder)
                            "Print Preview", "-", "Set Printout Active Screen", "Set Printout Pattern Group B+W",
                            "Set Printout Pattern Group Color", "-", "Print Pattern Groups in the Current Key",
                            "Print Headings", "-", "Recent File", "-", "E&xit"}));
-    EXPECT_EQ(MenuTexts(menus[1]->menu()), (QStringList{"&Scale Info", "All Scale Notes"}));
+    EXPECT_EQ(MenuTexts(menus[1]->menu()),
+              (QStringList{"&Scale Info", "All Scale Notes", "-", "Left-Handed Neck", "Interval Labels"}));
     EXPECT_EQ(MenuTexts(menus[2]->menu()), (QStringList{"&Guitar Neck"}));
     EXPECT_EQ(MenuTexts(menus[3]->menu()), (QStringList{"&Help Topics", "-", "&About Modora..."}));
     EXPECT_EQ(frame.m_actNew->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));

@@ -1,0 +1,38 @@
+// The practice aids' check marks: off on a first start, stored in the
+// profile's preferences when toggled, and shown again at the next start.
+#include <QAction>
+#include <QSettings>
+#include <gtest/gtest.h>
+
+#include "app/AppFixture.h"
+#include "app/Preferences.h"
+
+TEST_F(App, PracticeAidsAreKeptInThePreferencesNotInTheSettingsFile)
+{
+    CKivra01App& app = Run();
+    CMainFrame* frame = app.GetMainFrame();
+    EXPECT_FALSE(frame->m_actLeftHanded->isChecked());
+    EXPECT_FALSE(frame->m_actIntervalLabels->isChecked());
+    EXPECT_FALSE(app.GetView()->m_Neck.m_bLeftHanded);
+    const QByteArray before = app.GetDocument().Serialize();
+
+    frame->m_actLeftHanded->trigger();
+    frame->m_actIntervalLabels->trigger();
+    EXPECT_TRUE(app.GetView()->m_Neck.m_bLeftHanded);
+    EXPECT_TRUE(app.GetView()->m_Neck.m_bIntervalLabels);
+    EXPECT_EQ(app.GetDocument().Serialize(), before);
+    {
+        QSettings profile(m_dir.filePath("profile.ini"), QSettings::IniFormat);
+        EXPECT_EQ(profile.value("Preferences/LeftHanded").toString(), "true");
+        EXPECT_EQ(profile.value("Preferences/IntervalLabels").toString(), "true");
+    }
+
+    ASSERT_TRUE(Close());
+    CKivra01App& again = Run();
+    EXPECT_TRUE(again.GetMainFrame()->m_actLeftHanded->isChecked());
+    EXPECT_TRUE(again.GetMainFrame()->m_actIntervalLabels->isChecked());
+    EXPECT_TRUE(again.GetView()->m_Neck.m_bLeftHanded);
+    again.GetMainFrame()->m_actIntervalLabels->trigger();
+    EXPECT_FALSE(again.GetView()->m_Neck.m_bIntervalLabels);
+    EXPECT_FALSE(again.GetPreferences().bIntervalLabels);
+}
