@@ -96,5 +96,4 @@ private:
     bool m_bHandlingHandOvers = false;
     bool m_bRunning = false;
     int m_nPreviewPages = 0;
-    Preferences m_prefs;
 };
