@@ -178,6 +178,14 @@ CHandOverServer::CHandOverServer(HandOverLimits limits, QObject* pParent)
 CHandOverServer::~CHandOverServer()
 {
     Close();
+    // The connections go while the server they report to is still whole:
+    // left to QObject's clean-up, each would tell a half-destroyed server
+    // that it closed.
+    const auto sockets = findChildren<QLocalSocket*>(Qt::FindDirectChildrenOnly);
+    for (QLocalSocket* socket : sockets) {
+        socket->disconnect(this);
+        delete socket;
+    }
 }
 
 bool CHandOverServer::Listen(const QString& socketPath)

@@ -101,6 +101,10 @@ TEST(Captions, OnAnXServer)
     env.insert("DISPLAY", display);
     env.insert("QT_QPA_PLATFORM", "xcb");
     env.insert("MODORA_CAPTIONS_ON_X", "1");
+    // Debian's libxkbcommon-x11 reads past a string's end as it connects;
+    // the sanitizer build would stop there, long before our windows.
+    if (env.contains("ASAN_OPTIONS"))
+        env.insert("ASAN_OPTIONS", env.value("ASAN_OPTIONS") + ":intercept_strndup=0");
     child.setProcessEnvironment(env);
     child.setProcessChannelMode(QProcess::MergedChannels);
     child.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=App.CaptionsOnTheXServerItself"});

@@ -99,15 +99,7 @@ protected:
         return v;
     }
 
-    static QImage Page(CKivra01View& v)
-    {
-        QImage page(H, V, QImage::Format_RGB32);
-        page.fill(Qt::white);
-        QPainter painter(&page);
-        v.OnPrint(painter, H, V);
-        painter.end();
-        return page;
-    }
+    static QImage Page(CKivra01View& v) { return pagetest::RenderPage(v, H, V); }
 };
 
 // The pages above were drawn before pattern sheets in the shown key and

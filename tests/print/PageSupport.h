@@ -3,6 +3,7 @@
 // PDF file holds.
 #include <QByteArray>
 #include <QImage>
+#include <QPainter>
 #include <QRegularExpression>
 
 namespace pagetest {
@@ -54,6 +55,18 @@ inline int CountPdfPages(const QByteArray& pdf)
     for (auto it = page.globalMatch(QString::fromLatin1(pdf)); it.hasNext(); it.next())
         ++n;
     return n;
+}
+
+// The form's printout on a white page of H x V pixels.
+template <typename View>
+QImage RenderPage(View& v, int H, int V)
+{
+    QImage page(H, V, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    QPainter painter(&page);
+    v.OnPrint(painter, H, V);
+    painter.end();
+    return page;
 }
 
 }  // namespace pagetest

@@ -62,12 +62,7 @@ protected:
     QImage Page(CKivra01View& v, int nPrintMode)
     {
         v.m_nPrintMode = nPrintMode;
-        QImage page(H, V, QImage::Format_RGB32);
-        page.fill(Qt::white);
-        QPainter painter(&page);
-        v.OnPrint(painter, H, V);
-        painter.end();
-        return page;
+        return pagetest::RenderPage(v, H, V);
     }
 };
 
