@@ -103,8 +103,10 @@ TEST(Captions, OnAnXServer)
     env.insert("MODORA_CAPTIONS_ON_X", "1");
     // Debian's libxkbcommon-x11 reads past a string's end as it connects;
     // the sanitizer build would stop there, long before our windows.
+    // Its D-Bus link also keeps a buffer to the end, on a stack that cannot
+    // be named for a suppression; this child checks captions, not leaks.
     if (env.contains("ASAN_OPTIONS"))
-        env.insert("ASAN_OPTIONS", env.value("ASAN_OPTIONS") + ":intercept_strndup=0");
+        env.insert("ASAN_OPTIONS", env.value("ASAN_OPTIONS") + ":intercept_strndup=0:detect_leaks=0");
     child.setProcessEnvironment(env);
     child.setProcessChannelMode(QProcess::MergedChannels);
     child.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=App.CaptionsOnTheXServerItself"});

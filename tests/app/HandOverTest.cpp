@@ -376,6 +376,12 @@ TEST_F(App, IdleConnectionsAreDroppedAndCapped)
 // takes the waiting connection once descriptors are free again.
 TEST_F(App, AFailedAcceptKeepsTheProgramListening)
 {
+#if defined(__SANITIZE_ADDRESS__)
+    // The sanitizers check memory through descriptors of their own, and this
+    // test leaves none: they would report our every member call. The plain
+    // build runs it.
+    GTEST_SKIP() << "uses up every file descriptor, which the sanitizers' own checks need";
+#endif
     CKivra01App& app = Run({}, true);
     const int client = ::socket(AF_UNIX, SOCK_STREAM, 0);
     ASSERT_GE(client, 0);
