@@ -37,27 +37,9 @@ QString GoldenPath(const char* file)
     return QStringLiteral(MODORA_SOURCE_DIR "/tests/print/golden/") + QLatin1String(file);
 }
 
-// The neck's marked cells as text, "string:fret".
-std::string Shown(const CGuitarNeck& neck)
-{
-    std::string out;
-    for (int row = 5; row >= 0; --row)
-        for (int f = 1; f <= kMaxNeckFrets; ++f)
-            if (neck.Cell(row, f).m_bShown)
-                out += (out.empty() ? "" : " ") + std::to_string(row + 1) + ":" + std::to_string(f);
-    return out;
-}
-
 std::string Placed(const CKivra01View& v, int nStartFret)
 {
-    PatternNote notes[kMaxPatternNotes];
-    const int n = CModoraPatterns().GetPattern(v.m_nScaleType, v.m_nPatternKind, v.m_nPatternIndex, notes);
-    CGuitarNeck neck;
-    neck.SetNumFrets(24);
-    for (int i = 0; i < n; ++i)
-        neck.DrawNote(nullptr, std::int16_t(notes[i].nString), std::int16_t(notes[i].nFret + nStartFret), 0, 0, 0,
-                      0, 0);
-    return Shown(neck);
+    return pagetest::PlacedCells(v.m_nScaleType, v.m_nPatternKind, v.m_nPatternIndex, nStartFret);
 }
 
 // The texts a page writes, in the order it writes them.
@@ -153,7 +135,7 @@ TEST_F(HandoutPrint, TheCurrentKeySheetIsPlacedSpelledAndMarkedInTheKey)
         int nTonics = 0;
         v.PreparePrintNecks(H, V, [&](CGuitarNeck& neck) {
             ASSERT_LT(i, nCount);
-            EXPECT_EQ(Shown(neck), expected[i]) << "neck " << i;
+            EXPECT_EQ(pagetest::ShownCells(neck), expected[i]) << "neck " << i;
             for (int row = 0; row < 6; ++row)
                 for (int f = 1; f <= neck.m_nNumFrets; ++f) {
                     const NeckCell& cell = neck.Cell(row, f);

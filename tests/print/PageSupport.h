@@ -5,6 +5,11 @@
 #include <QImage>
 #include <QPainter>
 #include <QRegularExpression>
+#include <cstdint>
+#include <string>
+
+#include "neck/GuitarNeck.h"
+#include "patterns/Patterns.h"
 
 namespace pagetest {
 
@@ -55,6 +60,30 @@ inline int CountPdfPages(const QByteArray& pdf)
     for (auto it = page.globalMatch(QString::fromLatin1(pdf)); it.hasNext(); it.next())
         ++n;
     return n;
+}
+
+// The neck's marked cells as text, "string:fret" for every shown cell.
+inline std::string ShownCells(const CGuitarNeck& neck)
+{
+    std::string out;
+    for (int row = 5; row >= 0; --row)
+        for (int f = 1; f <= kMaxNeckFrets; ++f)
+            if (neck.Cell(row, f).m_bShown)
+                out += (out.empty() ? "" : " ") + std::to_string(row + 1) + ":" + std::to_string(f);
+    return out;
+}
+
+// The cells a pattern covers when its relative fret 0 lands on nStartFret.
+inline std::string PlacedCells(int nScaleType, int nKind, int nIndex, int nStartFret)
+{
+    PatternNote notes[kMaxPatternNotes];
+    const int n = CModoraPatterns().GetPattern(nScaleType, nKind, nIndex, notes);
+    CGuitarNeck neck;
+    neck.SetNumFrets(kMaxNeckFrets);
+    for (int i = 0; i < n; ++i)
+        neck.DrawNote(nullptr, std::int16_t(notes[i].nString), std::int16_t(notes[i].nFret + nStartFret), 0, 0, 0,
+                      0, 0);
+    return ShownCells(neck);
 }
 
 // The form's printout on a white page of H x V pixels.

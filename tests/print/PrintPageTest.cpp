@@ -18,28 +18,7 @@ namespace {
 constexpr int H = 760;
 constexpr int V = 980;
 
-// The neck's content as text, "string:fret" for every shown cell.
-std::string Shown(const CGuitarNeck& neck)
-{
-    std::string out;
-    for (int row = 5; row >= 0; --row)
-        for (int f = 1; f <= 24; ++f)
-            if (neck.Cell(row, f).m_bShown)
-                out += (out.empty() ? "" : " ") + std::to_string(row + 1) + ":" + std::to_string(f);
-    return out;
-}
-
-std::string Placed(int nScaleType, int nKind, int nIndex, int nStartFret)
-{
-    PatternNote notes[kMaxPatternNotes];
-    const int n = CModoraPatterns().GetPattern(nScaleType, nKind, nIndex, notes);
-    CGuitarNeck neck;
-    neck.SetNumFrets(24);
-    for (int i = 0; i < n; ++i)
-        neck.DrawNote(nullptr, std::int16_t(notes[i].nString), std::int16_t(notes[i].nFret + nStartFret), 0, 0, 0,
-                      0, 0);
-    return Shown(neck);
-}
+using pagetest::ShownCells;
 }  // namespace
 
 class PrintPage : public ViewFixture {
@@ -91,7 +70,7 @@ TEST_F(PrintPage, GroupsPrintEveryPatternOfTheKindAtItsStartFret)
             ASSERT_LT(i, c.nNecks);
             EXPECT_EQ(neck.m_nNumFrets, c.nFrets);
             const int start = PatternAnchor(c.nScaleType, v.m_nPatternKind, i, kKeyG);
-            EXPECT_EQ(Shown(neck), Placed(c.nScaleType, v.m_nPatternKind, i, start));
+            EXPECT_EQ(ShownCells(neck), pagetest::PlacedCells(c.nScaleType, v.m_nPatternKind, i, start));
             ++i;
         });
         EXPECT_EQ(i, c.nNecks);
