@@ -4,7 +4,7 @@
 #include <QPushButton>
 
 #include "app/Icons.h"
-#include "ui/Kivra01View.h"
+#include "ui/DialogUnits.h"
 
 CAboutDlg::CAboutDlg(QWidget* pParent) : QDialog(pParent)
 {

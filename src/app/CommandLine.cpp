@@ -22,7 +22,7 @@
 #include "theory/Intervals.h"
 #include "theory/NoteNames.h"
 #include "theory/ScaleCatalogue.h"
-#include "ui/Kivra01View.h"
+#include "patterns/FormState.h"
 #include "ui/PrintLayout.h"
 
 namespace {
@@ -35,7 +35,7 @@ const char* const kModeNamesShort[kNumModes] = {"Ionian", "Dorian", "Phrygian", 
 const char* const kLabelNames[] = {"names", "fingers", "none", "intervals"};
 constexpr int kIntervalLabelChoice = 3;
 const char* const kPrintModeNames[] = {"screen", "group-bw", "group-color"};
-constexpr int kPrintModes[] = {0, 4, 5};
+constexpr int kPrintModes[] = {kPrintActiveScreen, kPrintGroupBlackAndWhite, kPrintGroupColour};
 
 void PrintError(const QString& text)
 {
@@ -84,7 +84,7 @@ struct BatchChoice {
     ExportOptions exportOptions;
     std::optional<int> key, scaleType, mode, pattern, frets, labels, from, to, tempo, sound;
     bool bAllNotes = false;
-    int nPrintMode = 0;
+    int nPrintMode = kPrintActiveScreen;
     bool bAllKeys = false;
     bool bAllPatterns = false;
     // A batch command starts from the preferences' defaults, so the same
@@ -337,25 +337,19 @@ bool PrepareDocument(const BatchChoice& c, CKivra01Doc& doc, Failure& failure)
     return true;
 }
 
-// The form over the document, placed by its own first update; what it
-// would have said in a message box ends the command.
-bool ShowSelection(const BatchChoice& c, CKivra01View& view, Failure& failure)
+// The selection placed as the form's first update places it; the message
+// the form would show ends the command.
+bool ShowSelection(const BatchChoice& c, CKivra01Doc& doc, FormState& state, Failure& failure)
 {
     QStringList messages;
-    SetMessageHandler([&messages](const QString& text, bool) {
-        messages << text;
-        return MessageAnswer::Ok;
-    });
-    view.OnInitialUpdate();
-    if (messages.isEmpty() && c.bAllNotes)
-        view.OnViewAllScaleNotes();
-    SetMessageHandler({});
+    PlaceAsFirstUpdate(doc, state, [&messages](const QString& text) { messages << text; });
     if (!messages.isEmpty()) {
         failure = {kStatusRefused, messages.join(QLatin1Char('\n'))};
         return false;
     }
-    view.m_nPrintMode = c.nPrintMode;
-    view.SaveSelection();
+    state.bShowInactive = c.bAllNotes;
+    state.nPrintMode = c.nPrintMode;
+    StoreSelection(state, doc);
     return true;
 }
 
@@ -404,14 +398,14 @@ QString Describe(const BatchChoice& c, const CKivra01Doc& doc)
 
 // False with the system's reason when the output could not take the lines
 // (a full disk, a closed pipe).
-bool PrintScaleInfo(const CKivra01View& view, QString& reason)
+bool PrintScaleInfo(const FormState& s, QString& reason)
 {
-    const int k = view.m_nKey;
-    const int t = view.m_nScaleType;
+    const int k = s.nKey;
+    const int t = s.nScaleType;
     std::vector<std::string> lines = {GetKeyNotesLine(k, t) + "\t" + GetKeyNote(k, t, 0), GetIntervalsLine(t) + "\t1",
                                       GetStepsLine(t)};
     // A mode of the major scale other than Ionian follows from its own key note.
-    if (const int m = view.IntervalRootMode(); t == 0 && m > 0 && m < kNumModes)
+    if (const int m = IntervalRootMode(s); t == 0 && m > 0 && m < kNumModes)
         lines.insert(lines.end(), {GetModeTitle(k, m), GetModeNotesLine(k, m), GetModeIntervalsLine(k, m),
                                    GetModeStepsLine(m)});
     errno = 0;
@@ -517,12 +511,9 @@ int RunBatchCommand(const QCommandLineParser& parser, const CommandLineOptions& 
     int status = 0;
     for (const BatchChoice& member : SetMembers(choice, base)) {
         CKivra01Doc doc = base;
-        auto view = std::make_unique<CKivra01View>();
-        view->SetDocument(&doc);
-        view->SetPreferences(&choice.prefs);
-        view->SetPracticeAids(choice.prefs.bLeftHanded, choice.prefs.bIntervalLabels);
+        FormState state;
         if (!ApplySelection(member, doc, failure) || !ApplyPlayRange(member, doc, failure) ||
-            !ShowSelection(member, *view, failure)) {
+            !ShowSelection(member, doc, state, failure)) {
             // In a set, a selection that cannot be shown is left out; a bad
             // option ends the command.
             if (!bSet || failure.nStatus != kStatusRefused) {
@@ -534,14 +525,14 @@ int RunBatchCommand(const QCommandLineParser& parser, const CommandLineOptions& 
             continue;
         }
         QString reason;
-        if (parser.isSet(options.scaleInfo) && !PrintScaleInfo(*view, reason)) {
+        if (parser.isSet(options.scaleInfo) && !PrintScaleInfo(state, reason)) {
             PrintError(QStringLiteral("Cannot write the Scale Info: %1").arg(reason));
             return kStatusRefused;
         }
         for (const QString& out : choice.outs) {
-            const QString path = ExpandExportName(out, *view);
+            const QString path = ExpandExportName(out, state);
             QString why;
-            if (!WriteExport(*view, path, ExportFormatFor(path), choice.exportOptions, &why)) {
+            if (!WriteExport(FormSource{doc, state, choice.prefs}, path, ExportFormatFor(path), choice.exportOptions, &why)) {
                 PrintError(why);
                 status = kStatusRefused;
             }

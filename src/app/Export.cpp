@@ -1,15 +1,14 @@
 #include "app/Export.h"
 
 #include <QBuffer>
-#include <QComboBox>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSlider>
 #include <QSvgGenerator>
+#include <algorithm>
 #include <cmath>
 
 #include "document/Kivra01Doc.h"
@@ -18,7 +17,8 @@
 #include "playback/SoundList.h"
 #include "theory/Intervals.h"
 #include "theory/NoteNames.h"
-#include "ui/Kivra01View.h"
+#include "neck/NeckMarking.h"
+#include "ui/Printout.h"
 #include "ui/PrintLayout.h"
 
 namespace {
@@ -55,52 +55,87 @@ void PutEvent(QByteArray& out, std::uint32_t delta, std::initializer_list<std::u
         out.append(char(b));
 }
 
-int NeckFret(const CKivra01View& view, const PatternNote& e)
-{
-    return e.nFret + view.m_nFretOffset;
-}
+const ExportFormatInfo kFormats[] = {
+    {ExportFormat::Png, "png", nullptr, "PNG Image (*.png)",
+     [](const FormSource& src, const ExportOptions& o) { return NeckPng(src, o.pictureScale); }},
+    {ExportFormat::Svg, "svg", nullptr, "SVG Image (*.svg)",
+     [](const FormSource& src, const ExportOptions& o) { return NeckSvg(src, o.pictureScale); }},
+    {ExportFormat::Pdf, "pdf", nullptr, "PDF Printout (*.pdf)",
+     [](const FormSource& src, const ExportOptions& o) { return PrintoutPdf(src, o.pageSize); }},
+    {ExportFormat::Midi, "mid", "midi", "Standard MIDI File (*.mid)",
+     [](const FormSource& src, const ExportOptions&) { return PlayListMidi(src.state); }},
+    {ExportFormat::Json, "json", nullptr, nullptr,
+     [](const FormSource& src, const ExportOptions&) { return PatternJson(src); }},
+    {ExportFormat::Kvr, "kvr", nullptr, nullptr,
+     [](const FormSource& src, const ExportOptions&) { return src.doc.Serialize(); }},
+    {ExportFormat::MusicXml, "musicxml", nullptr, "MusicXML with Tablature (*.musicxml)",
+     [](const FormSource& src, const ExportOptions&) { return PlayListMusicXml(src.state); }},
+};
 }  // namespace
+
+std::span<const ExportFormatInfo> ExportFormats()
+{
+    return kFormats;
+}
 
 ExportFormat ExportFormatFor(const QString& path)
 {
     const QString ext = QFileInfo(path).suffix().toLower();
-    if (ext == QLatin1String("png"))
-        return ExportFormat::Png;
-    if (ext == QLatin1String("svg"))
-        return ExportFormat::Svg;
-    if (ext == QLatin1String("pdf"))
-        return ExportFormat::Pdf;
-    if (ext == QLatin1String("mid") || ext == QLatin1String("midi"))
-        return ExportFormat::Midi;
-    if (ext == QLatin1String("json"))
-        return ExportFormat::Json;
-    if (ext == QLatin1String("kvr"))
-        return ExportFormat::Kvr;
-    if (ext == QLatin1String("musicxml"))
-        return ExportFormat::MusicXml;
+    for (const ExportFormatInfo& f : kFormats)
+        if (ext == QLatin1String(f.extension) || (f.otherExtension && ext == QLatin1String(f.otherExtension)))
+            return f.format;
     return ExportFormat::Unknown;
 }
 
 QString ExportExtensions()
 {
-    return QStringLiteral(".png .svg .pdf .mid .json .kvr .musicxml");
+    QStringList list;
+    for (const ExportFormatInfo& f : kFormats)
+        list << QLatin1Char('.') + QLatin1String(f.extension);
+    return list.join(QLatin1Char(' '));
 }
 
-QByteArray NeckPng(CKivra01View& view, double scale)
+QString ExportDialogFilters()
 {
+    QStringList filters;
+    for (const ExportFormatInfo& f : kFormats)
+        if (f.filter)
+            filters << QLatin1String(f.filter);
+    return filters.join(QStringLiteral(";;"));
+}
+
+QString ExtensionToAdd(const QString& path, const QString& chosenFilter)
+{
+    const ExportFormat asked = ExportFormatFor(path);
+    const ExportFormatInfo* chosen = &kFormats[0];
+    for (const ExportFormatInfo& f : kFormats) {
+        if (f.filter && f.format == asked)
+            return {};
+        if (f.filter && chosenFilter == QLatin1String(f.filter))
+            chosen = &f;
+    }
+    return QLatin1String(chosen->extension);
+}
+
+QByteArray NeckPng(const FormSource& source, double scale)
+{
+    CGuitarNeck neck;
+    BuildScreenNeck(neck, source.doc, source.state, source.prefs);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    RenderNeckPicture(view.m_Neck, scale).save(&buffer, "PNG");
+    RenderNeckPicture(neck, scale).save(&buffer, "PNG");
     return bytes;
 }
 
-QByteArray NeckSvg(CKivra01View& view, double scale)
+QByteArray NeckSvg(const FormSource& source, double scale)
 {
+    CGuitarNeck neck;
+    BuildScreenNeck(neck, source.doc, source.state, source.prefs);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    const QSize size = PictureSize(view.m_Neck, scale);
+    const QSize size = PictureSize(neck, scale);
     QSvgGenerator svg;
     svg.setOutputDevice(&buffer);
     svg.setSize(size);
@@ -109,12 +144,12 @@ QByteArray NeckSvg(CKivra01View& view, double scale)
     svg.setTitle(QStringLiteral("Modora"));
     QPainter painter(&svg);
     painter.scale(scale, scale);
-    PaintNeckPicture(view.m_Neck, painter);
+    PaintNeckPicture(neck, painter);
     painter.end();
     return bytes;
 }
 
-QByteArray PrintoutPdf(CKivra01View& view, QPageSize::PageSizeId pageSize)
+QByteArray PrintoutPdf(const FormSource& source, QPageSize::PageSizeId pageSize)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -126,23 +161,24 @@ QByteArray PrintoutPdf(CKivra01View& view, QPageSize::PageSizeId pageSize)
                               QPageLayout::Millimeter);
         writer.setTitle(QStringLiteral("Modora"));
         writer.setCreator(QStringLiteral("Modora"));
-        view.PrintPage(writer);
+        PrintPage(writer, source);
     }
     return bytes;
 }
 
-QByteArray PlayListMidi(const CKivra01View& view)
+QByteArray PlayListMidi(const FormState& s)
 {
     QByteArray track;
-    const int bpm = view.m_slTempo->value();
+    const int bpm = s.nBPM;
     const std::uint32_t usPerQuarter = 60000000u / std::uint32_t(qMax(1, bpm));
     PutEvent(track, 0, {0xFF, 0x51, 0x03, std::uint8_t(usPerQuarter >> 16), std::uint8_t(usPerQuarter >> 8),
                         std::uint8_t(usPerQuarter)});
-    PutEvent(track, 0, {0xC0, std::uint8_t(SoundProgramByte(qMax(0, view.m_cbSound->currentIndex())))});
+    PutEvent(track, 0, {0xC0, std::uint8_t(SoundProgramByte(qMax(0, s.nSound)))});
     // Each note sounds for one beat and stops as the next one starts.
-    for (int i = 0; i < view.m_nPlayCount; ++i) {
-        const PatternNote& e = view.m_aPlayNotes[i];
-        const auto note = std::uint8_t(CGuitarNeck::MidiNoteNumber(e.nString, NeckFret(view, e)));
+    PatternNote list[kMaxPlayNotes];
+    const int n = PlayListOf(s, list);
+    for (int i = 0; i < n; ++i) {
+        const auto note = std::uint8_t(CGuitarNeck::MidiNoteNumber(list[i].nString, NeckFret(s, list[i])));
         PutEvent(track, 0, {0x90, note, kVelocity});
         PutEvent(track, kTicksPerQuarter, {0x80, note, 0x00});
     }
@@ -159,46 +195,51 @@ QByteArray PlayListMidi(const CKivra01View& view)
     return file;
 }
 
-QByteArray PatternJson(const CKivra01View& view)
+QByteArray PatternJson(const FormSource& source)
 {
-    const CKivra01Doc& doc = *view.GetDocument();
+    const CKivra01Doc& doc = source.doc;
+    const FormState& s = source.state;
+    CGuitarNeck neck;
+    BuildScreenNeck(neck, doc, s, source.prefs);
     PatternNote notes[kMaxPatternNotes];
-    const int n = CModoraPatterns().GetPattern(view.m_nScaleType, view.m_nPatternKind, view.m_nPatternIndex, notes);
+    const int n = CurrentPattern(s, notes);
     QJsonArray jsonNotes;
     for (int i = 0; i < n; ++i) {
         const PatternNote& e = notes[i];
-        const int fret = NeckFret(view, e);
-        const int semitone = view.m_Neck.Cell(e.nString - 1, qBound(0, fret, kMaxNeckFrets)).m_nNote;
+        const int fret = NeckFret(s, e);
+        const int semitone = neck.Cell(e.nString - 1, qBound(0, fret, kMaxNeckFrets)).m_nNote;
         jsonNotes.append(QJsonObject{
             {QStringLiteral("string"), e.nString},
             {QStringLiteral("fret"), fret},
             {QStringLiteral("finger"), e.nFinger},
-            {QStringLiteral("key"), e.nDegree == view.m_nMode},
+            {QStringLiteral("key"), e.nDegree == s.nMode},
             {QStringLiteral("label"),
-             QString::fromStdString(view.m_Neck.m_bIntervalLabels
-                                        ? GetIntervalLabel(view.m_nKey, view.m_nScaleType, view.IntervalRootMode(),
+             QString::fromStdString(source.prefs.bIntervalLabels
+                                        ? GetIntervalLabel(s.nKey, s.nScaleType, IntervalRootMode(s),
                                                            semitone)
-                                        : GetSpelledNoteName(view.m_nKey, view.m_nScaleType, semitone))},
+                                        : GetSpelledNoteName(s.nKey, s.nScaleType, semitone))},
             {QStringLiteral("midi"), CGuitarNeck::MidiNoteNumber(e.nString, fret)}});
     }
     QJsonArray playList;
-    for (int i = 0; i < view.m_nPlayCount; ++i) {
-        const PatternNote& e = view.m_aPlayNotes[i];
+    PatternNote list[kMaxPlayNotes];
+    const int nPlay = PlayListOf(s, list);
+    for (int i = 0; i < nPlay; ++i) {
+        const PatternNote& e = list[i];
         playList.append(QJsonObject{{QStringLiteral("string"), e.nString},
-                                    {QStringLiteral("fret"), NeckFret(view, e)},
-                                    {QStringLiteral("midi"), CGuitarNeck::MidiNoteNumber(e.nString, NeckFret(view, e))}});
+                                    {QStringLiteral("fret"), NeckFret(s, e)},
+                                    {QStringLiteral("midi"), CGuitarNeck::MidiNoteNumber(e.nString, NeckFret(s, e))}});
     }
-    const int listPos = ListPosFromPattern(view.m_nScaleType, view.m_nPatternKind, view.m_nPatternIndex);
+    const int listPos = ListPosFromPattern(s.nScaleType, s.nPatternKind, s.nPatternIndex);
     QJsonObject root{
-        {QStringLiteral("key"), QString::fromLatin1(g_strKeyNames[view.m_nKey])},
-        {QStringLiteral("scaleType"), QString::fromLatin1(g_strScaleTypeNames[view.m_nScaleType])},
+        {QStringLiteral("key"), QString::fromLatin1(g_strKeyNames[s.nKey])},
+        {QStringLiteral("scaleType"), QString::fromLatin1(g_strScaleTypeNames[s.nScaleType])},
         // Modes belong to the major scale; the other types have none.
-        {QStringLiteral("mode"), view.m_nScaleType == 0 && view.m_nMode >= 0 && view.m_nMode < kNumModes
-                                     ? QJsonValue(QString::fromLatin1(g_strModeNames[view.m_nMode]))
+        {QStringLiteral("mode"), s.nScaleType == 0 && s.nMode >= 0 && s.nMode < kNumModes
+                                     ? QJsonValue(QString::fromLatin1(g_strModeNames[s.nMode]))
                                      : QJsonValue()},
         {QStringLiteral("pattern"),
-         listPos >= 0 ? QJsonValue(QString::fromLatin1(PatternListText(view.m_nScaleType, listPos))) : QJsonValue()},
-        {QStringLiteral("fretOffset"), view.m_nFretOffset},
+         listPos >= 0 ? QJsonValue(QString::fromLatin1(PatternListText(s.nScaleType, listPos))) : QJsonValue()},
+        {QStringLiteral("fretOffset"), s.nFretOffset},
         {QStringLiteral("numFrets"), doc.m_nNumFrets},
         {QStringLiteral("notes"), jsonNotes},
         {QStringLiteral("playList"), playList}};
@@ -216,14 +257,14 @@ QString SafeFileNamePart(const QString& text)
     return out;
 }
 
-QString ExpandExportName(const QString& name, const CKivra01View& view)
+QString ExpandExportName(const QString& name, const FormState& s)
 {
-    const int listPos = ListPosFromPattern(view.m_nScaleType, view.m_nPatternKind, view.m_nPatternIndex);
+    const int listPos = ListPosFromPattern(s.nScaleType, s.nPatternKind, s.nPatternIndex);
     const std::pair<const char*, QString> fields[] = {
-        {"{key}", QString::fromLatin1(g_strKeyNames[view.m_nKey])},
-        {"{scale}", QString::fromLatin1(g_strScaleTypeNames[view.m_nScaleType])},
-        {"{mode}", ModeName(view.m_nScaleType, view.m_nMode)},
-        {"{pattern}", listPos >= 0 ? QString::fromLatin1(PatternListText(view.m_nScaleType, listPos)) : QString()},
+        {"{key}", QString::fromLatin1(g_strKeyNames[s.nKey])},
+        {"{scale}", QString::fromLatin1(g_strScaleTypeNames[s.nScaleType])},
+        {"{mode}", ModeName(s.nScaleType, s.nMode)},
+        {"{pattern}", listPos >= 0 ? QString::fromLatin1(PatternListText(s.nScaleType, listPos)) : QString()},
     };
     QString out = name;
     for (const auto& [field, text] : fields)
@@ -231,23 +272,18 @@ QString ExpandExportName(const QString& name, const CKivra01View& view)
     return out;
 }
 
-bool WriteExport(CKivra01View& view, const QString& path, ExportFormat format, const ExportOptions& options,
+bool WriteExport(const FormSource& source, const QString& path, ExportFormat format, const ExportOptions& options,
                  QString* pError)
 {
-    QByteArray bytes;
-    switch (format) {
-    case ExportFormat::Png: bytes = NeckPng(view, options.pictureScale); break;
-    case ExportFormat::Svg: bytes = NeckSvg(view, options.pictureScale); break;
-    case ExportFormat::Pdf: bytes = PrintoutPdf(view, options.pageSize); break;
-    case ExportFormat::Midi: bytes = PlayListMidi(view); break;
-    case ExportFormat::Json: bytes = PatternJson(view); break;
-    case ExportFormat::Kvr: bytes = view.GetDocument()->Serialize(); break;
-    case ExportFormat::MusicXml: bytes = PlayListMusicXml(view); break;
-    case ExportFormat::Unknown:
+    const auto formats = ExportFormats();
+    const auto row = std::find_if(formats.begin(), formats.end(),
+                                  [format](const ExportFormatInfo& f) { return f.format == format; });
+    if (row == formats.end()) {
         if (pError)
             *pError = QStringLiteral("Unknown export format; accepted: %1").arg(ExportExtensions());
         return false;
     }
+    const QByteArray bytes = row->make(source, options);
     // Every format is made in memory first; the one writer then puts it in
     // place whole or not at all.
     QString reason = QStringLiteral("the export could not be made");

@@ -2,48 +2,68 @@
 // The export formats, shared by File > Export and the command line: the neck
 // picture as PNG or SVG, the printout as PDF, the play list as a Standard
 // MIDI File, the placed pattern as JSON, the play list as MusicXML with
-// tablature and the settings file.
+// tablature and the settings file. Every format is made from the document,
+// the form's state and the preferences; none needs a widget.
 #include <QByteArray>
 #include <QPageSize>
 #include <QString>
+#include <span>
 
-class CKivra01View;
+#include "patterns/FormState.h"
 
 enum class ExportFormat { Unknown, Png, Svg, Pdf, Midi, Json, Kvr, MusicXml };
-
-// The format a file name asks for, by its extension (any case).
-ExportFormat ExportFormatFor(const QString& path);
-// The accepted extensions, for messages: ".png .svg .pdf .mid .json .kvr
-// .musicxml".
-QString ExportExtensions();
 
 struct ExportOptions {
     double pictureScale = 1.0;                     // PNG and SVG size factor
     QPageSize::PageSizeId pageSize = QPageSize::A4;  // PDF paper
 };
 
-// The contents of each format for the view's current state.
-QByteArray NeckPng(CKivra01View& view, double scale);
-QByteArray NeckSvg(CKivra01View& view, double scale);
-// One page of the view's current print mode.
-QByteArray PrintoutPdf(CKivra01View& view, QPageSize::PageSizeId pageSize);
+// One row per format: adding a format is adding a row.
+struct ExportFormatInfo {
+    ExportFormat format;
+    // The extension that asks for it (lower case, without the dot), the
+    // one File > Export adds; another that asks for it too, or null.
+    const char* extension;
+    const char* otherExtension;
+    // Its entry in File > Export's list; null: written only by name.
+    const char* filter;
+    QByteArray (*make)(const FormSource& source, const ExportOptions& options);
+};
+std::span<const ExportFormatInfo> ExportFormats();
+
+// The format a file name asks for, by its extension (any case).
+ExportFormat ExportFormatFor(const QString& path);
+// The accepted extensions, for messages and help: ".png .svg .pdf .mid
+// .json .kvr .musicxml".
+QString ExportExtensions();
+// File > Export's list of formats, as a file dialog filter.
+QString ExportDialogFilters();
+// The extension File > Export adds for a chosen filter; empty when the name
+// already asks for a format the list offers.
+QString ExtensionToAdd(const QString& path, const QString& chosenFilter);
+
+// The contents of each format.
+QByteArray NeckPng(const FormSource& source, double scale);
+QByteArray NeckSvg(const FormSource& source, double scale);
+// One page of the state's print mode.
+QByteArray PrintoutPdf(const FormSource& source, QPageSize::PageSizeId pageSize);
 // Format 0, 480 ticks per quarter: tempo, program change, then one pass
 // through the play list, one note per beat on channel 1.
-QByteArray PlayListMidi(const CKivra01View& view);
-QByteArray PatternJson(const CKivra01View& view);
+QByteArray PlayListMidi(const FormState& s);
+QByteArray PatternJson(const FormSource& source);
 // MusicXML 4.0, one part on two staves: the play list once through as
 // quarter notes at the tempo, in the treble clef an octave down and on a
 // six-line tablature staff with each note's string and fret.
-QByteArray PlayListMusicXml(const CKivra01View& view);
+QByteArray PlayListMusicXml(const FormState& s);
 
 // A file name with {key}, {scale}, {mode} and {pattern} replaced by the
-// view's selection ("F#", "Natural_Minor", "Dorian", "CAGED_3"; {mode} is
-// empty for scale types without modes). The replacements keep letters,
-// digits, '#', '+' and '-' and turn everything else into '_', so they can
-// add no folder to the name.
-QString ExpandExportName(const QString& name, const CKivra01View& view);
+// selection ("F#", "Natural_Minor", "Dorian", "CAGED_3"; {mode} is empty
+// for scale types without modes). The replacements keep letters, digits,
+// '#', '+' and '-' and turn everything else into '_', so they can add no
+// folder to the name.
+QString ExpandExportName(const QString& name, const FormState& s);
 QString SafeFileNamePart(const QString& text);
 
 // Writes the file whole or not at all. False with *pError set on failure.
-bool WriteExport(CKivra01View& view, const QString& path, ExportFormat format, const ExportOptions& options,
+bool WriteExport(const FormSource& source, const QString& path, ExportFormat format, const ExportOptions& options,
                  QString* pError);

@@ -1,8 +1,6 @@
 // The play list as MusicXML: standard notation in the treble clef an octave
 // down and a six-line tablature staff, one part of two staves, one quarter
 // note per beat, each pitch spelled as the neck names it.
-#include <QComboBox>
-#include <QSlider>
 #include <QXmlStreamWriter>
 #include <algorithm>
 #include <cstdlib>
@@ -12,7 +10,7 @@
 #include "app/Export.h"
 #include "playback/SoundList.h"
 #include "theory/NoteNames.h"
-#include "ui/Kivra01View.h"
+#include "neck/GuitarNeck.h"
 #include "ui/PrintLayout.h"
 
 namespace {
@@ -97,11 +95,11 @@ void WriteClef(QXmlStreamWriter& xml, int nStaff, const char* sign, int nLine, i
     xml.writeEndElement();
 }
 
-void WriteAttributes(QXmlStreamWriter& xml, const CKivra01View& view)
+void WriteAttributes(QXmlStreamWriter& xml, const FormState& s)
 {
     xml.writeStartElement(QStringLiteral("attributes"));
     xml.writeTextElement(QStringLiteral("divisions"), QStringLiteral("1"));
-    WriteKey(xml, view.m_nKey, view.m_nScaleType, view.m_nMode);
+    WriteKey(xml, s.nKey, s.nScaleType, s.nMode);
     xml.writeStartElement(QStringLiteral("time"));
     xml.writeTextElement(QStringLiteral("beats"), QString::number(kBeatsPerMeasure));
     xml.writeTextElement(QStringLiteral("beat-type"), QStringLiteral("4"));
@@ -192,14 +190,14 @@ struct PlayedNote {
     int nFret;
 };
 
-void WriteMeasure(QXmlStreamWriter& xml, const CKivra01View& view, std::span<const PlayedNote> notes, int nNumber,
+void WriteMeasure(QXmlStreamWriter& xml, const FormState& s, std::span<const PlayedNote> notes, int nNumber,
                   bool bLast)
 {
     xml.writeStartElement(QStringLiteral("measure"));
     xml.writeAttribute(QStringLiteral("number"), QString::number(nNumber));
     if (nNumber == 1) {
-        WriteAttributes(xml, view);
-        WriteTempo(xml, view.m_slTempo->value());
+        WriteAttributes(xml, s);
+        WriteTempo(xml, s.nBPM);
     }
     const int rest = kBeatsPerMeasure - int(notes.size());
     for (int staff : {kNotationStaff, kTabStaff}) {
@@ -222,7 +220,7 @@ void WriteMeasure(QXmlStreamWriter& xml, const CKivra01View& view, std::span<con
     xml.writeEndElement();
 }
 
-void WritePartList(QXmlStreamWriter& xml, const CKivra01View& view)
+void WritePartList(QXmlStreamWriter& xml, const FormState& s)
 {
     xml.writeStartElement(QStringLiteral("part-list"));
     xml.writeStartElement(QStringLiteral("score-part"));
@@ -237,29 +235,31 @@ void WritePartList(QXmlStreamWriter& xml, const CKivra01View& view)
     xml.writeTextElement(QStringLiteral("midi-channel"), QStringLiteral("1"));
     // MusicXML counts programs from 1.
     xml.writeTextElement(QStringLiteral("midi-program"),
-                         QString::number(SoundProgramByte(qMax(0, view.m_cbSound->currentIndex())) + 1));
+                         QString::number(SoundProgramByte(qMax(0, s.nSound)) + 1));
     xml.writeEndElement();
     xml.writeEndElement();
     xml.writeEndElement();
 }
 
-std::vector<PlayedNote> PlayedNotes(const CKivra01View& view)
+std::vector<PlayedNote> PlayedNotes(const FormState& s)
 {
     std::vector<PlayedNote> notes;
-    for (int i = 0; i < view.m_nPlayCount; ++i) {
-        const PatternNote& e = view.m_aPlayNotes[i];
-        const int fret = e.nFret + view.m_nFretOffset;
+    PatternNote list[kMaxPlayNotes];
+    const int n = PlayListOf(s, list);
+    for (int i = 0; i < n; ++i) {
+        const PatternNote& e = list[i];
+        const int fret = NeckFret(s, e);
         const int midi = CGuitarNeck::MidiNoteNumber(e.nString, fret);
         // Semitones count from A, which MIDI note 21 is.
         const QString name =
-            QString::fromStdString(GetSpelledNoteName(view.m_nKey, view.m_nScaleType, (midi - 21) % 12));
+            QString::fromStdString(GetSpelledNoteName(s.nKey, s.nScaleType, (midi - 21) % 12));
         notes.push_back({SpelledPitch(midi, name), e.nString, fret});
     }
     return notes;
 }
 }  // namespace
 
-QByteArray PlayListMusicXml(const CKivra01View& view)
+QByteArray PlayListMusicXml(const FormState& s)
 {
     QByteArray bytes;
     QXmlStreamWriter xml(&bytes);
@@ -271,8 +271,8 @@ QByteArray PlayListMusicXml(const CKivra01View& view)
     xml.writeStartElement(QStringLiteral("score-partwise"));
     xml.writeAttribute(QStringLiteral("version"), QStringLiteral("4.0"));
     xml.writeStartElement(QStringLiteral("work"));
-    xml.writeTextElement(QStringLiteral("work-title"), PatternHeading(view.m_nKey, view.m_nScaleType, view.m_nMode,
-                                                                      view.m_nPatternKind, view.m_nPatternIndex));
+    xml.writeTextElement(QStringLiteral("work-title"), PatternHeading(s.nKey, s.nScaleType, s.nMode,
+                                                                      s.nPatternKind, s.nPatternIndex));
     xml.writeEndElement();
     xml.writeStartElement(QStringLiteral("identification"));
     xml.writeStartElement(QStringLiteral("encoding"));
@@ -283,16 +283,16 @@ QByteArray PlayListMusicXml(const CKivra01View& view)
     xml.writeAttribute(QStringLiteral("type"), QStringLiteral("no"));
     xml.writeEndElement();
     xml.writeEndElement();
-    WritePartList(xml, view);
+    WritePartList(xml, s);
 
     xml.writeStartElement(QStringLiteral("part"));
     xml.writeAttribute(QStringLiteral("id"), QStringLiteral("P1"));
-    const std::vector<PlayedNote> notes = PlayedNotes(view);
+    const std::vector<PlayedNote> notes = PlayedNotes(s);
     const int measures = std::max(1, int(notes.size() + kBeatsPerMeasure - 1) / kBeatsPerMeasure);
     for (int m = 0; m < measures; ++m) {
         const size_t first = size_t(m) * kBeatsPerMeasure;
         const size_t count = std::min<size_t>(kBeatsPerMeasure, notes.size() - std::min(first, notes.size()));
-        WriteMeasure(xml, view, std::span<const PlayedNote>(notes).subspan(std::min(first, notes.size()), count),
+        WriteMeasure(xml, s, std::span<const PlayedNote>(notes).subspan(std::min(first, notes.size()), count),
                      m + 1, m == measures - 1);
     }
     xml.writeEndElement();

@@ -154,12 +154,14 @@ void CMainFrame::CreateMenus()
     connect(m_actGuitarNeck, &QAction::triggered, v, &CKivra01View::OnConfigureGuitarNeck);
     connect(m_actPrint, &QAction::triggered, v, &CKivra01View::OnFilePrint);
     connect(m_actPrintPreview, &QAction::triggered, v, &CKivra01View::OnFilePrintPreview);
-    const std::pair<QAction*, int> modes[] = {{m_actPrintActiveScreen, 0}, {m_actPrintMode2, 2},
-                                              {m_actPrintMode3, 3},        {m_actPrintGroupBW, 4},
-                                              {m_actPrintGroupColor, 5}};
+    const std::pair<QAction*, int> modes[] = {{m_actPrintActiveScreen, kPrintActiveScreen},
+                                              {m_actPrintMode2, kPrintMode2},
+                                              {m_actPrintMode3, kPrintMode3},
+                                              {m_actPrintGroupBW, kPrintGroupBlackAndWhite},
+                                              {m_actPrintGroupColor, kPrintGroupColour}};
     for (const auto& [act, mode] : modes)
         connect(act, &QAction::triggered, this, [this, mode = mode] {
-            m_pView->m_nPrintMode = mode;
+            m_pView->SetPrintMode(mode);
             UpdatePrintModeChecks();
         });
     connect(m_pFileMenu, &QMenu::aboutToShow, this, &CMainFrame::UpdatePrintModeChecks);
@@ -189,9 +191,9 @@ void CMainFrame::CreatePracticeActions()
 
 void CMainFrame::UpdatePrintModeChecks()
 {
-    m_actPrintActiveScreen->setChecked(m_pView->m_nPrintMode == 0);
-    m_actPrintGroupBW->setChecked(m_pView->m_nPrintMode == 4);
-    m_actPrintGroupColor->setChecked(m_pView->m_nPrintMode == 5);
+    m_actPrintActiveScreen->setChecked(m_pView->State().nPrintMode == kPrintActiveScreen);
+    m_actPrintGroupBW->setChecked(m_pView->State().nPrintMode == kPrintGroupBlackAndWhite);
+    m_actPrintGroupColor->setChecked(m_pView->State().nPrintMode == kPrintGroupColour);
     m_actAllScaleNotes->setChecked(m_pView->OnUpdateViewAllScaleNotes());
 }
 

@@ -15,7 +15,6 @@
 
 #include "document/Kivra01Doc.h"
 #include "ui/ColorStatic.h"
-#include "ui/Kivra01View.h"
 
 namespace {
 CDlgConfig::ColorChooser& ColorChooserHook()

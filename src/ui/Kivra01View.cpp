@@ -13,7 +13,9 @@
 #include <cmath>
 
 #include "document/Kivra01Doc.h"
+#include "neck/NeckMarking.h"
 #include "neck/NeckPicture.h"
+#include "platform/MessageBox.h"
 #include "playback/Clock.h"
 #include "playback/SoundList.h"
 #include "theory/NoteNames.h"
@@ -157,7 +159,7 @@ void CKivra01View::CreatePlayControls()
     m_slTempo->setObjectName(QStringLiteral("tempo"));
     l.Add(m_slTempo, 84, 94, 86, 15);
     m_slTempo->setTickPosition(QSlider::NoTicks);
-    m_slTempo->setRange(40, 600);
+    m_slTempo->setRange(kMinTempo, kMaxTempo);
     MakeStatic(l, this, QStringLiteral("Fast"), 172, 97, 14, 8);
     MakeStatic(l, this, QStringLiteral("BPM"), 195, 85, 17, 8);
     m_edTempo = new CTempoEdit(this);
@@ -230,6 +232,9 @@ void CKivra01View::CreateControls()
     connect(m_btnAllNotesOff, &QPushButton::clicked, this, &CKivra01View::OnAllNotesOff);
     connect(m_btnAllNotesOn, &QPushButton::clicked, this, &CKivra01View::OnAllNotesOn);
     connect(m_edTempo, &QLineEdit::textEdited, this, &CKivra01View::OnChangeTempo);
+    // The slider and the sound list keep the state whichever way they move.
+    connect(m_slTempo, &QSlider::valueChanged, this, [this](int nBPM) { m_state.nBPM = nBPM; });
+    connect(m_cbSound, &QComboBox::currentIndexChanged, this, [this](int nSound) { m_state.nSound = nSound; });
     m_slTempo->installEventFilter(new SliderReleaseFilter(this, [this] { OnReleasedCaptureTempo(); }));
 }
 
@@ -344,15 +349,10 @@ int CKivra01View::NeckDisplayFor(int nNoteDisplay)
 void CKivra01View::FillPatternList()
 {
     m_cbPattern->clear();
-    for (int pos = 0; pos < PatternListLength(m_nScaleType); ++pos)
-        m_cbPattern->addItem(QString::fromLatin1(PatternListText(m_nScaleType, pos)));
+    for (int pos = 0; pos < PatternListLength(m_state.nScaleType); ++pos)
+        m_cbPattern->addItem(QString::fromLatin1(PatternListText(m_state.nScaleType, pos)));
     // The list fits its longest name.
     LayOutForm();
-}
-
-int CKivra01View::CurrentPattern(PatternNote* pOut) const
-{
-    return CModoraPatterns().GetPattern(m_nScaleType, m_nPatternKind, m_nPatternIndex, pOut);
 }
 
 void CKivra01View::OnInitialUpdate()
@@ -362,73 +362,39 @@ void CKivra01View::OnInitialUpdate()
 
     CKivra01Doc& doc = *m_pDoc;
     m_Neck.SetOwner(this);
-    m_nPrintMode = 0;
+    ApplyDocumentLooks(m_Neck, doc);
+    m_Neck.SetInstrument(SoundProgramByte(doc.m_nSound));
+    m_state.nKey = doc.m_nKey;
+    m_state.nScaleType = doc.m_nScaleType;
+    if (const int d = LabelDisplay(); d >= kShowNoteNames && d <= kShowNoLabels)
+        m_Neck.SetNoteDisplay(d, m_state.nKey, m_state.nScaleType);
+    m_bPlaying = 0;
+    PlaceAsFirstUpdate(doc, m_state, [this](const QString& text) { AfxMessageBox(text, this); });
 
-    m_cbKey->setCurrentIndex(doc.m_nKey);
+    // The controls show the state.
+    m_cbKey->setCurrentIndex(m_state.nKey);
     // The minor, pentatonic and blues types keep no mode of their own: their
     // mark (8) shows as Ionian, which the list offers again for Major.
-    m_cbMode->setCurrentIndex(doc.m_nMode >= 0 && doc.m_nMode <= 6 ? doc.m_nMode : 0);
-    m_cbFrom->setCurrentIndex(doc.m_nFromNote);
-    m_cbTo->setCurrentIndex(doc.m_nToNote);
-    m_cbScaleType->setCurrentIndex(doc.m_nScaleType);
-    m_cbSound->setCurrentIndex(doc.m_nSound);
-    m_nFromNote = doc.m_nFromNote;
-    m_nToNote = doc.m_nToNote;
-
-    m_Neck.SetNeckBackColor(doc.m_crNeckBack);
-    m_Neck.SetBorderColor(doc.m_crBorder);
-    m_Neck.SetNumFrets(doc.m_nNumFrets);
-    m_Neck.SetStringColor(doc.m_crString);
-    m_Neck.SetFretColor(doc.m_crFret);
-    m_Neck.SetFretMarkers(doc.m_bFretMarkers);
-    m_Neck.SetInstrument(SoundProgramByte(doc.m_nSound));
-
-    m_nKey = doc.m_nKey;
-    m_nFretOffset = doc.m_nFretOffset;
-    m_nPatternSel = doc.m_nPatternSel;
-    m_nMode = doc.m_nMode;
-    m_nScaleType = doc.m_nScaleType;
-    m_nPatternKind = doc.m_nPatternKind;
-    int kind = 0;
-    int index = 0;
-    if (PatternFromListPos(m_nScaleType, m_nPatternSel, kind, index))
-        m_nPatternIndex = std::int16_t(index);
-
-    if (const int d = LabelDisplay(); d >= 0 && d <= 2)
-        m_Neck.SetNoteDisplay(d, m_nKey, m_nScaleType);
-    m_cbMode->setEnabled(m_nScaleType == 0);
+    m_cbMode->setCurrentIndex(m_state.nMode >= 0 && m_state.nMode <= 6 ? m_state.nMode : 0);
+    m_cbMode->setEnabled(m_state.nScaleType == 0);
+    m_cbScaleType->setCurrentIndex(m_state.nScaleType);
+    m_cbSound->setCurrentIndex(m_state.nSound);
     FillPatternList();
-    m_cbPattern->setCurrentIndex(doc.m_nPatternSel);
-
-    m_slTempo->setRange(40, 600);
-    m_bPlaying = 0;
-    m_slTempo->setValue(doc.m_nBPM);  // a tempo outside the range goes to its nearest end
+    m_cbPattern->setCurrentIndex(m_state.nPatternSel);
+    m_slTempo->setRange(kMinTempo, kMaxTempo);
+    m_slTempo->setValue(m_state.nBPM);
     m_edTempo->setMaxLength(3);
-    m_edTempo->setText(QString::number(m_slTempo->value()));
-
-    m_Neck.SetNonKeyBackColor(doc.m_crNonKeyBack);
-    m_Neck.SetKeyBackColor(doc.m_crKeyBack);
-    m_Neck.SetNonKeyTextColor(doc.m_crNonKeyText);
-    m_Neck.SetKeyTextColor(doc.m_crKeyText);
-    m_Neck.SetKeyShape(doc.m_nKeyShape);
-    m_Neck.SetNonKeyShape(doc.m_nNonKeyShape);
-
-    m_bShowInactive = false;
+    m_edTempo->setText(QString::number(m_state.nBPM));
     m_btnNonActive->setText(QStringLiteral("View non active scale notes"));
     emit showInactiveChanged(false);
 
-    ApplyPatternSelection();
-    ResetPlayRange();
-    RefreshNeck();
-
-    // The stored play range, brought into the pattern (the From list offers
-    // its first sixteen notes only).
-    const int n = m_nPlayCount / 2;
-    const int to = std::clamp(doc.m_nToNote, 0, std::max(0, n - 1));
-    const int from = std::clamp(doc.m_nFromNote, 0, std::min(15, std::max(0, n - 1)));
-    m_cbFrom->setCurrentIndex(from);
-    m_cbTo->setCurrentIndex(to);
-    m_nFromNote = from;
-    m_nToNote = to;
+    PatternNote notes[kMaxPatternNotes];
+    const int n = CurrentPattern(m_state, notes);
+    m_cbTo->clear();
+    for (int i = 1; i <= n; ++i)
+        m_cbTo->addItem(QString::number(i));
+    m_cbFrom->setCurrentIndex(m_state.nFromNote);
+    m_cbTo->setCurrentIndex(m_state.nToNote);
     BuildPlayList();
+    RefreshNeck();
 }

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "neck/GuitarNeck.h"
+#include "patterns/FormState.h"
 #include "patterns/Placement.h"
 #include "playback/Player.h"
 #include "ui/DialogUnits.h"
@@ -62,7 +63,7 @@ public:
     void OnSelendokTo();
     void OnViewAllScaleNotes();
     void OnNonActiveNotes();
-    bool OnUpdateViewAllScaleNotes() const { return m_bShowInactive; }
+    bool OnUpdateViewAllScaleNotes() const { return m_state.bShowInactive; }
     void OnAllNotesOff() { m_Neck.ClearNotes(); }
     void OnAllNotesOn() { m_Neck.AllNotesOn(); }
 
@@ -90,8 +91,6 @@ public:
     // The label choice the neck is drawn with: the file's, or names (which
     // then hold the intervals) while interval labels are on.
     int LabelDisplay() const;
-    // The mode whose key note intervals count from: none but Major has one.
-    int IntervalRootMode() const { return m_nScaleType == 0 ? m_nMode : 0; }
 
     // Printing: the print dialog and the preview of the one page.
     void OnFilePrint();
@@ -106,14 +105,16 @@ public:
     // Sets up the print neck for each neck of that page in turn and hands it
     // to onNeck; the neck has no window and paints only where onNeck draws.
     void PreparePrintNecks(int H, int V, const std::function<void(CGuitarNeck&)>& onNeck) const;
-    void ForEachPrintNeck(int H, int V, const std::function<void(CGuitarNeck&, const PrintedNeck&)>& onNeck) const;
-    void MarkPrintPattern(CGuitarNeck& neck, int nScaleType, int nKind, int nIndex, int nStartFret, int nMode,
-                          COLORREF crKeyBack, COLORREF crKeyText, COLORREF crNonKeyBack, COLORREF crNonKeyText,
-                          int nKey = 1) const;
 
-    // Print mode: 0 active screen, 4 group black and white, 5 group colour
-    // (2 and 3 print like 5).
-    int m_nPrintMode = 0;
+    // What the form shows, as a plain value: the handlers update it, the
+    // controls show it, printing and the exports read it.
+    const FormState& State() const { return m_state; }
+    // For tests that set up a state no handler reaches.
+    FormState& StateForTest() { return m_state; }
+    // The print mode the File menu chooses.
+    void SetPrintMode(int nPrintMode) { m_state.nPrintMode = nPrintMode; }
+    // The document, the state and the preferences, for printing and export.
+    FormSource Source() const;
 
     void RedrawNeck() override;
 
@@ -127,18 +128,6 @@ public:
     const CRect& NeckPanel() const { return m_rcPanel; }
     // The form's size in the current font, without the neck's growth.
     QSize FormSize() const { return m_szForm; }
-
-    // Selection state.
-    int m_nKey = 0;
-    int m_nScaleType = 0;
-    int m_nMode = 0;
-    int m_nPatternKind = 0;
-    std::int16_t m_nPatternIndex = 0;
-    int m_nPatternSel = 0;
-    int m_nFretOffset = 7;
-    int m_nFromNote = 0;
-    int m_nToNote = 14;
-    bool m_bShowInactive = false;
 
     CGuitarNeck m_Neck;
     // The player, after the neck whose output it schedules on. The play
@@ -194,7 +183,6 @@ private:
     // Takes the size of the area the form is shown in, never less than its own.
     void FollowParent();
     void FillPatternList();
-    int CurrentPattern(PatternNote* pOut) const;
     void ConnectPlayer();
     void KillStepTimer();
     // Stops the steps but not the play state; the note sounding gets its note-off.
@@ -203,6 +191,7 @@ private:
 
     CKivra01Doc* m_pDoc = nullptr;
     const Preferences* m_pPrefs = nullptr;
+    FormState m_state;
     CScaleInfoDialog* m_pScaleInfoDlg = nullptr;
     CDialogLayout m_layout;
     QSize m_szForm;

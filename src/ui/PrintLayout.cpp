@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "patterns/Patterns.h"
+#include "patterns/FormState.h"
 #include "patterns/Placement.h"
 #include "platform/DrawSurface.h"
 #include "theory/NoteNames.h"
@@ -91,8 +92,8 @@ void LayOutGroup(PrintLayout& layout, int H, int V, int nPatternKind, int nScale
 PrintLayout ComputePrintLayout(int H, int V, int nPrintMode, int nPatternKind, int nScaleType)
 {
     PrintLayout layout;
-    layout.bGroup = nPrintMode != 0;
-    layout.bBlackAndWhite = nPrintMode == 4;
+    layout.bGroup = nPrintMode != kPrintActiveScreen;
+    layout.bBlackAndWhite = nPrintMode == kPrintGroupBlackAndWhite;
     // 95 % of the page width, centred.
     layout.nLeft = int(H / 2 - 0.95 * H * 0.5);
     layout.nRight = int(layout.nLeft + 0.95 * H);

@@ -8,7 +8,6 @@
 #include "theory/Intervals.h"
 #include "theory/NoteNames.h"
 #include "theory/ScaleCatalogue.h"
-#include "ui/Kivra01View.h"
 
 namespace {
 // The window's place and client size in dialog units; the place is taken

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "document/Kivra01Doc.h"
+#include "neck/NeckMarking.h"
 #include "ui/DlgConfig.h"
 #include "ui/Kivra01View.h"
 #include "ui/ScaleInfoDialog.h"
@@ -55,21 +56,6 @@ void CopyNeckFieldsBack(const CDlgConfig& dlg, CKivra01Doc& doc)
     doc.m_nNoteDisplay = dlg.m_nNoteDisplay;
 }
 
-void PushIntoNeck(const CKivra01Doc& doc, CGuitarNeck& neck)
-{
-    neck.SetNeckBackColor(doc.m_crNeckBack);
-    neck.SetBorderColor(doc.m_crBorder);
-    neck.SetFretMarkers(doc.m_bFretMarkers);
-    neck.SetNonKeyBackColor(doc.m_crNonKeyBack);
-    neck.SetKeyBackColor(doc.m_crKeyBack);
-    neck.SetNonKeyTextColor(doc.m_crNonKeyText);
-    neck.SetKeyTextColor(doc.m_crKeyText);
-    neck.SetKeyShape(doc.m_nKeyShape);
-    neck.SetNonKeyShape(doc.m_nNonKeyShape);
-    neck.SetNumFrets(doc.m_nNumFrets);
-    neck.SetFretColor(doc.m_crFret);
-    neck.SetStringColor(doc.m_crString);
-}
 }  // namespace
 
 // The dialog edits a copy; document and neck change only on OK. A pattern
@@ -80,18 +66,18 @@ void CKivra01View::OnConfigureGuitarNeck()
     CDlgConfig dlg(window());
     dlg.setFont(font());
     CopyToDialog(doc, dlg);
-    dlg.m_nMinFrets = MinFretsFor(m_aPlayNotes, m_nPlayCount, m_nFretOffset);
+    dlg.m_nMinFrets = MinFretsFor(m_aPlayNotes, m_nPlayCount, m_state.nFretOffset);
     if (dlg.DoModal() != QDialog::Accepted)
         return;
 
     doc.SetModifiedFlag();
     CopyNeckFieldsBack(dlg, doc);
-    m_Neck.SetNoteDisplay(NeckDisplayFor(LabelDisplay()), m_nKey, m_nScaleType);
+    m_Neck.SetNoteDisplay(NeckDisplayFor(LabelDisplay()), m_state.nKey, m_state.nScaleType);
     // The player reads the highlight colours from the document.
     doc.m_bFretMarkers = dlg.m_bFretMarkers;
     doc.m_crHiliteBack = dlg.m_crHiliteBack;
     doc.m_crHiliteText = dlg.m_crHiliteText;
-    PushIntoNeck(doc, m_Neck);
+    ApplyDocumentLooks(m_Neck, doc);
     RefreshNeck();
 }
 
@@ -107,7 +93,7 @@ void CKivra01View::OnViewScaleInfo()
     pDlg->setFont(font());
     connect(pDlg, &CScaleInfoDialog::closed, this, &CKivra01View::OnScaleInfoClosed);
     m_pScaleInfoDlg = pDlg;
-    pDlg->OnScaleInfoUpdate(BuildScaleInfoText(m_nKey, m_nScaleType, IntervalRootMode()));
+    pDlg->OnScaleInfoUpdate(BuildScaleInfoText(m_state.nKey, m_state.nScaleType, IntervalRootMode(m_state)));
     pDlg->MoveToTemplatePosition();
     pDlg->show();
 }
@@ -118,7 +104,7 @@ void CKivra01View::UpdateScaleInfo()
 {
     if (!m_pScaleInfoDlg)
         return;
-    m_pScaleInfoDlg->OnScaleInfoUpdate(BuildScaleInfoText(m_nKey, m_nScaleType, IntervalRootMode()));
+    m_pScaleInfoDlg->OnScaleInfoUpdate(BuildScaleInfoText(m_state.nKey, m_state.nScaleType, IntervalRootMode(m_state)));
 }
 
 void CKivra01View::OnScaleInfoClosed()

@@ -9,6 +9,7 @@
 #include <cctype>
 
 #include "document/Kivra01Doc.h"
+#include "neck/NeckMarking.h"
 #include "platform/MessageBox.h"
 #include "playback/SoundList.h"
 #include "ui/Kivra01View.h"
@@ -36,7 +37,7 @@ void CKivra01View::ConnectPlayer()
 {
     CPlayer::Host host;
     host.output = [this] { return m_Neck.MidiOut(); };
-    host.fretOffset = [this] { return m_nFretOffset; };
+    host.fretOffset = [this] { return m_state.nFretOffset; };
     host.showStep = [this](const PatternNote& last, const PatternNote& next) {
         DrawPlayNote(last, false);
         DrawPlayNote(next, true);
@@ -51,7 +52,7 @@ void CKivra01View::KillStepTimer()
 
 void CKivra01View::RestartStepClock()
 {
-    if (!m_Player.Restart(m_slTempo->value())) {
+    if (!m_Player.Restart(m_state.nBPM)) {
         AfxMessageBox(QStringLiteral("Error: Can't create timer"), this);
         QCoreApplication::exit(1);
     }
@@ -60,12 +61,8 @@ void CKivra01View::RestartStepClock()
 void CKivra01View::DrawPlayNote(const PatternNote& e, bool bHighlight)
 {
     const CKivra01Doc& doc = *m_pDoc;
-    const bool key = e.nDegree == m_nMode;
-    const COLORREF back = bHighlight ? doc.m_crHiliteBack : (key ? doc.m_crKeyBack : doc.m_crNonKeyBack);
-    const COLORREF text = bHighlight ? doc.m_crHiliteText : (key ? doc.m_crKeyText : doc.m_crNonKeyText);
-    m_Neck.DrawNote(this, std::int16_t(e.nString), std::int16_t(e.nFret + m_nFretOffset),
-                    std::int16_t(key ? doc.m_nKeyShape : doc.m_nNonKeyShape), back, text, 0,
-                    std::int16_t(LabelDisplay()));
+    MarkNote(m_Neck, this, doc, bHighlight ? HighlightColours(doc) : DocumentColours(doc), e, NeckFret(m_state, e),
+             m_state.nMode, LabelDisplay(), false);
 }
 
 void CKivra01View::OnPlay()
@@ -75,7 +72,7 @@ void CKivra01View::OnPlay()
         return;
     update();
     KillStepTimer();
-    m_edTempo->setText(QString::number(m_slTempo->value()));
+    m_edTempo->setText(QString::number(m_state.nBPM));
     m_bPlaying = 1;
     m_Neck.RetryMidiOut();
     RefreshNeck();
@@ -113,18 +110,18 @@ void CKivra01View::OnReleasedCaptureTempo()
 {
     if (m_bPlaying)
         RestartStepClock();
-    m_edTempo->setText(QString::number(m_slTempo->value()));
+    m_edTempo->setText(QString::number(m_state.nBPM));
     SaveSelection();
 }
 
 void CKivra01View::OnChangeTempo()
 {
     int v = ReadDecimal(m_edTempo->text());
-    if (v < 40)
+    if (v < kMinTempo)
         return;
-    if (v > 600) {
-        m_edTempo->setText(QStringLiteral("600"));
-        v = 600;
+    if (v > kMaxTempo) {
+        v = kMaxTempo;
+        m_edTempo->setText(QString::number(v));
     }
     m_slTempo->setValue(v);
     SaveSelection();
@@ -134,6 +131,6 @@ void CKivra01View::OnChangeTempo()
 
 void CKivra01View::OnSelendokSound()
 {
-    m_Neck.SetInstrument(SoundProgramByte(m_cbSound->currentIndex()));
+    m_Neck.SetInstrument(SoundProgramByte(m_state.nSound));
     SaveSelection();
 }

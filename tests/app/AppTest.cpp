@@ -22,7 +22,7 @@ TEST_F(App, FirstRunOpensDefaultKvrOfTheStartingFolder)
     CKivra01App& app = Run();
     EXPECT_TRUE(m_messages.isEmpty());
     EXPECT_EQ(app.GetDocument().GetTitle(), "default.kvr");
-    EXPECT_EQ(app.GetView()->m_nKey, 5);
+    EXPECT_EQ(app.GetView()->State().nKey, 5);
     EXPECT_EQ(app.GetRecentFiles()[0], Path("default.kvr"));
     EXPECT_EQ(app.GetMainFrame()->windowTitle(), "Modora 2.0");
     EXPECT_FALSE(app.GetMainFrame()->windowFlags() & Qt::WindowMaximizeButtonHint);
@@ -53,12 +53,12 @@ TEST_F(App, ASecondRunReopensTheFileUsedLastAndACommandLineFileWins)
     EXPECT_TRUE(Close());
     CKivra01App& again = Run();
     EXPECT_EQ(again.GetDocument().GetTitle(), "a.kvr");
-    EXPECT_EQ(again.GetView()->m_nKey, 3);
+    EXPECT_EQ(again.GetView()->State().nKey, 3);
     EXPECT_TRUE(Close());
     m_messages.clear();
     CKivra01App& third = Run(Path("b.kvr"));
     EXPECT_EQ(third.GetDocument().GetTitle(), "b.kvr");
-    EXPECT_EQ(third.GetView()->m_nKey, 9);
+    EXPECT_EQ(third.GetView()->State().nKey, 9);
     // default.kvr was named on the first run and stays behind the files used.
     EXPECT_EQ(third.GetRecentFiles().Paths(), (QStringList{Path("b.kvr"), Path("a.kvr"), Path("default.kvr")}));
     EXPECT_TRUE(m_messages.isEmpty());
@@ -187,5 +187,5 @@ TEST_F(App, ASecondStartHandsItsFileToTheRunningProgram)
     second.waitForFinished(5000);
     EXPECT_EQ(second.exitCode(), 0);
     EXPECT_EQ(app.GetDocument().GetTitle(), "lesson.kvr");
-    EXPECT_EQ(app.GetView()->m_nKey, 11);
+    EXPECT_EQ(app.GetView()->State().nKey, 11);
 }

@@ -53,7 +53,7 @@ TEST(Frame, PrintModesCarryOneCheckMark)
                                               {frame.m_actPrintGroupColor, 5}, {frame.m_actPrintActiveScreen, 0}};
     for (const auto& [act, mode] : modes) {
         act->trigger();
-        EXPECT_EQ(frame.GetActiveView()->m_nPrintMode, mode);
+        EXPECT_EQ(frame.GetActiveView()->State().nPrintMode, mode);
         const int checks = int(frame.m_actPrintActiveScreen->isChecked()) + int(frame.m_actPrintGroupBW->isChecked()) +
                            int(frame.m_actPrintGroupColor->isChecked());
         EXPECT_EQ(checks, mode == 2 ? 0 : 1);

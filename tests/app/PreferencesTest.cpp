@@ -26,7 +26,7 @@ TEST_F(App, PrintPreferencesAreOffUntilTheirMenuItemsAreCheckedAndThenKept)
     CKivra01View* view = app.GetView();
     view->m_cbKey->setCurrentIndex(4);  // E, as the user picks it
     emit view->m_cbKey->activated(4);
-    view->m_nPrintMode = 4;
+    view->SetPrintMode(4);
     auto firstLabels = [view] {
         std::set<std::string> labels;
         bool bFirst = true;

@@ -213,7 +213,7 @@ TEST_F(ExportCommand, MidiPlaysThePlayListOnceOneNotePerBeat)
         std::vector<batchtest::MidiNote> expected;
         for (int i = 0; i < v.m_nPlayCount; ++i) {
             const PatternNote& e = v.m_aPlayNotes[i];
-            expected.push_back({480 * i, 480 * (i + 1), CGuitarNeck::MidiNoteNumber(e.nString, e.nFret + v.m_nFretOffset),
+            expected.push_back({480 * i, 480 * (i + 1), CGuitarNeck::MidiNoteNumber(e.nString, e.nFret + v.State().nFretOffset),
                                 127});
         }
         EXPECT_EQ(midi.notes, expected);
@@ -226,34 +226,34 @@ TEST_F(ExportCommand, JsonIsThePlacedPattern)
         SCOPED_TRACE(s.name);
         const QJsonObject root = QJsonDocument::fromJson(Export(QStringLiteral("p.json"), s.args)).object();
         CKivra01View& v = Form(s);
-        EXPECT_EQ(root["key"].toString(), QString::fromLatin1(g_strKeyNames[v.m_nKey]));
+        EXPECT_EQ(root["key"].toString(), QString::fromLatin1(g_strKeyNames[v.State().nKey]));
         EXPECT_EQ(root["scaleType"].toString(), v.m_cbScaleType->currentText());
-        EXPECT_EQ(root["mode"].toString(), v.m_nScaleType == 0 ? v.m_cbMode->currentText() : QString());
+        EXPECT_EQ(root["mode"].toString(), v.State().nScaleType == 0 ? v.m_cbMode->currentText() : QString());
         EXPECT_EQ(root["pattern"].toString(), v.m_cbPattern->currentText());
-        EXPECT_EQ(root["fretOffset"].toInt(), v.m_nFretOffset);
+        EXPECT_EQ(root["fretOffset"].toInt(), v.State().nFretOffset);
         EXPECT_EQ(root["numFrets"].toInt(), 24);
 
         PatternNote notes[kMaxPatternNotes];
-        const int n = CModoraPatterns().GetPattern(v.m_nScaleType, v.m_nPatternKind, v.m_nPatternIndex, notes);
+        const int n = CModoraPatterns().GetPattern(v.State().nScaleType, v.State().nPatternKind, v.State().nPatternIndex, notes);
         const QJsonArray jsonNotes = root["notes"].toArray();
         ASSERT_EQ(jsonNotes.size(), n);
         for (int i = 0; i < n; ++i) {
             const QJsonObject o = jsonNotes[i].toObject();
-            const int fret = notes[i].nFret + v.m_nFretOffset;
+            const int fret = notes[i].nFret + v.State().nFretOffset;
             EXPECT_EQ(o["string"].toInt(), notes[i].nString);
             EXPECT_EQ(o["fret"].toInt(), fret);
             EXPECT_EQ(o["finger"].toInt(), notes[i].nFinger);
-            EXPECT_EQ(o["key"].toBool(), notes[i].nDegree == v.m_nMode);
+            EXPECT_EQ(o["key"].toBool(), notes[i].nDegree == v.State().nMode);
             EXPECT_EQ(o["midi"].toInt(), CGuitarNeck::MidiNoteNumber(notes[i].nString, fret));
             EXPECT_EQ(o["label"].toString().toStdString(),
-                      GetSpelledNoteName(v.m_nKey, v.m_nScaleType, v.m_Neck.Cell(notes[i].nString - 1, fret).m_nNote));
+                      GetSpelledNoteName(v.State().nKey, v.State().nScaleType, v.m_Neck.Cell(notes[i].nString - 1, fret).m_nNote));
         }
         const QJsonArray playList = root["playList"].toArray();
         ASSERT_EQ(playList.size(), v.m_nPlayCount);
         for (int i = 0; i < v.m_nPlayCount; ++i) {
             const PatternNote& e = v.m_aPlayNotes[i];
             EXPECT_EQ(playList[i].toObject()["string"].toInt(), e.nString);
-            EXPECT_EQ(playList[i].toObject()["fret"].toInt(), e.nFret + v.m_nFretOffset);
+            EXPECT_EQ(playList[i].toObject()["fret"].toInt(), e.nFret + v.State().nFretOffset);
         }
     }
 }
@@ -336,7 +336,7 @@ TEST_F(ExportCommand, AStoredPlayRangeIsBroughtIntoThePatternAsTheFormBringsIt)
         ASSERT_EQ(playList.size(), v.m_nPlayCount);
         for (int i = 0; i < v.m_nPlayCount; ++i) {
             EXPECT_EQ(playList[i].toObject()["string"].toInt(), v.m_aPlayNotes[i].nString);
-            EXPECT_EQ(playList[i].toObject()["fret"].toInt(), v.m_aPlayNotes[i].nFret + v.m_nFretOffset);
+            EXPECT_EQ(playList[i].toObject()["fret"].toInt(), v.m_aPlayNotes[i].nFret + v.State().nFretOffset);
         }
     }
 }

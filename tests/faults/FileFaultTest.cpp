@@ -100,12 +100,12 @@ TEST_F(FullDisk, AnExportFromTheMenuKeepsTheOldFileAndSaysWhy)
         QString why;
         {
             FileSizeLimit disk(50);
-            EXPECT_FALSE(WriteExport(v, path, ExportFormatFor(path), ExportOptions{}, &why));
+            EXPECT_FALSE(WriteExport(v.Source(), path, ExportFormatFor(path), ExportOptions{}, &why));
         }
         EXPECT_EQ(why, "Cannot write " + path + ": File too large");
         EXPECT_EQ(ReadAll(path), kOldContents);
         // With room on the disk the same export succeeds.
-        EXPECT_TRUE(WriteExport(v, m_dir.filePath("fresh-" + name), ExportFormatFor(path), ExportOptions{}, &why));
+        EXPECT_TRUE(WriteExport(v.Source(), m_dir.filePath("fresh-" + name), ExportFormatFor(path), ExportOptions{}, &why));
     }
 }
 

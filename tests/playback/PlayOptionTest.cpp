@@ -51,7 +51,7 @@ std::vector<int> PlayedNotes(CKivra01Doc& doc)
     std::vector<int> notes;
     for (int i = 0; i < view.m_nPlayCount; ++i)
         notes.push_back(CGuitarNeck::MidiNoteNumber(view.m_aPlayNotes[i].nString,
-                                                    view.m_aPlayNotes[i].nFret + view.m_nFretOffset));
+                                                    view.m_aPlayNotes[i].nFret + view.State().nFretOffset));
     return notes;
 }
 

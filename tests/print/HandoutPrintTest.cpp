@@ -39,7 +39,7 @@ QString GoldenPath(const char* file)
 
 std::string Placed(const CKivra01View& v, int nStartFret)
 {
-    return pagetest::PlacedCells(v.m_nScaleType, v.m_nPatternKind, v.m_nPatternIndex, nStartFret);
+    return pagetest::PlacedCells(v.State().nScaleType, v.State().nPatternKind, v.State().nPatternIndex, nStartFret);
 }
 
 // The texts a page writes, in the order it writes them.
@@ -77,7 +77,7 @@ protected:
         m_doc.m_nPatternKind = kind;
         CKivra01View& v = Start();
         EXPECT_TRUE(m_messages.isEmpty()) << m_messages.join('\n').toStdString();
-        v.m_nPrintMode = c.nPrintMode;
+        v.SetPrintMode(c.nPrintMode);
         return v;
     }
 
@@ -126,10 +126,10 @@ TEST_F(HandoutPrint, TheCurrentKeySheetIsPlacedSpelledAndMarkedInTheKey)
         for (int i = 0; i < nCount; ++i) {
             Choose(v.m_cbPattern, c.nPatternSel + i);
             ASSERT_TRUE(m_messages.isEmpty());
-            expected.push_back(Placed(v, v.m_nFretOffset));
+            expected.push_back(Placed(v, v.State().nFretOffset));
         }
         Choose(v.m_cbPattern, c.nPatternSel);
-        v.m_nPrintMode = c.nPrintMode;
+        v.SetPrintMode(c.nPrintMode);
         v.SetPreferences(&prefs);
         int i = 0;
         int nTonics = 0;
@@ -216,7 +216,7 @@ TEST_F(HandoutPrint, HeadingsNameEachNeckAboveItsFretNumbersAndMoveNothing)
         const QImage plain = Page(v);
         v.SetPreferences(&prefs);
         const QImage headed = Page(v);
-        const PrintLayout layout = ComputePrintLayout(H, V, c.sheet.nPrintMode, v.m_nPatternKind, c.sheet.nScaleType);
+        const PrintLayout layout = ComputePrintLayout(H, V, c.sheet.nPrintMode, v.State().nPatternKind, c.sheet.nScaleType);
         ASSERT_EQ(layout.nCount, int(c.headings.size()));
         QRegion bands;
         for (int i = 0; i < layout.nCount; ++i) {

@@ -40,7 +40,7 @@ protected:
 
     QImage Page(CKivra01View& v, int nPrintMode)
     {
-        v.m_nPrintMode = nPrintMode;
+        v.SetPrintMode(nPrintMode);
         return pagetest::RenderPage(v, H, V);
     }
 };
@@ -64,13 +64,13 @@ TEST_F(PrintPage, GroupsPrintEveryPatternOfTheKindAtItsStartFret)
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "scale type " << c.nScaleType << " list position " << c.nPatternSel);
         CKivra01View& v = StartWith(c.nScaleType, c.nPatternSel);
-        v.m_nPrintMode = c.nPrintMode;
+        v.SetPrintMode(c.nPrintMode);
         int i = 0;
         v.PreparePrintNecks(H, V, [&](CGuitarNeck& neck) {
             ASSERT_LT(i, c.nNecks);
             EXPECT_EQ(neck.m_nNumFrets, c.nFrets);
-            const int start = PatternAnchor(c.nScaleType, v.m_nPatternKind, i, kKeyG);
-            EXPECT_EQ(ShownCells(neck), pagetest::PlacedCells(c.nScaleType, v.m_nPatternKind, i, start));
+            const int start = PatternAnchor(c.nScaleType, v.State().nPatternKind, i, kKeyG);
+            EXPECT_EQ(ShownCells(neck), pagetest::PlacedCells(c.nScaleType, v.State().nPatternKind, i, start));
             ++i;
         });
         EXPECT_EQ(i, c.nNecks);
@@ -91,7 +91,7 @@ TEST_F(PrintPage, ColourGroupsMarkTheTonicsAsKeyNotes)
     for (int sel : {0, 5, 12}) {
         SCOPED_TRACE(sel);
         CKivra01View& v = StartWith(0, sel);
-        v.m_nPrintMode = 5;
+        v.SetPrintMode(5);
         int keys = 0, others = 0;
         v.PreparePrintNecks(H, V, [&](CGuitarNeck& neck) {
             for (int row = 0; row < 6; ++row)
@@ -115,7 +115,7 @@ TEST_F(PrintPage, BlackAndWhiteIsBlackNotesWithWhiteTextOnAWhiteBoardSpelledInG)
 {
     m_doc.m_nKey = 12;  // Db: the sheet is still spelled in G
     CKivra01View& v = StartWith(0, 0);
-    v.m_nPrintMode = 4;
+    v.SetPrintMode(4);
     int nNecks = 0;
     v.PreparePrintNecks(H, V, [&](CGuitarNeck& neck) {
         ++nNecks;
@@ -155,7 +155,7 @@ TEST_F(PrintPage, ActiveScreenPrintsWhatTheScreenShows)
         m_doc.m_nKey = 6;  // F#
         CKivra01View& v = StartWith(0, 2);
         v.OnViewAllScaleNotes();
-        v.m_nPrintMode = 0;
+        v.SetPrintMode(0);
         int nNecks = 0;
         v.PreparePrintNecks(H, V, [&](CGuitarNeck& neck) {
             ++nNecks;
@@ -196,7 +196,7 @@ TEST_F(PrintPage, ThePageShowsItsNecksAndNoHeading)
         const CGuitarNeck::Cells before = v.m_Neck.AllCells();
         const QImage page = Page(v, c.nPrintMode);
         EXPECT_EQ(pagetest::CountNecks(page), c.nNecks);
-        const PrintLayout layout = ComputePrintLayout(H, V, c.nPrintMode, v.m_nPatternKind, c.nScaleType);
+        const PrintLayout layout = ComputePrintLayout(H, V, c.nPrintMode, v.State().nPatternKind, c.nScaleType);
         // Above the first neck only its fret numbers, nothing else.
         const int nFirstInk = pagetest::FirstInkRow(page);
         EXPECT_GE(nFirstInk, layout.aTops[0] - layout.style.nNumberRaise - layout.nNeckHeight / 10);
@@ -210,7 +210,7 @@ TEST_F(PrintPage, PrintingToAPdfFileGivesOnePage)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     CKivra01View& v = StartWith(0, 0);
-    v.m_nPrintMode = 4;
+    v.SetPrintMode(4);
     const QString path = dir.filePath(QStringLiteral("page.pdf"));
     {
         QPrinter printer(QPrinter::HighResolution);

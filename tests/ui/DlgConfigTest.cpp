@@ -82,7 +82,7 @@ protected:
         int nHighest = 0;
         for (int i = 0; i < m_pView->m_nPlayCount; ++i)
             nHighest = std::max(nHighest, m_pView->m_aPlayNotes[i].nFret);
-        m_pView->m_nFretOffset = nFret - nHighest;
+        m_pView->StateForTest().nFretOffset = nFret - nHighest;
     }
 
 };

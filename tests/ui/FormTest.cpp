@@ -22,7 +22,7 @@ TEST_F(Form, DefaultsShowCMajorCaged1AtFretSeven)
     EXPECT_TRUE(v.m_cbMode->isEnabled());
     EXPECT_EQ(v.m_cbPattern->count(), 14);
     EXPECT_EQ(v.m_cbPattern->currentText(), "CAGED 1");
-    EXPECT_EQ(v.m_nFretOffset, 7);
+    EXPECT_EQ(v.State().nFretOffset, 7);
     EXPECT_EQ(v.m_cbFrom->currentText(), "1");
     EXPECT_EQ(v.m_cbTo->currentText(), "15");
     EXPECT_EQ(v.m_slTempo->value(), 72);
@@ -54,7 +54,7 @@ TEST_F(Form, PatternsAreRefusedOrPlacedAnOctaveLower)
     CKivra01View& v = Start();
     Choose(v.m_cbKey, 8);  // F
     Choose(v.m_cbPattern, 11);  // 3 per string 7: anchor 24 does not fit, so 12
-    EXPECT_EQ(v.m_nFretOffset, 12);
+    EXPECT_EQ(v.State().nFretOffset, 12);
     EXPECT_EQ(Marked().substr(Marked().rfind(':') + 1), "17");
 
     m_doc.m_nNumFrets = 12;
@@ -74,7 +74,7 @@ TEST_F(Form, PatternsAreRefusedOrPlacedAnOctaveLower)
     CKivra01View& c = Start();
     Choose(c.m_cbPattern, 11);  // C 3 per string 7 fits exactly on frets 7..12
     EXPECT_TRUE(m_messages.isEmpty());
-    EXPECT_EQ(c.m_nFretOffset, 7);
+    EXPECT_EQ(c.State().nFretOffset, 7);
 }
 
 TEST_F(Form, ARefusedKeyChangeChangesNothing)
@@ -82,7 +82,7 @@ TEST_F(Form, ARefusedKeyChangeChangesNothing)
     m_doc.m_nNumFrets = 12;
     m_doc.m_nKey = 1;  // G: CAGED 1 at fret 2
     CKivra01View& v = Start();
-    ASSERT_EQ(v.m_nFretOffset, 2);
+    ASSERT_EQ(v.State().nFretOffset, 2);
     const std::string before = Marked();
     m_doc.SetModifiedFlag(false);
     Choose(v.m_cbKey, 4);  // E: frets 11 to 15, and 0 is below the neck
@@ -101,23 +101,23 @@ TEST_F(Form, ScaleTypeChangesMapThePatternListAndTheMode)
     EXPECT_EQ(v.m_cbPattern->count(), 9);
     EXPECT_EQ(v.m_cbPattern->currentIndex(), 7);
     EXPECT_EQ(v.m_cbPattern->currentText(), "Horizontal   1");
-    EXPECT_EQ(v.m_nFretOffset, 6);  // E2 of C
+    EXPECT_EQ(v.State().nFretOffset, 6);  // E2 of C
     Choose(v.m_cbScaleType, 0);
     EXPECT_EQ(v.m_cbPattern->currentIndex(), 12);
-    EXPECT_EQ(v.m_nFretOffset, 8);
+    EXPECT_EQ(v.State().nFretOffset, 8);
 
     Choose(v.m_cbPattern, 9);  // 3 per string 5
     Choose(v.m_cbScaleType, 4);  // Pentatonic: no such pattern
     ASSERT_EQ(m_messages.size(), 1);
     EXPECT_TRUE(m_messages[0].startsWith("Pattern does not exist for selected scale type."));
     EXPECT_EQ(v.m_cbScaleType->currentIndex(), 0);
-    EXPECT_EQ(v.m_nScaleType, 0);
+    EXPECT_EQ(v.State().nScaleType, 0);
 
     Choose(v.m_cbPattern, 0);
     Choose(v.m_cbMode, 1);  // Dorian
     Choose(v.m_cbScaleType, 1);  // Natural Minor
     EXPECT_FALSE(v.m_cbMode->isEnabled());
-    EXPECT_EQ(v.m_nMode, 8);
+    EXPECT_EQ(v.State().nMode, 8);
     EXPECT_EQ(m_doc.m_nMode, 8);
     // The tonics carry mark 8 and are drawn as key notes: C on 6:8.
     EXPECT_EQ(v.m_Neck.Cell(5, 8).m_crBack, m_doc.m_crKeyBack);
@@ -125,23 +125,23 @@ TEST_F(Form, ScaleTypeChangesMapThePatternListAndTheMode)
     Choose(v.m_cbScaleType, 0);
     EXPECT_TRUE(v.m_cbMode->isEnabled());
     EXPECT_EQ(v.m_cbMode->currentIndex(), 1);
-    EXPECT_EQ(v.m_nMode, 1);
+    EXPECT_EQ(v.State().nMode, 1);
 }
 
 TEST_F(Form, FromAndToKeepTheirOrder)
 {
     CKivra01View& v = Start();
     Choose(v.m_cbTo, 4);
-    EXPECT_EQ(v.m_nToNote, 4);
+    EXPECT_EQ(v.State().nToNote, 4);
     EXPECT_EQ(v.m_nPlayCount, 10);
     Choose(v.m_cbFrom, 6);  // at or after To: From moves to To
     EXPECT_EQ(v.m_cbFrom->currentIndex(), 4);
-    EXPECT_EQ(v.m_nFromNote, 4);
+    EXPECT_EQ(v.State().nFromNote, 4);
     EXPECT_EQ(v.m_nPlayCount, 2);  // one note, twice
     Choose(v.m_cbFrom, 2);
     Choose(v.m_cbTo, 1);  // at or before From: To moves to From
     EXPECT_EQ(v.m_cbTo->currentIndex(), 2);
-    EXPECT_EQ(v.m_nToNote, 2);
+    EXPECT_EQ(v.State().nToNote, 2);
     EXPECT_EQ(v.m_nPlayIndex, v.m_nPlayCount - 1);
 }
 
@@ -193,7 +193,7 @@ TEST_F(Form, AStoredSelectionIsRestored)
     // Back to Major: the blues mark leaves the mode list at Ionian.
     Choose(v.m_cbScaleType, 0);
     EXPECT_EQ(v.m_cbMode->currentIndex(), 0);
-    EXPECT_EQ(v.m_nMode, 0);
+    EXPECT_EQ(v.State().nMode, 0);
     EXPECT_EQ(v.m_cbPattern->currentText(), "Horizontal   1");
 }
 
@@ -210,8 +210,8 @@ TEST_F(Form, RangesAndTemposFromAFileAreBroughtIntoRange)
         m_doc.m_nToNote = c.to;
         m_doc.m_nBPM = c.bpm;
         CKivra01View& v = Start();
-        EXPECT_EQ(v.m_nFromNote, c.wantFrom);
-        EXPECT_EQ(v.m_nToNote, c.wantTo);
+        EXPECT_EQ(v.State().nFromNote, c.wantFrom);
+        EXPECT_EQ(v.State().nToNote, c.wantTo);
         EXPECT_EQ(v.m_nPlayCount, c.wantCount);
         EXPECT_EQ(v.m_slTempo->value(), c.wantBpm);
         EXPECT_EQ(v.m_edTempo->text(), QString::number(c.wantBpm));
@@ -230,7 +230,7 @@ TEST_F(Form, AStoredPatternThatDoesNotFitIsShownWhereItWas)
     m_messages.clear();
     m_pView->OnInitialUpdate();
     EXPECT_EQ(m_messages, QStringList{"Not enough frets to display scale."});
-    EXPECT_EQ(m_pView->m_nFretOffset, 12);
+    EXPECT_EQ(m_pView->State().nFretOffset, 12);
     // The notes past fret 24 are simply not there.
     EXPECT_EQ(Marked().rfind("6:12", 0), 0u);
 }

@@ -314,5 +314,5 @@ TEST(LookFrame, ThePrintModesAreOneSetOfChoices)
     frame.m_actPrintGroupBW->trigger();
     frame.m_actPrintGroupBW->trigger();
     EXPECT_EQ(pGroup->checkedAction(), frame.m_actPrintGroupBW);
-    EXPECT_EQ(frame.GetActiveView()->m_nPrintMode, 4);
+    EXPECT_EQ(frame.GetActiveView()->State().nPrintMode, 4);
 }

@@ -84,7 +84,7 @@ TEST_F(PracticeAidsTest, EveryPrintedNeckFollows)
     Start();
     m_pView->SetPracticeAids(true, true);
     for (int nMode : {0, 4, 5}) {
-        m_pView->m_nPrintMode = nMode;
+        m_pView->SetPrintMode(nMode);
         int nNecks = 0;
         m_pView->PreparePrintNecks(2000, 2800, [&](CGuitarNeck& neck) {
             ++nNecks;

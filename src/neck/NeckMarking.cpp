@@ -1,0 +1,103 @@
+#include "neck/NeckMarking.h"
+
+#include "app/Preferences.h"
+#include "document/Kivra01Doc.h"
+
+MarkColours DocumentColours(const CKivra01Doc& doc)
+{
+    return {doc.m_crKeyBack, doc.m_crKeyText, doc.m_crNonKeyBack, doc.m_crNonKeyText};
+}
+
+MarkColours HighlightColours(const CKivra01Doc& doc)
+{
+    return {doc.m_crHiliteBack, doc.m_crHiliteText, doc.m_crHiliteBack, doc.m_crHiliteText};
+}
+
+MarkColours BlackAndWhiteColours()
+{
+    return {0x000000, 0xFFFFFF, 0x000000, 0xFFFFFF};
+}
+
+void ApplyDocumentLooks(CGuitarNeck& neck, const CKivra01Doc& doc)
+{
+    neck.SetNonKeyBackColor(doc.m_crNonKeyBack);
+    neck.SetKeyBackColor(doc.m_crKeyBack);
+    neck.SetNonKeyTextColor(doc.m_crNonKeyText);
+    neck.SetKeyTextColor(doc.m_crKeyText);
+    neck.SetKeyShape(doc.m_nKeyShape);
+    neck.SetNonKeyShape(doc.m_nNonKeyShape);
+    neck.SetNeckBackColor(doc.m_crNeckBack);
+    neck.SetBorderColor(doc.m_crBorder);
+    neck.SetNumFrets(doc.m_nNumFrets);
+    neck.SetStringColor(doc.m_crString);
+    neck.SetFretColor(doc.m_crFret);
+    neck.SetFretMarkers(doc.m_bFretMarkers);
+}
+
+void ApplyBlackAndWhiteLooks(CGuitarNeck& neck, const CKivra01Doc& doc)
+{
+    neck.SetNonKeyBackColor(0x000000);
+    neck.SetKeyBackColor(0x000000);
+    neck.SetNonKeyTextColor(0x000000);
+    neck.SetKeyTextColor(0x000000);
+    neck.SetKeyShape(0);
+    neck.SetNonKeyShape(0);
+    neck.SetNeckBackColor(0xFFFFFF);
+    neck.SetBorderColor(0x000000);
+    neck.SetStringColor(0x000000);
+    neck.SetFretColor(0x000000);
+    neck.SetFretMarkers(doc.m_bFretMarkers);
+    neck.SetMarkerFillColor(0x000000);
+    neck.SetMarkerLineColor(0x000000);
+}
+
+int LabelDisplayFor(const CKivra01Doc& doc, bool bIntervalLabels)
+{
+    return bIntervalLabels ? kShowNoteNames : doc.m_nNoteDisplay;
+}
+
+void ApplyPracticeAids(CGuitarNeck& neck, const Preferences& prefs, const FormState& s)
+{
+    neck.SetLeftHanded(prefs.bLeftHanded);
+    neck.SetIntervalLabels(prefs.bIntervalLabels, IntervalRootMode(s));
+}
+
+void MarkNote(CGuitarNeck& neck, INeckWindow* pWnd, const CKivra01Doc& doc, const MarkColours& colours,
+              const PatternNote& e, int nFret, int nKeyMode, int nDisplay, bool bWithFinger)
+{
+    const bool key = e.nDegree == nKeyMode;
+    const int finger = bWithFinger && nDisplay == kShowFingerings ? e.nFinger : 0;
+    neck.DrawNote(pWnd, std::int16_t(e.nString), std::int16_t(nFret),
+                  std::int16_t(key ? doc.m_nKeyShape : doc.m_nNonKeyShape),
+                  key ? colours.crKeyBack : colours.crNonKeyBack, key ? colours.crKeyText : colours.crNonKeyText,
+                  std::int16_t(finger), std::int16_t(nDisplay));
+}
+
+void MarkPattern(CGuitarNeck& neck, INeckWindow* pWnd, const CKivra01Doc& doc, const MarkColours& colours,
+                 const PatternNote* pNotes, int nCount, int nStartFret, int nKeyMode, int nDisplay)
+{
+    for (int i = 0; i < nCount; ++i)
+        MarkNote(neck, pWnd, doc, colours, pNotes[i], pNotes[i].nFret + nStartFret, nKeyMode, nDisplay);
+}
+
+void MarkSelection(CGuitarNeck& neck, INeckWindow* pWnd, const CKivra01Doc& doc, const FormState& s, int nDisplay)
+{
+    PatternNote notes[kMaxPatternNotes];
+    const int n = CurrentPattern(s, notes);
+    neck.ClearNotes();
+    neck.SetNonKeyBackColor(doc.m_crNonKeyBack);
+    if (s.bShowInactive)
+        neck.ShowScaleNotes(s.nKey, s.nScaleType, ShownScaleMode(s));
+    MarkPattern(neck, pWnd, doc, DocumentColours(doc), notes, n, s.nFretOffset, s.nMode, nDisplay);
+}
+
+void BuildScreenNeck(CGuitarNeck& neck, const CKivra01Doc& doc, const FormState& s, const Preferences& prefs)
+{
+    ApplyDocumentLooks(neck, doc);
+    ApplyPracticeAids(neck, prefs, s);
+    const int d = LabelDisplayFor(doc, prefs.bIntervalLabels);
+    neck.SetNoteDisplay(d, s.nKey, s.nScaleType);
+    if (prefs.bIntervalLabels)
+        neck.LabelCells(s.nKey, s.nScaleType);
+    MarkSelection(neck, nullptr, doc, s, d);
+}

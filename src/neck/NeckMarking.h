@@ -1,0 +1,51 @@
+#pragma once
+// The one place a selection becomes marks on a neck: the document's looks
+// copied in, each pattern note marked as a key note or another note of the
+// scale (its shape, colours, finger and label), the player's highlight, and
+// the practice aids. The screen, the player, printing and every export use
+// it.
+#include "neck/GuitarNeck.h"
+#include "patterns/FormState.h"
+
+class CKivra01Doc;
+struct Preferences;
+
+// The colours a note is marked in, key note or not.
+struct MarkColours {
+    COLORREF crKeyBack;
+    COLORREF crKeyText;
+    COLORREF crNonKeyBack;
+    COLORREF crNonKeyText;
+};
+MarkColours DocumentColours(const CKivra01Doc& doc);
+// The played note's colours, key note or not.
+MarkColours HighlightColours(const CKivra01Doc& doc);
+// White on black for a black-and-white sheet.
+MarkColours BlackAndWhiteColours();
+
+// The document's colours, shapes, frets and fret markers.
+void ApplyDocumentLooks(CGuitarNeck& neck, const CKivra01Doc& doc);
+// Black ink on white paper; only the marker switch is the document's.
+void ApplyBlackAndWhiteLooks(CGuitarNeck& neck, const CKivra01Doc& doc);
+
+// The label choice the neck is drawn with: the file's, or names (which then
+// hold the intervals) while interval labels are on.
+int LabelDisplayFor(const CKivra01Doc& doc, bool bIntervalLabels);
+// The left-handed neck and interval labels counted from the selection's mode.
+void ApplyPracticeAids(CGuitarNeck& neck, const Preferences& prefs, const FormState& s);
+
+// Marks one pattern note at neck fret nFret: the key note's shape and
+// colours when its degree is nKeyMode, the other notes' otherwise; the
+// finger as its label when nDisplay shows fingerings and bWithFinger.
+void MarkNote(CGuitarNeck& neck, INeckWindow* pWnd, const CKivra01Doc& doc, const MarkColours& colours,
+              const PatternNote& e, int nFret, int nKeyMode, int nDisplay, bool bWithFinger = true);
+// Marks a pattern whose fret 0 lies at neck fret nStartFret.
+void MarkPattern(CGuitarNeck& neck, INeckWindow* pWnd, const CKivra01Doc& doc, const MarkColours& colours,
+                 const PatternNote* pNotes, int nCount, int nStartFret, int nKeyMode, int nDisplay);
+// The selection as the screen shows it: the notes cleared, the other scale
+// notes when shown, the pattern in the document's colours.
+void MarkSelection(CGuitarNeck& neck, INeckWindow* pWnd, const CKivra01Doc& doc, const FormState& s,
+                   int nDisplay);
+// A neck set up as the form's screen neck shows the selection: looks, aids,
+// labels and marks, without a window.
+void BuildScreenNeck(CGuitarNeck& neck, const CKivra01Doc& doc, const FormState& s, const Preferences& prefs);

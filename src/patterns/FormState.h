@@ -1,0 +1,97 @@
+#pragma once
+// What the form shows, as a plain value: the selection (key, scale type,
+// mode, pattern, its place on the neck and the range to play), the tempo,
+// the sound, whether the other scale notes are shown and the print mode.
+// The form's handlers update it and its controls show it; printing, every
+// export and the command line read it, with the settings document, without
+// a widget.
+#include <QString>
+#include <cstdint>
+#include <functional>
+
+#include "app/Preferences.h"
+#include "patterns/Placement.h"
+
+class CKivra01Doc;
+
+// The print modes of the File menu, as the settings file and the menu
+// number them: the neck on screen, two modes that print like the coloured
+// group sheet, and every pattern of the kind in black and white or colour.
+enum PrintModeValue : int {
+    kPrintActiveScreen = 0,
+    kPrintMode2 = 2,
+    kPrintMode3 = 3,
+    kPrintGroupBlackAndWhite = 4,
+    kPrintGroupColour = 5,
+};
+
+// The note label choice of the settings file, and the neck's label mode
+// that shows note names on every note of a printed pattern group.
+enum NoteDisplayValue : int {
+    kShowNoteNames = 0,
+    kShowFingerings = 1,
+    kShowNoLabels = 2,
+    kShowGroupLabels = 8,
+};
+
+// The tempo range of the slider and the box.
+constexpr int kMinTempo = 40;
+constexpr int kMaxTempo = 600;
+
+// "Not enough frets to display scale."
+QString NotEnoughFretsMessage();
+
+struct FormState {
+    int nKey = 0;
+    int nScaleType = 0;
+    int nMode = 0;
+    int nPatternKind = 0;
+    std::int16_t nPatternIndex = 0;
+    int nPatternSel = 0;  // the pattern list's position
+    int nFretOffset = 7;
+    int nFromNote = 0;
+    int nToNote = 14;
+    int nBPM = kMinTempo;
+    int nSound = 0;
+    bool bShowInactive = false;
+    int nPrintMode = kPrintActiveScreen;
+};
+
+// The notes of the selected pattern; returns their number.
+int CurrentPattern(const FormState& s, PatternNote* pOut);
+// The play list of the selection: notes From..To up and back down.
+int PlayListOf(const FormState& s, PatternNote* pOut);
+// The neck fret of a pattern note.
+inline int NeckFret(const FormState& s, const PatternNote& e)
+{
+    return e.nFret + s.nFretOffset;
+}
+// The mode whose key note intervals count from: none but Major has one.
+inline int IntervalRootMode(const FormState& s)
+{
+    return s.nScaleType == 0 ? s.nMode : 0;
+}
+// The mode whose notes "All Scale Notes" shows as key notes.
+inline int ShownScaleMode(const FormState& s)
+{
+    return s.nScaleType == 0 ? s.nMode : 0;
+}
+// The fret offset that places the selected pattern in key nKey on a neck of
+// nNumFrets frets; -1 when it does not fit.
+int FitFretOffset(const FormState& s, int nKey, int nNumFrets);
+
+// The form's first update over a document, without the form: the document's
+// selection, the pattern placed on the neck, the play range brought into
+// the pattern. A pattern that does not fit keeps the stored place and
+// onMessage gets the message the form shows at that step.
+void PlaceAsFirstUpdate(const CKivra01Doc& doc, FormState& s, const std::function<void(const QString&)>& onMessage);
+// The selection as the settings document stores it.
+void StoreSelection(const FormState& s, CKivra01Doc& doc);
+
+// What printing and the exports are made from: the settings document, the
+// form's state and the program's preferences.
+struct FormSource {
+    const CKivra01Doc& doc;
+    const FormState& state;
+    Preferences prefs;
+};
