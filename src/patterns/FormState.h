@@ -55,6 +55,7 @@ struct FormState {
     int nSound = 0;
     bool bShowInactive = false;
     int nPrintMode = kPrintActiveScreen;
+    bool operator==(const FormState&) const = default;
 };
 
 // The notes of the selected pattern; returns their number.
