@@ -11,10 +11,13 @@
 #include <QSlider>
 #include <QSvgGenerator>
 #include <cmath>
+#include <vector>
 
+#include "app/Preferences.h"
 #include "document/Kivra01Doc.h"
 #include "neck/NeckPicture.h"
 #include "platform/SafeFile.h"
+#include "playback/MidiFile.h"
 #include "playback/SoundList.h"
 #include "theory/Intervals.h"
 #include "theory/NoteNames.h"
@@ -22,8 +25,6 @@
 #include "ui/PrintLayout.h"
 
 namespace {
-constexpr int kTicksPerQuarter = 480;
-constexpr std::uint8_t kVelocity = 127;
 // Paper the printer cannot reach; the printout's own margins come on top.
 constexpr double kPageMarginMm = 10.0;
 
@@ -31,28 +32,6 @@ QSize PictureSize(const CGuitarNeck& neck, double scale)
 {
     return {qMax(1, int(std::lround(neck.m_rcNeck.Width() * scale))),
             qMax(1, int(std::lround(neck.m_rcNeck.Height() * scale)))};
-}
-
-void PutBE(QByteArray& out, std::uint32_t v, int nBytes)
-{
-    for (int i = nBytes - 1; i >= 0; --i)
-        out.append(char((v >> (8 * i)) & 0xFF));
-}
-
-// A delta time as a variable-length quantity: seven bits a byte, high first.
-void PutDelta(QByteArray& out, std::uint32_t ticks)
-{
-    QByteArray bytes(1, char(ticks & 0x7F));
-    while (ticks >>= 7)
-        bytes.prepend(char(0x80 | (ticks & 0x7F)));
-    out.append(bytes);
-}
-
-void PutEvent(QByteArray& out, std::uint32_t delta, std::initializer_list<std::uint8_t> bytes)
-{
-    PutDelta(out, delta);
-    for (std::uint8_t b : bytes)
-        out.append(char(b));
 }
 
 int NeckFret(const CKivra01View& view, const PatternNote& e)
@@ -131,32 +110,19 @@ QByteArray PrintoutPdf(CKivra01View& view, QPageSize::PageSizeId pageSize)
     return bytes;
 }
 
-QByteArray PlayListMidi(const CKivra01View& view)
+QByteArray PlayListMidi(const CKivra01View& view, int nPasses)
 {
-    QByteArray track;
-    const int bpm = view.m_slTempo->value();
-    const std::uint32_t usPerQuarter = 60000000u / std::uint32_t(qMax(1, bpm));
-    PutEvent(track, 0, {0xFF, 0x51, 0x03, std::uint8_t(usPerQuarter >> 16), std::uint8_t(usPerQuarter >> 8),
-                        std::uint8_t(usPerQuarter)});
-    PutEvent(track, 0, {0xC0, std::uint8_t(SoundProgramByte(qMax(0, view.m_cbSound->currentIndex())))});
-    // Each note sounds for one beat and stops as the next one starts.
+    std::vector<int> notes;
     for (int i = 0; i < view.m_nPlayCount; ++i) {
         const PatternNote& e = view.m_aPlayNotes[i];
-        const auto note = std::uint8_t(CGuitarNeck::MidiNoteNumber(e.nString, NeckFret(view, e)));
-        PutEvent(track, 0, {0x90, note, kVelocity});
-        PutEvent(track, kTicksPerQuarter, {0x80, note, 0x00});
+        notes.push_back(CGuitarNeck::MidiNoteNumber(e.nString, NeckFret(view, e)));
     }
-    PutEvent(track, 0, {0xFF, 0x2F, 0x00});
-
-    QByteArray file("MThd");
-    PutBE(file, 6, 4);
-    PutBE(file, 0, 2);  // format 0: one track
-    PutBE(file, 1, 2);
-    PutBE(file, kTicksPerQuarter, 2);
-    file.append("MTrk");
-    PutBE(file, std::uint32_t(track.size()), 4);
-    file.append(track);
-    return file;
+    MidiFileOptions options;
+    options.nPasses = nPasses;
+    if (const Preferences* pPrefs = view.GetPreferences())
+        options.practice = pPrefs->practice;
+    return PlayListMidiFile(notes, view.m_slTempo->value(), SoundProgramByte(qMax(0, view.m_cbSound->currentIndex())),
+                            options);
 }
 
 QByteArray PatternJson(const CKivra01View& view)
@@ -239,7 +205,7 @@ bool WriteExport(CKivra01View& view, const QString& path, ExportFormat format, c
     case ExportFormat::Png: bytes = NeckPng(view, options.pictureScale); break;
     case ExportFormat::Svg: bytes = NeckSvg(view, options.pictureScale); break;
     case ExportFormat::Pdf: bytes = PrintoutPdf(view, options.pageSize); break;
-    case ExportFormat::Midi: bytes = PlayListMidi(view); break;
+    case ExportFormat::Midi: bytes = PlayListMidi(view, options.nMidiPasses); break;
     case ExportFormat::Json: bytes = PatternJson(view); break;
     case ExportFormat::Kvr: bytes = view.GetDocument()->Serialize(); break;
     case ExportFormat::MusicXml: bytes = PlayListMusicXml(view); break;

@@ -20,6 +20,9 @@ QString ExportExtensions();
 struct ExportOptions {
     double pictureScale = 1.0;                     // PNG and SVG size factor
     QPageSize::PageSizeId pageSize = QPageSize::A4;  // PDF paper
+    // Passes of a MIDI file; 0: as the practice preferences give (one pass,
+    // or with the speed trainer on, up to its highest tempo).
+    int nMidiPasses = 0;
 };
 
 // The contents of each format for the view's current state.
@@ -28,8 +31,9 @@ QByteArray NeckSvg(CKivra01View& view, double scale);
 // One page of the view's current print mode.
 QByteArray PrintoutPdf(CKivra01View& view, QPageSize::PageSizeId pageSize);
 // Format 0, 480 ticks per quarter: tempo, program change, then one pass
-// through the play list, one note per beat on channel 1.
-QByteArray PlayListMidi(const CKivra01View& view);
+// through the play list, one note per beat on channel 1; the count-in,
+// clicks and trainer passes of the view's preferences when they are on.
+QByteArray PlayListMidi(const CKivra01View& view, int nPasses = 0);
 QByteArray PatternJson(const CKivra01View& view);
 // MusicXML 4.0, one part on two staves: the play list once through as
 // quarter notes at the tempo, in the treble clef an octave down and on a

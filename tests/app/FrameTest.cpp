@@ -30,7 +30,7 @@ TEST(Frame, MenusInTheirOrder)
 {
     CMainFrame frame;
     const QList<QAction*> menus = frame.menuBar()->actions();
-    ASSERT_EQ(menus.size(), 4);
+    ASSERT_EQ(menus.size(), 5);
     EXPECT_EQ(menus[0]->text(), "&File");
     EXPECT_EQ(MenuTexts(menus[0]->menu()),
               (QStringList{"&Open...\tCtrl+O", "&Save\tCtrl+S", "Save &As...", "&Export...", "-", "Print",
@@ -39,8 +39,12 @@ TEST(Frame, MenusInTheirOrder)
                            "Print Headings", "-", "Recent File", "-", "E&xit"}));
     EXPECT_EQ(MenuTexts(menus[1]->menu()),
               (QStringList{"&Scale Info", "All Scale Notes", "-", "Left-Handed Neck", "Interval Labels"}));
-    EXPECT_EQ(MenuTexts(menus[2]->menu()), (QStringList{"&Guitar Neck"}));
-    EXPECT_EQ(MenuTexts(menus[3]->menu()), (QStringList{"&Help Topics", "-", "&About Modora..."}));
+    EXPECT_EQ(menus[2]->text(), "&Play");
+    EXPECT_EQ(MenuTexts(menus[2]->menu()),
+              (QStringList{QStringLiteral("Speed Trainer\u2026"), "Count-In", "Click on Every Step"}));
+    EXPECT_EQ(MenuTexts(frame.m_pCountInMenu), (QStringList{"None", "2 Clicks", "4 Clicks"}));
+    EXPECT_EQ(MenuTexts(menus[3]->menu()), (QStringList{"&Guitar Neck"}));
+    EXPECT_EQ(MenuTexts(menus[4]->menu()), (QStringList{"&Help Topics", "-", "&About Modora..."}));
     EXPECT_EQ(frame.m_actNew->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
     EXPECT_EQ(frame.m_actHelpMode->shortcut(), QKeySequence(Qt::SHIFT | Qt::Key_F1));
     EXPECT_EQ(frame.statusBar()->isVisible(), false);
