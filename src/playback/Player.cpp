@@ -69,10 +69,12 @@ bool CPlayer::Restart(int nBpm)
 {
     TakeBackPending();
     m_nStepMs = StepMsFor(nBpm);
-    // A tempo set by the user is where the training goes on from.
+    // The training goes on from this tempo. One the user set is also where
+    // Stop goes back to; Play again at the raised tempo keeps the start.
+    if (nBpm != m_nTrainerBpm)
+        m_nRaisedFrom.reset();
     m_nBaseBpm = m_nTrainerBpm = nBpm;
     m_nPasses = m_nNoteSteps = 0;
-    m_nRaisedFrom.reset();
     ++m_nTraining;
     IMidiOut* pOut = Output();
     const std::optional<std::uint64_t> ftOut = pOut ? pOut->Now() : std::nullopt;
