@@ -1,4 +1,6 @@
 #include <QAction>
+#include <QCheckBox>
+#include <QSpinBox>
 #include <QApplication>
 #include <QLabel>
 #include <QMenu>
@@ -13,6 +15,7 @@
 #include "app/AboutDlg.h"
 #include "app/HelpWindow.h"
 #include "app/MainFrame.h"
+#include "ui/DlgSpeedTrainer.h"
 #include "ui/Kivra01View.h"
 
 namespace {
@@ -101,4 +104,25 @@ TEST(Frame, AboutBoxAndHelp)
     auto* browser = parent.findChild<QTextBrowser*>("helpBrowser");
     ASSERT_NE(browser, nullptr);
     EXPECT_TRUE(browser->toPlainText().contains("Scale Info"));
+}
+
+// The Play menu's items and the Speed Trainer dialog's controls explain
+// themselves, and the guide describes them.
+TEST(Frame, PlayPracticeHasWhatsThisHelpAndIsInTheGuide)
+{
+    CMainFrame frame;
+    for (QAction* a : frame.m_pCountInMenu->actions() +
+                          QList<QAction*>{frame.m_actSpeedTrainer, frame.m_actClickEveryStep})
+        EXPECT_FALSE(a->whatsThis().isEmpty()) << a->text().toStdString();
+    CDlgSpeedTrainer dlg(SpeedTrainer{});
+    for (QWidget* w : dlg.findChildren<QWidget*>())
+        if (qobject_cast<QCheckBox*>(w) || qobject_cast<QSpinBox*>(w))
+            EXPECT_FALSE(w->whatsThis().isEmpty()) << w->metaObject()->className();
+
+    QWidget parent;
+    ShowHelpWindow(&parent);
+    const QString guide = parent.findChild<QTextBrowser*>("helpBrowser")->toPlainText();
+    for (const char* text : {"Speed Trainer", "Count-In", "Click on Every Step", "channel 10", "--tempo-step",
+                             "--tempo-max", "--passes", "--count-in", "--click", "MusicXML export"})
+        EXPECT_TRUE(guide.contains(QLatin1String(text))) << text;
 }
