@@ -10,6 +10,11 @@
 // then follows the sound whatever the audio device's clock does. With any
 // other output (a recording, or a synthesiser still loading) the words go
 // out, and the step is shown, when the step is due on the player's clock.
+//
+// The practice aids ride on the same steps: a count-in takes the first
+// steps after Play with clicks alone, a click with every note goes out in
+// its step's words, both on the percussion channel; the speed trainer
+// lengthens or shortens nothing but the steps after a pass's end.
 #include <QObject>
 #include <atomic>
 #include <cstdint>
