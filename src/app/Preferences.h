@@ -6,9 +6,9 @@
 // printout and the exports like the document, and change only through
 // their menu items and the command line. The 100-byte settings file knows
 // nothing of them.
-class QSettings;
-
 #include "playback/Practice.h"
+
+class QSettings;
 
 struct Preferences {
     // Keys of the profile, under kGroup.

@@ -14,7 +14,7 @@
 // The practice aids ride on the same steps: a count-in takes the first
 // steps after Play with clicks alone, a click with every note goes out in
 // its step's words, both on the percussion channel; the speed trainer
-// lengthens or shortens nothing but the steps after a pass's end.
+// shortens the steps from the first note of a faster pass on.
 #include <QObject>
 #include <atomic>
 #include <cstdint>
