@@ -219,6 +219,8 @@ bool ReadChoice(const QCommandLineParser& p, const CommandLineOptions& o, BatchC
             c.exportOptions.pageSize = *size == 0 ? QPageSize::A4 : QPageSize::Letter;
     }
     c.bAllNotes = p.isSet(o.allNotes);
+    if (const std::optional<int> passes = r.Number(o.passes, 1, 999))
+        c.exportOptions.nMidiPasses = *passes;
     if (r.Ok()) {
         QString why;
         if (!ReadPreferenceOptions(p, o, c.prefs, &why))
@@ -440,6 +442,8 @@ void AddCommandLineOptions(QCommandLineParser& parser, CommandLineOptions& optio
                        options.labels, options.allNotes, options.from, options.to, options.tempo, options.sound,
                        options.printMode, options.pageSize, options.pictureScale, options.leftHanded});
     parser.addOptions({options.groupKey, options.heading, options.allPatterns, options.allKeys});
+    parser.addOptions({options.countIn, options.click, options.tempoStep, options.tempoMax, options.passesPerStep,
+                       options.passes});
     parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("A settings file (.kvr) to open."),
                                  QStringLiteral("[FILE.kvr]"));
     parser.addOption(options.dataFolder);
@@ -477,6 +481,40 @@ void ReadPracticeOptions(const QCommandLineParser& parser, const CommandLineOpti
         prefs.bIntervalLabels = FindName(parser.value(options.labels), kLabelNames) == kIntervalLabelChoice;
 }
 
+// --count-in, --click and the speed trainer's options; any of the trainer's
+// turns it on.
+static bool ReadPlayPracticeOptions(const QCommandLineParser& parser, const CommandLineOptions& options,
+                                    PlayPractice& practice, QString* pError)
+{
+    Failure failure;
+    ChoiceReader r(parser, failure);
+    if (r.Ok() && parser.isSet(options.countIn)) {
+        const char* const counts[] = {"0", "2", "4"};
+        if (const std::optional<int> i = r.Name(options.countIn, counts))
+            practice.nCountIn = 2 * *i;
+    }
+    if (parser.isSet(options.click))
+        practice.bClick = true;
+    SpeedTrainer& t = practice.trainer;
+    struct Number {
+        const QCommandLineOption& option;
+        int& value;
+        int nMin, nMax;
+    };
+    const Number numbers[] = {
+        {options.tempoStep, t.nStepBpm, SpeedTrainer::kMinStepBpm, SpeedTrainer::kMaxStepBpm},
+        {options.tempoMax, t.nMaxBpm, 40, 600},
+        {options.passesPerStep, t.nPassesPerStep, SpeedTrainer::kMinPasses, SpeedTrainer::kMaxPasses}};
+    for (const Number& number : numbers)
+        if (const std::optional<int> n = r.Number(number.option, number.nMin, number.nMax)) {
+            number.value = *n;
+            t.bOn = true;
+        }
+    if (!r.Ok() && pError)
+        *pError = failure.text;
+    return r.Ok();
+}
+
 bool ReadPreferenceOptions(const QCommandLineParser& parser, const CommandLineOptions& options, Preferences& prefs,
                            QString* pError)
 {
@@ -493,7 +531,7 @@ bool ReadPreferenceOptions(const QCommandLineParser& parser, const CommandLineOp
     if (parser.isSet(options.heading))
         prefs.bPrintHeadings = true;
     ReadPracticeOptions(parser, options, prefs);
-    return true;
+    return ReadPlayPracticeOptions(parser, options, prefs.practice, pError);
 }
 
 // One process writes a whole set: each selection is shown on a form of its

@@ -75,6 +75,30 @@ struct CommandLineOptions {
     QCommandLineOption leftHanded{QStringLiteral("left-handed"),
                                   QStringLiteral("Draw the neck for a left-handed player: mirrored, the nut on the "
                                                  "right (screen, printout, PNG, SVG, PDF).")};
+    // Practice aids of playing, kept in the program's preferences; --passes
+    // is for the MIDI export alone.
+    QCommandLineOption countIn{QStringLiteral("count-in"),
+                               QStringLiteral("Clicks before the first note: 0, 2 or 4 (playing and MIDI export; "
+                                              "General MIDI channel 10)."),
+                               QStringLiteral("N")};
+    QCommandLineOption click{QStringLiteral("click"),
+                             QStringLiteral("A click with every note (playing and MIDI export; channel 10).")};
+    QCommandLineOption tempoStep{QStringLiteral("tempo-step"),
+                                 QStringLiteral("Speed trainer on: the tempo rises by BPM (1 to 100) after every "
+                                                "--passes-per-step passes, up to --tempo-max; a MIDI export writes "
+                                                "a tempo event at the start of each faster pass."),
+                                 QStringLiteral("BPM")};
+    QCommandLineOption tempoMax{QStringLiteral("tempo-max"),
+                                QStringLiteral("Speed trainer on: the highest tempo, 40 to 600 (default 200)."),
+                                QStringLiteral("BPM")};
+    QCommandLineOption passesPerStep{QStringLiteral("passes-per-step"),
+                                     QStringLiteral("Speed trainer on: passes at each tempo, 1 to 99 (default 2)."),
+                                     QStringLiteral("N")};
+    QCommandLineOption passes{QStringLiteral("passes"),
+                              QStringLiteral("MIDI export: N whole passes up and back down, 1 to 999 (default one "
+                                             "pass; with the speed trainer, until its highest tempo has had its "
+                                             "passes)."),
+                              QStringLiteral("N")};
 };
 
 // True when argv asks for something that needs no display: a batch
@@ -100,7 +124,8 @@ void ReadPracticeOptions(const QCommandLineParser& parser, const CommandLineOpti
 // shown is reported and skipped, every other file is written, and the
 // status is 1.
 int RunBatchCommand(const QCommandLineParser& parser, const CommandLineOptions& options);
-// The preferences the command line gives (--group-key, --heading), over
+// The preferences the command line gives (--group-key, --heading, the
+// practice aids, --count-in, --click and the speed trainer's options), over
 // those in prefs. False with *pError set for a bad value.
 bool ReadPreferenceOptions(const QCommandLineParser& parser, const CommandLineOptions& options, Preferences& prefs,
                            QString* pError);

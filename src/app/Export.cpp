@@ -10,20 +10,21 @@
 #include <QSvgGenerator>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
+#include "app/Preferences.h"
 #include "document/Kivra01Doc.h"
+#include "neck/NeckMarking.h"
 #include "neck/NeckPicture.h"
 #include "platform/SafeFile.h"
+#include "playback/MidiFile.h"
 #include "playback/SoundList.h"
 #include "theory/Intervals.h"
 #include "theory/NoteNames.h"
-#include "neck/NeckMarking.h"
 #include "ui/Printout.h"
 #include "ui/PrintLayout.h"
 
 namespace {
-constexpr int kTicksPerQuarter = 480;
-constexpr std::uint8_t kVelocity = 127;
 // Paper the printer cannot reach; the printout's own margins come on top.
 constexpr double kPageMarginMm = 10.0;
 
@@ -31,28 +32,6 @@ QSize PictureSize(const CGuitarNeck& neck, double scale)
 {
     return {qMax(1, int(std::lround(neck.m_rcNeck.Width() * scale))),
             qMax(1, int(std::lround(neck.m_rcNeck.Height() * scale)))};
-}
-
-void PutBE(QByteArray& out, std::uint32_t v, int nBytes)
-{
-    for (int i = nBytes - 1; i >= 0; --i)
-        out.append(char((v >> (8 * i)) & 0xFF));
-}
-
-// A delta time as a variable-length quantity: seven bits a byte, high first.
-void PutDelta(QByteArray& out, std::uint32_t ticks)
-{
-    QByteArray bytes(1, char(ticks & 0x7F));
-    while (ticks >>= 7)
-        bytes.prepend(char(0x80 | (ticks & 0x7F)));
-    out.append(bytes);
-}
-
-void PutEvent(QByteArray& out, std::uint32_t delta, std::initializer_list<std::uint8_t> bytes)
-{
-    PutDelta(out, delta);
-    for (std::uint8_t b : bytes)
-        out.append(char(b));
 }
 
 const ExportFormatInfo kFormats[] = {
@@ -63,7 +42,7 @@ const ExportFormatInfo kFormats[] = {
     {ExportFormat::Pdf, "pdf", nullptr, "PDF Printout (*.pdf)",
      [](const FormSource& src, const ExportOptions& o) { return PrintoutPdf(src, o.pageSize); }},
     {ExportFormat::Midi, "mid", "midi", "Standard MIDI File (*.mid)",
-     [](const FormSource& src, const ExportOptions&) { return PlayListMidi(src.state); }},
+     [](const FormSource& src, const ExportOptions& o) { return PlayListMidi(src, o.nMidiPasses); }},
     {ExportFormat::Json, "json", nullptr, nullptr,
      [](const FormSource& src, const ExportOptions&) { return PatternJson(src); }},
     {ExportFormat::Kvr, "kvr", nullptr, nullptr,
@@ -166,33 +145,18 @@ QByteArray PrintoutPdf(const FormSource& source, QPageSize::PageSizeId pageSize)
     return bytes;
 }
 
-QByteArray PlayListMidi(const FormState& s)
+QByteArray PlayListMidi(const FormSource& source, int nPasses)
 {
-    QByteArray track;
-    const int bpm = s.nBPM;
-    const std::uint32_t usPerQuarter = 60000000u / std::uint32_t(qMax(1, bpm));
-    PutEvent(track, 0, {0xFF, 0x51, 0x03, std::uint8_t(usPerQuarter >> 16), std::uint8_t(usPerQuarter >> 8),
-                        std::uint8_t(usPerQuarter)});
-    PutEvent(track, 0, {0xC0, std::uint8_t(SoundProgramByte(qMax(0, s.nSound)))});
-    // Each note sounds for one beat and stops as the next one starts.
+    const FormState& s = source.state;
     PatternNote list[kMaxPlayNotes];
     const int n = PlayListOf(s, list);
-    for (int i = 0; i < n; ++i) {
-        const auto note = std::uint8_t(CGuitarNeck::MidiNoteNumber(list[i].nString, NeckFret(s, list[i])));
-        PutEvent(track, 0, {0x90, note, kVelocity});
-        PutEvent(track, kTicksPerQuarter, {0x80, note, 0x00});
-    }
-    PutEvent(track, 0, {0xFF, 0x2F, 0x00});
-
-    QByteArray file("MThd");
-    PutBE(file, 6, 4);
-    PutBE(file, 0, 2);  // format 0: one track
-    PutBE(file, 1, 2);
-    PutBE(file, kTicksPerQuarter, 2);
-    file.append("MTrk");
-    PutBE(file, std::uint32_t(track.size()), 4);
-    file.append(track);
-    return file;
+    std::vector<int> notes;
+    for (int i = 0; i < n; ++i)
+        notes.push_back(CGuitarNeck::MidiNoteNumber(list[i].nString, NeckFret(s, list[i])));
+    MidiFileOptions options;
+    options.nPasses = nPasses;
+    options.practice = source.prefs.practice;
+    return PlayListMidiFile(notes, s.nBPM, SoundProgramByte(qMax(0, s.nSound)), options);
 }
 
 QByteArray PatternJson(const FormSource& source)

@@ -16,6 +16,9 @@ enum class ExportFormat { Unknown, Png, Svg, Pdf, Midi, Json, Kvr, MusicXml };
 struct ExportOptions {
     double pictureScale = 1.0;                     // PNG and SVG size factor
     QPageSize::PageSizeId pageSize = QPageSize::A4;  // PDF paper
+    // Passes of a MIDI file; 0: as the practice preferences give (one pass,
+    // or with the speed trainer on, up to its highest tempo).
+    int nMidiPasses = 0;
 };
 
 // One row per format: adding a format is adding a row.
@@ -48,8 +51,9 @@ QByteArray NeckSvg(const FormSource& source, double scale);
 // One page of the state's print mode.
 QByteArray PrintoutPdf(const FormSource& source, QPageSize::PageSizeId pageSize);
 // Format 0, 480 ticks per quarter: tempo, program change, then one pass
-// through the play list, one note per beat on channel 1.
-QByteArray PlayListMidi(const FormState& s);
+// through the play list, one note per beat on channel 1; the count-in,
+// clicks and trainer passes of the preferences when they are on.
+QByteArray PlayListMidi(const FormSource& source, int nPasses = 0);
 QByteArray PatternJson(const FormSource& source);
 // MusicXML 4.0, one part on two staves: the play list once through as
 // quarter notes at the tempo, in the treble clef an octave down and on a

@@ -13,6 +13,7 @@
 #include "app/HelpWindow.h"
 #include "app/MainFrame.h"
 #include "platform/MessageBox.h"
+#include "ui/DlgSpeedTrainer.h"
 #include "ui/Kivra01View.h"
 
 namespace {
@@ -146,6 +147,38 @@ void CKivra01App::StartPreferences()
             GetView()->SetPracticeAids(m_prefs.bLeftHanded, m_prefs.bIntervalLabels);
         });
     }
+    StartPlayPractice();
+}
+
+// The Play menu's aids; the player reads them at every step, so a change
+// counts from the next note.
+void CKivra01App::StartPlayPractice()
+{
+    CMainFrame* frame = m_pFrame.get();
+    PlayPractice& practice = m_prefs.practice;
+    for (int i = 0; i < 3; ++i) {
+        QAction* act = frame->m_actCountIn[i];
+        act->setChecked(practice.nCountIn == CMainFrame::kCountInClicks[i]);
+        connect(act, &QAction::triggered, this, [this, i] {
+            m_prefs.practice.nCountIn = CMainFrame::kCountInClicks[i];
+            m_prefs.Write(*m_pSettings);
+        });
+    }
+    frame->m_actClickEveryStep->setChecked(practice.bClick);
+    connect(frame->m_actClickEveryStep, &QAction::toggled, this, [this](bool bOn) {
+        m_prefs.practice.bClick = bOn;
+        m_prefs.Write(*m_pSettings);
+    });
+    connect(frame->m_actSpeedTrainer, &QAction::triggered, this, &CKivra01App::OnSpeedTrainer);
+}
+
+void CKivra01App::OnSpeedTrainer()
+{
+    CDlgSpeedTrainer dlg(m_prefs.practice.trainer, m_pFrame.get());
+    if (dlg.exec() != QDialog::Accepted || dlg.Trainer() == m_prefs.practice.trainer)
+        return;
+    m_prefs.practice.trainer = dlg.Trainer();
+    m_prefs.Write(*m_pSettings);
 }
 
 void CKivra01App::AfterRecentChange()

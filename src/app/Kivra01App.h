@@ -82,6 +82,8 @@ private:
     void AfterRecentChange();
     void StartServer();
     void StartPreferences();
+    void StartPlayPractice();
+    void OnSpeedTrainer();
     void ProcessHandOvers();
 
     AppOptions m_options;

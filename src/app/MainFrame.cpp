@@ -138,6 +138,7 @@ void CMainFrame::CreateMenus()
     view->addSeparator();
     view->addAction(m_actLeftHanded);
     view->addAction(m_actIntervalLabels);
+    CreatePlayMenu();
     QMenu* configure = menuBar()->addMenu(QStringLiteral("&Configure"));
     configure->addAction(m_actGuitarNeck);
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
@@ -187,6 +188,41 @@ void CMainFrame::CreatePracticeActions()
                        "preferences."));
     for (QAction* a : {m_actLeftHanded, m_actIntervalLabels})
         a->setCheckable(true);
+}
+
+void CMainFrame::CreatePlayMenu()
+{
+    QMenu* play = menuBar()->addMenu(QStringLiteral("&Play"));
+    m_actSpeedTrainer = play->addAction(QStringLiteral("Speed Trainer\u2026"));
+    m_actSpeedTrainer->setStatusTip(QStringLiteral("Raise the tempo step by step while playing"));
+    m_actSpeedTrainer->setWhatsThis(
+        QStringLiteral("Speed Trainer: sets up a training in which playing gets faster by itself. While it is on, "
+                       "after every given number of passes through the notes to play (up and back down) the tempo "
+                       "rises by the given step, up to the highest tempo; the slider and the BPM box show it "
+                       "rising. Stop ends the training and brings back the tempo it started from. A MIDI export "
+                       "holds the passes up to the highest tempo. Kept in the program's preferences."));
+    m_pCountInMenu = play->addMenu(QStringLiteral("Count-In"));
+    m_pCountInMenu->setWhatsThis(
+        QStringLiteral("Count-In: none, 2 or 4 clicks at the current tempo before the first note after Play, on "
+                       "the General MIDI percussion channel (a side stick). A MIDI export begins with them too. "
+                       "Kept in the program's preferences."));
+    const char* const texts[3] = {"None", "2 Clicks", "4 Clicks"};
+    auto* counts = new QActionGroup(this);
+    counts->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
+    for (int i = 0; i < 3; ++i) {
+        m_actCountIn[i] = m_pCountInMenu->addAction(QString::fromLatin1(texts[i]));
+        m_actCountIn[i]->setCheckable(true);
+        m_actCountIn[i]->setWhatsThis(m_pCountInMenu->whatsThis());
+        counts->addAction(m_actCountIn[i]);
+    }
+    m_actCountIn[0]->setChecked(true);
+    m_actClickEveryStep = play->addAction(QStringLiteral("Click on Every Step"));
+    m_actClickEveryStep->setCheckable(true);
+    m_actClickEveryStep->setStatusTip(QStringLiteral("Sound a click with every note"));
+    m_actClickEveryStep->setWhatsThis(
+        QStringLiteral("Click on Every Step: a click (a side stick on the General MIDI percussion channel) sounds "
+                       "with every note played, in time with it; the guitar's notes are unchanged. A MIDI export "
+                       "holds the clicks too. Kept in the program's preferences."));
 }
 
 void CMainFrame::UpdatePrintModeChecks()

@@ -57,6 +57,14 @@ public:
     // the application keeps their state.
     QAction* m_actLeftHanded;
     QAction* m_actIntervalLabels;
+    // Practice aids of the Play menu, kept in the preferences: the speed
+    // trainer's dialog, the count-in (none, 2 or 4 clicks; one checked) and
+    // the click on every step. The application keeps their state.
+    QAction* m_actSpeedTrainer;
+    QMenu* m_pCountInMenu;
+    QAction* m_actCountIn[3];  // none, 2 clicks, 4 clicks
+    static constexpr int kCountInClicks[3] = {0, 2, 4};
+    QAction* m_actClickEveryStep;
     QMenu* m_pFileMenu;
     QToolBar* m_pToolBar;
 
@@ -73,6 +81,7 @@ private:
     void CreateDeadKeys();
     void UpdatePrintModeChecks();
     void CreatePracticeActions();
+    void CreatePlayMenu();
 
     CKivra01View* m_pView;
     QScrollArea* m_pScroll;

@@ -15,6 +15,14 @@ bool ReadSwitch(const QSettings& settings, const char* key, bool bDefault)
         return false;
     return bDefault;
 }
+
+// A stored whole number within its range; anything else keeps the default.
+int ReadNumber(const QSettings& settings, const char* key, int nMin, int nMax, int nDefault)
+{
+    bool bOk = false;
+    const int n = settings.value(QLatin1String(key)).toString().trimmed().toInt(&bOk);
+    return bOk && n >= nMin && n <= nMax ? n : nDefault;
+}
 }  // namespace
 
 void Preferences::Read(QSettings& settings)
@@ -25,6 +33,18 @@ void Preferences::Read(QSettings& settings)
     bPrintHeadings = ReadSwitch(settings, kPrintHeadings, defaults.bPrintHeadings);
     bLeftHanded = ReadSwitch(settings, kLeftHanded, defaults.bLeftHanded);
     bIntervalLabels = ReadSwitch(settings, kIntervalLabels, defaults.bIntervalLabels);
+    const PlayPractice& d = defaults.practice;
+    practice.nCountIn = ReadNumber(settings, kCountIn, 0, 4, d.nCountIn);
+    if (practice.nCountIn != 2 && practice.nCountIn != 4)
+        practice.nCountIn = 0;
+    practice.bClick = ReadSwitch(settings, kClickEveryStep, d.bClick);
+    SpeedTrainer& t = practice.trainer;
+    t.bOn = ReadSwitch(settings, kSpeedTrainer, d.trainer.bOn);
+    t.nStepBpm = ReadNumber(settings, kTrainerStep, SpeedTrainer::kMinStepBpm, SpeedTrainer::kMaxStepBpm,
+                            d.trainer.nStepBpm);
+    t.nPassesPerStep = ReadNumber(settings, kTrainerPasses, SpeedTrainer::kMinPasses, SpeedTrainer::kMaxPasses,
+                                  d.trainer.nPassesPerStep);
+    t.nMaxBpm = ReadNumber(settings, kTrainerMax, 40, 600, d.trainer.nMaxBpm);
     settings.endGroup();
 }
 
@@ -35,5 +55,11 @@ void Preferences::Write(QSettings& settings) const
     settings.setValue(QLatin1String(kPrintHeadings), bPrintHeadings);
     settings.setValue(QLatin1String(kLeftHanded), bLeftHanded);
     settings.setValue(QLatin1String(kIntervalLabels), bIntervalLabels);
+    settings.setValue(QLatin1String(kCountIn), practice.nCountIn);
+    settings.setValue(QLatin1String(kClickEveryStep), practice.bClick);
+    settings.setValue(QLatin1String(kSpeedTrainer), practice.trainer.bOn);
+    settings.setValue(QLatin1String(kTrainerStep), practice.trainer.nStepBpm);
+    settings.setValue(QLatin1String(kTrainerPasses), practice.trainer.nPassesPerStep);
+    settings.setValue(QLatin1String(kTrainerMax), practice.trainer.nMaxBpm);
     settings.endGroup();
 }

@@ -6,6 +6,8 @@
 // printout and the exports like the document, and change only through
 // their menu items and the command line. The 100-byte settings file knows
 // nothing of them.
+#include "playback/Practice.h"
+
 class QSettings;
 
 struct Preferences {
@@ -33,4 +35,14 @@ struct Preferences {
     // Every note labelled with its interval above the shown mode's key note,
     // in place of the settings file's label choice.
     bool bIntervalLabels = false;
+
+    // Practice aids of playing: the count-in, the click on every step and
+    // the speed trainer; they reach the player and the MIDI export.
+    static constexpr const char* kCountIn = "CountIn";
+    static constexpr const char* kClickEveryStep = "ClickEveryStep";
+    static constexpr const char* kSpeedTrainer = "SpeedTrainer";
+    static constexpr const char* kTrainerStep = "TrainerStepBpm";
+    static constexpr const char* kTrainerPasses = "TrainerPassesPerStep";
+    static constexpr const char* kTrainerMax = "TrainerMaxBpm";
+    PlayPractice practice;
 };

@@ -5,6 +5,7 @@
 #include "neck/GuitarNeck.h"
 #include "playback/Clock.h"
 #include "playback/MidiOut.h"
+#include "playback/Practice.h"
 
 namespace {
 constexpr std::uint64_t kTicksPerMs = 10000;  // the clocks count 100 ns
@@ -66,8 +67,15 @@ IMidiOut* CPlayer::Output() const
 
 bool CPlayer::Restart(int nBpm)
 {
-    m_nStepMs = StepMsFor(nBpm);
     TakeBackPending();
+    m_nStepMs = StepMsFor(nBpm);
+    // The training goes on from this tempo. One the user set is also where
+    // Stop goes back to; Play again at the raised tempo keeps the start.
+    if (nBpm != m_nTrainerBpm)
+        m_nRaisedFrom.reset();
+    m_nBaseBpm = m_nTrainerBpm = nBpm;
+    m_nPasses = m_nNoteSteps = 0;
+    ++m_nTraining;
     IMidiOut* pOut = Output();
     const std::optional<std::uint64_t> ftOut = pOut ? pOut->Now() : std::nullopt;
     m_bOnOutputClock = ftOut.has_value();
@@ -87,6 +95,7 @@ void CPlayer::KillStepTimer()
     m_pDueTimer->stop();
     TakeBackPending();
     ++m_nGeneration;
+    ++m_nTraining;
 }
 
 void CPlayer::Stop()
@@ -94,6 +103,9 @@ void CPlayer::Stop()
     KillStepTimer();
     m_bPlaying = 0;
     m_nSoundingNote.reset();
+    m_nCountInLeft = 0;
+    m_nRaisedFrom.reset();
+    EndClick();
 }
 
 void CPlayer::Halt()
@@ -104,6 +116,15 @@ void CPlayer::Halt()
             pOut->ShortMsg(NoteOffWord(*m_nSoundingNote));
         m_nSoundingNote.reset();
     }
+    EndClick();
+}
+
+void CPlayer::EndClick()
+{
+    if (m_bClickSounding)
+        if (IMidiOut* pOut = Output())
+            pOut->ShortMsg(ClickOffWord());
+    m_bClickSounding = m_bClickHanded = false;
 }
 
 void CPlayer::OnTimer()
@@ -124,73 +145,144 @@ void CPlayer::OnTimer()
     }
     const std::uint64_t ftNow = bOnOutput ? *ftOut : ftOwn;
     const std::uint64_t ftAhead = bOnOutput ? kLookAheadMs * kTicksPerMs : 0;
-    const std::uint64_t ftStep = m_nStepMs * kTicksPerMs;
     SettlePlayed();
     while (m_ftNextDue <= ftNow + ftAhead) {
         // Steps missed by more than a step length (the interface was busy)
         // are skipped, not played late in a burst; the grid stays.
+        const std::uint64_t ftStep = m_nStepMs * kTicksPerMs;
         if (ftNow > m_ftNextDue + ftStep && ftStep > 0)
             m_ftNextDue += (ftNow - m_ftNextDue) / ftStep * ftStep;
         Step(pOut, bOnOutput, m_ftNextDue);
         m_ftLastStep = m_ftNextDue;
-        m_ftNextDue += ftStep;
+        // The step length after a step the trainer made faster is the new one.
+        m_ftNextDue += m_nStepMs * kTicksPerMs;
     }
     ArmDueTimer(ftNow, ftAhead);
 }
 
-void CPlayer::Step(IMidiOut* pOut, bool bAhead, std::uint64_t ftDue)
+CPlayer::Position CPlayer::Where() const
 {
+    return {m_nPlayIndex, m_nCountInLeft, m_nPasses, m_nNoteSteps, m_nTrainerBpm};
+}
+
+void CPlayer::GoBackTo(const Position& pos)
+{
+    // The position goes back unless placement has set it anew meanwhile.
+    if (m_nPlayIndex == m_nIndexAfterPending)
+        m_nPlayIndex = pos.nIndex;
+    m_nCountInLeft = pos.nCountInLeft;
+    m_nPasses = pos.nPasses;
+    m_nNoteSteps = pos.nNoteSteps;
+    if (pos.nBpm != m_nTrainerBpm) {
+        m_nTrainerBpm = pos.nBpm;
+        m_nStepMs = StepMsFor(pos.nBpm);
+    }
+}
+
+std::optional<int> CPlayer::EndPass(const PlayPractice& practice)
+{
+    ++m_nPasses;
+    const int nBpm = TrainerTempo(practice.trainer, m_nBaseBpm, m_nPasses);
+    if (nBpm <= m_nTrainerBpm)
+        return std::nullopt;
+    m_nTrainerBpm = nBpm;
+    m_nStepMs = StepMsFor(nBpm);
+    return nBpm;
+}
+
+CPlayer::StepWords CPlayer::NextStep()
+{
+    const PlayPractice practice = m_host.practice ? m_host.practice() : PlayPractice{};
+    StepWords step;
+    // A click ends as the next step begins, as a note does.
+    if (m_bClickHanded)
+        step.Add(ClickOffWord());
+    if (m_nCountInLeft > 0) {
+        --m_nCountInLeft;
+        step.Add(ClickOnWord());
+        step.bClick = true;
+        return step;
+    }
     if (m_nPlayIndex < 0 || m_nPlayIndex >= m_nPlayCount)
         m_nPlayIndex = std::int16_t(m_nPlayCount - 1);
-    const std::int16_t nIndexBefore = m_nPlayIndex;
-    const PatternNote last = m_aPlayNotes[m_nPlayIndex];
+    step.last = m_aPlayNotes[m_nPlayIndex];
     m_nPlayIndex = std::int16_t(m_nPlayIndex + 1);
     if (m_nPlayIndex > m_nPlayCount - 1)
         m_nPlayIndex = 0;
-    const PatternNote next = m_aPlayNotes[m_nPlayIndex];
+    step.next = m_aPlayNotes[m_nPlayIndex];
+    if (m_nPlayIndex == 0 && m_nNoteSteps > 0)
+        step.nRaisedBpm = EndPass(practice);
+    ++m_nNoteSteps;
     const int nFretOffset = m_host.fretOffset ? m_host.fretOffset() : 0;
-    const int nOff = CGuitarNeck::MidiNoteNumber(last.nString, last.nFret + nFretOffset);
-    const int nOn = CGuitarNeck::MidiNoteNumber(next.nString, next.nFret + nFretOffset);
-
-    if (!bAhead) {
-        if (pOut) {
-            pOut->ShortMsg(NoteOffWord(nOff));
-            pOut->ShortMsg(NoteOnWord(nOn));
-        }
-        m_nSoundingNote = nOn;
-        if (m_host.showStep)
-            m_host.showStep(last, next);
-        return;
-    }
+    const int nOff = CGuitarNeck::MidiNoteNumber(step.last.nString, step.last.nFret + nFretOffset);
+    const int nOn = CGuitarNeck::MidiNoteNumber(step.next.nString, step.next.nFret + nFretOffset);
     // The note-off goes first: the top and bottom notes, played twice in a
     // row, are struck anew.
-    pOut->ShortMsgAt(NoteOffWord(nOff), ftDue);
-    pOut->ShortMsgAt(NoteOnWord(nOn), ftDue);
+    step.Add(NoteOffWord(nOff));
+    step.Add(NoteOnWord(nOn));
+    if (practice.bClick) {
+        step.Add(ClickOnWord());
+        step.bClick = true;
+    }
+    step.nNoteOn = nOn;
+    step.bShowNotes = true;
+    return step;
+}
+
+void CPlayer::Step(IMidiOut* pOut, bool bAhead, std::uint64_t ftDue)
+{
+    const Position before = Where();
+    const StepWords step = NextStep();
+    m_bClickHanded = step.bClick;
+    if (!bAhead) {
+        if (pOut)
+            for (int i = 0; i < step.nWords; ++i)
+                pOut->ShortMsg(step.aWords[i]);
+        if (step.nNoteOn)
+            m_nSoundingNote = step.nNoteOn;
+        m_bClickSounding = step.bClick;
+        Show(step, m_nGeneration, m_nTraining);
+        return;
+    }
+    for (int i = 0; i < step.nWords; ++i)
+        pOut->ShortMsgAt(step.aWords[i], ftDue);
     const std::uint64_t nSerial = ++m_nSerial;
-    m_pending.push_back({nSerial, nIndexBefore, nOn});
+    m_pending.push_back({nSerial, before, step.nNoteOn, step.bClick});
     m_pAheadOut = pOut;
     m_nIndexAfterPending = m_nPlayIndex;
     // Called on the output's thread as the notes play: the step is marked
     // played there and then, and shown on the interface's thread.
-    pOut->CallAt(ftDue, [this, pPlayed = m_pPlayed, nSerial, nGeneration = m_nGeneration, last, next] {
+    pOut->CallAt(ftDue, [this, pPlayed = m_pPlayed, nSerial, nGeneration = m_nGeneration, nTraining = m_nTraining,
+                         step] {
         pPlayed->store(nSerial);
         QMetaObject::invokeMethod(
-            this, [this, nGeneration, last, next] { ShowIfCurrent(nGeneration, last, next); },
+            this, [this, step, nGeneration, nTraining] { Show(step, nGeneration, nTraining); },
             Qt::QueuedConnection);
     });
 }
 
-void CPlayer::ShowIfCurrent(std::uint64_t nGeneration, const PatternNote& last, const PatternNote& next)
+void CPlayer::Show(const StepWords& step, std::uint64_t nGeneration, std::uint64_t nTraining)
 {
-    if (nGeneration == m_nGeneration && m_host.showStep)
-        m_host.showStep(last, next);
+    if (nGeneration != m_nGeneration)
+        return;
+    if (step.bShowNotes && m_host.showStep)
+        m_host.showStep(step.last, step.next);
+    // A tempo raised before the user set one, or before Stop, is not shown.
+    if (step.nRaisedBpm && nTraining == m_nTraining) {
+        if (!m_nRaisedFrom)
+            m_nRaisedFrom = m_nBaseBpm;
+        if (m_host.showTempo)
+            m_host.showTempo(*step.nRaisedBpm);
+    }
 }
 
 void CPlayer::SettlePlayed()
 {
     const std::uint64_t nPlayed = m_pPlayed->load();
     while (!m_pending.empty() && m_pending.front().nSerial <= nPlayed) {
-        m_nSoundingNote = m_pending.front().nNoteOn;
+        if (m_pending.front().nNoteOn)
+            m_nSoundingNote = m_pending.front().nNoteOn;
+        m_bClickSounding = m_pending.front().bClick;
         m_pending.pop_front();
     }
 }
@@ -202,11 +294,10 @@ void CPlayer::TakeBackPending()
     // Once the output has dropped them, the played ones are final.
     m_pAheadOut->CancelScheduled();
     SettlePlayed();
-    // The position goes back to before the first step not played, unless
-    // placement has set it anew meanwhile.
-    if (!m_pending.empty() && m_nPlayIndex == m_nIndexAfterPending)
-        m_nPlayIndex = m_pending.front().nIndexBefore;
+    if (!m_pending.empty())
+        GoBackTo(m_pending.front().before);
     m_pending.clear();
+    m_bClickHanded = m_bClickSounding;
 }
 
 void CPlayer::ArmDueTimer(std::uint64_t ftNow, std::uint64_t ftAhead)

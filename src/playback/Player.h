@@ -10,6 +10,11 @@
 // then follows the sound whatever the audio device's clock does. With any
 // other output (a recording, or a synthesiser still loading) the words go
 // out, and the step is shown, when the step is due on the player's clock.
+//
+// The practice aids ride on the same steps: a count-in takes the first
+// steps after Play with clicks alone, a click with every note goes out in
+// its step's words, both on the percussion channel; the speed trainer
+// shortens the steps from the first note of a faster pass on.
 #include <QObject>
 #include <atomic>
 #include <cstdint>
@@ -19,6 +24,7 @@
 #include <optional>
 
 #include "patterns/Placement.h"
+#include "playback/Practice.h"
 
 class IClock;
 class IMidiOut;
@@ -37,6 +43,10 @@ public:
         std::function<int()> fretOffset;
         // Shows a step: last sounded until now, next sounds from now.
         std::function<void(const PatternNote& last, const PatternNote& next)> showStep;
+        // The practice aids, read at every step; none given: all off.
+        std::function<PlayPractice()> practice;
+        // Shows the tempo the speed trainer has raised the playing to.
+        std::function<void(int nBpm)> showTempo;
     };
 
     // How far ahead of its time a step is handed to a clocked output: more
@@ -53,11 +63,18 @@ public:
     void SetClock(IClock* pClock);
 
     // Starts the steps at a tempo: the next step is due one step length from
-    // now, and steps handed ahead and not yet played are taken back. False
-    // if the tick cannot run.
+    // now, and steps handed ahead and not yet played are taken back. The
+    // speed trainer starts again from this tempo. False if the tick cannot
+    // run.
     bool Restart(int nBpm);
-    // The steps end and nothing more sounds; the play state says stopped.
-    // The caller silences the output.
+    // The next nClicks steps are clicks alone, before the notes go on.
+    void CountIn(int nClicks) { m_nCountInLeft = nClicks; }
+    // The tempo the speed trainer started from, once it has raised it; none
+    // before the first rise and after Stop.
+    std::optional<int> TrainingStartBpm() const { return m_nRaisedFrom; }
+    // The steps end and nothing more sounds; the play state says stopped,
+    // and the training ends. The caller silences the guitar's channel; a
+    // click still sounding is ended here.
     void Stop();
     // The steps end; the note sounding gets its note-off; the play state is
     // kept, so that a new tempo resumes.
@@ -84,21 +101,50 @@ public:
     std::uint64_t m_ftLastStep = 0;
 
 private:
+    // Where the steps stand: taken back with the steps not played.
+    struct Position {
+        std::int16_t nIndex;  // the play list position
+        int nCountInLeft;
+        int nPasses;     // passes ended since the training started
+        int nNoteSteps;  // notes played since then
+        int nBpm;        // the training's tempo
+    };
     // A step handed to the output ahead of its time.
     struct Pending {
         std::uint64_t nSerial;
-        std::int16_t nIndexBefore;  // the play list position before it
-        int nNoteOn;
+        Position before;
+        std::optional<int> nNoteOn;  // none for a click of the count-in
+        bool bClick;
+    };
+    // What one step sends, and what it shows.
+    struct StepWords {
+        std::uint32_t aWords[4] = {};
+        int nWords = 0;
+        std::optional<int> nNoteOn;
+        bool bClick = false;
+        bool bShowNotes = false;
+        PatternNote last{}, next{};
+        std::optional<int> nRaisedBpm;
+        void Add(std::uint32_t word) { aWords[nWords++] = word; }
     };
 
     IMidiOut* Output() const;
     void Step(IMidiOut* pOut, bool bAhead, std::uint64_t ftDue);
+    StepWords NextStep();
+    // A pass ends where the list turns back to its first entry; the trainer
+    // may raise the tempo there.
+    std::optional<int> EndPass(const PlayPractice& practice);
+    Position Where() const;
+    void GoBackTo(const Position& pos);
+    void Show(const StepWords& step, std::uint64_t nGeneration, std::uint64_t nTraining);
+    // Ends a click that sounds, at once.
+    void EndClick();
     // Takes back the steps handed over and not yet played.
     void TakeBackPending();
     // Forgets the steps the output has played; the last one's note sounds.
     void SettlePlayed();
     void ArmDueTimer(std::uint64_t ftNow, std::uint64_t ftAhead);
-    void ShowIfCurrent(std::uint64_t nGeneration, const PatternNote& last, const PatternNote& next);
+
 
     Host m_host;
     IClock* m_pClock;
@@ -118,4 +164,17 @@ private:
     std::shared_ptr<std::atomic<std::uint64_t>> m_pPlayed = std::make_shared<std::atomic<std::uint64_t>>(0);
     // Steps shown after the player was halted or stopped are not shown.
     std::uint64_t m_nGeneration = 0;
+    // Count-in and speed trainer.
+    int m_nCountInLeft = 0;
+    int m_nPasses = 0;
+    int m_nNoteSteps = 0;
+    int m_nBaseBpm = 0;
+    int m_nTrainerBpm = 0;
+    std::optional<int> m_nRaisedFrom;
+    // Tempos shown after a restart or Stop are not shown.
+    std::uint64_t m_nTraining = 0;
+    // The last step handed over had a click; a click has played and not
+    // been ended.
+    bool m_bClickHanded = false;
+    bool m_bClickSounding = false;
 };

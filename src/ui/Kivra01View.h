@@ -39,6 +39,7 @@ public:
     CKivra01Doc* GetDocument() const { return m_pDoc; }
     // The program's preferences (null: all off); they outlive the view.
     void SetPreferences(const Preferences* pPrefs) { m_pPrefs = pPrefs; }
+    const Preferences* GetPreferences() const { return m_pPrefs; }
     // The player asks this clock for the time; tests advance one by hand.
     void SetClock(IClock* pClock);
 

@@ -8,6 +8,7 @@
 #include <QSlider>
 #include <cctype>
 
+#include "app/Preferences.h"
 #include "document/Kivra01Doc.h"
 #include "neck/NeckMarking.h"
 #include "platform/MessageBox.h"
@@ -42,6 +43,13 @@ void CKivra01View::ConnectPlayer()
         DrawPlayNote(last, false);
         DrawPlayNote(next, true);
     };
+    host.practice = [this] { return m_pPrefs ? m_pPrefs->practice : PlayPractice{}; };
+    // The speed trainer's tempo shows in the slider and the edit; the
+    // document keeps the tempo the training started from.
+    host.showTempo = [this](int nBpm) {
+        m_slTempo->setValue(nBpm);
+        m_edTempo->setText(QString::number(m_slTempo->value()));
+    };
     m_Player.SetHost(std::move(host));
 }
 
@@ -74,6 +82,7 @@ void CKivra01View::OnPlay()
     KillStepTimer();
     m_edTempo->setText(QString::number(m_state.nBPM));
     m_bPlaying = 1;
+    m_Player.CountIn(m_pPrefs ? m_pPrefs->practice.nCountIn : 0);
     m_Neck.RetryMidiOut();
     RefreshNeck();
     RestartStepClock();
@@ -81,8 +90,15 @@ void CKivra01View::OnPlay()
 
 void CKivra01View::OnStop()
 {
+    // Stop ends a training: the tempo it started from comes back.
+    const std::optional<int> nStartBpm = m_bPlaying ? m_Player.TrainingStartBpm() : std::nullopt;
     m_Player.Stop();
     m_Neck.AllNotesOff();
+    if (nStartBpm) {
+        m_slTempo->setValue(*nStartBpm);
+        m_edTempo->setText(QString::number(m_slTempo->value()));
+        m_pDoc->m_nBPM = m_slTempo->value();
+    }
 }
 
 void CKivra01View::OnTimer()

@@ -1,4 +1,6 @@
 #include <QAction>
+#include <QCheckBox>
+#include <QSpinBox>
 #include <QApplication>
 #include <QLabel>
 #include <QMenu>
@@ -13,6 +15,7 @@
 #include "app/AboutDlg.h"
 #include "app/HelpWindow.h"
 #include "app/MainFrame.h"
+#include "ui/DlgSpeedTrainer.h"
 #include "ui/Kivra01View.h"
 
 namespace {
@@ -30,7 +33,7 @@ TEST(Frame, MenusInTheirOrder)
 {
     CMainFrame frame;
     const QList<QAction*> menus = frame.menuBar()->actions();
-    ASSERT_EQ(menus.size(), 4);
+    ASSERT_EQ(menus.size(), 5);
     EXPECT_EQ(menus[0]->text(), "&File");
     EXPECT_EQ(MenuTexts(menus[0]->menu()),
               (QStringList{"&Open...\tCtrl+O", "&Save\tCtrl+S", "Save &As...", "&Export...", "-", "Print",
@@ -39,8 +42,12 @@ TEST(Frame, MenusInTheirOrder)
                            "Print Headings", "-", "Recent File", "-", "E&xit"}));
     EXPECT_EQ(MenuTexts(menus[1]->menu()),
               (QStringList{"&Scale Info", "All Scale Notes", "-", "Left-Handed Neck", "Interval Labels"}));
-    EXPECT_EQ(MenuTexts(menus[2]->menu()), (QStringList{"&Guitar Neck"}));
-    EXPECT_EQ(MenuTexts(menus[3]->menu()), (QStringList{"&Help Topics", "-", "&About Modora..."}));
+    EXPECT_EQ(menus[2]->text(), "&Play");
+    EXPECT_EQ(MenuTexts(menus[2]->menu()),
+              (QStringList{QStringLiteral("Speed Trainer\u2026"), "Count-In", "Click on Every Step"}));
+    EXPECT_EQ(MenuTexts(frame.m_pCountInMenu), (QStringList{"None", "2 Clicks", "4 Clicks"}));
+    EXPECT_EQ(MenuTexts(menus[3]->menu()), (QStringList{"&Guitar Neck"}));
+    EXPECT_EQ(MenuTexts(menus[4]->menu()), (QStringList{"&Help Topics", "-", "&About Modora..."}));
     EXPECT_EQ(frame.m_actNew->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
     EXPECT_EQ(frame.m_actHelpMode->shortcut(), QKeySequence(Qt::SHIFT | Qt::Key_F1));
     EXPECT_EQ(frame.statusBar()->isVisible(), false);
@@ -97,4 +104,25 @@ TEST(Frame, AboutBoxAndHelp)
     auto* browser = parent.findChild<QTextBrowser*>("helpBrowser");
     ASSERT_NE(browser, nullptr);
     EXPECT_TRUE(browser->toPlainText().contains("Scale Info"));
+}
+
+// The Play menu's items and the Speed Trainer dialog's controls explain
+// themselves, and the guide describes them.
+TEST(Frame, PlayPracticeHasWhatsThisHelpAndIsInTheGuide)
+{
+    CMainFrame frame;
+    for (QAction* a : frame.m_pCountInMenu->actions() +
+                          QList<QAction*>{frame.m_actSpeedTrainer, frame.m_actClickEveryStep})
+        EXPECT_FALSE(a->whatsThis().isEmpty()) << a->text().toStdString();
+    CDlgSpeedTrainer dlg(SpeedTrainer{});
+    for (QWidget* w : dlg.findChildren<QWidget*>())
+        if (qobject_cast<QCheckBox*>(w) || qobject_cast<QSpinBox*>(w))
+            EXPECT_FALSE(w->whatsThis().isEmpty()) << w->metaObject()->className();
+
+    QWidget parent;
+    ShowHelpWindow(&parent);
+    const QString guide = parent.findChild<QTextBrowser*>("helpBrowser")->toPlainText();
+    for (const char* text : {"Speed Trainer", "Count-In", "Click on Every Step", "channel 10", "--tempo-step",
+                             "--tempo-max", "--passes", "--count-in", "--click", "MusicXML export"})
+        EXPECT_TRUE(guide.contains(QLatin1String(text))) << text;
 }

@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <QStringList>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace batchtest {
@@ -30,6 +31,7 @@ struct MidiNote {
     int nOffTick;
     int nNote;
     int nVelocity;
+    int nChannel = 0;  // 0 is channel 1
     bool operator==(const MidiNote&) const = default;
 };
 
@@ -37,7 +39,8 @@ struct MidiFile {
     int nFormat = -1;
     int nTracks = 0;
     int nDivision = 0;
-    int nTempo = 0;    // microseconds per quarter
+    int nTempo = 0;    // microseconds per quarter, the last one set
+    std::vector<std::pair<int, int>> tempos;  // tick and microseconds per quarter
     int nProgram = -1;
     int nChannelMask = 0;  // bit c set: an event on channel c + 1
     std::vector<MidiNote> notes;
@@ -80,8 +83,10 @@ inline MidiFile ParseMidi(const QByteArray& b)
         if (status == 0xFF) {
             const std::uint8_t type = std::uint8_t(b[at++]);
             const int len = std::uint8_t(b[at++]);
-            if (type == 0x51 && len == 3)
+            if (type == 0x51 && len == 3) {
                 m.nTempo = int(BigEndian(b, at, 3));
+                m.tempos.emplace_back(tick, m.nTempo);
+            }
             m.bEndOfTrack = type == 0x2F;
             at += len;
             continue;
@@ -90,11 +95,11 @@ inline MidiFile ParseMidi(const QByteArray& b)
         if ((status & 0xF0) == 0xC0) {
             m.nProgram = std::uint8_t(b[at++]);
         } else if ((status & 0xF0) == 0x90) {
-            open.push_back({tick, -1, std::uint8_t(b[at]), std::uint8_t(b[at + 1])});
+            open.push_back({tick, -1, std::uint8_t(b[at]), std::uint8_t(b[at + 1]), status & 0x0F});
             at += 2;
         } else if ((status & 0xF0) == 0x80) {
             for (MidiNote& n : open)
-                if (n.nNote == std::uint8_t(b[at]) && n.nOffTick < 0) {
+                if (n.nNote == std::uint8_t(b[at]) && n.nChannel == (status & 0x0F) && n.nOffTick < 0) {
                     n.nOffTick = tick;
                     m.notes.push_back(n);
                     break;

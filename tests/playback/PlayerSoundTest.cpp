@@ -6,6 +6,7 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -123,4 +124,31 @@ TEST_F(PlayerSound, AfterStopNoScheduledNoteSounds)
     // And after the release, nothing at all.
     const auto tail = std::vector<float>(m_signal.end() - kRate, m_signal.end());
     EXPECT_TRUE(std::all_of(tail.begin(), tail.end(), [](float f) { return f == 0.0f; }));
+}
+
+// The count-in's clicks sound through the synthesiser's percussion
+// channel: the beats before the first note are not silent, and the guitar
+// starts on the third step.
+TEST_F(PlayerSound, TheCountInSoundsOnThePercussionChannel)
+{
+    m_player.m_bPlaying = 1;
+    m_player.CountIn(2);
+    ASSERT_TRUE(m_player.Restart(600));
+    const std::size_t nStart = m_signal.size();
+    Render(kRate / 4);  // steps at 100 and 200 ms: the two clicks (key 37)
+    ASSERT_GE(m_pTap->notes.size(), 2u);
+    EXPECT_EQ(m_pTap->notes[0].nNote, 37);
+    EXPECT_EQ(m_pTap->notes[1].nNote, 37);
+    const auto loudest = [this](std::size_t from, std::size_t to) {
+        float f = 0;
+        for (std::size_t i = from; i < to && i < m_signal.size(); ++i)
+            f = std::max(f, std::abs(m_signal[i]));
+        return f;
+    };
+    EXPECT_EQ(loudest(nStart, nStart + kRate / 10 - kBlock), 0.0f);  // before the first click
+    EXPECT_GT(loudest(nStart + kRate / 10, nStart + kRate / 4), 0.01f);
+    Render(kRate / 10);
+    ASSERT_GE(m_pTap->notes.size(), 3u);
+    EXPECT_EQ(m_pTap->notes[2].nNote, 48);
+    EXPECT_NEAR(m_pTap->notes[2].dDueFrame - m_pTap->notes[0].dDueFrame, 0.2 * kRate, 1e-6);
 }

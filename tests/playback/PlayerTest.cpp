@@ -257,3 +257,42 @@ TEST_F(PlayerAlone, StepsMissedByMoreThanAStepAreSkippedNotPlayedInABurst)
     EXPECT_EQ(NotesPlayed(), std::vector<int>{66});
     EXPECT_EQ(m_player.m_ftLastStep % (100 * kMs), 0u);
 }
+
+// Clicks go the notes' way: handed ahead, stamped with their step's time on
+// the output's clock, on channel 10 alone. Stop takes back those not played
+// and ends the click that sounds.
+TEST_F(PlayerAlone, ClicksAreStampedOnTheNotesGridAndStopTakesThemBack)
+{
+    PlayPractice practice;
+    practice.bClick = true;
+    CPlayer::Host host;
+    host.output = [this] { return &m_out; };
+    host.practice = [practice] { return practice; };
+    m_player.SetHost(std::move(host));
+    const std::uint64_t ftStart = m_out.ftNow;
+    m_player.CountIn(2);
+    Play(600);
+    Run(460);  // steps 1 to 4 played, step 5 (due at 500 ms) handed over
+    ASSERT_FALSE(m_out.given.empty());
+    std::vector<std::uint64_t> clickTimes;
+    std::vector<std::uint64_t> noteTimes;
+    for (const auto& w : m_out.played) {
+        const bool bDrums = (w.word & 0x0F) == 9;
+        if (bDrums)
+            EXPECT_EQ(w.word & 0xFF00, 37u << 8);
+        if (bDrums && (w.word & 0xF0) == 0x90)
+            clickTimes.push_back(w.ftAt - ftStart);
+        else if (IsNoteOn(w.word))
+            noteTimes.push_back(w.ftAt - ftStart);
+    }
+    // Two clicks of count-in, then a click with each note.
+    EXPECT_EQ(clickTimes, (std::vector<std::uint64_t>{100 * kMs, 200 * kMs, 300 * kMs, 400 * kMs}));
+    EXPECT_EQ(noteTimes, (std::vector<std::uint64_t>{300 * kMs, 400 * kMs}));
+
+    m_out.played.clear();
+    m_player.Stop();
+    ASSERT_EQ(m_out.played.size(), 1u);
+    EXPECT_EQ(m_out.played[0].word, 0x89u | 37u << 8);  // the click of step 4 ends at once
+    Run(1000);
+    EXPECT_EQ(m_out.played.size(), 1u);  // step 5's click and note never play
+}

@@ -1,0 +1,67 @@
+#pragma once
+// The practice aids of playing: a count-in and a click on the General MIDI
+// percussion channel, and the speed trainer that raises the tempo pass by
+// pass. Plain values, shared by the player and the MIDI file writer, so
+// that what is heard and what is written follow one rule.
+#include <algorithm>
+#include <cstdint>
+
+// The clicks: a side stick (General MIDI percussion key 37) on channel 10,
+// never on the guitar's channel.
+constexpr std::uint8_t kClickNoteOn = 0x99;
+constexpr std::uint8_t kClickNoteOff = 0x89;
+constexpr std::uint8_t kClickKey = 37;
+constexpr std::uint8_t kClickVelocity = 100;
+
+constexpr std::uint32_t ClickOnWord()
+{
+    return kClickNoteOn | std::uint32_t(kClickKey) << 8 | std::uint32_t(kClickVelocity) << 16;
+}
+
+constexpr std::uint32_t ClickOffWord()
+{
+    return kClickNoteOff | std::uint32_t(kClickKey) << 8;
+}
+
+struct SpeedTrainer {
+    static constexpr int kMinStepBpm = 1;
+    static constexpr int kMaxStepBpm = 100;
+    static constexpr int kMinPasses = 1;
+    static constexpr int kMaxPasses = 99;
+
+    bool bOn = false;
+    int nStepBpm = 5;        // the rise after every nPassesPerStep passes
+    int nPassesPerStep = 2;
+    int nMaxBpm = 200;       // the tempo rises no further (40 to 600)
+
+    bool operator==(const SpeedTrainer&) const = default;
+};
+
+struct PlayPractice {
+    int nCountIn = 0;  // clicks before the first note: 0, 2 or 4
+    bool bClick = false;  // a click with every note
+    SpeedTrainer trainer;
+
+    bool operator==(const PlayPractice&) const = default;
+};
+
+// The tempo of pass nPass (0 the first) of a training started at nStartBpm:
+// one step higher after every nPassesPerStep passes, never above the highest
+// tempo; a start at or above the highest tempo stays where it is.
+inline int TrainerTempo(const SpeedTrainer& t, int nStartBpm, int nPass)
+{
+    if (!t.bOn || t.nMaxBpm <= nStartBpm || t.nPassesPerStep <= 0)
+        return nStartBpm;
+    const long rise = long(nPass / t.nPassesPerStep) * std::max(0, t.nStepBpm);
+    return int(std::min<long>(t.nMaxBpm, nStartBpm + rise));
+}
+
+// The passes a training takes until the highest tempo has had its passes:
+// one without the trainer.
+inline int TrainerPasses(const SpeedTrainer& t, int nStartBpm)
+{
+    if (!t.bOn || t.nMaxBpm <= nStartBpm || t.nStepBpm <= 0 || t.nPassesPerStep <= 0)
+        return t.bOn ? std::max(1, t.nPassesPerStep) : 1;
+    const int nSteps = (t.nMaxBpm - nStartBpm + t.nStepBpm - 1) / t.nStepBpm;
+    return (nSteps + 1) * t.nPassesPerStep;
+}

@@ -1,0 +1,83 @@
+// The Play menu's aids: off on a first start; the count-in, the click and
+// the Speed Trainer dialog's values kept in the profile's preferences and
+// shown again at the next start; the settings file never hears of them.
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QSettings>
+#include <QSpinBox>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "app/AppFixture.h"
+#include "app/Preferences.h"
+#include "ui/DlgSpeedTrainer.h"
+
+TEST_F(App, PlayPracticeIsKeptInThePreferencesNotInTheSettingsFile)
+{
+    CKivra01App& app = Run();
+    CMainFrame* frame = app.GetMainFrame();
+    EXPECT_EQ(app.GetPreferences().practice, PlayPractice{});
+    EXPECT_TRUE(frame->m_actCountIn[0]->isChecked());
+    EXPECT_FALSE(frame->m_actClickEveryStep->isChecked());
+    const QByteArray before = app.GetDocument().Serialize();
+
+    frame->m_actCountIn[2]->trigger();
+    frame->m_actClickEveryStep->trigger();
+    // The dialog, answered as the user does: trainer on, 4 BPM every 3 passes up to 180.
+    QTimer::singleShot(0, [] {
+        auto* dlg = qobject_cast<CDlgSpeedTrainer*>(QApplication::activeModalWidget());
+        ASSERT_NE(dlg, nullptr);
+        dlg->m_chkOn->setChecked(true);
+        dlg->m_spStep->setValue(4);
+        dlg->m_spPasses->setValue(3);
+        dlg->m_spMax->setValue(180);
+        dlg->accept();
+    });
+    frame->m_actSpeedTrainer->trigger();
+    const PlayPractice expected{4, true, {true, 4, 3, 180}};
+    EXPECT_EQ(app.GetPreferences().practice, expected);
+    EXPECT_EQ(app.GetDocument().Serialize(), before);
+    EXPECT_FALSE(app.GetDocument().IsModified());
+    {
+        QSettings profile(m_dir.filePath("profile.ini"), QSettings::IniFormat);
+        EXPECT_EQ(profile.value("Preferences/CountIn").toInt(), 4);
+        EXPECT_EQ(profile.value("Preferences/ClickEveryStep").toString(), "true");
+        EXPECT_EQ(profile.value("Preferences/SpeedTrainer").toString(), "true");
+        EXPECT_EQ(profile.value("Preferences/TrainerStepBpm").toInt(), 4);
+        EXPECT_EQ(profile.value("Preferences/TrainerPassesPerStep").toInt(), 3);
+        EXPECT_EQ(profile.value("Preferences/TrainerMaxBpm").toInt(), 180);
+    }
+
+    ASSERT_TRUE(Close());
+    CKivra01App& again = Run();
+    EXPECT_EQ(again.GetPreferences().practice, expected);
+    EXPECT_TRUE(again.GetMainFrame()->m_actCountIn[2]->isChecked());
+    EXPECT_TRUE(again.GetMainFrame()->m_actClickEveryStep->isChecked());
+    // Cancel keeps the values.
+    QTimer::singleShot(0, [] {
+        auto* dlg = qobject_cast<CDlgSpeedTrainer*>(QApplication::activeModalWidget());
+        ASSERT_NE(dlg, nullptr);
+        EXPECT_EQ(dlg->m_spPasses->value(), 3);
+        dlg->m_chkOn->setChecked(false);
+        dlg->reject();
+    });
+    again.GetMainFrame()->m_actSpeedTrainer->trigger();
+    EXPECT_TRUE(again.GetPreferences().practice.trainer.bOn);
+}
+
+// Values this program would not write keep their defaults.
+TEST_F(App, StoredPlayPracticeOutOfRangeKeepsTheDefaults)
+{
+    {
+        QSettings profile(m_dir.filePath("profile.ini"), QSettings::IniFormat);
+        profile.setValue("Preferences/CountIn", 3);
+        profile.setValue("Preferences/TrainerStepBpm", 0);
+        profile.setValue("Preferences/TrainerPassesPerStep", "many");
+        profile.setValue("Preferences/TrainerMaxBpm", 601);
+    }
+    Preferences prefs;
+    QSettings profile(m_dir.filePath("profile.ini"), QSettings::IniFormat);
+    prefs.Read(profile);
+    EXPECT_EQ(prefs.practice, PlayPractice{});
+}
