@@ -249,30 +249,10 @@ int CGuitarNeck::MidiNoteNumber(int nString, int nFret)
     return std::uint8_t(kLowE + nOffset + nFret);
 }
 
-void CGuitarNeck::RetryMidiOut()
-{
-    if (m_hMidiOut)
-        m_hMidiOut->Retry();
-}
-
-IMidiOut* CGuitarNeck::MidiOut()
-{
-    OpenMidiOut();
-    return m_hMidiOut.get();
-}
-
-void CGuitarNeck::OpenMidiOut()
-{
-    // Without an output every message is lost and the next one tries again.
-    if (!m_hMidiOut)
-        m_hMidiOut = OpenDefaultMidiOut();
-}
-
 void CGuitarNeck::SendShortMsg(std::uint32_t word)
 {
-    OpenMidiOut();
-    if (m_hMidiOut)
-        m_hMidiOut->ShortMsg(word);
+    if (IMidiOut* pOut = MidiOut())
+        pOut->ShortMsg(word);
 }
 
 int CGuitarNeck::SetInstrument(int nProgram)
@@ -313,10 +293,10 @@ int CGuitarNeck::AllNotesOff()
     m_Sounding.reset();
     // One open attempt for the whole sweep: a missing synthesiser is not
     // looked for 128 times.
-    OpenMidiOut();
-    if (!m_hMidiOut)
+    IMidiOut* pOut = MidiOut();
+    if (!pOut)
         return 0;
     for (std::uint32_t note = 0; note < kMidiNotes; ++note)
-        m_hMidiOut->ShortMsg(kNoteOff | note << 8);
+        pOut->ShortMsg(kNoteOff | note << 8);
     return 0;
 }

@@ -7,6 +7,7 @@
 #include <array>
 #include <bitset>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -108,12 +109,9 @@ public:
     // Note-offs for the notes started by NoteOn and not yet stopped (by
     // NoteOff or AllNotesOff); normally the one note the player sounds.
     int ReleaseSoundingNotes();
-    // Asks an output that could not be opened to try again (the player does
-    // so on Play); never slows anything down.
-    void RetryMidiOut();
-    // The output, opened if it is not yet (null without one), for the
-    // player, which hands it notes ahead of their time.
-    IMidiOut* MidiOut();
+    // The output the neck's notes go to, handed in by whoever plays; it
+    // gives null while there is none, and the words are lost.
+    void SetMidiOut(std::function<IMidiOut*()> output) { m_output = std::move(output); }
     // Note number of a position: 40 + the string's offset + the fret.
     static int MidiNoteNumber(int nString, int nFret);
 
@@ -162,13 +160,13 @@ public:
 
 private:
     void Redraw();
-    void OpenMidiOut();
+    IMidiOut* MidiOut() const { return m_output ? m_output() : nullptr; }
     void SendShortMsg(std::uint32_t word);
     // Last fret the model operations touch: m_nNumFrets, never past 24.
     int LastModelFret() const;
 
     INeckWindow* m_pWnd = nullptr;
-    std::unique_ptr<IMidiOut> m_hMidiOut;
+    std::function<IMidiOut*()> m_output;
     std::bitset<128> m_Sounding;  // note numbers started and not yet stopped
     Cells m_Cells;
 };

@@ -17,3 +17,16 @@ std::unique_ptr<IMidiOut> OpenDefaultMidiOut()
 {
     return Factory() ? Factory()() : nullptr;
 }
+
+IMidiOut* CMidiOutOwner::Get()
+{
+    if (!m_pOut)
+        m_pOut = m_factory ? m_factory() : OpenDefaultMidiOut();
+    return m_pOut.get();
+}
+
+void CMidiOutOwner::Retry()
+{
+    if (m_pOut)
+        m_pOut->Retry();
+}

@@ -49,6 +49,24 @@ using MidiOutFactory = std::function<std::unique_ptr<IMidiOut>()>;
 void SetMidiOutFactory(MidiOutFactory factory);
 std::unique_ptr<IMidiOut> OpenDefaultMidiOut();
 
+// The output of whoever plays, opened on first use from a factory (the
+// program's default unless told otherwise). One that cannot be opened is
+// tried again at the next use; the output is closed with its owner.
+class CMidiOutOwner {
+public:
+    CMidiOutOwner() = default;
+    explicit CMidiOutOwner(MidiOutFactory factory) : m_factory(std::move(factory)) {}
+    // The output, opened if it is not yet; null without one.
+    IMidiOut* Get();
+    // Asks an output that could not start its sound to try again; opens
+    // nothing.
+    void Retry();
+
+private:
+    MidiOutFactory m_factory;
+    std::unique_ptr<IMidiOut> m_pOut;
+};
+
 // An output that keeps every word, for tests and for writing MIDI files. A
 // stamped word is kept the moment it is given.
 class CRecordingMidiOut : public IMidiOut {

@@ -13,6 +13,7 @@
 #include "neck/GuitarNeck.h"
 #include "patterns/FormState.h"
 #include "patterns/Placement.h"
+#include "playback/MidiOut.h"
 #include "playback/Player.h"
 #include "ui/DialogUnits.h"
 
@@ -130,6 +131,11 @@ public:
     // The form's size in the current font, without the neck's growth.
     QSize FormSize() const { return m_szForm; }
 
+private:
+    // The output the neck and the player play on; it outlives both.
+    CMidiOutOwner m_midiOut;
+
+public:
     CGuitarNeck m_Neck;
     // The player, after the neck whose output it schedules on. The play
     // list, its position and the play state are the player's; placement and

@@ -37,7 +37,8 @@ int ReadDecimal(const QString& text)
 void CKivra01View::ConnectPlayer()
 {
     CPlayer::Host host;
-    host.output = [this] { return m_Neck.MidiOut(); };
+    m_Neck.SetMidiOut([this] { return m_midiOut.Get(); });
+    host.output = [this] { return m_midiOut.Get(); };
     host.fretOffset = [this] { return m_state.nFretOffset; };
     host.showStep = [this](const PatternNote& last, const PatternNote& next) {
         DrawPlayNote(last, false);
@@ -83,7 +84,7 @@ void CKivra01View::OnPlay()
     m_edTempo->setText(QString::number(m_state.nBPM));
     m_bPlaying = 1;
     m_Player.CountIn(m_pPrefs ? m_pPrefs->practice.nCountIn : 0);
-    m_Neck.RetryMidiOut();
+    m_midiOut.Retry();
     RefreshNeck();
     RestartStepClock();
 }

@@ -12,17 +12,18 @@ using Words = std::vector<std::uint32_t>;
 
 class NeckMidiTest : public ::testing::Test {
 protected:
-    void SetUp() override
+    // A neck playing on the fixture's recording output.
+    void Connect(CGuitarNeck& neck)
     {
-        SetMidiOutFactory([this] {
-            ++m_nOpens;
-            return std::make_unique<CRecordingMidiOut>(m_pLog);
-        });
+        neck.SetMidiOut([this] { return m_owner.Get(); });
     }
-    void TearDown() override { SetMidiOutFactory(nullptr); }
 
     std::shared_ptr<Words> m_pLog = std::make_shared<Words>();
     int m_nOpens = 0;
+    CMidiOutOwner m_owner{[this] {
+        ++m_nOpens;
+        return std::make_unique<CRecordingMidiOut>(m_pLog);
+    }};
 };
 
 // Counts its own destruction, to see the neck release its output.
@@ -40,6 +41,7 @@ private:
 TEST_F(NeckMidiTest, ProgramChangeCarriesTheProgramByte)
 {
     CGuitarNeck neck;
+    Connect(neck);
     EXPECT_EQ(neck.SetInstrument(24), 0);  // Acoustic (nylon)
     neck.SetInstrument(31);                // Harmonics
     EXPECT_EQ(*m_pLog, (Words{0x18C0, 0x1FC0}));
@@ -54,6 +56,7 @@ TEST_F(NeckMidiTest, PositionsSoundTheirNotes)
     };
     for (const Case c : {Case{6, 0, 40}, {1, 24, 88}, {2, 5, 64}, {1, 0, 64}, {3, 0, 55}, {5, 7, 52}}) {
         CGuitarNeck neck;
+        Connect(neck);
         m_pLog->clear();
         EXPECT_EQ(neck.NoteOn(std::int16_t(c.nString), std::int16_t(c.nFret)), 0);
         EXPECT_EQ(neck.NoteOff(std::int16_t(c.nString), std::int16_t(c.nFret)), 0);
@@ -66,6 +69,7 @@ TEST_F(NeckMidiTest, PositionsSoundTheirNotes)
 TEST_F(NeckMidiTest, AllNotesOffSendsEveryNoteOffInOrder)
 {
     CGuitarNeck neck;
+    Connect(neck);
     EXPECT_EQ(neck.AllNotesOff(), 0);
     const Words& log = *m_pLog;
     ASSERT_EQ(log.size(), 128u);
@@ -83,6 +87,7 @@ TEST_F(NeckMidiTest, AllNotesOffSendsEveryNoteOffInOrder)
 TEST_F(NeckMidiTest, ReleasingSendsTheNoteOffOfEachSoundingNote)
 {
     CGuitarNeck neck;
+    Connect(neck);
     neck.NoteOn(6, 8);   // 48
     neck.NoteOff(6, 8);
     neck.NoteOn(5, 7);   // 52
@@ -100,18 +105,19 @@ TEST_F(NeckMidiTest, ReleasingSendsTheNoteOffOfEachSoundingNote)
     EXPECT_TRUE(m_pLog->empty());
 }
 
-TEST_F(NeckMidiTest, OutputOpensOnFirstUseAndIsReleasedWithTheNeck)
+TEST(MidiOutOwner, OpensOnFirstUseRetriesAFailedOpenAndClosesWithItsOwner)
 {
     int nClosed = 0;
     int nAttempts = 0;
-    // No output on the first try: that message is lost, the next one opens.
-    SetMidiOutFactory([&]() -> std::unique_ptr<IMidiOut> {
-        if (++nAttempts == 1)
-            return nullptr;
-        return std::make_unique<CClosingMidiOut>(nClosed);
-    });
     {
+        // No output on the first try: that message is lost, the next one opens.
+        CMidiOutOwner owner([&]() -> std::unique_ptr<IMidiOut> {
+            if (++nAttempts == 1)
+                return nullptr;
+            return std::make_unique<CClosingMidiOut>(nClosed);
+        });
         CGuitarNeck neck;
+        neck.SetMidiOut([&owner] { return owner.Get(); });
         neck.SetNumFrets(15);
         EXPECT_EQ(nAttempts, 0);
         neck.SetInstrument(24);
@@ -121,4 +127,19 @@ TEST_F(NeckMidiTest, OutputOpensOnFirstUseAndIsReleasedWithTheNeck)
         EXPECT_EQ(nClosed, 0);
     }
     EXPECT_EQ(nClosed, 1);
+}
+
+TEST(MidiOutOwner, ANeckWithoutAnOutputSendsNothingAndOpensNothing)
+{
+    int nAttempts = 0;
+    SetMidiOutFactory([&nAttempts]() -> std::unique_ptr<IMidiOut> {
+        ++nAttempts;
+        return nullptr;
+    });
+    CGuitarNeck neck;
+    neck.SetInstrument(24);
+    neck.NoteOn(1, 0);
+    neck.AllNotesOff();
+    SetMidiOutFactory(nullptr);
+    EXPECT_EQ(nAttempts, 0);
 }
