@@ -10,7 +10,7 @@
 #include "app/Kivra01App.h"
 #include "app/Preferences.h"
 #include "platform/SafeFile.h"
-#include "playback/FluidSynthOut.h"
+#include "playback/SynthModule.h"
 #include "ui/Kivra01View.h"
 
 namespace {
@@ -97,7 +97,8 @@ int main(int argc, char** argv)
     sound.audioFile = parser.value(options.audioFile);
     if (!sound.audioFile.isEmpty() && sound.audioDriver.isEmpty())
         sound.audioDriver = QStringLiteral("file");
-    InstallFluidSynthAsDefault(sound);
+    // The synthesiser module, from beside the program's own executable.
+    InstallSynthModuleAsDefault(sound, SynthModulePaths(QCoreApplication::applicationDirPath()));
 
     AppOptions appOptions;
     appOptions.adjustPreferences = [&parser, &options](Preferences& prefs) {

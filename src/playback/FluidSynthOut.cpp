@@ -672,11 +672,6 @@ QStringList CFluidSynthOut::DefaultSoundFonts()
             QStringLiteral("/usr/share/sounds/sf2/TimGM6mb.sf2")};
 }
 
-void InstallFluidSynthAsDefault(const MidiOutOptions& options)
-{
-    SetMidiOutFactory([options]() -> std::unique_ptr<IMidiOut> { return std::make_unique<CFluidSynthOut>(options); });
-}
-
 std::vector<float> RenderOffline(const QString& soundFont,
                                  const std::vector<std::pair<double, std::uint32_t>>& events,
                                  double totalSeconds, int sampleRate)
