@@ -1,6 +1,7 @@
 // Modora: scales and fingering patterns on the guitar neck.
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QFile>
 #include <QTimer>
 #include <chrono>
 #include <cstdio>
@@ -14,35 +15,20 @@
 #include "ui/Kivra01View.h"
 
 namespace {
-// For the start-up benchmark: the program ends once the form has been
-// painted, and says on its output when that was, on the machine's monotonic
-// clock in nanoseconds, so that the time to the first paint does not include
-// the end of the program.
-class FirstPaintWatcher : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* pObj, QEvent* pEvent) override
-    {
-        if (pEvent->type() == QEvent::Paint && !m_bPainted) {
-            m_bPainted = true;
-            const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(
-                std::chrono::steady_clock::now().time_since_epoch());
-            std::printf("first-paint %lld\n", static_cast<long long>(ns.count()));
-            std::fflush(stdout);
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
-        }
-        return QObject::eventFilter(pObj, pEvent);
-    }
-
-private:
-    bool m_bPainted = false;
-};
-
-void QuitAfterFirstPaint(QWidget* pView)
+// For the start-up benchmarks: the time of the first paint of the form, on
+// the machine's monotonic clock in nanoseconds, and the program's resident
+// memory then, in kB, so that neither includes the end of the program.
+void ReportFirstPaint()
 {
-    pView->installEventFilter(new FirstPaintWatcher(pView));
+    const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(
+        std::chrono::steady_clock::now().time_since_epoch());
+    std::printf("first-paint %lld\n", static_cast<long long>(ns.count()));
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly))
+        for (const QByteArray& line : status.readAll().split('\n'))
+            if (line.startsWith("VmRSS:"))
+                std::printf("first-paint-rss-kb %lld\n", line.mid(6).trimmed().split(' ').first().toLongLong());
+    std::fflush(stdout);
 }
 }  // namespace
 
@@ -114,11 +100,17 @@ int main(int argc, char** argv)
     CKivra01App modora(appOptions);
     if (!modora.InitInstance())
         return 1;
+    // The program ends once the form has been painted and what start-up
+    // left until after the paint is done.
     if (qEnvironmentVariableIsSet("MODORA_QUIT_AFTER_FIRST_PAINT"))
-        QuitAfterFirstPaint(modora.GetView());
+        QObject::connect(&modora, &CKivra01App::firstPainted, &modora, [] {
+            ReportFirstPaint();
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        });
     // --play: Play is pressed once the window is up and the files asked
     // for at start are open.
     if (parser.isSet(options.play))
-        QTimer::singleShot(0, modora.GetView(), &CKivra01View::OnPlay);
+        QObject::connect(&modora, &CKivra01App::startCompleted, modora.GetView(), &CKivra01View::OnPlay,
+                         Qt::QueuedConnection);
     return QApplication::exec();
 }
