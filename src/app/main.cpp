@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QFile>
+#include <QSet>
 #include <QTimer>
 #include <chrono>
 #include <cstdio>
@@ -16,8 +17,9 @@
 
 namespace {
 // For the start-up benchmarks: the time of the first paint of the form, on
-// the machine's monotonic clock in nanoseconds, and the program's resident
-// memory then, in kB, so that neither includes the end of the program.
+// the machine's monotonic clock in nanoseconds, the program's resident
+// memory then, in kB, and the shared objects it has loaded by then, so that
+// none of them includes the end of the program.
 void ReportFirstPaint()
 {
     const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(
@@ -27,7 +29,15 @@ void ReportFirstPaint()
     if (status.open(QIODevice::ReadOnly))
         for (const QByteArray& line : status.readAll().split('\n'))
             if (line.startsWith("VmRSS:"))
-                std::printf("first-paint-rss-kb %lld\n", line.mid(6).trimmed().split(' ').first().toLongLong());
+                std::printf("first-paint-rss-kb %lld\n", line.mid(6).simplified().split(' ').first().toLongLong());
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (maps.open(QIODevice::ReadOnly)) {
+        QSet<QByteArray> libraries;
+        for (const QByteArray& line : maps.readAll().split('\n'))
+            if (const qsizetype at = line.indexOf('/'); at >= 0 && (line.endsWith(".so") || line.contains(".so.")))
+                libraries.insert(line.mid(at));
+        std::printf("first-paint-libs %lld\n", static_cast<long long>(libraries.size()));
+    }
     std::fflush(stdout);
 }
 }  // namespace
@@ -83,8 +93,10 @@ int main(int argc, char** argv)
     sound.audioFile = parser.value(options.audioFile);
     if (!sound.audioFile.isEmpty() && sound.audioDriver.isEmpty())
         sound.audioDriver = QStringLiteral("file");
-    // The synthesiser module, from beside the program's own executable.
-    InstallSynthModuleAsDefault(sound, SynthModulePaths(QCoreApplication::applicationDirPath()));
+    // The synthesiser module, from beside the program's own executable; it
+    // is opened once the window has been painted.
+    const std::shared_ptr<CStartGate> pSynthGate =
+        InstallSynthModuleAsDefault(sound, SynthModulePaths(QCoreApplication::applicationDirPath()));
 
     AppOptions appOptions;
     appOptions.adjustPreferences = [&parser, &options](Preferences& prefs) {
@@ -98,6 +110,10 @@ int main(int argc, char** argv)
     if (parser.isSet(options.dataFolder))
         appOptions.startDirectory = EnterDataFolder();
     CKivra01App modora(appOptions);
+    QObject::connect(&modora, &CKivra01App::firstPainted, &modora, [pSynthGate, &modora] {
+        QTimer::singleShot(0, &modora, [pSynthGate] { pSynthGate->Open(); });
+    });
+    QObject::connect(&modora, &CKivra01App::startCompleted, &modora, [pSynthGate] { pSynthGate->Open(); });
     if (!modora.InitInstance())
         return 1;
     // The program ends once the form has been painted and what start-up

@@ -14,7 +14,15 @@ namespace {
 const char* const kModuleName = "modora-synth.so";
 }  // namespace
 
-CDeferredMidiOut::CDeferredMidiOut(Opener open) : m_open(std::move(open))
+void CStartGate::Open()
+{
+    std::lock_guard lock(m_mutex);
+    m_bOpen = true;
+    m_cv.notify_all();
+}
+
+CDeferredMidiOut::CDeferredMidiOut(Opener open, std::shared_ptr<CStartGate> pGate)
+    : m_open(std::move(open)), m_pGate(std::move(pGate))
 {
     for (int& nProgram : m_aProgram)
         nProgram = -1;
@@ -26,13 +34,24 @@ CDeferredMidiOut::CDeferredMidiOut(Opener open) : m_open(std::move(open))
 
 CDeferredMidiOut::~CDeferredMidiOut()
 {
+    if (m_pGate) {
+        std::lock_guard lock(m_pGate->m_mutex);
+        m_bClosing = true;
+        m_pGate->m_cv.notify_all();
+    }
     m_thread.join();
 }
 
 void CDeferredMidiOut::Open()
 {
+    bool bClosing = false;
+    if (m_pGate) {
+        std::unique_lock lock(m_pGate->m_mutex);
+        m_pGate->m_cv.wait(lock, [this] { return m_pGate->m_bOpen || m_bClosing; });
+        bClosing = !m_pGate->m_bOpen;  // an open gate is gone through, even when closing
+    }
     std::string strWhy;
-    std::unique_ptr<IMidiOut> pOut = m_open(strWhy);
+    std::unique_ptr<IMidiOut> pOut = bClosing ? nullptr : m_open(strWhy);
     std::lock_guard lock(m_mutex);
     if (pOut) {
         // Controllers first, so that a bank select precedes its program.
@@ -44,7 +63,7 @@ void CDeferredMidiOut::Open()
                 pOut->ShortMsg(0xC0 | nChannel | std::uint32_t(m_aProgram[nChannel]) << 8);
         }
         m_pOut = std::move(pOut);
-    } else {
+    } else if (!bClosing) {
         std::fprintf(stderr, "Modora: no sound: %s\n", strWhy.c_str());
     }
     m_bOpening = false;
@@ -155,10 +174,14 @@ std::unique_ptr<IMidiOut> OpenSynthModule(const QStringList& modulePaths, const 
     return nullptr;
 }
 
-void InstallSynthModuleAsDefault(const MidiOutOptions& options, const QStringList& modulePaths)
+std::shared_ptr<CStartGate> InstallSynthModuleAsDefault(const MidiOutOptions& options,
+                                                        const QStringList& modulePaths)
 {
-    SetMidiOutFactory([options, modulePaths]() -> std::unique_ptr<IMidiOut> {
+    auto pGate = std::make_shared<CStartGate>();
+    SetMidiOutFactory([options, modulePaths, pGate]() -> std::unique_ptr<IMidiOut> {
         return std::make_unique<CDeferredMidiOut>(
-            [options, modulePaths](std::string& strWhy) { return OpenSynthModule(modulePaths, options, strWhy); });
+            [options, modulePaths](std::string& strWhy) { return OpenSynthModule(modulePaths, options, strWhy); },
+            pGate);
     });
+    return pGate;
 }

@@ -31,6 +31,20 @@ extern "C" {
 using ModoraCreateSynthOutFn = IMidiOut* (*)(const MidiOutOptions* pOptions);
 }
 
+// Holds the opening of outputs back until the program lets it go: the
+// module's libraries are loaded once the window is up, not while it is
+// being built.
+class CStartGate {
+public:
+    void Open();
+
+private:
+    friend class CDeferredMidiOut;
+    std::mutex m_mutex;
+    std::condition_variable m_cv;
+    bool m_bOpen = false;
+};
+
 // An output whose real output is opened on a thread of its own. Until that
 // one is there it behaves as the synthesiser does while it loads: the sound
 // and the controllers it is given are kept and handed on, in order, the
@@ -43,7 +57,9 @@ public:
     // reason in strWhy.
     using Opener = std::function<std::unique_ptr<IMidiOut>(std::string& strWhy)>;
 
-    explicit CDeferredMidiOut(Opener open);
+    // With a gate, the opening waits until the gate opens; an output
+    // destroyed before then opens nothing.
+    explicit CDeferredMidiOut(Opener open, std::shared_ptr<CStartGate> pGate = nullptr);
     ~CDeferredMidiOut() override;
     CDeferredMidiOut(const CDeferredMidiOut&) = delete;
     CDeferredMidiOut& operator=(const CDeferredMidiOut&) = delete;
@@ -65,6 +81,8 @@ private:
     void Open();
 
     Opener m_open;
+    std::shared_ptr<CStartGate> m_pGate;
+    bool m_bClosing = false;  // guarded by the gate's mutex
     std::mutex m_mutex;  // guards what follows
     std::condition_variable m_opened;
     bool m_bOpening = true;
@@ -84,5 +102,6 @@ std::unique_ptr<IMidiOut> OpenSynthModule(const QStringList& modulePaths, const 
                                           std::string& strWhy);
 
 // Makes every later OpenDefaultMidiOut create a CDeferredMidiOut that opens
-// the synthesiser module with these options.
-void InstallSynthModuleAsDefault(const MidiOutOptions& options, const QStringList& modulePaths);
+// the synthesiser module with these options once the gate returned opens.
+std::shared_ptr<CStartGate> InstallSynthModuleAsDefault(const MidiOutOptions& options,
+                                                        const QStringList& modulePaths);

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
 
@@ -94,6 +95,34 @@ TEST(DeferredMidiOut, AnOutputThatCannotBeOpenedIsSilentAndSaysWhyOnce)
         out.Retry();
     }
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "Modora: no sound: no synthesiser here\n");
+}
+
+// Behind a gate the opening waits until the gate opens; an output that goes
+// before then opens nothing and says nothing.
+TEST(DeferredMidiOut, OpensOnlyOnceTheGateOpens)
+{
+    auto pGate = std::make_shared<CStartGate>();
+    std::atomic<int> nOpened = 0;
+    auto open = [&](std::string&) -> std::unique_ptr<IMidiOut> {
+        ++nOpened;
+        return std::make_unique<CRecordingMidiOut>(std::make_shared<std::vector<std::uint32_t>>());
+    };
+    testing::internal::CaptureStderr();
+    {
+        CDeferredMidiOut closed(open, pGate);
+        EXPECT_FALSE(closed.WaitUntilOpened(50));
+    }
+    EXPECT_EQ(nOpened, 0);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+
+    CDeferredMidiOut out(open, pGate);
+    EXPECT_FALSE(out.WaitUntilOpened(50));
+    EXPECT_EQ(nOpened, 0);
+    pGate->Open();
+    EXPECT_TRUE(out.WaitUntilOpened(20000));
+    EXPECT_EQ(nOpened, 1);
+    CDeferredMidiOut later(open, pGate);  // a gate once open stays open
+    EXPECT_TRUE(later.WaitUntilOpened(20000));
 }
 
 // No audio library (FluidSynth, the sound servers' and the sound files')
