@@ -2,10 +2,10 @@
 // The synthesiser is not linked into the program: it lives in a module of
 // its own (modora-synth.so, built from FluidSynthOut.cpp), which brings
 // FluidSynth and its audio libraries with it. The program opens the module
-// on a thread of its own once the first note output is wanted, so that
-// neither the start nor the user-interface thread waits for those
-// libraries. The module is looked for only in fixed places next to the
-// program's own executable: no outside input chooses the code that runs.
+// on a thread of its own once its window has been painted, so that neither
+// the first paint nor the user-interface thread waits for those libraries.
+// The module is looked for only in fixed places next to the program's own
+// executable: no outside input chooses the code that runs.
 #include <QString>
 #include <QStringList>
 #include <condition_variable>
