@@ -18,6 +18,8 @@
 
 namespace {
 const char* const kFileFilter = "Kivra Files (*.kvr);;All Files (*.*)";
+// How long start-up waits for the first paint before it goes on without it.
+constexpr int kFirstPaintWaitMs = 1000;
 
 QString SamePathKey(const QString& path)
 {
@@ -85,12 +87,17 @@ bool CKivra01App::InitInstance()
     connect(frame->m_actHelpMode, &QAction::triggered, this, [] { QWhatsThis::enterWhatsThisMode(); });
     connect(frame, &CMainFrame::recentFileChosen, this, &CKivra01App::OnOpenRecentFile);
     StartPreferences();
-    // The first update's request runs once the update is over.
+    // The first update's request runs once the update is over, and at start
+    // once the window has been painted.
     connect(
         view, &CKivra01View::postOpenFirstRecentFile, this,
         [this] {
-            if (m_bRunning)
+            if (!m_bRunning)
+                return;
+            if (m_bPastFirstPaint)
                 OnOpenRecentFile(0);
+            else
+                m_bOpenRecentWaiting = true;
         },
         Qt::QueuedConnection);
     frame->m_canClose = [this] {
@@ -107,14 +114,47 @@ bool CKivra01App::InitInstance()
     view->OnInitialUpdate();
     // A file that was asked for and cannot be had ends the program, after
     // the message.
-    if (!m_options.fileToOpen.isEmpty() && !OpenDocumentFile(m_options.fileToOpen))
+    if (!m_options.fileToOpen.isEmpty() && !OpenDocumentFile(m_options.fileToOpen)) {
+        if (m_bRecentListUnsaved)
+            m_recent.WriteList(*m_pSettings);
         return false;
+    }
 
     if (m_options.listenForFiles)
         StartServer();
+    // Nothing that can wait holds up the first paint; a window that is
+    // never painted (never shown on any screen) starts all the same.
+    view->installEventFilter(this);
+    QTimer::singleShot(kFirstPaintWaitMs, this, &CKivra01App::AfterFirstPaint);
     frame->showMaximized();
     m_bRunning = true;
     return true;
+}
+
+bool CKivra01App::eventFilter(QObject* pObj, QEvent* pEvent)
+{
+    if (pEvent->type() == QEvent::Paint && pObj == GetView()) {
+        pObj->removeEventFilter(this);
+        QTimer::singleShot(0, this, &CKivra01App::AfterFirstPaint);
+        emit firstPainted();
+    }
+    return QObject::eventFilter(pObj, pEvent);
+}
+
+void CKivra01App::AfterFirstPaint()
+{
+    if (m_bPastFirstPaint)
+        return;
+    m_bPastFirstPaint = true;
+    if (CKivra01View* view = GetView())
+        view->removeEventFilter(this);
+    if (m_bRecentListUnsaved)
+        m_recent.WriteList(*m_pSettings);
+    m_bRecentListUnsaved = false;
+    if (m_bOpenRecentWaiting)
+        OnOpenRecentFile(0);
+    m_bOpenRecentWaiting = false;
+    emit startCompleted();
 }
 
 // Read once here; afterwards only the menu items change them, each change
@@ -185,8 +225,13 @@ void CKivra01App::AfterRecentChange()
 {
     if (m_pFrame)
         m_pFrame->UpdateRecentFileMenu(m_recent);
-    if (m_pSettings)
+    if (!m_pSettings)
+        return;
+    // Writing the profile waits until the window has been painted.
+    if (m_bPastFirstPaint)
         m_recent.WriteList(*m_pSettings);
+    else
+        m_bRecentListUnsaved = true;
 }
 
 bool CKivra01App::SaveModified()

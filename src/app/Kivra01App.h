@@ -74,7 +74,20 @@ public:
     // Chooses a file name for opening (bSave false) or saving; tests answer.
     std::function<QString(bool bSave)> m_promptFileName;
 
+signals:
+    // The form is about to be painted for the first time. What start-up
+    // leaves until then (opening the first recent file, storing the recent
+    // list) is already queued to follow.
+    void firstPainted();
+    // Start-up is over: the window has been painted and the files asked
+    // for at start are open.
+    void startCompleted();
+
+protected:
+    bool eventFilter(QObject* pObj, QEvent* pEvent) override;
+
 private:
+    void AfterFirstPaint();
     // As OpenDocumentFile, the reason of a failure in *pWhy instead of a
     // message (empty when the user cancelled the save prompt).
     bool TryOpenDocumentFile(const QString& path, QString* pWhy);
@@ -97,5 +110,10 @@ private:
     QTimer* m_pHandOverTimer;
     bool m_bHandlingHandOvers = false;
     bool m_bRunning = false;
+    // Until the first paint the recent list is not stored and the first
+    // recent file not opened; both are done right after it.
+    bool m_bPastFirstPaint = false;
+    bool m_bRecentListUnsaved = false;
+    bool m_bOpenRecentWaiting = false;
     int m_nPreviewPages = 0;
 };

@@ -1,6 +1,8 @@
 // Modora: scales and fingering patterns on the guitar neck.
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QFile>
+#include <QSet>
 #include <QTimer>
 #include <chrono>
 #include <cstdio>
@@ -10,39 +12,33 @@
 #include "app/Kivra01App.h"
 #include "app/Preferences.h"
 #include "platform/SafeFile.h"
-#include "playback/FluidSynthOut.h"
+#include "playback/SynthModule.h"
 #include "ui/Kivra01View.h"
 
 namespace {
-// For the start-up benchmark: the program ends once the form has been
-// painted, and says on its output when that was, on the machine's monotonic
-// clock in nanoseconds, so that the time to the first paint does not include
-// the end of the program.
-class FirstPaintWatcher : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* pObj, QEvent* pEvent) override
-    {
-        if (pEvent->type() == QEvent::Paint && !m_bPainted) {
-            m_bPainted = true;
-            const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(
-                std::chrono::steady_clock::now().time_since_epoch());
-            std::printf("first-paint %lld\n", static_cast<long long>(ns.count()));
-            std::fflush(stdout);
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
-        }
-        return QObject::eventFilter(pObj, pEvent);
-    }
-
-private:
-    bool m_bPainted = false;
-};
-
-void QuitAfterFirstPaint(QWidget* pView)
+// For the start-up benchmarks: the time of the first paint of the form, on
+// the machine's monotonic clock in nanoseconds, the program's resident
+// memory then, in kB, and the shared objects it has loaded by then, so that
+// none of them includes the end of the program.
+void ReportFirstPaint()
 {
-    pView->installEventFilter(new FirstPaintWatcher(pView));
+    const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(
+        std::chrono::steady_clock::now().time_since_epoch());
+    std::printf("first-paint %lld\n", static_cast<long long>(ns.count()));
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly))
+        for (const QByteArray& line : status.readAll().split('\n'))
+            if (line.startsWith("VmRSS:"))
+                std::printf("first-paint-rss-kb %lld\n", line.mid(6).simplified().split(' ').first().toLongLong());
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (maps.open(QIODevice::ReadOnly)) {
+        QSet<QByteArray> libraries;
+        for (const QByteArray& line : maps.readAll().split('\n'))
+            if (const qsizetype at = line.indexOf('/'); at >= 0 && (line.endsWith(".so") || line.contains(".so.")))
+                libraries.insert(line.mid(at));
+        std::printf("first-paint-libs %lld\n", static_cast<long long>(libraries.size()));
+    }
+    std::fflush(stdout);
 }
 }  // namespace
 
@@ -97,7 +93,10 @@ int main(int argc, char** argv)
     sound.audioFile = parser.value(options.audioFile);
     if (!sound.audioFile.isEmpty() && sound.audioDriver.isEmpty())
         sound.audioDriver = QStringLiteral("file");
-    InstallFluidSynthAsDefault(sound);
+    // The synthesiser module, from beside the program's own executable; it
+    // is opened once the window has been painted.
+    const std::shared_ptr<CStartGate> pSynthGate =
+        InstallSynthModuleAsDefault(sound, SynthModulePaths(QCoreApplication::applicationDirPath()));
 
     AppOptions appOptions;
     appOptions.adjustPreferences = [&parser, &options](Preferences& prefs) {
@@ -111,13 +110,23 @@ int main(int argc, char** argv)
     if (parser.isSet(options.dataFolder))
         appOptions.startDirectory = EnterDataFolder();
     CKivra01App modora(appOptions);
+    QObject::connect(&modora, &CKivra01App::firstPainted, &modora, [pSynthGate, &modora] {
+        QTimer::singleShot(0, &modora, [pSynthGate] { pSynthGate->Open(); });
+    });
+    QObject::connect(&modora, &CKivra01App::startCompleted, &modora, [pSynthGate] { pSynthGate->Open(); });
     if (!modora.InitInstance())
         return 1;
+    // The program ends once the form has been painted and what start-up
+    // left until after the paint is done.
     if (qEnvironmentVariableIsSet("MODORA_QUIT_AFTER_FIRST_PAINT"))
-        QuitAfterFirstPaint(modora.GetView());
+        QObject::connect(&modora, &CKivra01App::firstPainted, &modora, [] {
+            ReportFirstPaint();
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        });
     // --play: Play is pressed once the window is up and the files asked
     // for at start are open.
     if (parser.isSet(options.play))
-        QTimer::singleShot(0, modora.GetView(), &CKivra01View::OnPlay);
+        QObject::connect(&modora, &CKivra01App::startCompleted, modora.GetView(), &CKivra01View::OnPlay,
+                         Qt::QueuedConnection);
     return QApplication::exec();
 }

@@ -17,6 +17,7 @@
 #include <map>
 
 #include "playback/Clock.h"
+#include "playback/SoundList.h"
 
 #if defined(__linux__)
 #include <dlfcn.h>
@@ -207,6 +208,9 @@ bool CreateSynth(SynthHandles& h, double dSampleRate, std::string& strError, boo
         return false;
     }
     fluid_settings_setnum(h.pSettings.get(), "synth.gain", kSynthGain);
+    // Only the samples of the presets in use are read: a General MIDI
+    // SoundFont holds some 200 instruments, the program plays eight.
+    fluid_settings_setint(h.pSettings.get(), "synth.dynamic-sample-loading", 1);
     if (!bEffects) {
         fluid_settings_setint(h.pSettings.get(), "synth.reverb.active", 0);
         fluid_settings_setint(h.pSettings.get(), "synth.chorus.active", 0);
@@ -241,8 +245,18 @@ std::string LoadSoundFont(fluid_synth_t* pSynth, const QString& strPath, std::at
     if (pLoads)
         ++*pLoads;
     const QuietGLibLog quiet;
-    if (fluid_synth_sfload(pSynth, path.constData(), 1) == FLUID_FAILED)
+    const int nFont = fluid_synth_sfload(pSynth, path.constData(), 0);
+    if (nFont == FLUID_FAILED)
         return "a damaged SoundFont";
+    // The synthesiser reads a preset's samples when a channel first chooses
+    // it (see CreateSynth). The eight sounds of the Sound list are read now
+    // and pinned, so that choosing one while playing never waits for the
+    // disk and leaving one never drops its samples. Channel 0, the one
+    // every note goes to, starts with the first of them; no other channel
+    // chooses anything, so no other preset is read.
+    for (int nSound = 0; nSound < kNumSounds; ++nSound)
+        fluid_synth_pin_preset(pSynth, nFont, 0, SoundProgramByte(nSound));
+    fluid_synth_program_change(pSynth, 0, SoundProgramByte(0));
     return {};
 }
 
@@ -670,11 +684,6 @@ QStringList CFluidSynthOut::DefaultSoundFonts()
     return {QStringLiteral("/usr/share/sounds/sf2/default-GM.sf2"),
             QStringLiteral("/usr/share/sounds/sf2/FluidR3_GM.sf2"),
             QStringLiteral("/usr/share/sounds/sf2/TimGM6mb.sf2")};
-}
-
-void InstallFluidSynthAsDefault(const MidiOutOptions& options)
-{
-    SetMidiOutFactory([options]() -> std::unique_ptr<IMidiOut> { return std::make_unique<CFluidSynthOut>(options); });
 }
 
 std::vector<float> RenderOffline(const QString& soundFont,

@@ -1,8 +1,9 @@
 #pragma once
-// The default MIDI output: a FluidSynth synthesiser inside the program,
-// playing a General MIDI SoundFont through the desktop's audio. The C library
-// stays in FluidSynthOut.cpp; this header only knows a forward-declared
-// struct.
+// The default MIDI output: a FluidSynth synthesiser playing a General MIDI
+// SoundFont through the desktop's audio. The program does not link it: it
+// is built into the synthesiser module, which the program opens at run time
+// (SynthModule.h); tests link it directly. The C library stays in
+// FluidSynthOut.cpp; this header only knows a forward-declared struct.
 //
 // Opening a synthesiser means reading a SoundFont of several megabytes and
 // starting an audio driver, which can take a noticeable time or fail on a
@@ -11,6 +12,7 @@
 // sound and the controller state it is given, not the notes: a note that
 // could not sound on its step is not played late.
 #include "playback/MidiOut.h"
+#include "playback/SynthModule.h"
 
 #include <QString>
 #include <QStringList>
@@ -22,12 +24,6 @@
 #include <vector>
 
 class IClock;
-
-struct MidiOutOptions {
-    QString soundFont;    // the --soundfont FILE option; tried before the system's
-    QString audioDriver;  // a FluidSynth driver name ("alsa", "pulseaudio", "file" ...); empty: the default
-    QString audioFile;    // where the "file" driver writes its WAV
-};
 
 // Seams for tests; the program sets none of them.
 struct FluidSynthHooks {
@@ -103,9 +99,6 @@ private:
     struct Fluid;
     std::unique_ptr<Fluid> m_pFluid;
 };
-
-// Makes every later OpenDefaultMidiOut create a CFluidSynthOut with these options.
-void InstallFluidSynthAsDefault(const MidiOutOptions& options);
 
 // A synthesiser with no audio output that renders only when asked: for
 // measuring what the player's notes sound like. A word takes effect at the

@@ -149,6 +149,23 @@ TEST_F(Installed, PutsEachFileWhereTheDesktopLooks)
     EXPECT_TRUE(QFileInfo(InstalledPath("bin/modora")).isExecutable());
 }
 
+// The installed program opens the synthesiser module from where it was
+// installed: the synthesiser starts and tries the audio output it is given.
+TEST_F(Installed, FindsItsSynthesiserModule)
+{
+    QProcess p;
+    p.setProcessEnvironment(Session());
+    p.setWorkingDirectory(m_home.path());
+    p.setReadChannel(QProcess::StandardError);
+    p.start(InstalledPath(QStringLiteral("bin/modora")), {"--audio-driver", "no-such-driver"});
+    QByteArray err;
+    while (!err.contains("Modora: no sound:") && p.waitForReadyRead(30000))
+        err += p.readAllStandardError();
+    p.kill();
+    p.waitForFinished();
+    EXPECT_TRUE(err.contains("Modora: no sound: no audio output (tried no-such-driver)\n")) << err.toStdString();
+}
+
 TEST_F(Installed, ShowsItsVersionAndExports)
 {
     const Outcome version = RunProgram({"--version"});

@@ -4,6 +4,7 @@
 #include "playback/FluidSynthOut.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@
 #include <mutex>
 
 #include "playback/Clock.h"
+#include "playback/SoundList.h"
 
 namespace {
 
@@ -67,6 +69,20 @@ TEST(RenderOffline, NylonGuitarE4SoundsAtItsPitch)
     const std::vector<float> sustain(signal.begin() + nRate / 10, signal.begin() + 6 * nRate / 10);
     EXPECT_GT(Rms(sustain), 0.01);
     EXPECT_NEAR(PitchHz(sustain, nRate), 329.63, 329.63 * 0.01);
+}
+
+// Samples are read when a preset is first chosen: a sound the program never
+// plays, chosen just before a note, sounds on that note.
+TEST(RenderOffline, AnyProgramSoundsOnTheNoteAfterItsChange)
+{
+    if (!QFile::exists(kTimGM6mb))
+        GTEST_SKIP() << "timgm6mb-soundfont is not installed";
+    constexpr int nRate = 44100;
+    for (const std::uint32_t nProgram : {0u, 40u, 73u}) {  // piano, violin, flute
+        const std::vector<float> signal = RenderOffline(kTimGM6mb, {{0.0, 0xC0 | nProgram << 8}, {0.0, kNoteOnE4}}, 0.3, nRate);
+        ASSERT_FALSE(signal.empty());
+        EXPECT_GT(Rms({signal.begin(), signal.begin() + nRate / 10}), 0.01) << nProgram;
+    }
 }
 
 TEST(RenderOffline, WithoutSoundFontGivesNothing)
@@ -227,4 +243,41 @@ TEST(FluidSynthOut, AnUnusableSoundFontIsReportedAndTheSystemOnePlays)
         EXPECT_EQ(testing::internal::GetCapturedStderr(),
                   "Modora: no sound: cannot use " + strNamed + ", and no system SoundFont can be used\n");
     }
+}
+
+namespace {
+// What the process has read so far, in bytes, files and pipes included.
+qint64 BytesRead()
+{
+    QFile io(QStringLiteral("/proc/self/io"));
+    if (!io.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : io.readAll().split('\n'))
+        if (line.startsWith("rchar:"))
+            return line.mid(6).trimmed().toLongLong();
+    return -1;
+}
+}  // namespace
+
+// Of the SoundFont only the samples of the eight sounds are read, while it
+// loads. Each sound then plays on its first note, and switching among them
+// reads nothing more.
+TEST(FluidSynthOut, ReadsOnlyTheSamplesOfItsEightSounds)
+{
+    if (!QFile::exists(kTimGM6mb))
+        GTEST_SKIP() << "timgm6mb-soundfont is not installed";
+    const qint64 nBefore = BytesRead();
+    if (nBefore < 0)
+        GTEST_SKIP() << "no /proc/self/io";
+    CFluidSynthOut out({}, {kTimGM6mb}, {.bRenderByHand = true, .bNoEffects = true});
+    ASSERT_TRUE(out.WaitUntilReady(20000));
+    const qint64 nLoaded = BytesRead() - nBefore;
+    EXPECT_LT(nLoaded, QFileInfo(kTimGM6mb).size() / 4);
+    for (int nSound = 0; nSound < kNumSounds; ++nSound) {
+        out.ShortMsg(0xC0 | std::uint32_t(SoundProgramByte(nSound)) << 8);
+        out.ShortMsg(kNoteOnE4);
+        EXPECT_GT(Rms(out.RenderByHand(kRate / 10)), 0.01) << g_strSoundNames[nSound];
+        out.ShortMsg(kNoteOffE4);
+    }
+    EXPECT_LT(BytesRead() - nBefore - nLoaded, 4096);  // what reading /proc/self/io itself reads
 }

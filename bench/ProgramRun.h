@@ -1,0 +1,114 @@
+#pragma once
+// Running the real program for the benchmarks: offscreen, in a folder of its
+// own that holds the default settings file, with a profile and a private
+// runtime folder there, so that every start is the same start.
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <string>
+#include <vector>
+
+#include "document/Kivra01Doc.h"
+#include "playback/FluidSynthOut.h"
+
+class CProgramFolder {
+public:
+    CProgramFolder()
+    {
+        QFile f(m_dir.filePath(QStringLiteral("default.kvr")));
+        if (f.open(QIODevice::WriteOnly))
+            f.write(CKivra01Doc().Serialize());
+        QDir(m_dir.path()).mkdir(QStringLiteral("run"));
+        QFile::setPermissions(m_dir.filePath(QStringLiteral("run")),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        m_env = QProcessEnvironment::systemEnvironment();
+        m_env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        m_env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_dir.filePath(QStringLiteral("config")));
+        m_env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_dir.filePath(QStringLiteral("run")));
+        m_env.remove(QStringLiteral("MODORA_QUIT_AFTER_FIRST_PAINT"));
+    }
+    QString Path() const { return m_dir.path(); }
+    QString FilePath(const QString& name) const { return m_dir.filePath(name); }
+    // bQuit: the program ends after its first paint, and reports it.
+    void Start(QProcess& p, const QString& program, const QStringList& arguments, bool bQuit) const
+    {
+        QProcessEnvironment env = m_env;
+        if (bQuit)
+            env.insert(QStringLiteral("MODORA_QUIT_AFTER_FIRST_PAINT"), QStringLiteral("1"));
+        p.setProcessEnvironment(env);
+        p.setWorkingDirectory(m_dir.path());
+        p.start(program, arguments);
+    }
+
+private:
+    QTemporaryDir m_dir;
+    QProcessEnvironment m_env;
+};
+
+// The value after "key " on a line of a program's report; -1 if none.
+inline long long ReportedValue(const QByteArray& out, const QByteArray& key)
+{
+    for (const QByteArray& line : out.split('\n'))
+        if (line.startsWith(key + ' '))
+            return line.mid(key.size() + 1).trimmed().toLongLong();
+    return -1;
+}
+
+// A field of /proc/<pid>/status in kB (VmRSS, VmHWM); -1 if none.
+inline long long ProcStatusKb(qint64 pid, const QByteArray& field)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith(field + ':'))
+            return line.mid(field.size() + 1).simplified().split(' ').first().toLongLong();
+    return -1;
+}
+
+// The shared objects a process has mapped.
+inline int MappedLibraries(qint64 pid)
+{
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(pid));
+    if (!maps.open(QIODevice::ReadOnly))
+        return -1;
+    QStringList files;
+    for (const QByteArray& line : maps.readAll().split('\n')) {
+        const qsizetype at = line.indexOf('/');
+        if (at >= 0 && (line.endsWith(".so") || line.contains(".so.")))
+            files << QString::fromLocal8Bit(line.mid(at));
+    }
+    files.removeDuplicates();
+    return int(files.size());
+}
+
+// The installed SoundFont with this index in the search list, named by its
+// own file (not a link to another); empty if there is none.
+inline QString InstalledSoundFont(int nIndex)
+{
+    const QString font = CFluidSynthOut::DefaultSoundFonts().value(nIndex);
+    return QFile::exists(font) && !QFileInfo(font).isSymLink() ? font : QString();
+}
+
+// min, median and max of the values, as counters named prefix_min ...
+inline void ReportSpread(benchmark::State& state, const std::string& prefix, std::vector<double> values)
+{
+    if (values.empty())
+        return;
+    std::sort(values.begin(), values.end());
+    state.counters[prefix + "_min"] = values.front();
+    state.counters[prefix + "_median"] = values[values.size() / 2];
+    state.counters[prefix + "_max"] = values.back();
+}
+
+// The machine's load average over the last minute.
+inline double LoadAverage()
+{
+    QFile f(QStringLiteral("/proc/loadavg"));
+    return f.open(QIODevice::ReadOnly) ? f.readAll().split(' ').first().toDouble() : -1;
+}

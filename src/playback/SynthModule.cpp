@@ -1,0 +1,187 @@
+#include "playback/SynthModule.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLibrary>
+#include <chrono>
+#include <cstdio>
+
+#ifndef MODORA_SYNTH_MODULE_DIR
+#define MODORA_SYNTH_MODULE_DIR "../lib/modora"
+#endif
+
+namespace {
+const char* const kModuleName = "modora-synth.so";
+}  // namespace
+
+void CStartGate::Open()
+{
+    std::lock_guard lock(m_mutex);
+    m_bOpen = true;
+    m_cv.notify_all();
+}
+
+CDeferredMidiOut::CDeferredMidiOut(Opener open, std::shared_ptr<CStartGate> pGate)
+    : m_open(std::move(open)), m_pGate(std::move(pGate))
+{
+    for (int& nProgram : m_aProgram)
+        nProgram = -1;
+    for (auto& aChannel : m_aControl)
+        for (std::int8_t& nValue : aChannel)
+            nValue = -1;
+    m_thread = std::thread([this] { Open(); });
+}
+
+CDeferredMidiOut::~CDeferredMidiOut()
+{
+    if (m_pGate) {
+        std::lock_guard lock(m_pGate->m_mutex);
+        m_bClosing = true;
+        m_pGate->m_cv.notify_all();
+    }
+    m_thread.join();
+}
+
+void CDeferredMidiOut::Open()
+{
+    bool bClosing = false;
+    if (m_pGate) {
+        std::unique_lock lock(m_pGate->m_mutex);
+        m_pGate->m_cv.wait(lock, [this] { return m_pGate->m_bOpen || m_bClosing; });
+        bClosing = !m_pGate->m_bOpen;  // an open gate is gone through, even when closing
+    }
+    std::string strWhy;
+    std::unique_ptr<IMidiOut> pOut = bClosing ? nullptr : m_open(strWhy);
+    std::lock_guard lock(m_mutex);
+    if (pOut) {
+        // Controllers first, so that a bank select precedes its program.
+        for (std::uint32_t nChannel = 0; nChannel < 16; ++nChannel) {
+            for (std::uint32_t nControl = 0; nControl < 120; ++nControl)
+                if (const int nValue = m_aControl[nChannel][nControl]; nValue >= 0)
+                    pOut->ShortMsg(0xB0 | nChannel | nControl << 8 | std::uint32_t(nValue) << 16);
+            if (m_aProgram[nChannel] >= 0)
+                pOut->ShortMsg(0xC0 | nChannel | std::uint32_t(m_aProgram[nChannel]) << 8);
+        }
+        m_pOut = std::move(pOut);
+    } else if (!bClosing) {
+        std::fprintf(stderr, "Modora: no sound: %s\n", strWhy.c_str());
+    }
+    m_bOpening = false;
+    m_opened.notify_all();
+}
+
+IMidiOut* CDeferredMidiOut::OutputOrKeep(std::uint32_t word)
+{
+    std::lock_guard lock(m_mutex);
+    if (m_pOut || !m_bOpening)
+        return m_pOut.get();
+    const int nChannel = word & 0x0F;
+    const int nData1 = (word >> 8) & 0x7F;
+    if ((word & 0xF0) == 0xC0)
+        m_aProgram[nChannel] = nData1;
+    else if ((word & 0xF0) == 0xB0 && nData1 < 120)  // channel-mode messages act on notes: no state
+        m_aControl[nChannel][nData1] = std::int8_t((word >> 16) & 0x7F);
+    return nullptr;
+}
+
+// The real output, once there, is never replaced: it is used outside the
+// lock, so that a call it makes at once may come back here.
+void CDeferredMidiOut::ShortMsg(std::uint32_t word)
+{
+    if (IMidiOut* pOut = OutputOrKeep(word))
+        pOut->ShortMsg(word);
+}
+
+void CDeferredMidiOut::ShortMsgAt(std::uint32_t word, std::uint64_t ftDue)
+{
+    if (IMidiOut* pOut = OutputOrKeep(word))
+        pOut->ShortMsgAt(word, ftDue);
+}
+
+void CDeferredMidiOut::Retry()
+{
+    std::unique_lock lock(m_mutex);
+    if (IMidiOut* pOut = m_pOut.get()) {
+        lock.unlock();
+        pOut->Retry();
+    }
+}
+
+std::optional<std::uint64_t> CDeferredMidiOut::Now()
+{
+    std::unique_lock lock(m_mutex);
+    IMidiOut* pOut = m_pOut.get();
+    lock.unlock();
+    return pOut ? pOut->Now() : std::nullopt;
+}
+
+void CDeferredMidiOut::CallAt(std::uint64_t ftDue, std::function<void()> fn)
+{
+    std::unique_lock lock(m_mutex);
+    IMidiOut* pOut = m_pOut.get();
+    lock.unlock();
+    if (pOut)
+        pOut->CallAt(ftDue, std::move(fn));
+    else
+        fn();
+}
+
+void CDeferredMidiOut::CancelScheduled()
+{
+    std::unique_lock lock(m_mutex);
+    IMidiOut* pOut = m_pOut.get();
+    lock.unlock();
+    if (pOut)
+        pOut->CancelScheduled();
+}
+
+bool CDeferredMidiOut::WaitUntilOpened(int ms)
+{
+    std::unique_lock lock(m_mutex);
+    m_opened.wait_for(lock, std::chrono::milliseconds(ms), [this] { return !m_bOpening; });
+    return m_pOut != nullptr;
+}
+
+QStringList SynthModulePaths(const QString& strProgramDir)
+{
+    const QDir program(strProgramDir);
+    return {QDir::cleanPath(program.filePath(QStringLiteral(MODORA_SYNTH_MODULE_DIR "/") + kModuleName)),
+            program.filePath(QString::fromLatin1(kModuleName))};
+}
+
+std::unique_ptr<IMidiOut> OpenSynthModule(const QStringList& modulePaths, const MidiOutOptions& options,
+                                          std::string& strWhy)
+{
+    for (const QString& strPath : modulePaths) {
+        if (!QFileInfo(strPath).isFile())
+            continue;
+        // Never unloaded: the synthesiser's threads run its code until the
+        // program ends.
+        QLibrary module(strPath);
+        auto create = reinterpret_cast<ModoraCreateSynthOutFn>(module.resolve(MODORA_SYNTH_ENTRY));
+        if (!create) {
+            strWhy = "cannot use the synthesiser module " + strPath.toStdString() + " (" +
+                     module.errorString().toStdString() + ")";
+            return nullptr;
+        }
+        std::unique_ptr<IMidiOut> pOut(create(&options));
+        if (!pOut)
+            strWhy = "the synthesiser module " + strPath.toStdString() + " cannot create a synthesiser";
+        return pOut;
+    }
+    strWhy = "the synthesiser module is not installed (no " +
+             (modulePaths.isEmpty() ? std::string(kModuleName) : modulePaths.first().toStdString()) + ")";
+    return nullptr;
+}
+
+std::shared_ptr<CStartGate> InstallSynthModuleAsDefault(const MidiOutOptions& options,
+                                                        const QStringList& modulePaths)
+{
+    auto pGate = std::make_shared<CStartGate>();
+    SetMidiOutFactory([options, modulePaths, pGate]() -> std::unique_ptr<IMidiOut> {
+        return std::make_unique<CDeferredMidiOut>(
+            [options, modulePaths](std::string& strWhy) { return OpenSynthModule(modulePaths, options, strWhy); },
+            pGate);
+    });
+    return pGate;
+}

@@ -1,0 +1,107 @@
+#pragma once
+// The synthesiser is not linked into the program: it lives in a module of
+// its own (modora-synth.so, built from FluidSynthOut.cpp), which brings
+// FluidSynth and its audio libraries with it. The program opens the module
+// on a thread of its own once its window has been painted, so that neither
+// the first paint nor the user-interface thread waits for those libraries.
+// The module is looked for only in fixed places next to the program's own
+// executable: no outside input chooses the code that runs.
+#include <QString>
+#include <QStringList>
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "playback/MidiOut.h"
+
+struct MidiOutOptions {
+    QString soundFont;    // the --soundfont FILE option; tried before the system's
+    QString audioDriver;  // a FluidSynth driver name ("alsa", "pulseaudio", "file" ...); empty: the default
+    QString audioFile;    // where the "file" driver writes its WAV
+};
+
+// The one function the module exports: a new synthesiser output with the
+// given options (it loads its SoundFont on a thread of its own), or null.
+#define MODORA_SYNTH_ENTRY "ModoraCreateSynthOut"
+extern "C" {
+using ModoraCreateSynthOutFn = IMidiOut* (*)(const MidiOutOptions* pOptions);
+}
+
+// Holds the opening of outputs back until the program lets it go: the
+// module's libraries are loaded once the window is up, not while it is
+// being built.
+class CStartGate {
+public:
+    void Open();
+
+private:
+    friend class CDeferredMidiOut;
+    std::mutex m_mutex;
+    std::condition_variable m_cv;
+    bool m_bOpen = false;
+};
+
+// An output whose real output is opened on a thread of its own. Until that
+// one is there it behaves as the synthesiser does while it loads: the sound
+// and the controllers it is given are kept and handed on, in order, the
+// moment the real output arrives; notes are dropped, and so is anything
+// stamped; a call stamped is made at once. If the opening fails, the output
+// stays silent and the reason is written to the error output, in one line.
+class CDeferredMidiOut : public IMidiOut {
+public:
+    // Runs on the opening thread; returns the output, or null with the
+    // reason in strWhy.
+    using Opener = std::function<std::unique_ptr<IMidiOut>(std::string& strWhy)>;
+
+    // With a gate, the opening waits until the gate opens; an output
+    // destroyed before then opens nothing.
+    explicit CDeferredMidiOut(Opener open, std::shared_ptr<CStartGate> pGate = nullptr);
+    ~CDeferredMidiOut() override;
+    CDeferredMidiOut(const CDeferredMidiOut&) = delete;
+    CDeferredMidiOut& operator=(const CDeferredMidiOut&) = delete;
+
+    void ShortMsg(std::uint32_t word) override;
+    void Retry() override;
+    std::optional<std::uint64_t> Now() override;
+    void ShortMsgAt(std::uint32_t word, std::uint64_t ftDue) override;
+    void CallAt(std::uint64_t ftDue, std::function<void()> fn) override;
+    void CancelScheduled() override;
+
+    // Waits until the opening has ended; true if there is a real output.
+    bool WaitUntilOpened(int ms);
+
+private:
+    // The real output, or null while it is being opened (after which the
+    // word is kept if it is state).
+    IMidiOut* OutputOrKeep(std::uint32_t word);
+    void Open();
+
+    Opener m_open;
+    std::shared_ptr<CStartGate> m_pGate;
+    bool m_bClosing = false;  // guarded by the gate's mutex
+    std::mutex m_mutex;  // guards what follows
+    std::condition_variable m_opened;
+    bool m_bOpening = true;
+    std::unique_ptr<IMidiOut> m_pOut;  // set once, never replaced
+    int m_aProgram[16];
+    std::int8_t m_aControl[16][120];
+    std::thread m_thread;
+};
+
+// The places the module is looked for, most likely first: where the
+// installed program finds it, and beside the executable (the build tree).
+QStringList SynthModulePaths(const QString& strProgramDir);
+
+// Opens the first of the modules that exists and asks it for an output;
+// null with the reason in strWhy if there is none or it cannot be used.
+std::unique_ptr<IMidiOut> OpenSynthModule(const QStringList& modulePaths, const MidiOutOptions& options,
+                                          std::string& strWhy);
+
+// Makes every later OpenDefaultMidiOut create a CDeferredMidiOut that opens
+// the synthesiser module with these options once the gate returned opens.
+std::shared_ptr<CStartGate> InstallSynthModuleAsDefault(const MidiOutOptions& options,
+                                                        const QStringList& modulePaths);

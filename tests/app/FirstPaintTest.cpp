@@ -1,0 +1,67 @@
+// Nothing that can wait holds up the first paint: the form is painted after
+// one first update, before the first recent file is read and before the
+// profile is written; both follow right after it.
+#include <QFile>
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+#include "app/AppFixture.h"
+
+namespace {
+// What had happened by the time the form was first painted.
+class PaintProbe : public QObject {
+public:
+    PaintProbe(CKivra01App& app, QString profile) : m_app(app), m_profile(std::move(profile))
+    {
+        QObject::connect(app.GetView(), &CKivra01View::postOpenFirstRecentFile, this, [this] { ++m_nUpdates; });
+    }
+    bool eventFilter(QObject* pObj, QEvent* pEvent) override
+    {
+        if (pEvent->type() == QEvent::Paint && !m_bPainted) {
+            m_bPainted = true;
+            m_nUpdatesAtPaint = m_nUpdates;
+            m_strDocumentAtPaint = m_app.GetDocument().GetPathName();
+            m_bProfileAtPaint = QFile::exists(m_profile);
+        }
+        return QObject::eventFilter(pObj, pEvent);
+    }
+
+    CKivra01App& m_app;
+    QString m_profile;
+    int m_nUpdates = 1;  // the one InitInstance has run before the probe is set
+    bool m_bPainted = false;
+    int m_nUpdatesAtPaint = 0;
+    QString m_strDocumentAtPaint;
+    bool m_bProfileAtPaint = false;
+};
+}  // namespace
+
+TEST_F(App, TheFormIsPaintedBeforeTheFirstRecentFileIsReadAndTheProfileWritten)
+{
+    CKivra01Doc stored;
+    stored.m_nKey = 7;
+    WriteSettings(Path("default.kvr"), stored);
+    AppOptions options;
+    options.settingsFile = m_dir.filePath("profile.ini");
+    options.startDirectory = m_dir.path();
+    options.listenForFiles = false;
+    m_pApp = std::make_unique<CKivra01App>(options);
+    QSignalSpy started(m_pApp.get(), &CKivra01App::startCompleted);
+    ASSERT_TRUE(m_pApp->InitInstance());
+    PaintProbe probe(*m_pApp, options.settingsFile);
+    m_pApp->GetView()->installEventFilter(&probe);
+
+    ASSERT_TRUE(started.wait(5000));
+    ASSERT_TRUE(probe.m_bPainted);
+    EXPECT_EQ(probe.m_nUpdatesAtPaint, 1);
+    EXPECT_EQ(probe.m_strDocumentAtPaint.toStdString(), "");
+    EXPECT_FALSE(probe.m_bProfileAtPaint);
+
+    // Right after it, the start goes on as it always has.
+    EXPECT_EQ(m_pApp->GetDocument().GetPathName().toStdString(), Path("default.kvr").toStdString());
+    EXPECT_EQ(m_pApp->GetDocument().m_nKey, 7);
+    EXPECT_EQ(probe.m_nUpdates, 2);
+    EXPECT_EQ(m_pApp->GetRecentFiles()[0], Path("default.kvr"));
+    EXPECT_TRUE(QFile::exists(options.settingsFile));
+    EXPECT_TRUE(m_messages.isEmpty());
+}

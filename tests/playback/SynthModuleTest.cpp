@@ -1,0 +1,172 @@
+// The synthesiser as a module: the output that stands in for it while it is
+// opened, and the program, which links no audio library and, without its
+// module, plays nothing and says so in one line.
+#include "playback/SynthModule.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+
+namespace {
+
+constexpr std::uint32_t kNylonGuitar = 0x18C0;
+constexpr std::uint32_t kHarmonics = 0x1FC0;
+constexpr std::uint32_t kBankSelect1 = 0xB0 | (0 << 8) | (1 << 16);
+constexpr std::uint32_t kVolume100 = 0xB0 | (7 << 8) | (100 << 16);
+constexpr std::uint32_t kAllNotesOff = 0xB0 | (123 << 8);
+constexpr std::uint32_t kNoteOnE4 = 0x90 | (64 << 8) | (127 << 16);
+constexpr std::uint32_t kNoteOffE4 = 0x80 | (64 << 8);
+
+// Holds the opening thread until the test lets it go.
+class Gate {
+public:
+    void Wait()
+    {
+        std::unique_lock lock(m_mutex);
+        m_cv.wait(lock, [this] { return m_bOpen; });
+    }
+    void Open()
+    {
+        std::lock_guard lock(m_mutex);
+        m_bOpen = true;
+        m_cv.notify_all();
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_cv;
+    bool m_bOpen = false;
+};
+
+// The lines the program itself writes on its error output.
+QStringList ProgramLines(const QByteArray& err)
+{
+    return QString::fromUtf8(err).split('\n').filter(QRegularExpression("^[Mm]odora"));
+}
+
+}  // namespace
+
+// While the module is opened, the sound and the controllers are kept and
+// handed on in order (a bank select before its program), notes and stamped
+// words are dropped, stamped calls are made at once; afterwards every word
+// goes straight through.
+TEST(DeferredMidiOut, KeepsTheStateUntilTheOutputIsThereAndDropsTheNotes)
+{
+    Gate gate;
+    auto pLog = std::make_shared<std::vector<std::uint32_t>>();
+    CDeferredMidiOut out([&](std::string&) -> std::unique_ptr<IMidiOut> {
+        gate.Wait();
+        return std::make_unique<CRecordingMidiOut>(pLog);
+    });
+    for (const std::uint32_t word : {kNylonGuitar, kVolume100, kNoteOnE4, kNoteOffE4, kAllNotesOff, kHarmonics})
+        out.ShortMsg(word);
+    out.ShortMsgAt(kBankSelect1, 1000);
+    out.ShortMsgAt(kNoteOnE4, 2000);
+    bool bCalled = false;
+    out.CallAt(3000, [&] { bCalled = true; });
+    EXPECT_TRUE(bCalled);
+    EXPECT_FALSE(out.Now().has_value());
+
+    gate.Open();
+    ASSERT_TRUE(out.WaitUntilOpened(20000));
+    EXPECT_EQ(*pLog, (std::vector<std::uint32_t>{kBankSelect1, kVolume100, kHarmonics}));
+    out.ShortMsg(kNoteOnE4);
+    EXPECT_EQ(pLog->back(), kNoteOnE4);
+}
+
+TEST(DeferredMidiOut, AnOutputThatCannotBeOpenedIsSilentAndSaysWhyOnce)
+{
+    testing::internal::CaptureStderr();
+    {
+        CDeferredMidiOut out([](std::string& strWhy) -> std::unique_ptr<IMidiOut> {
+            strWhy = "no synthesiser here";
+            return nullptr;
+        });
+        EXPECT_FALSE(out.WaitUntilOpened(20000));
+        for (const std::uint32_t word : {kNylonGuitar, kNoteOnE4, kNoteOffE4})
+            out.ShortMsg(word);
+        out.Retry();
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Modora: no sound: no synthesiser here\n");
+}
+
+// Behind a gate the opening waits until the gate opens; an output that goes
+// before then opens nothing and says nothing.
+TEST(DeferredMidiOut, OpensOnlyOnceTheGateOpens)
+{
+    auto pGate = std::make_shared<CStartGate>();
+    std::atomic<int> nOpened = 0;
+    auto open = [&](std::string&) -> std::unique_ptr<IMidiOut> {
+        ++nOpened;
+        return std::make_unique<CRecordingMidiOut>(std::make_shared<std::vector<std::uint32_t>>());
+    };
+    testing::internal::CaptureStderr();
+    {
+        CDeferredMidiOut closed(open, pGate);
+        EXPECT_FALSE(closed.WaitUntilOpened(50));
+    }
+    EXPECT_EQ(nOpened, 0);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+
+    CDeferredMidiOut out(open, pGate);
+    EXPECT_FALSE(out.WaitUntilOpened(50));
+    EXPECT_EQ(nOpened, 0);
+    pGate->Open();
+    EXPECT_TRUE(out.WaitUntilOpened(20000));
+    EXPECT_EQ(nOpened, 1);
+    CDeferredMidiOut later(open, pGate);  // a gate once open stays open
+    EXPECT_TRUE(later.WaitUntilOpened(20000));
+}
+
+// No audio library (FluidSynth, the sound servers' and the sound files')
+// among the libraries the program loads at start: they come with the module.
+TEST(SynthModule, TheProgramLinksNoAudioLibrary)
+{
+    QProcess ldd;
+    ldd.start(QStringLiteral("ldd"), {QStringLiteral(MODORA_BINARY)});
+    if (!ldd.waitForStarted())
+        GTEST_SKIP() << "no ldd on this machine";
+    ASSERT_TRUE(ldd.waitForFinished(60000));
+    const QString libraries = QString::fromLocal8Bit(ldd.readAllStandardOutput());
+    ASSERT_TRUE(libraries.contains("libQt6Core")) << libraries.toStdString();
+    const QRegularExpression audio(QStringLiteral("fluidsynth|asound|pulse|jack|sndfile|instpatch|pipewire|portaudio"));
+    EXPECT_FALSE(libraries.contains(audio)) << libraries.toStdString();
+}
+
+// The program copied alone into a folder of its own finds no module: it
+// starts, paints its window and ends as usual, silent, with one line on the
+// error output.
+TEST(SynthModule, WithoutItsModuleTheProgramRunsSilentWithOneLine)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString program = dir.filePath(QStringLiteral("bin/modora"));
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("bin")) && QDir(dir.path()).mkdir(QStringLiteral("run")));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(MODORA_BINARY), program));
+    QFile::setPermissions(dir.filePath(QStringLiteral("run")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    QProcess modora;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir.filePath(QStringLiteral("run")));
+    env.insert(QStringLiteral("MODORA_QUIT_AFTER_FIRST_PAINT"), QStringLiteral("1"));
+    modora.setProcessEnvironment(env);
+    modora.setWorkingDirectory(dir.path());
+    modora.start(program, {});
+    ASSERT_TRUE(modora.waitForFinished(60000));
+    EXPECT_EQ(modora.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(modora.exitCode(), 0);
+    EXPECT_TRUE(modora.readAllStandardOutput().contains("first-paint "));
+    const QStringList lines = ProgramLines(modora.readAllStandardError());
+    ASSERT_EQ(lines.size(), 1) << lines.join('\n').toStdString();
+    EXPECT_TRUE(lines[0].startsWith("Modora: no sound: the synthesiser module is not installed (no " + dir.path()))
+        << lines[0].toStdString();
+}
