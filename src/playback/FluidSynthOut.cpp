@@ -252,11 +252,17 @@ std::string LoadSoundFont(fluid_synth_t* pSynth, const QString& strPath, std::at
     // it (see CreateSynth). The eight sounds of the Sound list are read now
     // and pinned, so that choosing one while playing never waits for the
     // disk and leaving one never drops its samples. Channel 0, the one
-    // every note goes to, starts with the first of them; no other channel
-    // chooses anything, so no other preset is read.
+    // every note goes to, starts with the first of them; the percussion
+    // channel, where the count-in and the clicks sound, takes the standard
+    // kit, read and pinned the same way. No other channel chooses
+    // anything, so no other preset is read.
     for (int nSound = 0; nSound < kNumSounds; ++nSound)
         fluid_synth_pin_preset(pSynth, nFont, 0, SoundProgramByte(nSound));
     fluid_synth_program_change(pSynth, 0, SoundProgramByte(0));
+    constexpr int kDrumBank = 128;
+    constexpr int kPercussionChannel = 9;
+    fluid_synth_pin_preset(pSynth, nFont, kDrumBank, 0);
+    fluid_synth_program_select(pSynth, kPercussionChannel, nFont, kDrumBank, 0);
     return {};
 }
 
