@@ -1,11 +1,25 @@
-// The form: a key change through its handler, with the repaint it causes.
+// The form: a key change through its handler with the repaint it causes,
+// in real pixels, against a bare combo box changing its choice and
+// repainting itself, measured alternately in the same run. Goal: at most
+// 1.5 times the bare combo box.
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QImage>
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <vector>
 
 #include "document/Kivra01Doc.h"
 #include "platform/MessageBox.h"
 #include "ui/Kivra01View.h"
+
+namespace {
+double Median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0.0 : v[v.size() / 2];
+}
+}  // namespace
 
 static void BM_KeyChangeWithRepaint(benchmark::State& state)
 {
@@ -14,17 +28,41 @@ static void BM_KeyChangeWithRepaint(benchmark::State& state)
     CKivra01View view;
     view.SetDocument(&doc);
     view.OnInitialUpdate();
-    // The repaint a key change asks for: the neck's part of the form.
-    const CRect& rc = view.m_Neck.m_rcNeck;
-    const QRegion neck(rc.left, rc.top, rc.Width(), rc.Height());
+    // What a key change repaints: the key list and the neck's panel.
+    const CRect& rc = view.NeckPanel();
+    QRegion region(rc.left, rc.top, rc.Width(), rc.Height());
+    region += view.m_cbKey->geometry();
     QImage image(view.size(), QImage::Format_RGB32);
+
+    // The reference: a bare combo box of the same fifteen keys.
+    QComboBox bare;
+    for (int i = 0; i < view.m_cbKey->count(); ++i)
+        bare.addItem(view.m_cbKey->itemText(i));
+    bare.resize(view.m_cbKey->size());
+    QImage bareImage(bare.size(), QImage::Format_RGB32);
+
+    std::vector<double> modora;
+    std::vector<double> reference;
     int key = 0;
+    QElapsedTimer timer;
     for (auto _ : state) {
         key = (key + 1) % 15;
+        timer.start();
+        bare.setCurrentIndex(key);
+        bare.render(&bareImage);
+        reference.push_back(double(timer.nsecsElapsed()) / 1000.0);
+
+        timer.start();
         view.m_cbKey->setCurrentIndex(key);
         view.OnSelendokKey();
-        view.render(&image, QPoint(), neck);
+        view.render(&image, QPoint(), region);
+        const double us = double(timer.nsecsElapsed()) / 1000.0;
+        modora.push_back(us);
+        state.SetIterationTime(us / 1e6);
     }
+    state.counters["modora_us_median"] = Median(modora);
+    state.counters["bare_combo_us_median"] = Median(reference);
+    state.counters["ratio_of_medians"] = Median(modora) / Median(reference);  // goal: <= 1.5
     SetMessageHandler({});
 }
-BENCHMARK(BM_KeyChangeWithRepaint)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KeyChangeWithRepaint)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(300);

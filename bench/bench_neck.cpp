@@ -1,5 +1,8 @@
-// How long the neck takes to draw: a whole picture of the full neck, and one
-// note drawn into the model.
+// How long the neck takes to draw, in real pixels: the full neck warm (every
+// picture it keeps already made) and cold (just after a colour change, so
+// that the board and the note pictures are made anew), in the form's panel
+// and in a wide window's, and one note with the repaint it asks for.
+// Goals: 0.5 ms warm, 2 ms after a colour change.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -59,23 +62,30 @@ void BM_DrawNeckInWindow(benchmark::State& state)
 }
 BENCHMARK(BM_DrawNeckInWindow)->Arg(590)->Arg(1896)->Unit(benchmark::kMicrosecond);
 
-class CNullWindow : public INeckWindow {
-public:
-    void RedrawNeck() override { benchmark::ClobberMemory(); }
-};
-
-void BM_DrawNote(benchmark::State& state)
+// The same redraw just after the user changed the colours: every iteration
+// gives the notes and the frets colours never drawn before, as the
+// configuration dialog's OK can, so no picture the neck keeps can serve.
+void BM_DrawNeckAfterColourChange(benchmark::State& state)
 {
     CGuitarNeck neck;
     SetUpFullNeck(neck);
-    CNullWindow wnd;
-    int nFret = 1;
+    const int nWidth = int(state.range(0));
+    const int nHeight = nWidth * 160 / 590;
+    const CRect rc{12, 215, 12 + nWidth, 215 + nHeight};
+    QImage image(nWidth + 24, 215 + nHeight + 12, QImage::Format_RGB32);
+    COLORREF cr = 0x800000;
     for (auto _ : state) {
-        neck.DrawNote(&wnd, 3, std::int16_t(nFret), 1, 0xFF0000, 0xFFFFFF, 0, 0);
-        nFret = nFret % kMaxNeckFrets + 1;
+        cr = cr + 1 > 0xFFFFFF ? 0x800000 : cr + 1;
+        neck.SetNonKeyBackColor(cr);
+        neck.SetFretColor(cr ^ 0x7F7F7F);
+        neck.AllNotesOn();
+        QPainter painter(&image);
+        CDrawSurface dc(&painter);
+        DrawNeckInPanel(neck, dc, rc);
     }
+    benchmark::DoNotOptimize(image.constBits());
 }
-BENCHMARK(BM_DrawNote);
+BENCHMARK(BM_DrawNeckAfterColourChange)->Arg(590)->Arg(1896)->Unit(benchmark::kMicrosecond);
 
 // The note together with the repaint it asks for, as the view paints it.
 class CImageWindow : public INeckWindow {
