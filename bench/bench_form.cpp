@@ -4,7 +4,10 @@
 // 1.5 times the bare combo box.
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QImage>
+#include <QScreen>
+#include <QTest>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <vector>
@@ -66,3 +69,67 @@ static void BM_KeyChangeWithRepaint(benchmark::State& state)
     SetMessageHandler({});
 }
 BENCHMARK(BM_KeyChangeWithRepaint)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(300);
+
+// What the user waits for on a desktop: a key press in the key list until
+// the repaint it causes has reached the X server, against the same key press
+// in a bare combo box of the same fifteen keys, in turn, in one run. A grab
+// of one pixel from the server ends each measure: the server answers it only
+// after every drawing request sent before it. Needs an X server
+// (QT_QPA_PLATFORM=xcb). Goal: at most 1.5 times the bare combo box.
+static void BM_KeyPressReachingTheXServer(benchmark::State& state)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+        state.SkipWithError("needs an X server: run with QT_QPA_PLATFORM=xcb and a DISPLAY");
+        return;
+    }
+    SetMessageHandler([](const QString&, bool) { return MessageAnswer::Ok; });
+    CKivra01Doc doc;
+    CKivra01View view;
+    view.SetDocument(&doc);
+    view.OnInitialUpdate();
+    view.show();
+    QComboBox bare;
+    for (int i = 0; i < view.m_cbKey->count(); ++i)
+        bare.addItem(view.m_cbKey->itemText(i));
+    bare.move(view.width() + 40, 0);
+    bare.show();
+    if (!QTest::qWaitForWindowExposed(&view) || !QTest::qWaitForWindowExposed(&bare)) {
+        state.SkipWithError("the windows were not shown");
+        return;
+    }
+    QTest::qWait(200);
+    const auto reachServer = [](QWidget& w) { w.screen()->grabWindow(w.winId(), 0, 0, 1, 1); };
+    const auto press = [](QWidget* pWidget, int nIndex) {
+        QTest::keyClick(pWidget, nIndex % 28 < 14 ? Qt::Key_Down : Qt::Key_Up);
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    };
+    std::vector<double> modora;
+    std::vector<double> reference;
+    QElapsedTimer timer;
+    int n = 0;
+    int nKeyChanges = 0;
+    for (auto _ : state) {
+        const int nKeyBefore = view.State().nKey;
+        timer.start();
+        press(&bare, n);
+        reachServer(bare);
+        reference.push_back(double(timer.nsecsElapsed()) / 1000.0);
+
+        timer.start();
+        press(view.m_cbKey, n);
+        reachServer(view);
+        const double us = double(timer.nsecsElapsed()) / 1000.0;
+        modora.push_back(us);
+        state.SetIterationTime(us / 1e6);
+        nKeyChanges += view.State().nKey != nKeyBefore;
+        ++n;
+    }
+    state.counters["modora_us_median"] = Median(modora);
+    state.counters["bare_combo_us_median"] = Median(reference);
+    state.counters["ratio_of_medians"] = Median(modora) / Median(reference);  // goal: <= 1.5
+    // Every press changed the form's key: the measure is of a key change.
+    state.counters["key_changes"] = nKeyChanges;
+    SetMessageHandler({});
+}
+BENCHMARK(BM_KeyPressReachingTheXServer)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(150);
