@@ -4,15 +4,16 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocalSocket>
 #include <QSocketNotifier>
 #include <QStringDecoder>
 #include <QTimer>
+#include <functional>
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -90,6 +91,148 @@ bool IsStaleSocket(const QByteArray& native)
     ::close(probe);
     return refused;
 }
+
+// Waits until fd is ready for events or the deadline passes.
+bool WaitFor(int fd, short events, const QElapsedTimer& clock, qint64 nDeadlineMs)
+{
+    for (;;) {
+        const qint64 left = nDeadlineMs - clock.elapsed();
+        if (left <= 0)
+            return false;
+        pollfd p{fd, events, 0};
+        const int n = ::poll(&p, 1, int(left));
+        if (n > 0)
+            return true;
+        if (n < 0 && errno != EINTR)
+            return false;
+    }
+}
+
+// Connects fd to addr within the deadline. On failure errno says why.
+bool ConnectWithin(int fd, const sockaddr_un& addr, const QElapsedTimer& clock, qint64 nDeadlineMs)
+{
+    for (;;) {
+        if (::connect(fd, reinterpret_cast<const sockaddr*>(&addr), sizeof addr) == 0)
+            return true;
+        if (errno == EINTR)
+            continue;
+        if (errno == EAGAIN) {
+            // The running program's backlog is full: it is busy, try again.
+            if (clock.elapsed() >= nDeadlineMs) {
+                errno = ETIMEDOUT;
+                return false;
+            }
+            ::poll(nullptr, 0, 10);
+            continue;
+        }
+        if (errno != EINPROGRESS)
+            return false;
+        if (!WaitFor(fd, POLLOUT, clock, nDeadlineMs)) {
+            errno = ETIMEDOUT;
+            return false;
+        }
+        int error = 0;
+        socklen_t len = sizeof error;
+        ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &len);
+        errno = error;
+        return error == 0;
+    }
+}
+
+// Sends all of bytes within the deadline; never raises SIGPIPE.
+bool SendAll(int fd, const QByteArray& bytes, const QElapsedTimer& clock, qint64 nDeadlineMs)
+{
+    qsizetype sent = 0;
+    while (sent < bytes.size()) {
+        const ssize_t n = ::send(fd, bytes.constData() + sent, size_t(bytes.size() - sent), MSG_NOSIGNAL);
+        if (n > 0)
+            sent += n;
+        else if (n < 0 && errno == EINTR)
+            continue;
+        else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            if (!WaitFor(fd, POLLOUT, clock, nDeadlineMs))
+                return false;
+        } else
+            return false;
+    }
+    return true;
+}
+
+// One connection to the running program: a few seconds for one line, which
+// must be an absolute path in UTF-8; it is answered "OK" and closed.
+class CHandOverConnection : public QObject {
+public:
+    CHandOverConnection(int fd, int nTimeoutMs, QObject* pParent, std::function<void(const QString&)> onPath)
+        : QObject(pParent), m_fd(fd), m_onPath(std::move(onPath))
+    {
+        setObjectName(QStringLiteral("handOverConnection"));
+        m_pNotifier = new QSocketNotifier(fd, QSocketNotifier::Read, this);
+        connect(m_pNotifier, &QSocketNotifier::activated, this, [this] { OnReadable(); });
+        auto* deadline = new QTimer(this);
+        deadline->setSingleShot(true);
+        connect(deadline, &QTimer::timeout, this, [this] { End(); });
+        deadline->start(nTimeoutMs);
+    }
+    ~CHandOverConnection() override
+    {
+        delete m_pNotifier;
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+
+private:
+    void OnReadable()
+    {
+        char chunk[1024];
+        for (;;) {
+            const ssize_t n = ::recv(m_fd, chunk, sizeof chunk, 0);
+            if (n > 0) {
+                m_line.append(chunk, n);
+                if (m_line.contains('\n') || m_line.size() > kMaxLine)
+                    break;
+                continue;
+            }
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
+                return;  // more to come
+            End();  // the other end went away, or an error
+            return;
+        }
+        const qsizetype nEnd = m_line.indexOf('\n');
+        if (nEnd < 0 || nEnd > kMaxLine) {
+            End();
+            return;
+        }
+        QStringDecoder decode(QStringDecoder::Utf8);
+        const QString path = decode(m_line.left(nEnd));
+        if (decode.hasError() || !QDir::isAbsolutePath(path)) {
+            End();
+            return;
+        }
+        ::send(m_fd, "OK\n", 3, MSG_NOSIGNAL);
+        End();
+        if (m_onPath)
+            m_onPath(path);
+    }
+
+    // Closes the connection now; the object goes from the event loop.
+    void End()
+    {
+        if (m_fd < 0)
+            return;
+        delete m_pNotifier;
+        m_pNotifier = nullptr;
+        ::close(m_fd);
+        m_fd = -1;
+        deleteLater();
+    }
+
+    int m_fd;
+    QSocketNotifier* m_pNotifier = nullptr;
+    QByteArray m_line;
+    std::function<void(const QString&)> m_onPath;
+};
 }  // namespace
 
 bool IsPrivateFolder(const QString& path, QString* pWhy)
@@ -142,26 +285,44 @@ HandOverResult SendToRunningInstance(const QString& socketPath, const QString& p
         return HandOverResult::NoProgram;
     }
 
-    QLocalSocket socket;
-    socket.connectToServer(socketPath);
-    if (!socket.waitForConnected(kConnectMs)) {
-        const auto error = socket.error();
-        Fail(pWhy, socket.errorString());
-        return error == QLocalSocket::ServerNotFoundError || error == QLocalSocket::ConnectionRefusedError
-                   ? HandOverResult::NoProgram
-                   : HandOverResult::NotReached;
+    sockaddr_un addr{};
+    if (!MakeAddress(QFile::encodeName(socketPath), addr)) {
+        Fail(pWhy, QStringLiteral("%1: the name is too long for a socket").arg(socketPath));
+        return HandOverResult::NoProgram;
     }
-    if (!PeerIsThisUser(int(socket.socketDescriptor()))) {
-        socket.abort();
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    if (fd < 0) {
+        Fail(pWhy, ErrnoText());
+        return HandOverResult::NotReached;
+    }
+    SetDescriptorFlags(fd, true);
+    QElapsedTimer clock;
+    clock.start();
+    if (!ConnectWithin(fd, addr, clock, kConnectMs)) {
+        const int error = errno;
+        Fail(pWhy, QStringLiteral("%1: %2").arg(socketPath, QString::fromLocal8Bit(std::strerror(error))));
+        ::close(fd);
+        return error == ENOENT || error == ECONNREFUSED ? HandOverResult::NoProgram : HandOverResult::NotReached;
+    }
+    if (!PeerIsThisUser(fd)) {
+        ::close(fd);
         Fail(pWhy, QStringLiteral("the program at %1 runs as another user").arg(socketPath));
         return HandOverResult::NoProgram;
     }
-    socket.write(QFileInfo(path).absoluteFilePath().toUtf8() + '\n');
-    QElapsedTimer waited;
-    waited.start();
-    while (!socket.canReadLine() && socket.state() == QLocalSocket::ConnectedState && waited.elapsed() < kAnswerMs)
-        socket.waitForReadyRead(int(kAnswerMs - waited.elapsed()));
-    if (socket.canReadLine() && socket.readLine(16).trimmed() == "OK")
+    // The answer: "OK" and a new line, then the running program closes.
+    QByteArray answer;
+    if (SendAll(fd, QFileInfo(path).absoluteFilePath().toUtf8() + '\n', clock, kAnswerMs)) {
+        while (!answer.contains('\n') && answer.size() < 16 && WaitFor(fd, POLLIN, clock, kAnswerMs)) {
+            char chunk[16];
+            const ssize_t n = ::recv(fd, chunk, sizeof chunk, 0);
+            if (n > 0)
+                answer.append(chunk, n);
+            else if (n == 0 || (errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK))
+                break;
+        }
+    }
+    ::close(fd);
+    if (answer.contains('\n') && answer.left(answer.indexOf('\n')).trimmed() == "OK")
         return HandOverResult::Handed;
     Fail(pWhy, QStringLiteral("the running program did not take the file"));
     return HandOverResult::NotReached;
@@ -181,11 +342,12 @@ CHandOverServer::~CHandOverServer()
     // The connections go while the server they report to is still whole:
     // left to QObject's clean-up, each would tell a half-destroyed server
     // that it closed.
-    const auto sockets = findChildren<QLocalSocket*>(Qt::FindDirectChildrenOnly);
-    for (QLocalSocket* socket : sockets) {
-        socket->disconnect(this);
-        delete socket;
-    }
+    const QObjectList children = this->children();
+    for (QObject* child : children)
+        if (child->objectName() == QLatin1String("handOverConnection")) {
+            child->disconnect(this);
+            delete child;
+        }
 }
 
 bool CHandOverServer::Listen(const QString& socketPath)
@@ -269,46 +431,12 @@ void CHandOverServer::UpdateAccepting()
 
 void CHandOverServer::Adopt(int fd)
 {
-    auto* socket = new QLocalSocket(this);
-    if (!socket->setSocketDescriptor(fd, QLocalSocket::ConnectedState, QIODevice::ReadWrite)) {
-        ::close(fd);
-        delete socket;
-        return;
-    }
+    auto* connection = new CHandOverConnection(fd, m_limits.timeoutMs, this,
+                                               [this](const QString& path) { emit fileHandedOver(path); });
     ++m_nLive;
-    connect(socket, &QObject::destroyed, this, [this] {
+    connect(connection, &QObject::destroyed, this, [this] {
         --m_nLive;
         UpdateAccepting();
-    });
-    connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-    // A connection gets a few seconds for its line, then it is dropped.
-    auto* deadline = new QTimer(socket);
-    deadline->setSingleShot(true);
-    connect(deadline, &QTimer::timeout, socket, [socket] {
-        socket->abort();
-        socket->deleteLater();
-    });
-    deadline->start(m_limits.timeoutMs);
-    connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-        if (!socket->canReadLine()) {
-            if (socket->bytesAvailable() > kMaxLine) {
-                socket->abort();
-                socket->deleteLater();
-            }
-            return;
-        }
-        QByteArray line = socket->readLine(kMaxLine + 1);
-        line.chop(line.endsWith('\n') ? 1 : 0);
-        QStringDecoder decode(QStringDecoder::Utf8);
-        const QString path = decode(line);
-        if (decode.hasError() || !QDir::isAbsolutePath(path)) {
-            socket->abort();
-            socket->deleteLater();
-            return;
-        }
-        socket->write("OK\n");
-        socket->disconnectFromServer();
-        emit fileHandedOver(path);
     });
 }
 

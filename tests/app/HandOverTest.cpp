@@ -244,7 +244,9 @@ TEST_F(App, TheRunningProgramTakesNothingFromAnotherUser)
         sockaddr_un addr = serverAddr;
         if (::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0)
             return 98;
-        if (::write(fd, line.constData(), size_t(line.size())) != line.size())
+        // The server may drop us before the line goes: that is a refusal,
+        // not a reason to die of SIGPIPE.
+        if (::send(fd, line.constData(), size_t(line.size()), MSG_NOSIGNAL) != line.size())
             return 0;  // dropped before the line went
         char buf[16];
         return ReadWithin(fd, buf, sizeof buf, 3000) > 0 ? 1 : 0;  // 1: an answer
