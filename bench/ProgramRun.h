@@ -95,6 +95,18 @@ inline QString InstalledSoundFont(int nIndex)
     return QFile::exists(font) && !QFileInfo(font).isSymLink() ? font : QString();
 }
 
+// The SoundFont a benchmark's argument names, shown as its label; empty,
+// with the benchmark skipped, when it is not installed.
+inline QString SoundFontOfRun(benchmark::State& state)
+{
+    const QString font = InstalledSoundFont(int(state.range(0)));
+    if (font.isEmpty())
+        state.SkipWithError("SoundFont not installed (or a link to another)");
+    else
+        state.SetLabel(QFileInfo(font).fileName().toStdString());
+    return font;
+}
+
 // min, median and max of the values, as counters named prefix_min ...
 inline void ReportSpread(benchmark::State& state, const std::string& prefix, std::vector<double> values)
 {

@@ -15,12 +15,9 @@
 
 static void BM_ResidentMemoryAfterStart(benchmark::State& state)
 {
-    const QString font = InstalledSoundFont(int(state.range(0)));
-    if (font.isEmpty()) {
-        state.SkipWithError("SoundFont not installed (or a link to another)");
+    const QString font = SoundFontOfRun(state);
+    if (font.isEmpty())
         return;
-    }
-    state.SetLabel(QFileInfo(font).fileName().toStdString());
     const CProgramFolder folder;
     const QString wav = folder.FilePath(QStringLiteral("out.wav"));
     const QStringList arguments = {"--soundfont", font, "--audio-driver", "file", "--audio-file", wav};

@@ -29,6 +29,18 @@ void SetUpFullNeck(CGuitarNeck& neck)
     neck.AllNotesOn();
 }
 
+// The neck's panel in a form as wide as the panel plus its margins, below
+// the form's controls, in the proportions of the form's own panel (590 x 160).
+CRect PanelOfWidth(int nWidth)
+{
+    return {12, 215, 12 + nWidth, 215 + nWidth * 160 / 590};
+}
+
+QImage FormImageFor(const CRect& rc)
+{
+    return QImage(rc.right + 12, rc.bottom + 12, QImage::Format_RGB32);
+}
+
 void BM_DrawNeckFull(benchmark::State& state)
 {
     CGuitarNeck neck;
@@ -49,10 +61,8 @@ void BM_DrawNeckInWindow(benchmark::State& state)
 {
     CGuitarNeck neck;
     SetUpFullNeck(neck);
-    const int nWidth = int(state.range(0));
-    const int nHeight = nWidth * 160 / 590;
-    const CRect rc{12, 215, 12 + nWidth, 215 + nHeight};
-    QImage image(nWidth + 24, 215 + nHeight + 12, QImage::Format_RGB32);
+    const CRect rc = PanelOfWidth(int(state.range(0)));
+    QImage image = FormImageFor(rc);
     for (auto _ : state) {
         QPainter painter(&image);
         CDrawSurface dc(&painter);
@@ -69,10 +79,8 @@ void BM_DrawNeckAfterColourChange(benchmark::State& state)
 {
     CGuitarNeck neck;
     SetUpFullNeck(neck);
-    const int nWidth = int(state.range(0));
-    const int nHeight = nWidth * 160 / 590;
-    const CRect rc{12, 215, 12 + nWidth, 215 + nHeight};
-    QImage image(nWidth + 24, 215 + nHeight + 12, QImage::Format_RGB32);
+    const CRect rc = PanelOfWidth(int(state.range(0)));
+    QImage image = FormImageFor(rc);
     COLORREF cr = 0x800000;
     for (auto _ : state) {
         cr = cr + 1 > 0xFFFFFF ? 0x800000 : cr + 1;

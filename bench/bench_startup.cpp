@@ -32,12 +32,9 @@ double SpawnToFirstPaintMs(const CProgramFolder& folder, const QString& program,
 
 static void BM_StartToFirstPaint(benchmark::State& state)
 {
-    const QString font = InstalledSoundFont(int(state.range(0)));
-    if (font.isEmpty()) {
-        state.SkipWithError("SoundFont not installed (or a link to another)");
+    const QString font = SoundFontOfRun(state);
+    if (font.isEmpty())
         return;
-    }
-    state.SetLabel(QFileInfo(font).fileName().toStdString());
     const CProgramFolder folder;
     const double dLoadBefore = LoadAverage();
     std::vector<double> modora, bare, ratio;

@@ -16,7 +16,6 @@
 #include "app/Preferences.h"
 #include "document/Kivra01Doc.h"
 #include "patterns/Placement.h"
-#include "platform/MessageBox.h"
 #include "platform/SafeFile.h"
 #include "playback/SoundList.h"
 #include "theory/Intervals.h"

@@ -12,6 +12,7 @@
 
 #include "document/Kivra01Doc.h"
 #include "support/OnsetMeasure.h"
+#include "support/ProgramEnvironment.h"
 #include "ui/Kivra01View.h"
 
 namespace {
@@ -71,15 +72,9 @@ TEST(PlayOption, TheRecordedNotesKeepTheGrid)
     ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
     settings.write(doc.Serialize());
     settings.close();
-    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("run")));
-    QFile::setPermissions(dir.filePath(QStringLiteral("run")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
     QProcess modora;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir.filePath(QStringLiteral("run")));
-    modora.setProcessEnvironment(env);
+    modora.setProcessEnvironment(ProgramEnvironment(dir));
     modora.setWorkingDirectory(dir.path());
     modora.start(QStringLiteral(MODORA_BINARY), {"--play", "--audio-driver", "file", "--audio-file", wav,
                                                 "--soundfont", kTimGM6mb, kvr});

@@ -14,6 +14,8 @@
 #include <condition_variable>
 #include <mutex>
 
+#include "support/ProgramEnvironment.h"
+
 namespace {
 
 constexpr std::uint32_t kNylonGuitar = 0x18C0;
@@ -148,15 +150,11 @@ TEST(SynthModule, WithoutItsModuleTheProgramRunsSilentWithOneLine)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString program = dir.filePath(QStringLiteral("bin/modora"));
-    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("bin")) && QDir(dir.path()).mkdir(QStringLiteral("run")));
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("bin")));
     ASSERT_TRUE(QFile::copy(QStringLiteral(MODORA_BINARY), program));
-    QFile::setPermissions(dir.filePath(QStringLiteral("run")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
     QProcess modora;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir.filePath(QStringLiteral("run")));
+    QProcessEnvironment env = ProgramEnvironment(dir);
     env.insert(QStringLiteral("MODORA_QUIT_AFTER_FIRST_PAINT"), QStringLiteral("1"));
     modora.setProcessEnvironment(env);
     modora.setWorkingDirectory(dir.path());
