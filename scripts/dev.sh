@@ -37,7 +37,9 @@ configure_and_build() {
 }
 
 # Every test again under AddressSanitizer and UndefinedBehaviorSanitizer;
-# any report fails the run.
+# any report fails the run. Allocation stacks are unwound in full, as in the
+# fuzz stage: Debian's Qt keeps no frame pointers, and a stack cut at the
+# first Qt frame can neither match a suppression nor say where it leaked.
 sanitizer_tests() {
     local dir="$here/build-asan"
     if [ ! -f "$dir/build.ninja" ]; then
@@ -47,7 +49,7 @@ sanitizer_tests() {
     cmake --build "$dir"
     (cd "$dir" &&
         ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1 \
-        LSAN_OPTIONS=suppressions="$here/scripts/lsan.supp":print_suppressions=0 \
+        LSAN_OPTIONS=suppressions="$here/scripts/lsan.supp":print_suppressions=0:fast_unwind_on_malloc=0 \
         UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
         QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 600)
 }
