@@ -75,6 +75,8 @@ public:
     void OnTimer();
     void OnReleasedCaptureTempo();
     void OnChangeTempo();
+    // Enter in the tempo edit, or the edit losing the focus.
+    void OnTempoEditFinished();
     void OnSelendokSound();
     void RestartStepClock();
 
