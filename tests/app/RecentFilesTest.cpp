@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QMenu>
 #include <gtest/gtest.h>
+#include <string>
 
 #include "app/AppFixture.h"
 #include "app/RecentFiles.h"
@@ -60,8 +61,8 @@ TEST(RecentFileMenu, LongPathsAreShortenedWhereAFolderEnds)
         CRecentFileList list;
         list.Add(QString::fromUtf8(c.path));
         const ShownText shown = Shown(list.MenuText(0));
-        EXPECT_EQ(shown.text, QStringLiteral("1 ") + QString::fromUtf8(c.shown));
-        EXPECT_EQ(shown.shortcuts, QStringLiteral("1"));
+        EXPECT_EQ(shown.text.toStdString(), std::string("1 ") + c.shown);
+        EXPECT_EQ(shown.shortcuts.toStdString(), "1");
         // Every folder shown is a whole folder of the path.
         const QStringList parts = QString::fromUtf8(c.path).split(QLatin1Char('/'));
         const QStringList shownParts = QString::fromUtf8(c.shown).split(QLatin1Char('/'));
@@ -78,8 +79,8 @@ TEST(RecentFileMenu, EachEntryHasItsOwnNumberAsShortcut)
         list.Add(QString::fromUtf8(path));
     for (int n = 0; n < list.Size(); ++n) {
         const ShownText shown = Shown(list.MenuText(n));
-        EXPECT_EQ(shown.text, QStringLiteral("%1 /a/%1.kvr").arg(n + 1));
-        EXPECT_EQ(shown.shortcuts, QString::number(n + 1));
+        EXPECT_EQ(shown.text.toStdString(), QStringLiteral("%1 /a/%1.kvr").arg(n + 1).toStdString());
+        EXPECT_EQ(shown.shortcuts.toStdString(), std::to_string(n + 1));
     }
 }
 
@@ -100,7 +101,7 @@ TEST_F(App, ARecentFileWithAnAmpersandIsShownAsNamedAndOpensWhenChosen)
     ASSERT_NE(entry, nullptr);
     const ShownText shown = Shown(entry->text());
     EXPECT_TRUE(shown.text.endsWith(QLatin1String("/Tom & Jerry.kvr"))) << shown.text.toStdString();
-    EXPECT_EQ(shown.shortcuts, QStringLiteral("2"));
+    EXPECT_EQ(shown.shortcuts.toStdString(), "2");
 
     m_messages.clear();
     entry->trigger();
