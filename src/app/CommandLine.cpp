@@ -23,6 +23,7 @@
 #include "theory/ScaleCatalogue.h"
 #include "patterns/FormState.h"
 #include "ui/PrintLayout.h"
+#include "ui/ScaleInfoText.h"
 
 namespace {
 constexpr int kStatusRefused = 1;
@@ -401,17 +402,12 @@ QString Describe(const BatchChoice& c, const CKivra01Doc& doc)
 // (a full disk, a closed pipe).
 bool PrintScaleInfo(const FormState& s, QString& reason)
 {
-    const int k = s.nKey;
-    const int t = s.nScaleType;
-    std::vector<std::string> lines = {GetKeyNotesLine(k, t) + "\t" + GetKeyNote(k, t, 0), GetIntervalsLine(t) + "\t1",
-                                      GetStepsLine(t)};
-    // A mode of the major scale other than Ionian follows from its own key note.
-    if (const int m = IntervalRootMode(s); t == 0 && m > 0 && m < kNumModes)
-        lines.insert(lines.end(), {GetModeTitle(k, m), GetModeNotesLine(k, m), GetModeIntervalsLine(k, m),
-                                   GetModeStepsLine(m)});
+    // The window's lines; a mode of the major scale other than Ionian adds
+    // its own, from its own key note.
+    const QStringList lines = BuildScaleInfoText(s.nKey, s.nScaleType, IntervalRootMode(s)).Lines();
     errno = 0;
-    for (const std::string& line : lines)
-        if (std::printf("%s\n", line.c_str()) < 0)
+    for (const QString& line : lines)
+        if (std::printf("%s\n", line.toUtf8().constData()) < 0)
             break;
     if (std::fflush(stdout) == 0 && !std::ferror(stdout))
         return true;

@@ -187,6 +187,10 @@ void CKivra01App::StartPreferences()
             GetView()->SetPracticeAids(m_prefs.bLeftHanded, m_prefs.bIntervalLabels);
         });
     }
+    connect(view, &CKivra01View::scaleInfoModeLinesToggled, this, [this](bool bOn) {
+        m_prefs.bScaleInfoModeLines = bOn;
+        m_prefs.Write(*m_pSettings);
+    });
     StartPlayPractice();
 }
 

@@ -45,6 +45,7 @@ void Preferences::Read(QSettings& settings)
     t.nPassesPerStep = ReadNumber(settings, kTrainerPasses, SpeedTrainer::kMinPasses, SpeedTrainer::kMaxPasses,
                                   d.trainer.nPassesPerStep);
     t.nMaxBpm = ReadNumber(settings, kTrainerMax, 40, 600, d.trainer.nMaxBpm);
+    bScaleInfoModeLines = ReadSwitch(settings, kScaleInfoModeLines, defaults.bScaleInfoModeLines);
     settings.endGroup();
 }
 
@@ -61,5 +62,6 @@ void Preferences::Write(QSettings& settings) const
     settings.setValue(QLatin1String(kTrainerStep), practice.trainer.nStepBpm);
     settings.setValue(QLatin1String(kTrainerPasses), practice.trainer.nPassesPerStep);
     settings.setValue(QLatin1String(kTrainerMax), practice.trainer.nMaxBpm);
+    settings.setValue(QLatin1String(kScaleInfoModeLines), bScaleInfoModeLines);
     settings.endGroup();
 }

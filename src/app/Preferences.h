@@ -1,11 +1,12 @@
 #pragma once
 // The program's own preferences, beside the settings document: what the
-// program can do beyond the settings file, each off by default. They live
-// in the profile's "Preferences" group (the profile that also keeps the
-// recent-file list), are read once at start, are handed to the view, the
-// printout and the exports like the document, and change only through
-// their menu items and the command line. The 100-byte settings file knows
-// nothing of them.
+// program can do beyond the settings file, each off by default but the
+// mode's lines in Scale Info. They live in the profile's "Preferences"
+// group (the profile that also keeps the recent-file list), are read once
+// at start, are handed to the view, the printout and the exports like the
+// document, and change only through their menu items, the Scale Info
+// window's check box and the command line. The 100-byte settings file
+// knows nothing of them.
 #include "playback/Practice.h"
 
 class QSettings;
@@ -45,4 +46,10 @@ struct Preferences {
     static constexpr const char* kTrainerPasses = "TrainerPassesPerStep";
     static constexpr const char* kTrainerMax = "TrainerMaxBpm";
     PlayPractice practice;
+
+    // The Scale Info window's check box: the lines of the shown mode below
+    // the scale's three lines. On by default, as the window showed them
+    // before it had the box.
+    static constexpr const char* kScaleInfoModeLines = "ScaleInfoModeLines";
+    bool bScaleInfoModeLines = true;
 };

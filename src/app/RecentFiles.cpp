@@ -64,14 +64,29 @@ void CRecentFileList::Remove(const QString& path)
     m_aPaths.removeAll(Normalised(path));
 }
 
+QString AbbreviatedPath(const QString& path, int nMax)
+{
+    if (path.size() <= nMax)
+        return path;
+    const QChar sep = QDir::separator();
+    const qsizetype nLast = path.lastIndexOf(sep);
+    const QString file = path.mid(nLast + 1);
+    if (file.size() > nMax)
+        return file.left(nMax);
+    // The folders before the name, cut only where a folder ends: the most
+    // leading folders that fit, then "..." for the rest.
+    const QString folders = nLast > 0 ? path.left(nLast) : QString();
+    const QString tail = sep + QStringLiteral("...") + sep + file;
+    for (qsizetype i = folders.lastIndexOf(sep); i >= 0; i = i > 0 ? folders.lastIndexOf(sep, i - 1) : -1)
+        if (i + tail.size() <= nMax)
+            return folders.left(i) + tail;
+    return file;
+}
+
 QString CRecentFileList::MenuText(int n) const
 {
-    QString name = QDir::toNativeSeparators(m_aPaths.value(n));
-    if (name.size() > 30) {
-        // Keep the file's own name and as much of its folder as fits.
-        const QString file = QFileInfo(name).fileName();
-        name = file.size() + 4 >= 30 ? file.left(30) : QStringLiteral("...") + name.right(27);
-    }
+    QString name = AbbreviatedPath(QDir::toNativeSeparators(m_aPaths.value(n)), kMenuTextLength);
+    // A "&" in a name is a character of it, not the item's shortcut.
     name.replace(QLatin1Char('&'), QStringLiteral("&&"));
     return QStringLiteral("&%1 %2").arg(n + 1).arg(name);
 }

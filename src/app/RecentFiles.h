@@ -6,6 +6,13 @@
 
 class QSettings;
 
+// How a path is shown in at most nMax characters: the path itself when it
+// fits. Otherwise the file's name stays whole behind as many leading
+// folders as fit, "..." standing for the folders left out
+// ("/home/.../lesson-5.kvr"); a name that does not fit even so stands
+// alone, and a name longer than nMax is cut at its end.
+QString AbbreviatedPath(const QString& path, int nMax);
+
 class CRecentFileList {
 public:
     static constexpr int kSize = 4;
@@ -26,8 +33,9 @@ public:
     QString operator[](int n) const { return n >= 0 && n < Size() ? m_aPaths[n] : QString(); }
     const QStringList& Paths() const { return m_aPaths; }
 
-    // The menu text of entry n: "&1 name", the name shortened to 30
-    // characters.
+    // The menu text of entry n: "&1 name", the name shortened to
+    // kMenuTextLength characters (see AbbreviatedPath).
+    static constexpr int kMenuTextLength = 30;
     QString MenuText(int n) const;
 
 private:

@@ -232,6 +232,7 @@ void CKivra01View::CreateControls()
     connect(m_btnAllNotesOff, &QPushButton::clicked, this, &CKivra01View::OnAllNotesOff);
     connect(m_btnAllNotesOn, &QPushButton::clicked, this, &CKivra01View::OnAllNotesOn);
     connect(m_edTempo, &QLineEdit::textEdited, this, &CKivra01View::OnChangeTempo);
+    connect(m_edTempo, &QLineEdit::editingFinished, this, &CKivra01View::OnTempoEditFinished);
     // The slider and the sound list keep the state whichever way they move.
     connect(m_slTempo, &QSlider::valueChanged, this, [this](int nBPM) { m_state.nBPM = nBPM; });
     connect(m_cbSound, &QComboBox::currentIndexChanged, this, [this](int nSound) { m_state.nSound = nSound; });

@@ -75,6 +75,8 @@ public:
     void OnTimer();
     void OnReleasedCaptureTempo();
     void OnChangeTempo();
+    // Enter in the tempo edit, or the edit losing the focus.
+    void OnTempoEditFinished();
     void OnSelendokSound();
     void RestartStepClock();
 
@@ -83,6 +85,7 @@ public:
     void OnViewScaleInfo();
     void UpdateScaleInfo();
     void OnScaleInfoClosed();
+    void OnScaleInfoModeLines(bool bOn);
     CScaleInfoDialog* ScaleInfoDialog() const { return m_pScaleInfoDlg; }
 
     // Practice aids from the program's preferences, not the settings file:
@@ -173,6 +176,9 @@ signals:
     void postOpenFirstRecentFile();
     // The "All Scale Notes" check mark changed.
     void showInactiveChanged(bool bShown);
+    // The user switched the mode's lines of Scale Info on or off; the
+    // program keeps the choice in its preferences.
+    void scaleInfoModeLinesToggled(bool bOn);
 
 protected:
     void paintEvent(QPaintEvent* pEvent) override;

@@ -1,13 +1,11 @@
 #include "ui/ScaleInfoDialog.h"
 
+#include <QCheckBox>
 #include <QEvent>
 #include <QLabel>
 #include <QMainWindow>
 #include <QPainter>
-
-#include "theory/Intervals.h"
-#include "theory/NoteNames.h"
-#include "theory/ScaleCatalogue.h"
+#include <QSignalBlocker>
 
 namespace {
 // The window's place and client size in dialog units; the place is taken
@@ -16,8 +14,8 @@ constexpr int kTemplateX = 350;
 constexpr int kTemplateY = 10;
 constexpr int kTemplateWidth = 372;
 constexpr int kTemplateHeight = 113;
-// Room for the mode's four lines below the three.
-constexpr int kModeLinesHeight = 58;
+// Room for the mode's four lines below the three and the check box.
+constexpr int kModeLinesHeight = 74;
 
 // Screen position of the owner's client area: below a main window's menu
 // bar, which is not part of it; the toolbar is.
@@ -49,24 +47,6 @@ QPoint ScaledOrigin(const CDialogUnits& units, QPoint at)
 }
 }  // namespace
 
-ScaleInfoText BuildScaleInfoText(int nKey, int nScaleType, int nMode)
-{
-    const QChar tab(QLatin1Char('\t'));
-    ScaleInfoText text{
-        QString::fromStdString(GetKeyNotesLine(nKey, nScaleType)) + tab +
-            QString::fromStdString(GetKeyNote(nKey, nScaleType, 0)),
-        QString::fromStdString(GetIntervalsLine(nScaleType)) + tab + QStringLiteral("1"),
-        QString::fromStdString(GetStepsLine(nScaleType)),
-    };
-    if (nScaleType == 0 && nMode > 0 && nMode < kNumModes) {
-        text.strModeTitle = QString::fromStdString(GetModeTitle(nKey, nMode));
-        text.strModeNotes = QString::fromStdString(GetModeNotesLine(nKey, nMode));
-        text.strModeIntervals = QString::fromStdString(GetModeIntervalsLine(nKey, nMode));
-        text.strModeSteps = QString::fromStdString(GetModeStepsLine(nMode));
-    }
-    return text;
-}
-
 CScaleInfoDialog::CScaleInfoDialog(QWidget* pOwner) : QDialog(pOwner)
 {
     setWindowTitle(QStringLiteral("Scale Info"));
@@ -75,6 +55,16 @@ CScaleInfoDialog::CScaleInfoDialog(QWidget* pOwner) : QDialog(pOwner)
     m_stKeyNotes = MakeLabel(m_layout, this, QStringLiteral("Key Notes:"), 7, 14, 36, 10);
     m_stIntervals = MakeLabel(m_layout, this, QStringLiteral("Intervals:"), 7, 44, 35, 9);
     MakeLabel(m_layout, this, QStringLiteral("Steps:"), 7, 72, 35, 9);
+    // Below the three lines, inside the window's own size, so that it stays
+    // where it is when the mode's lines come and go.
+    m_chkModeLines = new QCheckBox(QStringLiteral("Show the &mode's lines"), this);
+    m_chkModeLines->setChecked(true);
+    m_chkModeLines->setWhatsThis(
+        QStringLiteral("With the Major scale type in a mode other than Ionian, shows below the three lines the mode "
+                       "itself from its own key note: its name, its notes up to its octave, its intervals and its "
+                       "steps. Off, the window shows the three lines of the scale alone."));
+    m_layout.Add(m_chkModeLines, 7, 97, 150, 10);
+    connect(m_chkModeLines, &QCheckBox::toggled, this, &CScaleInfoDialog::modeLinesToggled);
     LayOutDialog();
 }
 
@@ -125,6 +115,12 @@ void CScaleInfoDialog::OnScaleInfoUpdate(const ScaleInfoText& text)
     if (bModeBefore != !m_strModeTitle.isEmpty())
         LayOutDialog();
     update();
+}
+
+void CScaleInfoDialog::SetModeLinesChecked(bool bOn)
+{
+    const QSignalBlocker quiet(m_chkModeLines);
+    m_chkModeLines->setChecked(bOn);
 }
 
 void CScaleInfoDialog::done(int nResult)

@@ -9,27 +9,10 @@
 
 #include "platform/DrawSurface.h"
 #include "ui/DialogUnits.h"
+#include "ui/ScaleInfoText.h"
 
+class QCheckBox;
 class QLabel;
-
-// The three lines the window draws, in this order, and below them the lines
-// of the mode shown, empty unless a mode of the major scale other than
-// Ionian is.
-struct ScaleInfoText {
-    QString strKeyNotes;
-    QString strIntervals;
-    QString strSteps;
-    QString strModeTitle;
-    QString strModeNotes;
-    QString strModeIntervals;
-    QString strModeSteps;
-};
-
-// The lines for key nKey and scale type nScaleType: the notes with the tonic
-// again as the octave, the intervals closed by "1", and the steps; with
-// Major and a mode other than Ionian, that mode from its own key note:
-// heading ("D Dorian"), notes, intervals and steps.
-ScaleInfoText BuildScaleInfoText(int nKey, int nScaleType, int nMode = 0);
 
 class CScaleInfoDialog : public QDialog {
     Q_OBJECT
@@ -38,10 +21,10 @@ public:
     // was made for: key notes, intervals, steps. The steps start further
     // right so that each stands between its notes.
     static constexpr std::array<QPoint, 3> kLineOrigins{QPoint(100, 23), QPoint(100, 70), QPoint(125, 115)};
-    // The mode's heading, notes, intervals and steps below them, in the
-    // same columns.
-    static constexpr std::array<QPoint, 4> kModeLineOrigins{QPoint(100, 160), QPoint(100, 190),
-                                                            QPoint(100, 220), QPoint(125, 250)};
+    // The mode's heading, notes, intervals and steps below them and the
+    // check box that switches them, in the same columns.
+    static constexpr std::array<QPoint, 4> kModeLineOrigins{QPoint(100, 186), QPoint(100, 216),
+                                                            QPoint(100, 246), QPoint(125, 276)};
     // Where line nLine starts in a dialog font of these units.
     static QPoint LineOrigin(const CDialogUnits& units, size_t nLine);
     static QPoint ModeLineOrigin(const CDialogUnits& units, size_t nLine);
@@ -58,6 +41,8 @@ public:
 
     // New lines from the view; the window repaints with them.
     void OnScaleInfoUpdate(const ScaleInfoText& text);
+    // The check box of the mode's lines, set by the view without a signal.
+    void SetModeLinesChecked(bool bOn);
 
     // A single blank until first set.
     QString m_strKeyNotes = QStringLiteral(" ");
@@ -71,8 +56,12 @@ public:
 
     QLabel* m_stKeyNotes;
     QLabel* m_stIntervals;
+    // Off, the window shows the three lines alone, whatever the mode.
+    QCheckBox* m_chkModeLines;
 
 signals:
+    // The user switched the mode's lines on or off.
+    void modeLinesToggled(bool bOn);
     // The user closed the window (close box or Escape); the view forgets it.
     void closed();
 

@@ -1,6 +1,8 @@
 // The view's side of the neck configuration dialog and the Scale Info window.
+#include <QCheckBox>
 #include <algorithm>
 
+#include "app/Preferences.h"
 #include "document/Kivra01Doc.h"
 #include "neck/NeckMarking.h"
 #include "ui/DlgConfig.h"
@@ -81,6 +83,13 @@ void CKivra01View::OnConfigureGuitarNeck()
     RefreshNeck();
 }
 
+// The lines for the current selection; the mode's lines only while the
+// window's check box (before it opens: the preference) asks for them.
+static ScaleInfoText ScaleInfoFor(const FormState& state, bool bModeLines)
+{
+    return BuildScaleInfoText(state.nKey, state.nScaleType, bModeLines ? IntervalRootMode(state) : 0);
+}
+
 void CKivra01View::OnViewScaleInfo()
 {
     if (m_pScaleInfoDlg) {
@@ -92,8 +101,11 @@ void CKivra01View::OnViewScaleInfo()
     auto* pDlg = new CScaleInfoDialog(window());
     pDlg->setFont(font());
     connect(pDlg, &CScaleInfoDialog::closed, this, &CKivra01View::OnScaleInfoClosed);
+    connect(pDlg, &CScaleInfoDialog::modeLinesToggled, this, &CKivra01View::OnScaleInfoModeLines);
     m_pScaleInfoDlg = pDlg;
-    pDlg->OnScaleInfoUpdate(BuildScaleInfoText(m_state.nKey, m_state.nScaleType, IntervalRootMode(m_state)));
+    const bool bModeLines = !m_pPrefs || m_pPrefs->bScaleInfoModeLines;
+    pDlg->SetModeLinesChecked(bModeLines);
+    pDlg->OnScaleInfoUpdate(ScaleInfoFor(m_state, bModeLines));
     pDlg->MoveToTemplatePosition();
     pDlg->show();
 }
@@ -104,7 +116,14 @@ void CKivra01View::UpdateScaleInfo()
 {
     if (!m_pScaleInfoDlg)
         return;
-    m_pScaleInfoDlg->OnScaleInfoUpdate(BuildScaleInfoText(m_state.nKey, m_state.nScaleType, IntervalRootMode(m_state)));
+    m_pScaleInfoDlg->OnScaleInfoUpdate(ScaleInfoFor(m_state, m_pScaleInfoDlg->m_chkModeLines->isChecked()));
+}
+
+void CKivra01View::OnScaleInfoModeLines(bool bOn)
+{
+    if (m_pScaleInfoDlg)
+        m_pScaleInfoDlg->OnScaleInfoUpdate(ScaleInfoFor(m_state, bOn));
+    emit scaleInfoModeLinesToggled(bOn);
 }
 
 void CKivra01View::OnScaleInfoClosed()

@@ -146,6 +146,15 @@ void CKivra01View::OnChangeTempo()
         RestartStepClock();
 }
 
+// Typing ignores a number below 40 (it may be the start of a longer one).
+// Once the user is done with the box, such a text would claim a tempo the
+// player does not play: the box shows the tempo in use again.
+void CKivra01View::OnTempoEditFinished()
+{
+    if (ReadDecimal(m_edTempo->text()) < kMinTempo)
+        m_edTempo->setText(QString::number(m_slTempo->value()));
+}
+
 void CKivra01View::OnSelendokSound()
 {
     m_Neck.SetInstrument(SoundProgramByte(m_state.nSound));

@@ -2,6 +2,7 @@
 // items, kept in the profile's "Preferences" group, read again at the next
 // start and used by the printout.
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QMenu>
 #include <QSettings>
@@ -11,6 +12,7 @@
 #include "app/AppFixture.h"
 #include "app/MainFrame.h"
 #include "app/Preferences.h"
+#include "ui/ScaleInfoDialog.h"
 
 TEST_F(App, PrintPreferencesAreOffUntilTheirMenuItemsAreCheckedAndThenKept)
 {
@@ -72,4 +74,42 @@ TEST_F(App, StoredPreferencesThatAreNotSwitchesKeepTheDefaults)
     prefs.Read(profile);
     EXPECT_FALSE(prefs.bGroupSheetInCurrentKey);
     EXPECT_TRUE(prefs.bPrintHeadings);
+}
+
+// The Scale Info window's check box: on at first, kept in the profile when
+// the user switches it, and the next window (in this run or the next) opens
+// as it was left.
+TEST_F(App, TheScaleInfoModeLinesSwitchIsKept)
+{
+    CKivra01App& app = Run();
+    EXPECT_TRUE(app.GetPreferences().bScaleInfoModeLines);
+    CKivra01View* view = app.GetView();
+    view->m_cbMode->setCurrentIndex(1);  // Dorian
+    view->OnSelendokMode();
+    app.GetMainFrame()->m_actScaleInfo->trigger();
+    CScaleInfoDialog* pDlg = view->ScaleInfoDialog();
+    ASSERT_NE(pDlg, nullptr);
+    EXPECT_TRUE(pDlg->m_chkModeLines->isChecked());
+    EXPECT_EQ(pDlg->m_strModeTitle, QStringLiteral("D Dorian"));
+    pDlg->m_chkModeLines->click();
+    EXPECT_FALSE(app.GetPreferences().bScaleInfoModeLines);
+    {
+        QSettings profile(m_dir.filePath("profile.ini"), QSettings::IniFormat);
+        EXPECT_EQ(profile.value("Preferences/ScaleInfoModeLines").toString(), "false");
+    }
+    pDlg->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    app.GetMainFrame()->m_actScaleInfo->trigger();
+    pDlg = view->ScaleInfoDialog();
+    ASSERT_NE(pDlg, nullptr);
+    EXPECT_FALSE(pDlg->m_chkModeLines->isChecked());
+    EXPECT_TRUE(pDlg->m_strModeTitle.isEmpty());
+
+    m_answer = MessageAnswer::No;
+    ASSERT_TRUE(Close());
+    CKivra01App& again = Run();
+    EXPECT_FALSE(again.GetPreferences().bScaleInfoModeLines);
+    again.GetMainFrame()->m_actScaleInfo->trigger();
+    ASSERT_NE(again.GetView()->ScaleInfoDialog(), nullptr);
+    EXPECT_FALSE(again.GetView()->ScaleInfoDialog()->m_chkModeLines->isChecked());
 }

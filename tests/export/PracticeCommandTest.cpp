@@ -43,7 +43,7 @@ TEST(PracticeCommand, ScaleInfoPrintsTheModesLinesAfterTheThree)
     const batchtest::RunResult r = RunModora({"--scale-info", "--key", "C", "--mode", "Dorian"});
     ASSERT_EQ(r.nStatus, 0) << r.err.toStdString();
     EXPECT_EQ(r.out, QStringLiteral("C\tD\tE\tF\tG\tA\tB\tC\n1\t2\t3\t4\t5\t6\t7\t1\nW\tW\tH\tW\tW\tW\tH\n"
-                                    "D Dorian\nD\tE\tF\tG\tA\tB\tC\n1\t2\tb3\t4\t5\t6\tb7\nW\tH\tW\tW\tW\tH\tW\n"));
+                                    "D Dorian\nD\tE\tF\tG\tA\tB\tC\tD\n1\t2\tb3\t4\t5\t6\tb7\t1\nW\tH\tW\tW\tW\tH\tW\n"));
     // Ionian and the other scale types print the three lines alone.
     const batchtest::RunResult ionian = RunModora({"--scale-info", "--key", "C", "--mode", "Ionian"});
     EXPECT_EQ(ionian.out.count(QLatin1Char('\n')), 3);

@@ -1,6 +1,8 @@
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSlider>
+#include <functional>
 
 #include "support/ViewFixture.h"
 
@@ -154,6 +156,56 @@ TEST_F(Player, TypedTempos)
     v.m_edTempo->setText(QStringLiteral("120"));  // the program's own text changes nothing
     EXPECT_EQ(v.m_slTempo->value(), 600);
     EXPECT_EQ(v.m_edTempo->maxLength(), 3);
+}
+
+// A text the player ignores leaves the box when the user is done with it:
+// Enter or leaving the box shows the tempo in use again. A text the player
+// took stays as typed.
+TEST_F(Player, AnIgnoredTypedTempoGivesWayToTheTempoInUse)
+{
+    CKivra01View& v = Start();
+    v.show();
+    QApplication::setActiveWindow(&v);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&v));
+    v.m_slTempo->setValue(600);
+    v.OnReleasedCaptureTempo();
+    v.OnPlay();
+    const std::pair<const char*, std::function<void()>> endings[] = {
+        {"Enter", [&v] { QTest::keyClick(v.m_edTempo, Qt::Key_Return); }},
+        {"Enter on the keypad", [&v] { QTest::keyClick(v.m_edTempo, Qt::Key_Enter, Qt::KeypadModifier); }},
+        {"focus to another control", [&v] { v.m_cbSound->setFocus(); }},
+    };
+    for (const auto& [szHow, end] : endings) {
+        SCOPED_TRACE(szHow);
+        for (const char* szIgnored : {"10", "", "abc", "-72"}) {
+            SCOPED_TRACE(szIgnored);
+            v.m_edTempo->setFocus();
+            // Erased and typed as the user does, key by key.
+            v.m_edTempo->selectAll();
+            QTest::keyClick(v.m_edTempo, Qt::Key_Backspace);
+            QTest::keyClicks(v.m_edTempo, QString::fromLatin1(szIgnored));
+            EXPECT_EQ(v.m_edTempo->text(), QString::fromLatin1(szIgnored));  // while typing, as typed
+            end();
+            EXPECT_EQ(v.m_edTempo->text(), "600");
+            EXPECT_EQ(v.m_slTempo->value(), 600);
+            EXPECT_EQ(v.m_nStepMs, 100u);
+        }
+    }
+    // "7" on the way to "72" still gives 72, which then stays.
+    v.m_edTempo->setFocus();
+    Type(QStringLiteral("7"));
+    EXPECT_EQ(v.m_edTempo->text(), "7");
+    Type(QStringLiteral("72"));
+    QTest::keyClick(v.m_edTempo, Qt::Key_Return);
+    EXPECT_EQ(v.m_edTempo->text(), "72");
+    EXPECT_EQ(v.m_slTempo->value(), 72);
+    EXPECT_EQ(v.m_nStepMs, 833u);
+    EXPECT_EQ(m_doc.m_nBPM, 72);
+    // Typed back down to an ignored "7": the tempo in use, 72, comes back.
+    QTest::keyClick(v.m_edTempo, Qt::Key_Backspace);
+    EXPECT_EQ(v.m_edTempo->text(), "7");
+    v.m_cbSound->setFocus();
+    EXPECT_EQ(v.m_edTempo->text(), "72");
 }
 
 TEST_F(Player, ANewPatternStopsANewKeyHaltsAndTheSliderResumes)

@@ -35,8 +35,8 @@ TEST_F(PracticeAidsTest, ScaleInfoAddsTheModesLinesBelowTheThree)
     EXPECT_EQ(pDlg->m_strIntervals, QStringLiteral("1\t2\t3\t4\t5\t6\t7\t1"));
     EXPECT_EQ(pDlg->m_strSteps, QStringLiteral("W\tW\tH\tW\tW\tW\tH"));
     EXPECT_EQ(pDlg->m_strModeTitle, QStringLiteral("D Dorian"));
-    EXPECT_EQ(pDlg->m_strModeNotes, QStringLiteral("D\tE\tF\tG\tA\tB\tC"));
-    EXPECT_EQ(pDlg->m_strModeIntervals, QStringLiteral("1\t2\tb3\t4\t5\t6\tb7"));
+    EXPECT_EQ(pDlg->m_strModeNotes, QStringLiteral("D\tE\tF\tG\tA\tB\tC\tD"));
+    EXPECT_EQ(pDlg->m_strModeIntervals, QStringLiteral("1\t2\tb3\t4\t5\t6\tb7\t1"));
     EXPECT_EQ(pDlg->m_strModeSteps, QStringLiteral("W\tH\tW\tW\tW\tH\tW"));
     EXPECT_GT(pDlg->height(), nHeight);
     // Back to Ionian, and with any other scale type, the window is as it was.

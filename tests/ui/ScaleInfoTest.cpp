@@ -1,5 +1,6 @@
 // The Scale Info window opened, updated and closed through the view.
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QImage>
@@ -160,6 +161,92 @@ TEST_F(ScaleInfoTest, BelongsToTheMainWindowAtItsPlaceInTheClientArea)
     EXPECT_FALSE(pDlg->isModal());
     const QPoint client = frame.mapToGlobal(QPoint(0, frame.menuBar()->geometry().bottom() + 1));
     EXPECT_EQ(pDlg->pos(), client + QPoint(DluX(350), DluY(10)));
+}
+
+bool HasInk(const QImage& image, int x0, int x1, int y0, int y1);
+
+QStringList Entries(const QString& line)
+{
+    return line.split(QLatin1Char('\t'));
+}
+
+// The mode's notes and intervals end on its octave, as the scale's own lines
+// do, and its steps are as many as the scale's, the last one up to that
+// octave.
+TEST_F(ScaleInfoTest, TheModesLinesEndOnItsOctaveAsTheScalesLinesDo)
+{
+    struct ModeCase {
+        int nKey, nMode;
+        QString title, notes, intervals, steps;
+    };
+    const ModeCase cases[] = {
+        {0, 1, "D Dorian", "D E F G A B C D", "1 2 b3 4 5 6 b7 1", "W H W W W H W"},
+        {1, 3, "C Lydian", "C D E F# G A B C", "1 2 3 #4 5 6 7 1", "W W W H W W H"},
+        {8, 6, "E Locrian", "E F G A Bb C D E", "1 b2 b3 4 b5 b6 b7 1", "H W W H W W W"},
+    };
+    m_pView->OnViewScaleInfo();
+    CScaleInfoDialog* pDlg = m_pView->ScaleInfoDialog();
+    ASSERT_NE(pDlg, nullptr);
+    for (const ModeCase& c : cases) {
+        SCOPED_TRACE(c.title.toStdString());
+        ChooseKey(c.nKey);
+        ChooseMode(c.nMode);
+        EXPECT_EQ(pDlg->m_strModeTitle, c.title);
+        EXPECT_EQ(Entries(pDlg->m_strModeNotes).join(' '), c.notes);
+        EXPECT_EQ(Entries(pDlg->m_strModeIntervals).join(' '), c.intervals);
+        EXPECT_EQ(Entries(pDlg->m_strModeSteps).join(' '), c.steps);
+        // Written as the lines above them: as many entries, the octave last.
+        const QStringList notes = Entries(pDlg->m_strModeNotes);
+        EXPECT_EQ(notes.size(), Entries(pDlg->m_strKeyNotes).size());
+        EXPECT_EQ(notes.first(), notes.last());
+        EXPECT_EQ(Entries(pDlg->m_strModeIntervals).size(), Entries(pDlg->m_strIntervals).size());
+        EXPECT_EQ(Entries(pDlg->m_strModeIntervals).last(), QStringLiteral("1"));
+        EXPECT_EQ(Entries(pDlg->m_strModeSteps).size(), Entries(pDlg->m_strSteps).size());
+    }
+}
+
+// The check box below the three lines: on at first; off, the window is the
+// specified one, the three lines alone at the template's size, whatever the
+// mode; on again, the mode's lines are back.
+TEST_F(ScaleInfoTest, TheModesLinesCanBeSwitchedOff)
+{
+    m_pView->OnViewScaleInfo();
+    CScaleInfoDialog* pDlg = m_pView->ScaleInfoDialog();
+    ASSERT_NE(pDlg, nullptr);
+    const int nThreeLines = pDlg->height();
+    QCheckBox* pBox = pDlg->m_chkModeLines;
+    ASSERT_NE(pBox, nullptr);
+    EXPECT_TRUE(pBox->isChecked());
+    EXPECT_TRUE(pBox->isVisible());
+    EXPECT_FALSE(pBox->whatsThis().isEmpty());
+    EXPECT_LE(pBox->geometry().bottom(), DluY(113));
+    std::vector<bool> toggles;
+    QObject::connect(m_pView.get(), &CKivra01View::scaleInfoModeLinesToggled,
+                     [&toggles](bool bOn) { toggles.push_back(bOn); });
+
+    ChooseMode(1);  // Dorian
+    EXPECT_FALSE(pDlg->m_strModeTitle.isEmpty());
+    EXPECT_GT(pDlg->height(), nThreeLines);
+
+    QTest::mouseClick(pBox, Qt::LeftButton, {}, QPoint(4, pBox->height() / 2));
+    EXPECT_FALSE(pBox->isChecked());
+    ExpectLines(kCMajorNotes, kMajorIntervals, kMajorSteps);
+    for (const QString* p : {&pDlg->m_strModeTitle, &pDlg->m_strModeNotes, &pDlg->m_strModeIntervals,
+                             &pDlg->m_strModeSteps})
+        EXPECT_TRUE(p->isEmpty());
+    EXPECT_EQ(pDlg->height(), nThreeLines);
+    // Nothing is drawn below the check box.
+    const QImage image = pDlg->grab().toImage();
+    EXPECT_FALSE(HasInk(image, 0, image.width(), pBox->geometry().bottom() + 2, image.height()));
+    // Off stays off through later changes.
+    ChooseMode(3);
+    ChooseKey(1);
+    EXPECT_TRUE(pDlg->m_strModeTitle.isEmpty());
+
+    QTest::mouseClick(pBox, Qt::LeftButton, {}, QPoint(4, pBox->height() / 2));
+    EXPECT_EQ(pDlg->m_strModeTitle, QStringLiteral("C Lydian"));
+    EXPECT_GT(pDlg->height(), nThreeLines);
+    EXPECT_EQ(toggles, (std::vector<bool>{false, true}));
 }
 
 // Whether any pixel of the band is dark, as text is.
