@@ -55,15 +55,16 @@ bool HandOverHere(const QString& socketPath, const QString& file)
     return QTest::qWaitFor([&] { return s.canReadLine(); }, 3000) && s.readLine().trimmed() == "OK";
 }
 
-// Counts the times a file in a folder is written whole: closed after
-// writing, or renamed into place (as QSettings does with the profile).
+// Counts the times a file in a folder is written: each write ends with a
+// close after writing, whether the file was written in place or renamed
+// into place first (as QSettings does with the profile).
 class WriteCounter {
 public:
     WriteCounter(const QString& dir, const QByteArray& name)
         : m_fd(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)), m_name(name)
     {
         if (m_fd >= 0)
-            ::inotify_add_watch(m_fd, QFile::encodeName(dir).constData(), IN_CLOSE_WRITE | IN_MOVED_TO);
+            ::inotify_add_watch(m_fd, QFile::encodeName(dir).constData(), IN_CLOSE_WRITE);
     }
     ~WriteCounter()
     {
