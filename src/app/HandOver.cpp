@@ -5,9 +5,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSocketNotifier>
-#include <QStringDecoder>
 #include <QTimer>
 #include <functional>
+
+#include "platform/SafeFile.h"
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
@@ -21,8 +22,11 @@
 #endif
 
 namespace {
-// A path is one line; anything longer is not one of ours.
-constexpr qint64 kMaxLine = 8192;
+// A path goes as its bytes, as the file system has them, after their count
+// in four bytes (most significant first): a name may hold a new line, or
+// bytes that are not UTF-8. A longer name than this is not one of ours.
+constexpr qint64 kMaxPathBytes = 8192;
+constexpr int kCountBytes = 4;
 constexpr int kConnectMs = 1000;
 // The running program answers from its event loop, which a long job may hold.
 constexpr int kAnswerMs = 5000;
@@ -158,8 +162,8 @@ bool SendAll(int fd, const QByteArray& bytes, const QElapsedTimer& clock, qint64
     return true;
 }
 
-// One connection to the running program: a few seconds for one line, which
-// must be an absolute path in UTF-8; it is answered "OK" and closed.
+// One connection to the running program: a few seconds for one path, which
+// must be absolute; it is answered "OK" and closed.
 class CHandOverConnection : public QObject {
 public:
     CHandOverConnection(int fd, int nTimeoutMs, QObject* pParent, std::function<void(const QString&)> onPath)
@@ -187,8 +191,9 @@ private:
         for (;;) {
             const ssize_t n = ::recv(m_fd, chunk, sizeof chunk, 0);
             if (n > 0) {
-                m_line.append(chunk, n);
-                if (m_line.contains('\n') || m_line.size() > kMaxLine)
+                m_message.append(chunk, n);
+                if (m_message.size() >= kCountBytes && (Count() > kMaxPathBytes ||
+                                                        m_message.size() >= kCountBytes + Count()))
                     break;
                 continue;
             }
@@ -199,17 +204,14 @@ private:
             End();  // the other end went away, or an error
             return;
         }
-        const qsizetype nEnd = m_line.indexOf('\n');
-        if (nEnd < 0 || nEnd > kMaxLine) {
+        // No file name holds a zero byte; an empty or relative one is none
+        // of ours.
+        const QByteArray bytes = m_message.mid(kCountBytes, Count());
+        if (Count() == 0 || Count() > kMaxPathBytes || !bytes.startsWith('/') || bytes.contains('\0')) {
             End();
             return;
         }
-        QStringDecoder decode(QStringDecoder::Utf8);
-        const QString path = decode(m_line.left(nEnd));
-        if (decode.hasError() || !QDir::isAbsolutePath(path)) {
-            End();
-            return;
-        }
+        const QString path = LocalPathFromBytes(bytes);
         ::send(m_fd, "OK\n", 3, MSG_NOSIGNAL);
         End();
         if (m_onPath)
@@ -228,9 +230,18 @@ private:
         deleteLater();
     }
 
+    // The count of the path's bytes, from the message's first four.
+    qint64 Count() const
+    {
+        qint64 n = 0;
+        for (int i = 0; i < kCountBytes; ++i)
+            n = n << 8 | quint8(m_message[i]);
+        return n;
+    }
+
     int m_fd;
     QSocketNotifier* m_pNotifier = nullptr;
-    QByteArray m_line;
+    QByteArray m_message;
     std::function<void(const QString&)> m_onPath;
 };
 }  // namespace
@@ -285,6 +296,11 @@ HandOverResult SendToRunningInstance(const QString& socketPath, const QString& p
         return HandOverResult::NoProgram;
     }
 
+    const QByteArray message = HandOverMessage(path);
+    if (message.isEmpty()) {
+        Fail(pWhy, QStringLiteral("the name is too long to hand over"));
+        return HandOverResult::NotReached;
+    }
     sockaddr_un addr{};
     if (!MakeAddress(QFile::encodeName(socketPath), addr)) {
         Fail(pWhy, QStringLiteral("%1: the name is too long for a socket").arg(socketPath));
@@ -311,7 +327,7 @@ HandOverResult SendToRunningInstance(const QString& socketPath, const QString& p
     }
     // The answer: "OK" and a new line, then the running program closes.
     QByteArray answer;
-    if (SendAll(fd, QFileInfo(path).absoluteFilePath().toUtf8() + '\n', clock, kAnswerMs)) {
+    if (SendAll(fd, message, clock, kAnswerMs)) {
         while (!answer.contains('\n') && answer.size() < 16 && WaitFor(fd, POLLIN, clock, kAnswerMs)) {
             char chunk[16];
             const ssize_t n = ::recv(fd, chunk, sizeof chunk, 0);
@@ -470,6 +486,17 @@ void CHandOverServer::UpdateAccepting() {}
 void CHandOverServer::Adopt(int) {}
 
 #endif
+
+QByteArray HandOverMessage(const QString& path)
+{
+    const QByteArray bytes = LocalPathBytes(AbsoluteLocalPath(path));
+    if (bytes.size() > kMaxPathBytes || bytes.contains('\0'))
+        return {};
+    QByteArray message(kCountBytes, '\0');
+    for (int i = 0; i < kCountBytes; ++i)
+        message[i] = char(quint8(bytes.size() >> (8 * (kCountBytes - 1 - i))));
+    return message + bytes;
+}
 
 QString DefaultHandOverSocket(QString* pWhy)
 {

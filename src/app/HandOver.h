@@ -2,6 +2,7 @@
 // A second start with a file hands the file to the program already running
 // for the same user, over a local socket in a folder that only this user can
 // reach. Each side checks that the other end is the same user.
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 
@@ -29,17 +30,22 @@ enum class HandOverResult {
     NotReached,  // a program answered but did not take the file
 };
 
+// What goes over the socket for path (made absolute): the count of its
+// bytes in four bytes, most significant first, then the bytes of the name
+// as the file system has them. Empty for a name too long to hand over.
+QByteArray HandOverMessage(const QString& path);
+
 // Hands path (made absolute) to the program listening at socketPath.
 HandOverResult SendToRunningInstance(const QString& socketPath, const QString& path, QString* pWhy = nullptr);
 
 struct HandOverLimits {
-    int timeoutMs = 3000;     // a connection that sends no line within this is dropped
+    int timeoutMs = 3000;     // a connection that sends no path within this is dropped
     int maxConnections = 8;   // connections served at once; more wait in the backlog
     int retryAcceptMs = 250;  // pause after a failed accept (no descriptors left)
 };
 
-// The running program's end: takes one line, an absolute path in UTF-8, from
-// each connection of this user and answers "OK".
+// The running program's end: takes one path (see HandOverMessage) from each
+// connection of this user and answers "OK".
 class CHandOverServer : public QObject {
     Q_OBJECT
 public:

@@ -8,11 +8,14 @@
 #include <QSettings>
 #include <QTimer>
 #include <QWhatsThis>
+#include <sys/stat.h>
+#include <utility>
 
 #include "app/AboutDlg.h"
 #include "app/HelpWindow.h"
 #include "app/MainFrame.h"
 #include "platform/MessageBox.h"
+#include "platform/SafeFile.h"
 #include "ui/DlgSpeedTrainer.h"
 #include "ui/Kivra01View.h"
 
@@ -20,6 +23,8 @@ namespace {
 const char* const kFileFilter = "Kivra Files (*.kvr);;All Files (*.*)";
 // How long start-up waits for the first paint before it goes on without it.
 constexpr int kFirstPaintWaitMs = 1000;
+// The names a report of many refused hand-overs lists; the rest are counted.
+constexpr int kNamesListed = 5;
 
 QString SamePathKey(const QString& path)
 {
@@ -227,6 +232,10 @@ void CKivra01App::OnSpeedTrainer()
 
 void CKivra01App::AfterRecentChange()
 {
+    if (m_bHoldRecentChanges) {
+        m_bRecentChangeHeld = true;
+        return;
+    }
     if (m_pFrame)
         m_pFrame->UpdateRecentFileMenu(m_recent);
     if (!m_pSettings)
@@ -267,10 +276,12 @@ bool CKivra01App::TryOpenDocumentFile(const QString& path, QString* pWhy)
     if (!SaveModified())
         return false;
     if (!m_doc.OnOpenDocument(path, pWhy)) {
-        if (!QFileInfo(path).isFile()) {
-            m_recent.Remove(path);
+        // A file that is gone leaves the list; the name is looked up by its
+        // own bytes, which may not be UTF-8.
+        struct stat st {};
+        const bool bGone = ::stat(LocalPathBytes(path).constData(), &st) != 0 || !S_ISREG(st.st_mode);
+        if (bGone && m_recent.Remove(path))
             AfterRecentChange();
-        }
         return false;
     }
     m_recent.Add(m_doc.GetPathName());
@@ -381,7 +392,8 @@ void CKivra01App::HandOver(const QString& path)
 // configuration dialog, a file dialog): the file would replace the document
 // that window works on. They wait, and then open one after the other; those
 // that cannot be opened are reported together, so a flood of them gives one
-// message rather than a stack of boxes.
+// message rather than a stack of boxes, and the recent list they change is
+// shown and stored once, not once for each file.
 void CKivra01App::ProcessHandOvers()
 {
     if (m_bHandlingHandOvers || m_handOvers.isEmpty())
@@ -398,19 +410,31 @@ void CKivra01App::ProcessHandOvers()
     // Files handed over while a save prompt or a message of this loop is
     // open join the queue and are taken by the next round.
     while (!m_handOvers.isEmpty()) {
-        QStringList refused;
-        while (!m_handOvers.isEmpty()) {
+        QStringList refused;  // the reasons, each starting with its file's name
+        QStringList names;
+        int nRefused = 0;
+        const QStringList round = std::exchange(m_handOvers, {});
+        m_bHoldRecentChanges = true;
+        for (const QString& path : round) {
             QString why;
-            if (!TryOpenDocumentFile(m_handOvers.takeFirst(), &why) && !why.isEmpty())
+            if (TryOpenDocumentFile(path, &why) || why.isEmpty())
+                continue;
+            if (++nRefused <= kNamesListed) {
                 refused << why;
+                names << path;
+            }
         }
-        if (refused.size() == 1)
+        m_bHoldRecentChanges = false;
+        if (std::exchange(m_bRecentChangeHeld, false))
+            AfterRecentChange();
+        if (nRefused == 1) {
             AfxMessageBox(refused.first(), m_pFrame.get());
-        else if (refused.size() > 1)
-            AfxMessageBox(QStringLiteral("%1 files could not be opened. The first:\n%2")
-                              .arg(refused.size())
-                              .arg(refused.first()),
-                          m_pFrame.get());
+        } else if (nRefused > 1) {
+            QString text = QStringLiteral("%1 files could not be opened:\n%2").arg(nRefused).arg(names.join('\n'));
+            if (nRefused > kNamesListed)
+                text += QStringLiteral("\nand %1 more.").arg(nRefused - kNamesListed);
+            AfxMessageBox(text + QStringLiteral("\n\nThe first:\n") + refused.first(), m_pFrame.get());
+        }
     }
     m_bHandlingHandOvers = false;
 }

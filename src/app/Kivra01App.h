@@ -60,7 +60,8 @@ public:
     // document. A failure is reported in a message box.
     bool OpenDocumentFile(const QString& path);
     // A file handed over by a second start. It waits while a message box or
-    // any modal dialog is open; then the waiting files open one at a time.
+    // any modal dialog is open; then the waiting files open one at a time,
+    // those that cannot be opened reported together in one message.
     void HandOver(const QString& path);
     int WaitingHandOvers() const { return int(m_handOvers.size()); }
     CHandOverServer* GetHandOverServer() const { return m_pServer; }
@@ -109,6 +110,10 @@ private:
     QStringList m_handOvers;
     QTimer* m_pHandOverTimer;
     bool m_bHandlingHandOvers = false;
+    // While a round of hand-overs runs, changes of the recent list only
+    // mark it; the menu and the profile follow once, at the round's end.
+    bool m_bHoldRecentChanges = false;
+    bool m_bRecentChangeHeld = false;
     bool m_bRunning = false;
     // Until the first paint the recent list is not stored and the first
     // recent file not opened; both are done right after it.

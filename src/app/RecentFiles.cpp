@@ -59,9 +59,9 @@ void CRecentFileList::Remove(int nIndex)
         m_aPaths.removeAt(nIndex);
 }
 
-void CRecentFileList::Remove(const QString& path)
+bool CRecentFileList::Remove(const QString& path)
 {
-    m_aPaths.removeAll(Normalised(path));
+    return m_aPaths.removeAll(Normalised(path)) > 0;
 }
 
 QString AbbreviatedPath(const QString& path, int nMax)

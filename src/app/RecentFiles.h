@@ -26,7 +26,8 @@ public:
     // Puts a path at the head, removing an older copy and the oldest entry.
     void Add(const QString& path);
     void Remove(int nIndex);
-    void Remove(const QString& path);
+    // True if the path was in the list.
+    bool Remove(const QString& path);
 
     int Size() const { return int(m_aPaths.size()); }
     bool IsEmpty() const { return m_aPaths.isEmpty(); }

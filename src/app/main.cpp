@@ -80,8 +80,8 @@ int main(int argc, char** argv)
         switch (SendToRunningInstance(socketPath, file, &why)) {
         case HandOverResult::Handed: return 0;
         case HandOverResult::NotReached:
-            std::fprintf(stderr, "modora: the running Modora did not take %s: %s\n", qPrintable(file),
-                         qPrintable(why));
+            std::fprintf(stderr, "modora: the running Modora did not take %s: %s\n", LocalPathBytes(file).constData(),
+                         LocalPathBytes(why).constData());
             return 1;
         case HandOverResult::NoProgram: break;
         }

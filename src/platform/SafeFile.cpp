@@ -1,6 +1,7 @@
 #include "platform/SafeFile.h"
 
 #include <QDir>
+#include <QList>
 #include <QRandomGenerator>
 #include <cerrno>
 #include <climits>
@@ -65,18 +66,109 @@ QString Reason(int error)
     return qt_error_string(error);
 }
 
-// Where the bytes go: the target of a symbolic link, so that the link stays.
-QByteArray FinalTarget(const QByteArray& path)
+// The calls that end a write; tests replace them to make them fail.
+SafeFileEndCalls g_endCalls{&::fsync, &::close};
+
+constexpr int kMaxLinks = 40;  // as the kernel's own limit
+
+// A link in a folder that anyone may write to and whose sticky bit keeps
+// names to their owners (/tmp) is followed only when it belongs to this
+// user or to the folder's owner. The kernel applies this rule to the links
+// it follows (fs.protected_symlinks); the links resolved here get it too,
+// whether or not the system has it switched on.
+bool MayFollow(const QByteArray& folder, const struct stat& link)
 {
-    struct stat st {};
-    if (::lstat(path.constData(), &st) != 0 || !S_ISLNK(st.st_mode))
-        return path;
-    char* real = ::realpath(path.constData(), nullptr);
-    if (!real)
-        return path;  // a dangling link is replaced by the file
-    QByteArray target(real);
-    std::free(real);
-    return target;
+    struct stat dir {};
+    if (::stat(folder.isEmpty() ? "/" : folder.constData(), &dir) != 0)
+        return false;
+    const bool bShared = (dir.st_mode & S_ISVTX) && (dir.st_mode & S_IWOTH);
+    return !bShared || link.st_uid == ::geteuid() || link.st_uid == dir.st_uid;
+}
+
+QByteArray Joined(const QByteArray& folder, const QByteArray& name)
+{
+    return folder + '/' + name;
+}
+
+// Where the bytes go: every link on the way resolved, so that a link to the
+// file stays a link. A link that ends nowhere is replaced by the file. False
+// with errno set, or with *pRefused naming a link that may not be followed.
+bool FinalTarget(const QByteArray& path, QByteArray& target, QByteArray* pRefused)
+{
+    QByteArray absolute = path;
+    if (!absolute.startsWith('/')) {
+        char cwd[PATH_MAX];
+        if (!::getcwd(cwd, sizeof cwd))
+            return false;
+        absolute = Joined(QByteArray(cwd), path);
+    }
+    // The components still to walk, the next one last.
+    QList<QByteArray> todo;
+    for (const QByteArray& part : absolute.split('/'))
+        todo.prepend(part);
+    QByteArray resolved;  // no links in it; empty for the root
+    QByteArray lastLink;  // the link the last component came through
+    int nLinks = 0;
+    while (!todo.isEmpty()) {
+        const QByteArray part = todo.takeLast();
+        if (part.isEmpty() || part == ".")
+            continue;
+        if (part == "..") {
+            resolved.truncate(qMax<qsizetype>(resolved.lastIndexOf('/'), 0));
+            continue;
+        }
+        const QByteArray next = Joined(resolved, part);
+        struct stat st {};
+        if (::lstat(next.constData(), &st) != 0) {
+            // The file is new, or its folder missing: what follows is
+            // taken as it stands, and the write says why it fails.
+            if (!lastLink.isEmpty() && errno == ENOENT) {
+                target = lastLink;  // a dangling link: the file replaces it
+                return true;
+            }
+            target = next;
+            while (!todo.isEmpty())
+                target = Joined(target, todo.takeLast());
+            return true;
+        }
+        if (!S_ISLNK(st.st_mode)) {
+            resolved = next;
+            continue;
+        }
+        if (++nLinks > kMaxLinks) {
+            errno = ELOOP;
+            return false;
+        }
+        if (!MayFollow(resolved, st)) {
+            if (pRefused)
+                *pRefused = next;
+            return false;
+        }
+        QByteArray link(qMax<qsizetype>(st.st_size, 0) + 1, '\0');
+        ssize_t n = ::readlink(next.constData(), link.data(), size_t(link.size()));
+        // A link that grew since lstat: read it once more with room to spare.
+        if (n >= link.size()) {
+            link.resize(PATH_MAX);
+            n = ::readlink(next.constData(), link.data(), size_t(link.size()));
+        }
+        if (n < 0)
+            return false;
+        if (n == 0 || n >= link.size()) {
+            errno = ENAMETOOLONG;
+            return false;
+        }
+        link.truncate(n);
+        // Once the last component is a link, all that is left belongs to it.
+        if (todo.isEmpty() && lastLink.isEmpty())
+            lastLink = next;
+        if (link.startsWith('/'))
+            resolved.clear();
+        const QList<QByteArray> parts = link.split('/');
+        for (auto it = parts.rbegin(); it != parts.rend(); ++it)
+            todo.append(*it);
+    }
+    target = resolved.isEmpty() ? QByteArray("/") : resolved;
+    return true;
 }
 
 // Creates a new file of its own beside the target; -1 with errno set on
@@ -195,7 +287,13 @@ bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* 
     };
     if (path.isEmpty())
         return fail(Reason(ENOENT));
-    const QByteArray target = FinalTarget(LocalPathBytes(path));
+    QByteArray target;
+    QByteArray refused;
+    if (!FinalTarget(LocalPathBytes(path), target, &refused))
+        return fail(refused.isEmpty()
+                        ? Reason(errno)
+                        : QStringLiteral("%1 is another user's symbolic link in a shared folder, not followed")
+                              .arg(LocalPathFromBytes(refused)));
     struct stat old {};
     const bool bExists = ::stat(target.constData(), &old) == 0;
     if (!bExists && errno != ENOENT)
@@ -217,9 +315,12 @@ bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* 
     if (error == 0 && bExists && ::fchmod(fd, old.st_mode & 07777) != 0)
         error = errno;
     // A full disk may show only when the data reaches it.
-    if (error == 0 && ::fsync(fd) != 0)
+    if (error == 0 && g_endCalls.sync(fd) != 0)
         error = errno;
-    if (::close(fd) != 0 && error == 0 && errno != EINTR)
+    // A close can report a write the disk refused late (on a network file
+    // system, or a quota); after an interruption the descriptor is gone all
+    // the same and the data went through fsync above.
+    if (g_endCalls.close(fd) != 0 && error == 0 && errno != EINTR)
         error = errno;
     if (error == 0 && ::rename(temp.constData(), target.constData()) != 0)
         error = errno;
@@ -229,6 +330,11 @@ bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* 
     }
     SyncFolderOf(target);
     return true;
+}
+
+void SetSafeFileEndCallsForTests(const SafeFileEndCalls* pCalls)
+{
+    g_endCalls = pCalls ? *pCalls : SafeFileEndCalls{&::fsync, &::close};
 }
 
 ReadOutcome ReadRegularFile(const QString& path, int nMaxBytes, QByteArray* pBytes, QString* pReason)

@@ -20,9 +20,18 @@ QString LocalFileName(const QString& path);
 // target, every write and the final flush to the disk are checked, and only
 // then is it renamed into place, so a failure (a full disk among others)
 // leaves an existing file byte for byte. A symbolic link is followed and
-// stays. On failure *pReason is the system's reason, e.g. "No space left
-// on device".
+// stays, except another user's link in a folder anyone may write to with
+// the sticky bit set (/tmp), which is refused as the kernel refuses it. On
+// failure *pReason is the system's reason, e.g. "No space left on device".
 bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* pReason);
+
+// The two calls that end a write, for tests that make them fail as a
+// failing disk would; nullptr puts back the system's fsync and close.
+struct SafeFileEndCalls {
+    int (*sync)(int fd);
+    int (*close)(int fd);
+};
+void SetSafeFileEndCallsForTests(const SafeFileEndCalls* pCalls);
 
 // How reading a small file ended.
 enum class ReadOutcome { Ok, NotFound, NotRegular, CannotOpen, CannotRead };

@@ -10,9 +10,12 @@
 #include <cerrno>
 #include <cstring>
 #include <functional>
+#include <utility>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
+#include <QSettings>
+#include <sys/inotify.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -22,6 +25,7 @@
 
 #include "app/AppFixture.h"
 #include "app/HandOver.h"
+#include "platform/SafeFile.h"
 #include "support/AsNobody.h"
 #include "app/MainFrame.h"
 #include "ui/DlgConfig.h"
@@ -29,6 +33,15 @@
 namespace {
 using usertest::AsNobody;
 using usertest::kNobody;
+
+// What a second start sends for a name: the count of its bytes in four
+// bytes, most significant first, then the bytes.
+QByteArray Message(const QByteArray& name)
+{
+    const quint32 n = quint32(name.size());
+    const char count[4] = {char(n >> 24), char(n >> 16), char(n >> 8), char(n)};
+    return QByteArray(count, 4) + name;
+}
 
 // Hands a path over from this very process: the running program's side
 // answers from the event loop, so the reply is awaited while events run.
@@ -38,9 +51,52 @@ bool HandOverHere(const QString& socketPath, const QString& file)
     s.connectToServer(socketPath);
     if (!QTest::qWaitFor([&] { return s.state() == QLocalSocket::ConnectedState; }, 3000))
         return false;
-    s.write(file.toUtf8() + '\n');
+    s.write(Message(QFile::encodeName(file)));
     return QTest::qWaitFor([&] { return s.canReadLine(); }, 3000) && s.readLine().trimmed() == "OK";
 }
+
+// Counts the times a file in a folder is written: each write ends with a
+// close after writing, whether the file was written in place or renamed
+// into place first (as QSettings does with the profile).
+class WriteCounter {
+public:
+    WriteCounter(const QString& dir, const QByteArray& name)
+        : m_fd(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)), m_name(name)
+    {
+        if (m_fd >= 0)
+            ::inotify_add_watch(m_fd, QFile::encodeName(dir).constData(), IN_CLOSE_WRITE);
+    }
+    ~WriteCounter()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    WriteCounter(const WriteCounter&) = delete;
+    WriteCounter& operator=(const WriteCounter&) = delete;
+
+    bool IsWatching() const { return m_fd >= 0; }
+    // The writes since the last call; a lost count (the queue overflowed)
+    // counts as very many.
+    int Take()
+    {
+        alignas(inotify_event) char buf[65536];
+        for (ssize_t n; (n = ::read(m_fd, buf, sizeof buf)) > 0;)
+            for (ssize_t at = 0; at < n;) {
+                const auto* e = reinterpret_cast<const inotify_event*>(buf + at);
+                if (e->mask & IN_Q_OVERFLOW)
+                    m_nWrites += 1000000;
+                else if (e->len > 0 && m_name == e->name)
+                    ++m_nWrites;
+                at += ssize_t(sizeof(inotify_event) + e->len);
+            }
+        return std::exchange(m_nWrites, 0);
+    }
+
+private:
+    int m_fd;
+    QByteArray m_name;
+    int m_nWrites = 0;
+};
 
 mode_t ModeOf(const QString& path)
 {
@@ -283,10 +339,79 @@ TEST_F(App, RefusedHandOversAreReportedOnceEachRoundWithoutNesting)
     EXPECT_EQ(deepest, 1);
     EXPECT_EQ(waitingDuringFirstBox, 30);
     EXPECT_EQ(m_messages[0], Path("missing.kvr") + "\nCannot find this file.");
-    EXPECT_TRUE(m_messages[1].startsWith("30 files could not be opened.")) << m_messages[1].toStdString();
+    EXPECT_TRUE(m_messages[1].startsWith("30 files could not be opened:")) << m_messages[1].toStdString();
     EXPECT_TRUE(m_messages[1].contains(Path("gone.kvr")));
     EXPECT_EQ(app.WaitingHandOvers(), 0);
     EXPECT_EQ(app.GetDocument().GetTitle(), "Untitled");
+}
+
+// Thousands of missing files handed over behind an open message: when it
+// closes, one message names the first few and counts the rest, and the
+// recent list they shorten is stored once, not once for each file.
+TEST_F(App, AFloodOfMissingFilesBehindAMessageIsReportedAndStoredOnce)
+{
+    constexpr int kFlood = 3000;
+    CKivra01App& app = Run({}, true);
+    for (const char* name : {"a.kvr", "b.kvr", "c.kvr", "d.kvr"}) {
+        WriteSettings(Path(name), CKivra01Doc());
+        ASSERT_TRUE(app.OpenDocumentFile(Path(name)));
+    }
+    // b and c go; the recent list still names them.
+    QFile::remove(Path("b.kvr"));
+    QFile::remove(Path("c.kvr"));
+    WriteCounter profileWrites(m_dir.path(), "profile.ini");
+    ASSERT_TRUE(profileWrites.IsWatching()) << std::strerror(errno);
+    profileWrites.Take();
+
+    QStringList flood;
+    for (int i = 0; i < kFlood - 2; ++i)
+        flood << Path("gone-%1.kvr").arg(i, 4, 10, QLatin1Char('0'));
+    flood.insert(100, Path("b.kvr"));
+    flood.insert(2000, Path("c.kvr"));
+    m_messages.clear();
+    int nWritesUnderBox = -1;
+    QElapsedTimer sinceClosed;
+    qint64 nMsToReport = -1;
+    SetMessageHandler([&](const QString& text, bool) {
+        m_messages << text;
+        if (m_messages.size() == 1) {
+            for (const QString& path : flood)
+                app.HandOver(path);
+            Settle();
+            nWritesUnderBox = profileWrites.Take();
+            sinceClosed.start();
+        } else if (m_messages.size() == 2) {
+            nMsToReport = sinceClosed.elapsed();
+        }
+        return MessageAnswer::Ok;
+    });
+    ASSERT_TRUE(HandOverHere(m_socketPath, Path("refused.kvr")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_messages.size() == 2; }, 10000));
+    Settle();
+    const int nWritesAfter = profileWrites.Take();
+    EXPECT_EQ(nWritesUnderBox, 0);
+    EXPECT_LE(nWritesAfter, 2);
+    EXPECT_GE(nWritesAfter, 1);
+    ASSERT_EQ(m_messages.size(), 2);
+    EXPECT_EQ(m_messages[0], Path("refused.kvr") + "\nCannot find this file.");
+    const QStringList lines = m_messages[1].split('\n');
+    const QStringList expected = {"3000 files could not be opened:",
+                                  Path("gone-0000.kvr"),
+                                  Path("gone-0001.kvr"),
+                                  Path("gone-0002.kvr"),
+                                  Path("gone-0003.kvr"),
+                                  Path("gone-0004.kvr"),
+                                  "and 2995 more."};
+    EXPECT_EQ(lines.mid(0, expected.size()), expected) << m_messages[1].toStdString();
+    EXPECT_EQ(app.WaitingHandOvers(), 0);
+    // The stored list lost the two files that went, and nothing else.
+    QSettings profile(m_dir.filePath("profile.ini"), QSettings::IniFormat);
+    EXPECT_EQ(profile.value("Recent File List/File1").toString(), Path("d.kvr"));
+    EXPECT_EQ(profile.value("Recent File List/File2").toString(), Path("a.kvr"));
+    EXPECT_FALSE(profile.contains("Recent File List/File3"));
+    EXPECT_EQ(app.GetRecentFiles().Paths(), (QStringList{Path("d.kvr"), Path("a.kvr")}));
+    // What took the time is measured by the benchmark; here only a figure.
+    RecordProperty("ms_from_close_to_report", int(nMsToReport));
 }
 
 // Any message box holds hand-overs back, whoever opened it.
@@ -414,6 +539,74 @@ TEST_F(App, AFailedAcceptKeepsTheProgramListening)
     WriteSettings(Path("lesson.kvr"), CKivra01Doc());
     EXPECT_TRUE(HandOverHere(m_socketPath, Path("lesson.kvr")));
     EXPECT_TRUE(QTest::qWaitFor([&] { return app.GetDocument().GetTitle() == "lesson.kvr"; }, 3000));
+}
+
+// A name goes over as its bytes: one with a new line, or with a byte that is
+// not UTF-8 (a Latin-1 name), opens that very file, never the file whose
+// name it would be cut or mended to, which lies beside as a decoy. A name
+// too long to hand over is refused with a message that names it.
+TEST_F(App, ASecondStartHandsOverTheNameByteForByte)
+{
+    const QByteArray dir = QFile::encodeName(m_dir.path());
+    auto write = [&](const QByteArray& name, int nKey) {
+        CKivra01Doc doc;
+        doc.m_nKey = nKey;
+        const QByteArray bytes = doc.Serialize();
+        const int fd = ::open((dir + '/' + name).constData(), O_CREAT | O_WRONLY | O_TRUNC, 0600);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::write(fd, bytes.constData(), size_t(bytes.size())), bytes.size());
+        ::close(fd);
+    };
+    write("lesson", 1);           // where the name's first line leads
+    write("lesson\nB.kvr", 2);
+    write("caf?.kvr", 3);         // where a mended name leads
+    write("caf\xe9.kvr", 4);
+    CKivra01App& app = Run({}, true);
+    m_messages.clear();
+
+    struct Case {
+        const char* what;
+        const char* shellName;  // the name as the shell's printf writes it
+        QByteArray name;
+        int nKey;
+    };
+    const Case cases[] = {
+        {"a new line in the name", R"(lesson\nB.kvr)", "lesson\nB.kvr", 2},
+        {"a Latin-1 name", R"(caf\351.kvr)", "caf\xe9.kvr", 4},
+    };
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("XDG_RUNTIME_DIR", m_dir.path());
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(app.OpenDocumentFile(Path("lesson")));
+        QProcess second;
+        second.setProcessEnvironment(env);
+        second.start("/bin/sh", {"-c", R"sh(exec "$0" "$1/$(printf "$2")")sh", QStringLiteral(MODORA_BINARY),
+                                 m_dir.path(), QString::fromLatin1(c.shellName)});
+        ASSERT_TRUE(QTest::qWaitFor([&] { return second.state() == QProcess::NotRunning; }, 15000));
+        EXPECT_EQ(second.exitCode(), 0) << second.readAllStandardError().toStdString();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return app.GetDocument().m_nKey == c.nKey; }, 3000))
+            << "opened " << QFile::encodeName(app.GetDocument().GetPathName()).toStdString();
+        EXPECT_EQ(LocalPathBytes(app.GetDocument().GetPathName()), dir + '/' + c.name);
+    }
+    EXPECT_TRUE(m_messages.isEmpty()) << m_messages.join('|').toStdString();
+
+    // A name of 9,000 bytes is more than the running program takes.
+    const QByteArray longName = dir + '/' + QByteArray(9000 - dir.size() - 1, 'x');
+    QProcess second;
+    second.setProcessEnvironment(env);
+    second.start("/bin/sh", {"-c", R"(exec "$0" "$1")", QStringLiteral(MODORA_BINARY), QString::fromLatin1(longName)});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return second.state() == QProcess::NotRunning; }, 15000));
+    EXPECT_EQ(second.exitCode(), 1);
+    const QByteArray err = second.readAllStandardError();
+    EXPECT_TRUE(err.contains("modora: the running Modora did not take " + longName + ": the name is too long"))
+        << err.left(200).toStdString();
+    Settle();
+    EXPECT_EQ(LocalPathBytes(app.GetDocument().GetPathName()), dir + "/caf\xe9.kvr");
+    EXPECT_TRUE(m_messages.isEmpty());
+    // QDir cannot see a name that is not UTF-8, so it would stay behind.
+    ::unlink((dir + "/caf\xe9.kvr").constData());
 }
 
 // A second start that reaches a program which does not take its file ends

@@ -14,6 +14,7 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <grp.h>
 #include <mutex>
 #include <sys/stat.h>
 #include <thread>
@@ -24,6 +25,7 @@
 #include "app/Kivra01App.h"
 #include "faults/DiskSupport.h"
 #include "platform/SafeFile.h"
+#include "support/AsNobody.h"
 #include "support/ViewFixture.h"
 
 using disktest::FileSizeLimit;
@@ -158,6 +160,168 @@ TEST_F(FullDisk, AnExportOnTheCommandLineKeepsTheOldFileAndEndsWithStatus1)
                   QStringList{"modora: Cannot write " + path + ": File too large"});
         EXPECT_EQ(ReadAll(path), kOldContents);
         EXPECT_EQ(AllFiles(m_dir.path()), names);  // nothing half-written left beside
+    }
+}
+
+// The disk refuses the data only at the end: in the flush to the disk, or
+// in the close (a network file system, a quota). Save and export say so and
+// leave the old file as it was, with nothing beside it.
+namespace {
+int SyncFailsWithIo(int)
+{
+    errno = EIO;
+    return -1;
+}
+int CloseFailsWithQuota(int fd)
+{
+    ::close(fd);  // the descriptor is gone all the same
+    errno = EDQUOT;
+    return -1;
+}
+}  // namespace
+
+TEST_F(FullDisk, AFlushOrCloseThatFailsKeepsTheOldFileAndTheDocumentModified)
+{
+    struct Case {
+        const char* what;
+        SafeFileEndCalls calls;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"the flush fails", {&SyncFailsWithIo, &::close}, "Input/output error"},
+        {"the close fails", {&::fsync, &CloseFailsWithQuota}, "Disk quota exceeded"},
+    };
+    QTemporaryDir profile;
+    AppOptions options;
+    options.settingsFile = profile.filePath("profile.ini");
+    options.startDirectory = profile.path();
+    options.listenForFiles = false;
+    CKivra01App app(options);
+    ASSERT_TRUE(app.InitInstance());
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+    const QString path = m_dir.filePath("lesson.kvr");
+    CKivra01Doc stored;
+    stored.m_nKey = 3;
+    QString why;
+    ASSERT_TRUE(stored.OnSaveDocument(path, &why));
+    const QByteArray before = ReadAll(path);
+    ASSERT_TRUE(app.OpenDocumentFile(path));
+    const QStringList names = OldFiles() << "lesson.kvr";
+    CKivra01View& v = Start();
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        app.GetDocument().m_nKey = 8;
+        app.GetDocument().SetModifiedFlag();
+        m_messages.clear();
+        SetSafeFileEndCallsForTests(&c.calls);
+        const bool bSaved = app.OnFileSave();
+        const bool bExported = WriteExport(v.Source(), m_dir.filePath("old.png"), ExportFormat::Png,
+                                           ExportOptions{}, &why);
+        SetSafeFileEndCallsForTests(nullptr);
+        EXPECT_FALSE(bSaved);
+        EXPECT_EQ(m_messages, QStringList{path + "\nCannot save this file: " + c.reason});
+        EXPECT_TRUE(app.GetDocument().IsModified());
+        EXPECT_EQ(ReadAll(path), before);
+        EXPECT_FALSE(bExported);
+        EXPECT_EQ(why, "Cannot write " + m_dir.filePath("old.png") + ": " + c.reason);
+        EXPECT_EQ(ReadAll(m_dir.filePath("old.png")), kOldContents);
+        QStringList expected = names;
+        expected.sort();
+        EXPECT_EQ(AllFiles(m_dir.path()), expected);  // no temporary file left
+    }
+    // With the disk well again the same save goes through.
+    EXPECT_TRUE(app.OnFileSave());
+    EXPECT_FALSE(app.GetDocument().IsModified());
+}
+
+// In a folder anyone may write to with the sticky bit set (/tmp), another
+// user can put a link where an export will go, to one of the exporting
+// user's files. The program refuses to follow it with one line naming the
+// file, ends with status 1 and leaves the linked file as it was; a single
+// export and a whole set alike.
+TEST(SharedFolders, AnExportNeverFollowsAnotherUsersLinkOntoTheUsersOwnFile)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to act as two other users (the one exporting and the one making the link)";
+    constexpr uid_t kVictim = 64102;
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    ::chmod(Local(tmp.path()).constData(), 0755);
+    const QString home = tmp.filePath("home");
+    const QString shared = tmp.filePath("tmp");
+    const QString notes = home + "/notes.txt";
+    const QByteArray old("the user's own notes");
+    ASSERT_TRUE(QDir().mkdir(home));
+    ASSERT_TRUE(QDir().mkdir(shared));
+    ASSERT_EQ(::chmod(Local(shared).constData(), 01777), 0);
+    {
+        QFile f(notes);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(old);
+    }
+    ASSERT_EQ(::chown(Local(home).constData(), kVictim, kVictim), 0);
+    ASSERT_EQ(::chown(Local(notes).constData(), kVictim, kVictim), 0);
+    ::chmod(Local(home).constData(), 0700);
+
+    // The program runs as the user, in the user's own folder.
+    auto run = [&](const QStringList& arguments, QString* pErr) {
+        QProcess modora;
+        QProcessEnvironment env;
+        env.insert("HOME", home);
+        env.insert("PATH", "/usr/bin:/bin");
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        modora.setProcessEnvironment(env);
+        modora.setWorkingDirectory(home);
+        modora.setChildProcessModifier([] {
+            if (::setgroups(0, nullptr) != 0 || ::setgid(kVictim) != 0 || ::setuid(kVictim) != 0)
+                ::_exit(99);
+        });
+        modora.start(QStringLiteral(MODORA_BINARY), arguments);
+        if (!modora.waitForFinished(120000))
+            return -1;
+        *pErr = QString::fromUtf8(modora.readAllStandardError());
+        return modora.exitStatus() == QProcess::NormalExit ? modora.exitCode() : -1;
+    };
+    // The names of a whole set, found by exporting it where no one else writes.
+    QString err;
+    ASSERT_TRUE(QDir().mkdir(home + "/set"));
+    ::chown(Local(home + "/set").constData(), kVictim, kVictim);
+    ASSERT_EQ(run({"--export", home + "/set/scale-{pattern}.png", "--all-patterns"}, &err), 0) << err.toStdString();
+    const QStringList setNames = QDir(home + "/set").entryList(QDir::Files, QDir::Name);
+    ASSERT_GE(setNames.size(), 2);
+
+    // Another user's links: one where the single export goes, one on the
+    // second name of the set.
+    const QString single = shared + "/scale.png";
+    const QString inSet = shared + '/' + setNames[1];
+    const int made = usertest::AsNobody([&] {
+        return ::symlink(Local(notes).constData(), Local(single).constData()) == 0 &&
+                       ::symlink(Local(notes).constData(), Local(inSet).constData()) == 0
+                   ? 0
+                   : 1;
+    });
+    ASSERT_EQ(made, 0);
+
+    struct Case {
+        const char* what;
+        QStringList arguments;
+        QString link;
+    };
+    const Case cases[] = {
+        {"one export", {"--export", single}, single},
+        {"a whole set", {"--export", shared + "/scale-{pattern}.png", "--all-patterns"}, inSet},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(run(c.arguments, &err), 1);
+        EXPECT_EQ(ProgramLines(err.toUtf8()),
+                  QStringList{"modora: Cannot write " + c.link + ": " + c.link +
+                              " is another user's symbolic link in a shared folder, not followed"})
+            << err.toStdString();
+        EXPECT_EQ(ReadAll(notes), old);
+        EXPECT_TRUE(QFileInfo(c.link).isSymLink());
     }
 }
 
