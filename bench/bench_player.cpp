@@ -47,10 +47,10 @@ static void BM_PlayerOnTheAudioClockAt600Bpm(benchmark::State& state)
         CPlayer player;
         // C major, C3 to C4, up and down.
         const int frets[] = {8, 10, 12, 13, 15};
+        PatternNote list[10];
         for (int i = 0; i < 5; ++i)
-            player.m_aPlayNotes[i] = player.m_aPlayNotes[9 - i] = PatternNote{6, frets[i], i, 1};
-        player.m_nPlayCount = 10;
-        player.m_nPlayIndex = 9;
+            list[i] = list[9 - i] = PatternNote{6, frets[i], i, 1};
+        player.SetPlayList(list);
         player.SetHost({.output = [&tap] { return &tap; }, .fretOffset = [] { return 0; }, .showStep = {}});
         std::vector<float> signal;
         auto render = [&](int nBlocks) {
@@ -62,7 +62,7 @@ static void BM_PlayerOnTheAudioClockAt600Bpm(benchmark::State& state)
             }
         };
         render(10);
-        player.m_bPlaying = 1;
+        player.SetPlaying(true);
         player.Restart(600);
         render((kSteps + 2) * 4410 / kBlock);
         QCoreApplication::processEvents();

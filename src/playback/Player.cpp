@@ -1,6 +1,7 @@
 #include "playback/Player.h"
 
 #include <QTimer>
+#include <algorithm>
 
 #include "neck/GuitarNeck.h"
 #include "playback/Clock.h"
@@ -37,10 +38,40 @@ CPlayer::CPlayer(QObject* pParent)
     connect(m_pDueTimer, &QTimer::timeout, this, &CPlayer::OnTimer);
 }
 
-// Nothing handed ahead may call back into a player that is gone.
+// Nothing handed ahead may call back into a player that is gone. Every
+// step may have been marked played while the output is still inside the
+// call of the last one, about to post its picture here: the output is told
+// to cancel whether or not steps are pending, and its cancel returns only
+// once it is out of that call.
 CPlayer::~CPlayer()
 {
+    if (m_pAheadOut)
+        m_pAheadOut->CancelScheduled();
+}
+
+void CPlayer::SetPlayList(std::span<const PatternNote> notes)
+{
+    TakeBackForNewPosition();
+    m_nPlayCount = int(std::min<std::size_t>(notes.size(), kMaxPlayNotes));
+    std::copy_n(notes.begin(), m_nPlayCount, m_aPlayNotes);
+    m_nPlayIndex = std::int16_t(m_nPlayCount - 1);
+}
+
+void CPlayer::RewindPlayList()
+{
+    TakeBackForNewPosition();
+    m_nPlayIndex = std::int16_t(m_nPlayCount - 1);
+}
+
+void CPlayer::TakeBackForNewPosition()
+{
+    const bool bHanded = !m_pending.empty();
     TakeBackPending();
+    // A step played and not yet shown belongs to the old list or position;
+    // the form has redrawn the neck since.
+    ++m_nGeneration;
+    if (bHanded && m_pTimer->isActive())
+        m_pDueTimer->start(0);
 }
 
 void CPlayer::SetClock(IClock* pClock)
@@ -71,8 +102,10 @@ bool CPlayer::Restart(int nBpm)
     m_nStepMs = StepMsFor(nBpm);
     // The training goes on from this tempo. One the user set is also where
     // Stop goes back to; Play again at the raised tempo keeps the start.
-    if (nBpm != m_nTrainerBpm)
+    if (nBpm != m_nTrainerBpm) {
         m_nRaisedFrom.reset();
+        m_nRaisedTo.reset();
+    }
     m_nBaseBpm = m_nTrainerBpm = nBpm;
     m_nPasses = m_nNoteSteps = 0;
     ++m_nTraining;
@@ -101,10 +134,11 @@ void CPlayer::KillStepTimer()
 void CPlayer::Stop()
 {
     KillStepTimer();
-    m_bPlaying = 0;
+    m_bPlaying = false;
     m_nSoundingNote.reset();
     m_nCountInLeft = 0;
     m_nRaisedFrom.reset();
+    m_nRaisedTo.reset();
     EndClick();
 }
 
@@ -167,9 +201,7 @@ CPlayer::Position CPlayer::Where() const
 
 void CPlayer::GoBackTo(const Position& pos)
 {
-    // The position goes back unless placement has set it anew meanwhile.
-    if (m_nPlayIndex == m_nIndexAfterPending)
-        m_nPlayIndex = pos.nIndex;
+    m_nPlayIndex = pos.nIndex;
     m_nCountInLeft = pos.nCountInLeft;
     m_nPasses = pos.nPasses;
     m_nNoteSteps = pos.nNoteSteps;
@@ -247,9 +279,8 @@ void CPlayer::Step(IMidiOut* pOut, bool bAhead, std::uint64_t ftDue)
     for (int i = 0; i < step.nWords; ++i)
         pOut->ShortMsgAt(step.aWords[i], ftDue);
     const std::uint64_t nSerial = ++m_nSerial;
-    m_pending.push_back({nSerial, before, step.nNoteOn, step.bClick});
+    m_pending.push_back({nSerial, before, ftDue, m_ftLastStep, step.nNoteOn, step.bClick});
     m_pAheadOut = pOut;
-    m_nIndexAfterPending = m_nPlayIndex;
     // Called on the output's thread as the notes play: the step is marked
     // played there and then, and shown on the interface's thread.
     pOut->CallAt(ftDue, [this, pPlayed = m_pPlayed, nSerial, nGeneration = m_nGeneration, nTraining = m_nTraining,
@@ -271,6 +302,7 @@ void CPlayer::Show(const StepWords& step, std::uint64_t nGeneration, std::uint64
     if (step.nRaisedBpm && nTraining == m_nTraining) {
         if (!m_nRaisedFrom)
             m_nRaisedFrom = m_nBaseBpm;
+        m_nRaisedTo = step.nRaisedBpm;
         if (m_host.showTempo)
             m_host.showTempo(*step.nRaisedBpm);
     }
@@ -294,8 +326,13 @@ void CPlayer::TakeBackPending()
     // Once the output has dropped them, the played ones are final.
     m_pAheadOut->CancelScheduled();
     SettlePlayed();
-    if (!m_pending.empty())
+    if (!m_pending.empty()) {
+        // The grid goes back too: a player still running hands the first
+        // step taken back over again at its own time.
         GoBackTo(m_pending.front().before);
+        m_ftNextDue = m_pending.front().ftDue;
+        m_ftLastStep = m_pending.front().ftLastStep;
+    }
     m_pending.clear();
     m_bClickHanded = m_bClickSounding;
 }

@@ -22,6 +22,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 
 #include "patterns/Placement.h"
 #include "playback/Practice.h"
@@ -72,6 +73,8 @@ public:
     // The tempo the speed trainer started from, once it has raised it; none
     // before the first rise and after Stop.
     std::optional<int> TrainingStartBpm() const { return m_nRaisedFrom; }
+    // The tempo the speed trainer last showed, while TrainingStartBpm() has one.
+    std::optional<int> RaisedBpm() const { return m_nRaisedTo; }
     // The steps end and nothing more sounds; the play state says stopped,
     // and the training ends. The caller silences the guitar's channel; a
     // click still sounding is ended here.
@@ -89,16 +92,25 @@ public:
     // 60 / bpm seconds, in whole milliseconds rounded down.
     static std::uint32_t StepMsFor(int nBpm);
 
-    // The play list that placement builds, the entry that sounds now (every
-    // rebuild sets it to the last entry, so that the next step plays the
-    // first), the play state (1 from Play until Stop or the form's first
-    // update), the step length and the time the last step sent was due.
-    PatternNote m_aPlayNotes[kMaxPlayNotes] = {};
-    int m_nPlayCount = 0;
-    std::int16_t m_nPlayIndex = 0;
-    int m_bPlaying = 0;
-    std::uint32_t m_nStepMs = 833;
-    std::uint64_t m_ftLastStep = 0;
+    // The play list that placement builds. Steps of the old list handed
+    // ahead and not yet played are taken back first, so none of them
+    // sounds; the next step plays the new list's first entry, on the grid
+    // the taken-back step was on.
+    void SetPlayList(std::span<const PatternNote> notes);
+    // The next step plays the list's first entry again, its note-off going
+    // to the last entry (a new key or mode). Steps handed ahead are taken
+    // back first, so the index set here is the one the next step starts from.
+    void RewindPlayList();
+    std::span<const PatternNote> PlayList() const { return {m_aPlayNotes, std::size_t(m_nPlayCount)}; }
+    int PlayCount() const { return m_nPlayCount; }
+    // The entry that sounds now.
+    int PlayIndex() const { return m_nPlayIndex; }
+    // The play state: set from Play until Stop or the form's first update.
+    bool IsPlaying() const { return m_bPlaying; }
+    void SetPlaying(bool bPlaying) { m_bPlaying = bPlaying; }
+    std::uint32_t StepMs() const { return m_nStepMs; }
+    // The time the last step sent was due (or of the last start).
+    std::uint64_t LastStepTime() const { return m_ftLastStep; }
 
 private:
     // Where the steps stand: taken back with the steps not played.
@@ -113,6 +125,8 @@ private:
     struct Pending {
         std::uint64_t nSerial;
         Position before;
+        std::uint64_t ftDue;       // its place on the grid
+        std::uint64_t ftLastStep;  // the step's before it
         std::optional<int> nNoteOn;  // none for a click of the count-in
         bool bClick;
     };
@@ -144,7 +158,19 @@ private:
     // Forgets the steps the output has played; the last one's note sounds.
     void SettlePlayed();
     void ArmDueTimer(std::uint64_t ftNow, std::uint64_t ftAhead);
+    // The list or its position was set anew: what was handed ahead goes, and
+    // a running player hands the next step over again at once.
+    void TakeBackForNewPosition();
 
+    // The play list, the entry that sounds now (every rebuild sets it to
+    // the last entry, so that the next step plays the first), the play
+    // state, the step length and the time the last step sent was due.
+    PatternNote m_aPlayNotes[kMaxPlayNotes] = {};
+    int m_nPlayCount = 0;
+    std::int16_t m_nPlayIndex = 0;
+    bool m_bPlaying = false;
+    std::uint32_t m_nStepMs = 833;
+    std::uint64_t m_ftLastStep = 0;
 
     Host m_host;
     IClock* m_pClock;
@@ -155,10 +181,9 @@ private:
     bool m_bOnOutputClock = false;  // m_ftNextDue is on the output's clock
     // The note whose note-on was played last and not yet ended.
     std::optional<int> m_nSoundingNote;
-    // Steps handed ahead, their output, and the position after the last.
+    // Steps handed ahead and their output.
     std::deque<Pending> m_pending;
     IMidiOut* m_pAheadOut = nullptr;
-    std::int16_t m_nIndexAfterPending = 0;
     std::uint64_t m_nSerial = 0;
     // The serial of the last step the output has played, set on its thread.
     std::shared_ptr<std::atomic<std::uint64_t>> m_pPlayed = std::make_shared<std::atomic<std::uint64_t>>(0);
@@ -171,6 +196,7 @@ private:
     int m_nBaseBpm = 0;
     int m_nTrainerBpm = 0;
     std::optional<int> m_nRaisedFrom;
+    std::optional<int> m_nRaisedTo;
     // Tempos shown after a restart or Stop are not shown.
     std::uint64_t m_nTraining = 0;
     // The last step handed over had a click; a click has played and not

@@ -369,7 +369,7 @@ void CKivra01View::OnInitialUpdate()
     m_state.nScaleType = doc.m_nScaleType;
     if (const int d = LabelDisplay(); d >= kShowNoteNames && d <= kShowNoLabels)
         m_Neck.SetNoteDisplay(d, m_state.nKey, m_state.nScaleType);
-    m_bPlaying = 0;
+    m_Player.SetPlaying(false);
     PlaceAsFirstUpdate(doc, m_state, [this](const QString& text) { AfxMessageBox(text, this); });
 
     // The controls show the state.

@@ -141,15 +141,10 @@ private:
 public:
     CGuitarNeck m_Neck;
     // The player, after the neck whose output it schedules on. The play
-    // list, its position and the play state are the player's; placement and
-    // the form use them under these names.
+    // list, its position and the play state are the player's.
     CPlayer m_Player;
-    PatternNote (&m_aPlayNotes)[kMaxPlayNotes] = m_Player.m_aPlayNotes;
-    int& m_nPlayCount = m_Player.m_nPlayCount;
-    std::int16_t& m_nPlayIndex = m_Player.m_nPlayIndex;
-    int& m_bPlaying = m_Player.m_bPlaying;
-    const std::uint32_t& m_nStepMs = m_Player.m_nStepMs;
-    const std::uint64_t& m_ftLastStep = m_Player.m_ftLastStep;
+    CPlayer& Player() { return m_Player; }
+    const CPlayer& Player() const { return m_Player; }
 
     // The form's controls, for the frame and for tests.
     QComboBox* m_cbKey;

@@ -68,7 +68,7 @@ void CKivra01View::OnConfigureGuitarNeck()
     CDlgConfig dlg(window());
     dlg.setFont(font());
     CopyToDialog(doc, dlg);
-    dlg.m_nMinFrets = MinFretsFor(m_aPlayNotes, m_nPlayCount, m_state.nFretOffset);
+    dlg.m_nMinFrets = MinFretsFor(m_Player.PlayList().data(), m_Player.PlayCount(), m_state.nFretOffset);
     if (dlg.DoModal() != QDialog::Accepted)
         return;
 

@@ -77,12 +77,12 @@ void CKivra01View::DrawPlayNote(const PatternNote& e, bool bHighlight)
 void CKivra01View::OnPlay()
 {
     // An empty play list (To before From) neither sounds nor draws.
-    if (m_nPlayCount <= 0)
+    if (m_Player.PlayCount() <= 0)
         return;
     update();
     KillStepTimer();
     m_edTempo->setText(QString::number(m_state.nBPM));
-    m_bPlaying = 1;
+    m_Player.SetPlaying(true);
     m_Player.CountIn(m_pPrefs ? m_pPrefs->practice.nCountIn : 0);
     m_midiOut.Retry();
     RefreshNeck();
@@ -92,7 +92,7 @@ void CKivra01View::OnPlay()
 void CKivra01View::OnStop()
 {
     // Stop ends a training: the tempo it started from comes back.
-    const std::optional<int> nStartBpm = m_bPlaying ? m_Player.TrainingStartBpm() : std::nullopt;
+    const std::optional<int> nStartBpm = m_Player.IsPlaying() ? m_Player.TrainingStartBpm() : std::nullopt;
     m_Player.Stop();
     m_Neck.AllNotesOff();
     if (nStartBpm) {
@@ -125,7 +125,7 @@ void CKivra01View::OnUpdate()
 
 void CKivra01View::OnReleasedCaptureTempo()
 {
-    if (m_bPlaying)
+    if (m_Player.IsPlaying())
         RestartStepClock();
     m_edTempo->setText(QString::number(m_state.nBPM));
     SaveSelection();
@@ -142,7 +142,7 @@ void CKivra01View::OnChangeTempo()
     }
     m_slTempo->setValue(v);
     SaveSelection();
-    if (m_bPlaying)
+    if (m_Player.IsPlaying())
         RestartStepClock();
 }
 

@@ -4,6 +4,8 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QSlider>
+#include <algorithm>
+#include <span>
 
 #include "document/Kivra01Doc.h"
 #include "neck/NeckMarking.h"
@@ -57,8 +59,9 @@ void CKivra01View::ResetPlayRange()
 
 void CKivra01View::BuildPlayList()
 {
-    m_nPlayCount = PlayListOf(m_state, m_aPlayNotes);
-    m_nPlayIndex = std::int16_t(m_nPlayCount - 1);
+    PatternNote notes[kMaxPlayNotes];
+    const int n = PlayListOf(m_state, notes);
+    m_Player.SetPlayList(std::span(notes, std::size_t(std::max(n, 0))));
 }
 
 void CKivra01View::RefreshNeck()
@@ -91,6 +94,11 @@ void CKivra01View::SaveSelection()
 {
     m_pDoc->SetModifiedFlag(true);
     StoreSelection(m_state, *m_pDoc);
+    // While the slider shows the speed trainer's tempo, the file keeps the
+    // tempo the training started from; one the user typed is the user's.
+    const std::optional<int> nStartBpm = m_Player.TrainingStartBpm();
+    if (nStartBpm && m_Player.RaisedBpm() == m_state.nBPM)
+        m_pDoc->m_nBPM = *nStartBpm;
 }
 
 void CKivra01View::OnSelendokKey()
@@ -101,7 +109,7 @@ void CKivra01View::OnSelendokKey()
         m_cbKey->setCurrentIndex(m_state.nKey);
     if (LabelDisplay() == kShowNoteNames)
         m_Neck.SetNoteDisplay(kShowNoteNames, m_state.nKey, m_state.nScaleType);
-    m_nPlayIndex = std::int16_t(m_nPlayCount - 1);
+    m_Player.RewindPlayList();
     HaltPlayer();
     m_Neck.ClearNotes();
     RefreshNeck();

@@ -211,8 +211,8 @@ TEST_F(ExportCommand, MidiPlaysThePlayListOnceOneNotePerBeat)
         EXPECT_EQ(midi.nProgram, 24 + v.m_cbSound->currentIndex());
         EXPECT_EQ(midi.nChannelMask, 1);
         std::vector<batchtest::MidiNote> expected;
-        for (int i = 0; i < v.m_nPlayCount; ++i) {
-            const PatternNote& e = v.m_aPlayNotes[i];
+        for (int i = 0; i < v.Player().PlayCount(); ++i) {
+            const PatternNote& e = v.Player().PlayList()[i];
             expected.push_back({480 * i, 480 * (i + 1), CGuitarNeck::MidiNoteNumber(e.nString, e.nFret + v.State().nFretOffset),
                                 127});
         }
@@ -249,9 +249,9 @@ TEST_F(ExportCommand, JsonIsThePlacedPattern)
                       GetSpelledNoteName(v.State().nKey, v.State().nScaleType, v.m_Neck.Cell(notes[i].nString - 1, fret).m_nNote));
         }
         const QJsonArray playList = root["playList"].toArray();
-        ASSERT_EQ(playList.size(), v.m_nPlayCount);
-        for (int i = 0; i < v.m_nPlayCount; ++i) {
-            const PatternNote& e = v.m_aPlayNotes[i];
+        ASSERT_EQ(playList.size(), v.Player().PlayCount());
+        for (int i = 0; i < v.Player().PlayCount(); ++i) {
+            const PatternNote& e = v.Player().PlayList()[i];
             EXPECT_EQ(playList[i].toObject()["string"].toInt(), e.nString);
             EXPECT_EQ(playList[i].toObject()["fret"].toInt(), e.nFret + v.State().nFretOffset);
         }
@@ -333,10 +333,10 @@ TEST_F(ExportCommand, AStoredPlayRangeIsBroughtIntoThePatternAsTheFormBringsIt)
             doc.m_nFromNote = from;
             doc.m_nToNote = to;
         });
-        ASSERT_EQ(playList.size(), v.m_nPlayCount);
-        for (int i = 0; i < v.m_nPlayCount; ++i) {
-            EXPECT_EQ(playList[i].toObject()["string"].toInt(), v.m_aPlayNotes[i].nString);
-            EXPECT_EQ(playList[i].toObject()["fret"].toInt(), v.m_aPlayNotes[i].nFret + v.State().nFretOffset);
+        ASSERT_EQ(playList.size(), v.Player().PlayCount());
+        for (int i = 0; i < v.Player().PlayCount(); ++i) {
+            EXPECT_EQ(playList[i].toObject()["string"].toInt(), v.Player().PlayList()[i].nString);
+            EXPECT_EQ(playList[i].toObject()["fret"].toInt(), v.Player().PlayList()[i].nFret + v.State().nFretOffset);
         }
     }
 }

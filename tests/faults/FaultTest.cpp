@@ -172,14 +172,14 @@ TEST_F(LongSession, ADayAt600BpmNeitherGrowsNorDrifts)
     v.OnPlay();
     const int stepsPerDay = 24 * 60 * 60 * 10;
     long startPages = 0;
-    std::uint64_t lastStep = v.m_ftLastStep;
+    std::uint64_t lastStep = v.Player().LastStepTime();
     int late = 0;
     for (int i = 0; i < stepsPerDay; ++i) {
         m_clock.Advance(100);
         v.OnTimer();
-        if (v.m_ftLastStep - lastStep != 100 * 10000)
+        if (v.Player().LastStepTime() - lastStep != 100 * 10000)
             ++late;
-        lastStep = v.m_ftLastStep;
+        lastStep = v.Player().LastStepTime();
         if (i == 1000)
             startPages = ResidentPages();
     }

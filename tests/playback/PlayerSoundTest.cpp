@@ -34,10 +34,10 @@ protected:
         m_pSynth->ShortMsg(0xC0 | kNylon << 8);
         // C major from C3: c d e f g, played up and down.
         const int frets[] = {8, 10, 12, 13, 15};
+        PatternNote list[10];
         for (int i = 0; i < 5; ++i)
-            m_player.m_aPlayNotes[i] = m_player.m_aPlayNotes[9 - i] = PatternNote{6, frets[i], i, 1};
-        m_player.m_nPlayCount = 10;
-        m_player.m_nPlayIndex = 9;
+            list[i] = list[9 - i] = PatternNote{6, frets[i], i, 1};
+        m_player.SetPlayList(list);
         CPlayer::Host host;
         host.output = [this] { return m_pTap.get(); };
         host.fretOffset = [] { return 0; };
@@ -72,7 +72,7 @@ protected:
 TEST_F(PlayerSound, EveryNoteStartsWithinOneBlockOfItsStep)
 {
     Render(kBlock * 10);
-    m_player.m_bPlaying = 1;
+    m_player.SetPlaying(true);
     ASSERT_TRUE(m_player.Restart(600));
     const double dStart = double(*m_pTap->Now()) / 10'000'000.0 * kRate;
     Render(kRate * 6);  // about 60 steps
@@ -98,7 +98,7 @@ TEST_F(PlayerSound, EveryNoteStartsWithinOneBlockOfItsStep)
 // release has died away the output is silent.
 TEST_F(PlayerSound, AfterStopNoScheduledNoteSounds)
 {
-    m_player.m_bPlaying = 1;
+    m_player.SetPlaying(true);
     ASSERT_TRUE(m_player.Restart(600));
     Render(kRate / 2 - kBlock * 7);
     // A step is due at 500 ms and handed over; stop 10 ms before it.
@@ -131,7 +131,7 @@ TEST_F(PlayerSound, AfterStopNoScheduledNoteSounds)
 // starts on the third step.
 TEST_F(PlayerSound, TheCountInSoundsOnThePercussionChannel)
 {
-    m_player.m_bPlaying = 1;
+    m_player.SetPlaying(true);
     m_player.CountIn(2);
     ASSERT_TRUE(m_player.Restart(600));
     const std::size_t nStart = m_signal.size();

@@ -8,7 +8,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <mutex>
 #include <optional>
+#include <thread>
 #include <vector>
 
 #include "playback/Clock.h"
@@ -81,6 +86,60 @@ int NoteOf(std::uint32_t word)
     return int(word >> 8) & 0x7F;
 }
 
+std::uint32_t Off(int nNote)
+{
+    return 0x80u | std::uint32_t(nNote) << 8;
+}
+
+std::uint32_t On(int nNote)
+{
+    return 0x90u | std::uint32_t(nNote) << 8 | 127u << 16;
+}
+
+// a b c c b a on the high E string from fret nLow, two frets apart.
+std::vector<PatternNote> UpAndDown(int nLow)
+{
+    const PatternNote a{1, nLow, 0, 1}, b{1, nLow + 2, 1, 2}, c{1, nLow + 4, 2, 4};
+    return {a, b, c, c, b, a};
+}
+
+// A player alone on the clocked output, its tick every 10 ms of that clock
+// counted from Play.
+struct PlayerRig {
+    CManualClock clock{3'000 * kMs};
+    CClockedOut out;
+    CPlayer player;
+    std::uint64_t ftStart = 0;
+    int nElapsedMs = 0;
+
+    explicit PlayerRig(const std::vector<PatternNote>& list)
+    {
+        player.SetPlayList(list);
+        CPlayer::Host host;
+        host.output = [this] { return &out; };
+        host.fretOffset = [] { return 0; };
+        player.SetHost(std::move(host));
+        player.SetClock(&clock);
+    }
+    void Play()
+    {
+        player.SetPlaying(true);
+        ftStart = out.ftNow;
+        nElapsedMs = 0;
+        EXPECT_TRUE(player.Restart(600));
+    }
+    // Moves both clocks on millisecond by millisecond.
+    void Run(int ms)
+    {
+        for (int i = 0; i < ms; ++i) {
+            out.Advance(1);
+            clock.Advance(1);
+            if (++nElapsedMs % 10 == 0)
+                player.OnTimer();
+        }
+    }
+};
+
 }  // namespace
 
 class PlayerAlone : public ::testing::Test {
@@ -91,9 +150,7 @@ protected:
         // played a b c c b a.
         const PatternNote a{1, 0, 0, 1}, b{1, 2, 1, 2}, c{1, 4, 2, 4};
         const PatternNote list[] = {a, b, c, c, b, a};
-        std::copy(std::begin(list), std::end(list), m_player.m_aPlayNotes);
-        m_player.m_nPlayCount = 6;
-        m_player.m_nPlayIndex = 5;
+        m_player.SetPlayList(list);
         CPlayer::Host host;
         host.output = [this] { return &m_out; };
         host.fretOffset = [] { return 0; };
@@ -103,7 +160,7 @@ protected:
     }
     void Play(int nBpm)
     {
-        m_player.m_bPlaying = 1;
+        m_player.SetPlaying(true);
         ASSERT_TRUE(m_player.Restart(nBpm));
     }
     // Ticks every tickMs of the output's clock for ms.
@@ -255,7 +312,7 @@ TEST_F(PlayerAlone, StepsMissedByMoreThanAStepAreSkippedNotPlayedInABurst)
     m_out.played.clear();
     Run(100);
     EXPECT_EQ(NotesPlayed(), std::vector<int>{66});
-    EXPECT_EQ(m_player.m_ftLastStep % (100 * kMs), 0u);
+    EXPECT_EQ(m_player.LastStepTime() % (100 * kMs), 0u);
 }
 
 // Clicks go the notes' way: handed ahead, stamped with their step's time on
@@ -295,4 +352,183 @@ TEST_F(PlayerAlone, ClicksAreStampedOnTheNotesGridAndStopTakesThemBack)
     EXPECT_EQ(m_out.played[0].word, 0x89u | 37u << 8);  // the click of step 4 ends at once
     Run(1000);
     EXPECT_EQ(m_out.played.size(), 1u);  // step 5's click and note never play
+}
+
+// A new key or mode while playing puts the list back to its start and halts
+// the player; a From or To while playing gives it a new list. Either may
+// come while the next step is handed ahead and not yet played, at any
+// millisecond of its look-ahead. Whatever the moment, the taken-back step
+// never sounds, a resume after the key change plays the list from its first
+// entry (its note-off to the last entry), and the new list plays from its
+// first entry on the grid. Cases: the step due is the one to the list's
+// last entry, to its first entry, and one in the middle.
+TEST(PlayerPosition, ChangesWithinTheLookAheadResumeInTheListsOrder)
+{
+    const std::vector<PatternNote> list = UpAndDown(0);   // 64 66 68 68 66 64
+    const std::vector<PatternNote> other = UpAndDown(5);  // 69 71 73 73 71 69
+    const int notes[] = {64, 66, 68, 68, 66, 64};
+    // Step k after Play (due at k * 100 ms) goes to entry (k - 1) mod 6.
+    const struct {
+        const char* name;
+        int k;
+    } steps[] = {{"to the last entry", 6}, {"to the first entry", 7}, {"to the middle", 3}};
+    for (const auto& step : steps) {
+        for (int d = -90; d <= 5; ++d) {
+            SCOPED_TRACE(::testing::Message() << step.name << ", " << d << " ms from the step");
+            const int nPlayed = d >= 0 ? step.k : step.k - 1;  // steps that have sounded
+            const int nSounding = notes[(nPlayed - 1) % 6];
+
+            // A new key: the list starts again, the player halts; the slider
+            // released at once resumes.
+            {
+                PlayerRig rig(list);
+                rig.Play();
+                rig.Run(step.k * 100 + d);
+                const std::size_t nBefore = rig.out.played.size();
+                rig.player.RewindPlayList();
+                rig.player.Halt();
+                ASSERT_TRUE(rig.player.Restart(600));
+                rig.Run(300);
+                const std::vector<std::uint32_t> want = {Off(nSounding), Off(64), On(64), Off(64),
+                                                         On(66),         Off(66), On(68)};
+                std::vector<std::uint32_t> got;
+                for (std::size_t i = nBefore; i < rig.out.played.size(); ++i)
+                    got.push_back(rig.out.played[i].word);
+                ASSERT_EQ(got, want);
+            }
+            // A new From or To while running: the next step on the grid is
+            // the new list's first entry, its note-off to the new list's last.
+            {
+                PlayerRig rig(list);
+                rig.Play();
+                rig.Run(step.k * 100 + d);
+                const std::size_t nBefore = rig.out.played.size();
+                rig.player.SetPlayList(other);
+                const int nFirstDue = (nPlayed + 1) * 100;
+                rig.Run(nFirstDue + 200 - rig.nElapsedMs);
+                const std::vector<std::uint32_t> want = {Off(69), On(69), Off(69), On(71), Off(71), On(73)};
+                std::vector<std::uint32_t> got;
+                for (std::size_t i = nBefore; i < rig.out.played.size(); ++i) {
+                    got.push_back(rig.out.played[i].word);
+                    ASSERT_EQ(rig.out.played[i].ftAt, rig.ftStart + std::uint64_t(nFirstDue + (i - nBefore) / 2 * 100) * kMs);
+                }
+                ASSERT_EQ(got, want);
+            }
+        }
+    }
+}
+
+// Without a clock in the output the steps go out at the ticks of the
+// player's clock, and ticks come late. Each tick here comes 1 to 9 ms after
+// its 10 ms: step k still goes out at the first tick at or after start +
+// k steps, never a step length after the tick that sent the one before.
+TEST_F(PlayerAlone, WithoutAnOutputClockLateTicksKeepEveryStepOnTheGrid)
+{
+    m_out.bHasClock = false;
+    const std::uint64_t ftStart = m_out.ftNow;
+    const std::uint64_t ftOwnStart = m_clock.NowFileTime();
+    Play(600);
+    QRandomGenerator random(26);
+    std::vector<std::uint64_t> ticks;  // ms after Play
+    std::uint64_t nNow = 0;
+    for (std::uint64_t i = 1; i <= 1000; ++i) {
+        const std::uint64_t nTick = i * 10 + 1 + random.bounded(9);
+        m_out.Advance(nTick - nNow);
+        m_clock.Advance(nTick - nNow);
+        nNow = nTick;
+        ticks.push_back(nTick);
+        m_player.OnTimer();
+    }
+    std::vector<std::uint64_t> sent;
+    for (const auto& w : m_out.played)
+        if (IsNoteOn(w.word))
+            sent.push_back((w.ftAt - ftStart) / kMs);
+    std::vector<std::uint64_t> want;
+    for (std::uint64_t k = 1; k * 100 <= ticks.back(); ++k)
+        want.push_back(*std::lower_bound(ticks.begin(), ticks.end(), k * 100));
+    EXPECT_EQ(sent, want);
+    EXPECT_EQ(m_player.LastStepTime(), ftOwnStart + want.size() * 100 * kMs);
+}
+
+namespace {
+// An output whose sequencer calls back on a thread of its own, under its
+// own lock, as FluidSynth's does: the call of a step marks it played first,
+// and the sequencer goes on under the lock for a while after it (the other
+// events due at that time). Cancelling waits for the lock.
+class CThreadedOut : public IMidiOut {
+public:
+    ~CThreadedOut() override
+    {
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+    std::optional<std::uint64_t> Now() override { return ftNow.load(); }
+    void ShortMsg(std::uint32_t) override {}
+    void ShortMsgAt(std::uint32_t, std::uint64_t) override {}
+    void CallAt(std::uint64_t, std::function<void()> fn) override
+    {
+        std::lock_guard lock(m_mutex);
+        m_calls.push_back(std::move(fn));
+    }
+    void CancelScheduled() override
+    {
+        std::lock_guard lock(m_mutex);
+        m_calls.clear();
+    }
+    // Calls the first step on the sequencer's thread, then stays in its
+    // lock for tailMs.
+    void CallFirstOnItsThread(std::chrono::milliseconds tail)
+    {
+        m_thread = std::thread([this, tail] {
+            std::lock_guard lock(m_mutex);
+            bInCall = true;
+            if (!m_calls.empty()) {
+                const std::function<void()> fn = m_calls.front();
+                m_calls.erase(m_calls.begin());
+                fn();
+            }
+            bCalled = true;
+            std::this_thread::sleep_for(tail);
+            bInCall = false;
+        });
+    }
+
+    std::atomic<std::uint64_t> ftNow{7'000 * kMs};
+    std::atomic<bool> bInCall{false};
+    std::atomic<bool> bCalled{false};
+
+private:
+    std::mutex m_mutex;
+    std::vector<std::function<void()>> m_calls;
+    std::thread m_thread;
+};
+}  // namespace
+
+// The player is destroyed while the sequencer's thread is still in the call
+// of a step it has marked played, and that step has been settled: nothing is
+// pending any more, and the sequencer could still post to the player. The
+// player is gone only once the sequencer is out of that call.
+TEST(PlayerLifetime, DestroyedWhileTheSequencerCallsBackItWaitsForTheCall)
+{
+    CThreadedOut out;
+    auto pPlayer = std::make_unique<CPlayer>();
+    const std::vector<PatternNote> list = UpAndDown(0);
+    pPlayer->SetPlayList(list);
+    CPlayer::Host host;
+    host.output = [&out] { return &out; };
+    pPlayer->SetHost(std::move(host));
+    pPlayer->SetPlaying(true);
+    ASSERT_TRUE(pPlayer->Restart(600));
+    out.ftNow += 30 * kMs;
+    pPlayer->OnTimer();  // step 1, due at 100 ms, handed ahead
+
+    out.CallFirstOnItsThread(std::chrono::milliseconds(300));
+    while (!out.bCalled)
+        std::this_thread::yield();
+    pPlayer->OnTimer();  // settles step 1: nothing pending
+    bool bCallRunningAtDestruction = true;
+    QObject::connect(pPlayer.get(), &QObject::destroyed, [&] { bCallRunningAtDestruction = out.bInCall; });
+    pPlayer.reset();
+    EXPECT_FALSE(bCallRunningAtDestruction);
+    QCoreApplication::processEvents();
 }

@@ -78,10 +78,10 @@ protected:
     // Moves the fret offset so that the current pattern reaches nFret.
     void PatternReaches(int nFret)
     {
-        ASSERT_GT(m_pView->m_nPlayCount, 0);
+        ASSERT_GT(m_pView->Player().PlayCount(), 0);
         int nHighest = 0;
-        for (int i = 0; i < m_pView->m_nPlayCount; ++i)
-            nHighest = std::max(nHighest, m_pView->m_aPlayNotes[i].nFret);
+        for (int i = 0; i < m_pView->Player().PlayCount(); ++i)
+            nHighest = std::max(nHighest, m_pView->Player().PlayList()[i].nFret);
         m_pView->StateForTest().nFretOffset = nFret - nHighest;
     }
 
@@ -107,7 +107,7 @@ TEST_F(DlgConfigTest, FretListRunsFromWhatThePatternReachesTo24)
         SCOPED_TRACE(c.szWhat);
         SetUp();
         if (c.bEmptyPlayList)
-            m_pView->m_nPlayCount = 0;
+            m_pView->Player().SetPlayList({});
         else
             PatternReaches(c.nReach);
         m_doc.m_nNumFrets = c.nDocFrets;
@@ -185,7 +185,7 @@ TEST_F(DlgConfigTest, OkWritesEveryChoiceIntoDocumentAndNeck)
         color = ToQColor(crNext);
         return true;
     });
-    m_pView->m_nPlayCount = 0;
+    m_pView->Player().SetPlayList({});
     m_doc.SetModifiedFlag(false);
     std::vector<COLORREF> aChosen;
     Configure([&](CDlgConfig& dlg) {
@@ -298,7 +298,7 @@ TEST_F(DlgConfigTest, CancelInTheColourChooserKeepsMemberAndSwatch)
 TEST_F(DlgConfigTest, DefaultsThenOkWritesTheDefaultsAndTheFretsTheListShows)
 {
     const CKivra01Doc defaults;
-    m_pView->m_nPlayCount = 0;
+    m_pView->Player().SetPlayList({});
     m_doc.m_crBorder = m_doc.m_crNeckBack = m_doc.m_crFret = m_doc.m_crString = 0x123456;
     m_doc.m_crNonKeyText = m_doc.m_crNonKeyBack = m_doc.m_crKeyText = m_doc.m_crKeyBack = 0x123456;
     m_doc.m_crHiliteBack = m_doc.m_crHiliteText = 0x123456;
@@ -328,9 +328,9 @@ TEST_F(DlgConfigTest, DefaultsThenOkWritesTheDefaultsAndTheFretsTheListShows)
 TEST_F(DlgConfigTest, APlayingPatternGoesOnPlaying)
 {
     m_pView->OnPlay();
-    ASSERT_TRUE(m_pView->m_bPlaying);
+    ASSERT_TRUE(m_pView->Player().IsPlaying());
     Configure([](CDlgConfig& dlg) { dlg.m_btnOK->click(); });
-    EXPECT_TRUE(m_pView->m_bPlaying);
+    EXPECT_TRUE(m_pView->Player().IsPlaying());
     EXPECT_TRUE(m_pView->PlayTimer()->isActive());
     m_pView->OnStop();
 }

@@ -28,7 +28,7 @@ TEST_F(Form, DefaultsShowCMajorCaged1AtFretSeven)
     EXPECT_EQ(v.m_slTempo->value(), 72);
     EXPECT_EQ(v.m_edTempo->text(), "72");
     EXPECT_EQ(v.m_cbSound->currentText(), "Acoustic (nylon)");
-    EXPECT_EQ(v.m_nPlayCount, 30);
+    EXPECT_EQ(v.Player().PlayCount(), 30);
     EXPECT_EQ(Marked(), kCMajorCaged1);
     // Key notes: the tonics on 6:8, 4:10 and 1:8 in the key-note fill.
     for (const auto& [row, fret] : {std::pair{5, 8}, {3, 10}, {0, 8}}) {
@@ -133,16 +133,16 @@ TEST_F(Form, FromAndToKeepTheirOrder)
     CKivra01View& v = Start();
     Choose(v.m_cbTo, 4);
     EXPECT_EQ(v.State().nToNote, 4);
-    EXPECT_EQ(v.m_nPlayCount, 10);
+    EXPECT_EQ(v.Player().PlayCount(), 10);
     Choose(v.m_cbFrom, 6);  // at or after To: From moves to To
     EXPECT_EQ(v.m_cbFrom->currentIndex(), 4);
     EXPECT_EQ(v.State().nFromNote, 4);
-    EXPECT_EQ(v.m_nPlayCount, 2);  // one note, twice
+    EXPECT_EQ(v.Player().PlayCount(), 2);  // one note, twice
     Choose(v.m_cbFrom, 2);
     Choose(v.m_cbTo, 1);  // at or before From: To moves to From
     EXPECT_EQ(v.m_cbTo->currentIndex(), 2);
     EXPECT_EQ(v.State().nToNote, 2);
-    EXPECT_EQ(v.m_nPlayIndex, v.m_nPlayCount - 1);
+    EXPECT_EQ(v.Player().PlayIndex(), v.Player().PlayCount() - 1);
 }
 
 TEST_F(Form, EveryHandlerMarksTheDocumentModified)
@@ -212,7 +212,7 @@ TEST_F(Form, RangesAndTemposFromAFileAreBroughtIntoRange)
         CKivra01View& v = Start();
         EXPECT_EQ(v.State().nFromNote, c.wantFrom);
         EXPECT_EQ(v.State().nToNote, c.wantTo);
-        EXPECT_EQ(v.m_nPlayCount, c.wantCount);
+        EXPECT_EQ(v.Player().PlayCount(), c.wantCount);
         EXPECT_EQ(v.m_slTempo->value(), c.wantBpm);
         EXPECT_EQ(v.m_edTempo->text(), QString::number(c.wantBpm));
     }

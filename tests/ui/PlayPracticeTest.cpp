@@ -4,6 +4,7 @@
 // tempo back, and File > Export's MIDI file following the same preferences.
 #include <QLineEdit>
 #include <QSlider>
+#include <QTemporaryDir>
 
 #include "app/Export.h"
 #include "app/Preferences.h"
@@ -126,12 +127,12 @@ TEST_F(PlayPracticeForm, TheTrainerRaisesTheTempoAfterItsPassesAndStopRestoresIt
         }
         EXPECT_EQ(v.m_slTempo->value(), 130);
         EXPECT_EQ(v.m_edTempo->text(), "130");
-        EXPECT_EQ(v.m_nStepMs, 461u);
+        EXPECT_EQ(v.Player().StepMs(), 461u);
         EXPECT_TRUE(Step(460).empty());
         for (int k = 0; k < 6 * nPasses; ++k)
             ASSERT_FALSE(Step(k == 0 ? 1 : 461).empty());
         EXPECT_EQ(v.m_slTempo->value(), 140);
-        EXPECT_EQ(v.m_nStepMs, 428u);
+        EXPECT_EQ(v.Player().StepMs(), 428u);
         for (int k = 0; k < 6 * nPasses; ++k)
             ASSERT_FALSE(Step(428).empty());
         EXPECT_EQ(v.m_slTempo->value(), 140);  // the highest tempo
@@ -145,6 +146,44 @@ TEST_F(PlayPracticeForm, TheTrainerRaisesTheTempoAfterItsPassesAndStopRestoresIt
         v.OnStop();
         EXPECT_EQ(v.m_slTempo->value(), 120);
     }
+}
+
+// While the trainer has raised the tempo, a change that copies the
+// selection into the document (From, To, a sound) keeps the tempo the
+// training started from, and so does the file saved then; the player goes on
+// at the raised tempo. A tempo the user types is the user's.
+TEST_F(PlayPracticeForm, TheDocumentKeepsTheStartingTempoWhileTheTrainerHasRaisedIt)
+{
+    m_prefs.practice.trainer = {true, 10, 1, 140};
+    CKivra01View& v = StartThreeNotes();
+    v.OnPlay();
+    for (int k = 0; k < 7; ++k)
+        ASSERT_FALSE(Step(500).empty());
+    ASSERT_EQ(v.m_slTempo->value(), 130);
+    const struct {
+        const char* name;
+        QComboBox* list;
+        int index;
+    } changes[] = {{"From", v.m_cbFrom, 1}, {"To", v.m_cbTo, 2}, {"sound", v.m_cbSound, 3}};
+    for (const auto& c : changes) {
+        Choose(c.list, c.index);
+        EXPECT_EQ(m_doc.m_nBPM, 120) << c.name;
+        EXPECT_TRUE(m_doc.IsModified()) << c.name;
+        EXPECT_EQ(v.m_slTempo->value(), 130) << c.name;
+        EXPECT_EQ(v.Player().StepMs(), 461u) << c.name;
+    }
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("raised.kvr"));
+    ASSERT_TRUE(m_doc.OnSaveDocument(path, nullptr));
+    CKivra01Doc saved;
+    ASSERT_TRUE(saved.OnOpenDocument(path, nullptr));
+    EXPECT_EQ(saved.m_nBPM, 120);
+
+    v.m_edTempo->clear();
+    QTest::keyClicks(v.m_edTempo, QStringLiteral("150"));
+    EXPECT_EQ(m_doc.m_nBPM, 150);
+    Choose(v.m_cbFrom, 0);
+    EXPECT_EQ(m_doc.m_nBPM, 150);
 }
 
 // File > Export's MIDI file holds what the preferences play: two clicks of

@@ -72,7 +72,7 @@ TEST_F(Player, StepLengthFollowsTheTempo)
     for (const auto& [bpm, ms] : cases) {
         v.m_slTempo->setValue(bpm);
         v.OnPlay();
-        EXPECT_EQ(v.m_nStepMs, ms) << bpm;
+        EXPECT_EQ(v.Player().StepMs(), ms) << bpm;
     }
 }
 
@@ -129,7 +129,7 @@ TEST_F(Player, PlayAgainAndStopThenPlayGoOnWhereTheyWere)
         EXPECT_EQ(off[n].data, n);
     }
     EXPECT_FALSE(v.PlayTimer()->isActive());
-    EXPECT_EQ(v.m_bPlaying, 0);
+    EXPECT_FALSE(v.Player().IsPlaying());
     v.OnPlay();
     Tick(833);
     EXPECT_EQ(TakeNotesOn(), std::vector<int>{52});
@@ -142,15 +142,15 @@ TEST_F(Player, TypedTempos)
     Type(QStringLiteral("7"));
     EXPECT_EQ(v.m_slTempo->value(), 72);  // "7" on the way to "72" does nothing
     Type(QStringLiteral("72"));
-    EXPECT_EQ(v.m_nStepMs, 833u);
+    EXPECT_EQ(v.Player().StepMs(), 833u);
     Type(QStringLiteral("40"));
     EXPECT_EQ(v.m_slTempo->value(), 40);
-    EXPECT_EQ(v.m_nStepMs, 1500u);
+    EXPECT_EQ(v.Player().StepMs(), 1500u);
     EXPECT_EQ(m_doc.m_nBPM, 40);
     Type(QStringLiteral("999"));
     EXPECT_EQ(v.m_edTempo->text(), "600");
     EXPECT_EQ(v.m_slTempo->value(), 600);
-    EXPECT_EQ(v.m_nStepMs, 100u);
+    EXPECT_EQ(v.Player().StepMs(), 100u);
     Type(QStringLiteral("abc"));
     EXPECT_EQ(v.m_slTempo->value(), 600);
     v.m_edTempo->setText(QStringLiteral("120"));  // the program's own text changes nothing
@@ -217,7 +217,7 @@ TEST_F(Player, ANewPatternStopsANewKeyHaltsAndTheSliderResumes)
     TakeMidi();
     Choose(v.m_cbKey, 1);  // G: halted; D, the note sounding, is ended
     EXPECT_FALSE(v.PlayTimer()->isActive());
-    EXPECT_EQ(v.m_bPlaying, 1);
+    EXPECT_TRUE(v.Player().IsPlaying());
     EXPECT_EQ(*m_pMidi, std::vector<std::uint32_t>{0x3280});
     m_pMidi->clear();
     v.m_slTempo->setValue(120);
@@ -225,14 +225,14 @@ TEST_F(Player, ANewPatternStopsANewKeyHaltsAndTheSliderResumes)
     EXPECT_TRUE(v.PlayTimer()->isActive());
     EXPECT_EQ(m_doc.m_nBPM, v.m_slTempo->value());
     EXPECT_EQ(v.m_edTempo->text(), QString::number(v.m_slTempo->value()));
-    Tick(int(v.m_nStepMs));
+    Tick(int(v.Player().StepMs()));
     // From the first entry of G's list: G on 6:3 is note 43.
     EXPECT_EQ(TakeNotesOn(), std::vector<int>{43});
 
     Choose(v.m_cbPattern, 1);
     const std::vector<Midi> stop = TakeMidi();
     EXPECT_EQ(stop.size(), 128u);
-    EXPECT_EQ(v.m_bPlaying, 0);
+    EXPECT_FALSE(v.Player().IsPlaying());
     EXPECT_FALSE(v.PlayTimer()->isActive());
 }
 
@@ -259,7 +259,7 @@ TEST_F(Player, AHaltEndsTheSoundingNoteWithOneNoteOff)
         m_pMidi->clear();
         c.halt(v);
         EXPECT_FALSE(v.PlayTimer()->isActive()) << c.name;
-        EXPECT_EQ(v.m_bPlaying, 1) << c.name;
+        EXPECT_TRUE(v.Player().IsPlaying()) << c.name;
         EXPECT_EQ(*m_pMidi, std::vector<std::uint32_t>{0x3480}) << c.name;
         EXPECT_TRUE(m_messages.isEmpty()) << c.name << ": " << m_messages.join('|').toStdString();
         m_pMidi->clear();
@@ -315,11 +315,11 @@ TEST_F(Player, AnEmptyPlayListNeitherSoundsNorDraws)
     m_doc.m_nFromNote = 5;
     m_doc.m_nToNote = 2;
     CKivra01View& v = Start();
-    ASSERT_EQ(v.m_nPlayCount, 0);
+    ASSERT_EQ(v.Player().PlayCount(), 0);
     v.OnPlay();
     Tick(5000);
     EXPECT_TRUE(m_pMidi->empty());
-    EXPECT_EQ(v.m_bPlaying, 0);
+    EXPECT_FALSE(v.Player().IsPlaying());
 }
 
 // Opening a file while playing stops the steps without Stop's 128
@@ -334,6 +334,6 @@ TEST_F(Player, TheFirstUpdateSetsTheSoundAndEndsOnlyTheSoundingNote)
     m_pMidi->clear();
     v.OnInitialUpdate();
     EXPECT_FALSE(v.PlayTimer()->isActive());
-    EXPECT_EQ(v.m_bPlaying, 0);
+    EXPECT_FALSE(v.Player().IsPlaying());
     EXPECT_EQ(*m_pMidi, (std::vector<std::uint32_t>{0x3080u, 0x18C0u}));
 }
