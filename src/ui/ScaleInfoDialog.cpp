@@ -58,7 +58,7 @@ ScaleInfoText BuildScaleInfoText(int nKey, int nScaleType, int nMode)
         QString::fromStdString(GetIntervalsLine(nScaleType)) + tab + QStringLiteral("1"),
         QString::fromStdString(GetStepsLine(nScaleType)),
     };
-    if (nScaleType == 0 && nMode > 0 && nMode < kNumModes) {
+    if (nScaleType == kScaleMajor && nMode > 0 && nMode < kNumModes) {
         text.strModeTitle = QString::fromStdString(GetModeTitle(nKey, nMode));
         text.strModeNotes = QString::fromStdString(GetModeNotesLine(nKey, nMode));
         text.strModeIntervals = QString::fromStdString(GetModeIntervalsLine(nKey, nMode));

@@ -66,13 +66,13 @@ void CKivra01View::OnConfigureGuitarNeck()
     CDlgConfig dlg(window());
     dlg.setFont(font());
     CopyToDialog(doc, dlg);
-    dlg.m_nMinFrets = MinFretsFor(m_aPlayNotes, m_nPlayCount, m_state.nFretOffset);
+    dlg.m_nMinFrets = MinFretsFor(m_selection.PlayNotes(), m_selection.PlayCount(), State().nFretOffset);
     if (dlg.DoModal() != QDialog::Accepted)
         return;
 
     doc.SetModifiedFlag();
     CopyNeckFieldsBack(dlg, doc);
-    m_Neck.SetNoteDisplay(NeckDisplayFor(LabelDisplay()), m_state.nKey, m_state.nScaleType);
+    m_Neck.SetNoteDisplay(NeckDisplayFor(LabelDisplay()), State().nKey, State().nScaleType);
     // The player reads the highlight colours from the document.
     doc.m_bFretMarkers = dlg.m_bFretMarkers;
     doc.m_crHiliteBack = dlg.m_crHiliteBack;
@@ -93,7 +93,7 @@ void CKivra01View::OnViewScaleInfo()
     pDlg->setFont(font());
     connect(pDlg, &CScaleInfoDialog::closed, this, &CKivra01View::OnScaleInfoClosed);
     m_pScaleInfoDlg = pDlg;
-    pDlg->OnScaleInfoUpdate(BuildScaleInfoText(m_state.nKey, m_state.nScaleType, IntervalRootMode(m_state)));
+    pDlg->OnScaleInfoUpdate(BuildScaleInfoText(State().nKey, State().nScaleType, IntervalRootMode(State())));
     pDlg->MoveToTemplatePosition();
     pDlg->show();
 }
@@ -104,7 +104,7 @@ void CKivra01View::UpdateScaleInfo()
 {
     if (!m_pScaleInfoDlg)
         return;
-    m_pScaleInfoDlg->OnScaleInfoUpdate(BuildScaleInfoText(m_state.nKey, m_state.nScaleType, IntervalRootMode(m_state)));
+    m_pScaleInfoDlg->OnScaleInfoUpdate(BuildScaleInfoText(State().nKey, State().nScaleType, IntervalRootMode(State())));
 }
 
 void CKivra01View::OnScaleInfoClosed()

@@ -39,7 +39,7 @@ void CKivra01View::ConnectPlayer()
     CPlayer::Host host;
     m_Neck.SetMidiOut([this] { return m_midiOut.Get(); });
     host.output = [this] { return m_midiOut.Get(); };
-    host.fretOffset = [this] { return m_state.nFretOffset; };
+    host.fretOffset = [this] { return State().nFretOffset; };
     host.showStep = [this](const PatternNote& last, const PatternNote& next) {
         DrawPlayNote(last, false);
         DrawPlayNote(next, true);
@@ -61,7 +61,7 @@ void CKivra01View::KillStepTimer()
 
 void CKivra01View::RestartStepClock()
 {
-    if (!m_Player.Restart(m_state.nBPM)) {
+    if (!m_Player.Restart(State().nBPM)) {
         AfxMessageBox(QStringLiteral("Error: Can't create timer"), this);
         QCoreApplication::exit(1);
     }
@@ -70,19 +70,19 @@ void CKivra01View::RestartStepClock()
 void CKivra01View::DrawPlayNote(const PatternNote& e, bool bHighlight)
 {
     const CKivra01Doc& doc = *m_pDoc;
-    MarkNote(m_Neck, this, doc, bHighlight ? HighlightColours(doc) : DocumentColours(doc), e, NeckFret(m_state, e),
-             m_state.nMode, LabelDisplay(), false);
+    MarkNote(m_Neck, this, doc, bHighlight ? HighlightColours(doc) : DocumentColours(doc), e, NeckFret(State(), e),
+             State().nMode, LabelDisplay(), false);
 }
 
 void CKivra01View::OnPlay()
 {
     // An empty play list (To before From) neither sounds nor draws.
-    if (m_nPlayCount <= 0)
+    if (m_Player.m_nPlayCount <= 0)
         return;
     update();
     KillStepTimer();
-    m_edTempo->setText(QString::number(m_state.nBPM));
-    m_bPlaying = 1;
+    m_edTempo->setText(QString::number(State().nBPM));
+    m_Player.m_bPlaying = 1;
     m_Player.CountIn(m_pPrefs ? m_pPrefs->practice.nCountIn : 0);
     m_midiOut.Retry();
     RefreshNeck();
@@ -92,7 +92,7 @@ void CKivra01View::OnPlay()
 void CKivra01View::OnStop()
 {
     // Stop ends a training: the tempo it started from comes back.
-    const std::optional<int> nStartBpm = m_bPlaying ? m_Player.TrainingStartBpm() : std::nullopt;
+    const std::optional<int> nStartBpm = m_Player.m_bPlaying ? m_Player.TrainingStartBpm() : std::nullopt;
     m_Player.Stop();
     m_Neck.AllNotesOff();
     if (nStartBpm) {
@@ -125,9 +125,9 @@ void CKivra01View::OnUpdate()
 
 void CKivra01View::OnReleasedCaptureTempo()
 {
-    if (m_bPlaying)
+    if (m_Player.m_bPlaying)
         RestartStepClock();
-    m_edTempo->setText(QString::number(m_state.nBPM));
+    m_edTempo->setText(QString::number(State().nBPM));
     SaveSelection();
 }
 
@@ -142,12 +142,12 @@ void CKivra01View::OnChangeTempo()
     }
     m_slTempo->setValue(v);
     SaveSelection();
-    if (m_bPlaying)
+    if (m_Player.m_bPlaying)
         RestartStepClock();
 }
 
 void CKivra01View::OnSelendokSound()
 {
-    m_Neck.SetInstrument(SoundProgramByte(m_state.nSound));
+    m_Neck.SetInstrument(SoundProgramByte(State().nSound));
     SaveSelection();
 }

@@ -24,8 +24,8 @@ TEST_F(App, PrintPreferencesAreOffUntilTheirMenuItemsAreCheckedAndThenKept)
 
     // The sheet follows the key on screen once the item is checked.
     CKivra01View* view = app.GetView();
-    view->m_cbKey->setCurrentIndex(4);  // E, as the user picks it
-    emit view->m_cbKey->activated(4);
+    FormList(*view, "key")->setCurrentIndex(4);  // E, as the user picks it
+    emit FormList(*view, "key")->activated(4);
     view->SetPrintMode(4);
     auto firstLabels = [view] {
         std::set<std::string> labels;

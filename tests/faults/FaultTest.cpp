@@ -146,7 +146,7 @@ TEST_F(NoSynthesiser, TheProgramPlaysSilentlyAtItsTempo)
         for (const auto& [row, fret] : cells) {
             m_clock.Advance(833);
             v.OnTimer();
-            EXPECT_EQ(v.m_Neck.Cell(row, fret).m_crBack, m_doc.m_crHiliteBack);
+            EXPECT_EQ(v.Neck().Cell(row, fret).m_crBack, m_doc.m_crHiliteBack);
         }
         v.OnStop();
     }
@@ -172,14 +172,14 @@ TEST_F(LongSession, ADayAt600BpmNeitherGrowsNorDrifts)
     v.OnPlay();
     const int stepsPerDay = 24 * 60 * 60 * 10;
     long startPages = 0;
-    std::uint64_t lastStep = v.m_ftLastStep;
+    std::uint64_t lastStep = v.Player().m_ftLastStep;
     int late = 0;
     for (int i = 0; i < stepsPerDay; ++i) {
         m_clock.Advance(100);
         v.OnTimer();
-        if (v.m_ftLastStep - lastStep != 100 * 10000)
+        if (v.Player().m_ftLastStep - lastStep != 100 * 10000)
             ++late;
-        lastStep = v.m_ftLastStep;
+        lastStep = v.Player().m_ftLastStep;
         if (i == 1000)
             startPages = ResidentPages();
     }
