@@ -11,6 +11,7 @@
 #include "app/AppFixture.h"
 #include "app/MainFrame.h"
 #include "app/Preferences.h"
+#include "support/FormControls.h"
 
 TEST_F(App, PrintPreferencesAreOffUntilTheirMenuItemsAreCheckedAndThenKept)
 {

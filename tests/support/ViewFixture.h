@@ -12,6 +12,7 @@
 #include "platform/MessageBox.h"
 #include "playback/Clock.h"
 #include "playback/MidiOut.h"
+#include "support/FormControls.h"
 #include "ui/Kivra01View.h"
 
 class ViewFixture : public ::testing::Test {
