@@ -182,8 +182,9 @@ private:
     // The output the neck and the player play on; it outlives both.
     CMidiOutOwner m_midiOut;
     CGuitarNeck m_Neck;
-    // The player, after the neck whose output it schedules on. The play
-    // list, its position and the play state are the player's.
+    // The player, after the neck whose output it schedules on. It plays
+    // the play list the selection builds, handed over at every rebuild; its
+    // position and the play state are its own.
     CPlayer m_Player;
 
     // The form's controls, found by their object names in tests.
