@@ -16,6 +16,12 @@
 #include "platform/MessageBox.h"
 #include "ui/Kivra01View.h"
 
+// The form's key list, found by its name.
+static QComboBox* KeyList(const CKivra01View& view)
+{
+    return view.findChild<QComboBox*>(QStringLiteral("key"));
+}
+
 namespace {
 double Median(std::vector<double> v)
 {
@@ -34,14 +40,14 @@ static void BM_KeyChangeWithRepaint(benchmark::State& state)
     // What a key change repaints: the key list and the neck's panel.
     const CRect& rc = view.NeckPanel();
     QRegion region(rc.left, rc.top, rc.Width(), rc.Height());
-    region += view.m_cbKey->geometry();
+    region += KeyList(view)->geometry();
     QImage image(view.size(), QImage::Format_RGB32);
 
     // The reference: a bare combo box of the same fifteen keys.
     QComboBox bare;
-    for (int i = 0; i < view.m_cbKey->count(); ++i)
-        bare.addItem(view.m_cbKey->itemText(i));
-    bare.resize(view.m_cbKey->size());
+    for (int i = 0; i < KeyList(view)->count(); ++i)
+        bare.addItem(KeyList(view)->itemText(i));
+    bare.resize(KeyList(view)->size());
     QImage bareImage(bare.size(), QImage::Format_RGB32);
 
     std::vector<double> modora;
@@ -56,7 +62,7 @@ static void BM_KeyChangeWithRepaint(benchmark::State& state)
         reference.push_back(double(timer.nsecsElapsed()) / 1000.0);
 
         timer.start();
-        view.m_cbKey->setCurrentIndex(key);
+        KeyList(view)->setCurrentIndex(key);
         view.OnSelendokKey();
         view.render(&image, QPoint(), region);
         const double us = double(timer.nsecsElapsed()) / 1000.0;
@@ -89,8 +95,8 @@ static void BM_KeyPressReachingTheXServer(benchmark::State& state)
     view.OnInitialUpdate();
     view.show();
     QComboBox bare;
-    for (int i = 0; i < view.m_cbKey->count(); ++i)
-        bare.addItem(view.m_cbKey->itemText(i));
+    for (int i = 0; i < KeyList(view)->count(); ++i)
+        bare.addItem(KeyList(view)->itemText(i));
     bare.move(view.width() + 40, 0);
     bare.show();
     if (!QTest::qWaitForWindowExposed(&view) || !QTest::qWaitForWindowExposed(&bare)) {
@@ -117,7 +123,7 @@ static void BM_KeyPressReachingTheXServer(benchmark::State& state)
         reference.push_back(double(timer.nsecsElapsed()) / 1000.0);
 
         timer.start();
-        press(view.m_cbKey, n);
+        press(KeyList(view), n);
         reachServer(view);
         const double us = double(timer.nsecsElapsed()) / 1000.0;
         modora.push_back(us);

@@ -22,6 +22,7 @@
 #include "theory/NoteNames.h"
 #include "theory/ScaleCatalogue.h"
 #include "patterns/FormState.h"
+#include "patterns/Selection.h"
 #include "ui/PrintLayout.h"
 #include "ui/ScaleInfoText.h"
 
@@ -201,9 +202,9 @@ bool ReadChoice(const QCommandLineParser& p, const CommandLineOptions& o, BatchC
     c.pattern = r.Name(o.pattern, g_strPatternNames);
     c.frets = r.Number(o.frets, 12, 24);
     c.labels = r.Name(o.labels, kLabelNames);
-    c.from = r.Number(o.from, 1, 16);
+    c.from = r.Number(o.from, 1, kFromListLength);
     c.to = r.Number(o.to, 1, kMaxPatternNotes);
-    c.tempo = r.Number(o.tempo, 40, 600);
+    c.tempo = r.Number(o.tempo, kMinTempo, kMaxTempo);
     if (r.Ok() && p.isSet(o.sound)) {
         bool bNumber = false;
         p.value(o.sound).trimmed().toInt(&bNumber);
@@ -242,40 +243,15 @@ void StoredPattern(const CKivra01Doc& doc, int& nKind, int& nIndex)
 // handlers check them.
 bool ApplySelection(const BatchChoice& c, CKivra01Doc& doc, Failure& failure)
 {
-    int kind = 0;
-    int index = 0;
-    StoredPattern(doc, kind, index);
-    if (c.pattern)
-        PatternFromListPos(0, *c.pattern, kind, index);
-    const int t = c.scaleType.value_or(doc.m_nScaleType);
-    const int k = c.key.value_or(doc.m_nKey);
-    if (!PatternExists(k, t, kind, index)) {
-        failure = {kStatusRefused, QStringLiteral("Pattern does not exist for selected scale type. Try selecting a "
-                                                  "pattern common to all scales such as CAGED 1 and then change "
-                                                  "scale type")};
+    const SelectionOutcome outcome =
+        CSelection().ChooseTogether(doc, SelectionChoice{c.key, c.scaleType, c.mode, c.pattern});
+    if (!outcome.bAccepted) {
+        failure = {kStatusRefused, outcome.Messages().join(QLatin1Char('\n'))};
         return false;
     }
-    if (c.mode && t != 0) {
+    if (c.mode && doc.m_nScaleType != kScaleMajor) {
         failure = {kStatusBadOption, QStringLiteral("--mode applies to the Major scale type only")};
         return false;
-    }
-    const bool bNewPattern = t != doc.m_nScaleType || c.pattern.has_value();
-    if (c.mode)
-        doc.m_nMode = *c.mode;
-    else if (t != 0)
-        doc.m_nMode = DefaultModeMark(t);
-    else if (doc.m_nMode < 0 || doc.m_nMode >= kNumModes)
-        doc.m_nMode = 0;
-    doc.m_nScaleType = t;
-    doc.m_nKey = k;
-    doc.m_nPatternKind = kind;
-    doc.m_nPatternSel = ListPosFromPattern(t, kind, index);
-    // A new pattern plays whole, as when it is chosen in the list.
-    PatternNote notes[kMaxPatternNotes];
-    const int n = CModoraPatterns().GetPattern(t, kind, index, notes);
-    if (bNewPattern) {
-        doc.m_nFromNote = 0;
-        doc.m_nToNote = n - 1;
     }
     return true;
 }
@@ -289,7 +265,7 @@ bool ApplyPlayRange(const BatchChoice& c, CKivra01Doc& doc, Failure& failure)
     const int n = CModoraPatterns().GetPattern(doc.m_nScaleType, kind, index, notes);
     if (c.from && *c.from > n) {
         failure = BadValue(QStringLiteral("from"), QString::number(*c.from),
-                           QStringLiteral("1 to %1").arg(std::min(n, 16)));
+                           QStringLiteral("1 to %1").arg(std::min(n, kFromListLength)));
         return false;
     }
     if (c.to && *c.to > n) {
@@ -297,10 +273,14 @@ bool ApplyPlayRange(const BatchChoice& c, CKivra01Doc& doc, Failure& failure)
         return false;
     }
     // The stored range, brought into the pattern as the form's first update
-    // brings it (the From list offers the first sixteen notes only).
-    const int last = std::max(0, n - 1);
-    const int from = c.from ? *c.from - 1 : std::clamp(doc.m_nFromNote, 0, std::min(15, last));
-    const int to = c.to ? *c.to - 1 : std::clamp(doc.m_nToNote, 0, last);
+    // brings it.
+    int from = 0;
+    int to = 0;
+    PlayRangeInPattern(doc.m_nFromNote, doc.m_nToNote, n, from, to);
+    if (c.from)
+        from = *c.from - 1;
+    if (c.to)
+        to = *c.to - 1;
     // Only what was given is named.
     if (from > to && (c.from || c.to)) {
         if (c.from && c.to)
@@ -343,8 +323,10 @@ bool PrepareDocument(const BatchChoice& c, CKivra01Doc& doc, Failure& failure)
 // the form would show ends the command.
 bool ShowSelection(const BatchChoice& c, CKivra01Doc& doc, FormState& state, Failure& failure)
 {
-    QStringList messages;
-    PlaceAsFirstUpdate(doc, state, [&messages](const QString& text) { messages << text; });
+    CSelection selection;
+    selection.StateForTest() = state;
+    const QStringList messages = selection.PlaceAsFirstUpdate(doc).Messages();
+    state = selection.State();
     if (!messages.isEmpty()) {
         failure = {kStatusRefused, messages.join(QLatin1Char('\n'))};
         return false;
@@ -373,7 +355,7 @@ std::vector<BatchChoice> SetMembers(const BatchChoice& c, const CKivra01Doc& doc
             int kind = 0;
             int index = 0;
             if (PatternFromListPos(t, pos, kind, index))
-                patterns.push_back(ListPosFromPattern(0, kind, index));
+                patterns.push_back(ListPosFromPattern(kScaleMajor, kind, index));
         }
     }
     std::vector<BatchChoice> members;
@@ -394,7 +376,7 @@ QString Describe(const BatchChoice& c, const CKivra01Doc& doc)
     int index = 0;
     StoredPattern(doc, kind, index);
     if (c.pattern)
-        PatternFromListPos(0, *c.pattern, kind, index);
+        PatternFromListPos(kScaleMajor, *c.pattern, kind, index);
     return PatternHeading(c.key.value_or(doc.m_nKey), c.scaleType.value_or(doc.m_nScaleType), -1, kind, index);
 }
 
@@ -484,9 +466,9 @@ static bool ReadPlayPracticeOptions(const QCommandLineParser& parser, const Comm
     Failure failure;
     ChoiceReader r(parser, failure);
     if (r.Ok() && parser.isSet(options.countIn)) {
-        const char* const counts[] = {"0", "2", "4"};
+        const char* const counts[kNumCountInChoices] = {"0", "2", "4"};
         if (const std::optional<int> i = r.Name(options.countIn, counts))
-            practice.nCountIn = 2 * *i;
+            practice.nCountIn = kCountInChoices[*i];
     }
     if (parser.isSet(options.click))
         practice.bClick = true;
@@ -498,7 +480,7 @@ static bool ReadPlayPracticeOptions(const QCommandLineParser& parser, const Comm
     };
     const Number numbers[] = {
         {options.tempoStep, t.nStepBpm, SpeedTrainer::kMinStepBpm, SpeedTrainer::kMaxStepBpm},
-        {options.tempoMax, t.nMaxBpm, 40, 600},
+        {options.tempoMax, t.nMaxBpm, kMinTempo, kMaxTempo},
         {options.passesPerStep, t.nPassesPerStep, SpeedTrainer::kMinPasses, SpeedTrainer::kMaxPasses}};
     for (const Number& number : numbers)
         if (const std::optional<int> n = r.Number(number.option, number.nMin, number.nMax)) {

@@ -198,7 +198,7 @@ QByteArray PatternJson(const FormSource& source)
         {QStringLiteral("key"), QString::fromLatin1(g_strKeyNames[s.nKey])},
         {QStringLiteral("scaleType"), QString::fromLatin1(g_strScaleTypeNames[s.nScaleType])},
         // Modes belong to the major scale; the other types have none.
-        {QStringLiteral("mode"), s.nScaleType == 0 && s.nMode >= 0 && s.nMode < kNumModes
+        {QStringLiteral("mode"), s.nScaleType == kScaleMajor && s.nMode >= 0 && s.nMode < kNumModes
                                      ? QJsonValue(QString::fromLatin1(g_strModeNames[s.nMode]))
                                      : QJsonValue()},
         {QStringLiteral("pattern"),

@@ -73,11 +73,11 @@ Pitch SpelledPitch(int nMidi, const QString& name)
 // seven flats (Db, Gb, Cb) keeps seven, the rest written as accidentals.
 void WriteKey(QXmlStreamWriter& xml, int nKey, int nScaleType, int nMode)
 {
-    const bool bMajorBased = nScaleType == 0 || nScaleType == 4;
+    const bool bMajorBased = nScaleType == kScaleMajor || nScaleType == kScalePentatonic;
     const int fifths = std::clamp(kMajorFifths[nKey] - (bMajorBased ? 0 : 3), -7, 7);
     xml.writeStartElement(QStringLiteral("key"));
     xml.writeTextElement(QStringLiteral("fifths"), QString::number(fifths));
-    const char* mode = nScaleType == 0 && nMode >= 0 && nMode < kNumModes ? kXmlModes[nMode]
+    const char* mode = nScaleType == kScaleMajor && nMode >= 0 && nMode < kNumModes ? kXmlModes[nMode]
                        : bMajorBased                                      ? "major"
                                                                           : "minor";
     xml.writeTextElement(QStringLiteral("mode"), QLatin1String(mode));

@@ -205,11 +205,11 @@ void CKivra01App::StartPlayPractice()
 {
     CMainFrame* frame = m_pFrame.get();
     PlayPractice& practice = m_prefs.practice;
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < kNumCountInChoices; ++i) {
         QAction* act = frame->m_actCountIn[i];
-        act->setChecked(practice.nCountIn == CMainFrame::kCountInClicks[i]);
+        act->setChecked(practice.nCountIn == kCountInChoices[i]);
         connect(act, &QAction::triggered, this, [this, i] {
-            m_prefs.practice.nCountIn = CMainFrame::kCountInClicks[i];
+            m_prefs.practice.nCountIn = kCountInChoices[i];
             m_prefs.Write(*m_pSettings);
         });
     }

@@ -206,10 +206,10 @@ void CMainFrame::CreatePlayMenu()
         QStringLiteral("Count-In: none, 2 or 4 clicks at the current tempo before the first note after Play, on "
                        "the General MIDI percussion channel (a side stick). A MIDI export begins with them too. "
                        "Kept in the program's preferences."));
-    const char* const texts[3] = {"None", "2 Clicks", "4 Clicks"};
+    const char* const texts[kNumCountInChoices] = {"None", "2 Clicks", "4 Clicks"};
     auto* counts = new QActionGroup(this);
     counts->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < kNumCountInChoices; ++i) {
         m_actCountIn[i] = m_pCountInMenu->addAction(QString::fromLatin1(texts[i]));
         m_actCountIn[i]->setCheckable(true);
         m_actCountIn[i]->setWhatsThis(m_pCountInMenu->whatsThis());

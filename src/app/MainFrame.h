@@ -4,6 +4,8 @@
 #include <QMainWindow>
 #include <functional>
 
+#include "theory/Tempo.h"
+
 class CKivra01View;
 class CRecentFileList;
 class QAction;
@@ -62,8 +64,7 @@ public:
     // the click on every step. The application keeps their state.
     QAction* m_actSpeedTrainer;
     QMenu* m_pCountInMenu;
-    QAction* m_actCountIn[3];  // none, 2 clicks, 4 clicks
-    static constexpr int kCountInClicks[3] = {0, 2, 4};
+    QAction* m_actCountIn[kNumCountInChoices];  // none, 2 clicks, 4 clicks
     QAction* m_actClickEveryStep;
     QMenu* m_pFileMenu;
     QToolBar* m_pToolBar;

@@ -1,6 +1,10 @@
 #include "app/Preferences.h"
 
 #include <QSettings>
+#include <algorithm>
+#include <iterator>
+
+#include "theory/Tempo.h"
 
 namespace {
 // Only a stored "true" or "false" (or 1 and 0) counts; anything else is not
@@ -34,9 +38,11 @@ void Preferences::Read(QSettings& settings)
     bLeftHanded = ReadSwitch(settings, kLeftHanded, defaults.bLeftHanded);
     bIntervalLabels = ReadSwitch(settings, kIntervalLabels, defaults.bIntervalLabels);
     const PlayPractice& d = defaults.practice;
-    practice.nCountIn = ReadNumber(settings, kCountIn, 0, 4, d.nCountIn);
-    if (practice.nCountIn != 2 && practice.nCountIn != 4)
-        practice.nCountIn = 0;
+    practice.nCountIn = ReadNumber(settings, kCountIn, kCountInChoices[0], kCountInChoices[kNumCountInChoices - 1],
+                                   d.nCountIn);
+    if (std::find(std::begin(kCountInChoices), std::end(kCountInChoices), practice.nCountIn) ==
+        std::end(kCountInChoices))
+        practice.nCountIn = kCountInChoices[0];
     practice.bClick = ReadSwitch(settings, kClickEveryStep, d.bClick);
     SpeedTrainer& t = practice.trainer;
     t.bOn = ReadSwitch(settings, kSpeedTrainer, d.trainer.bOn);
@@ -44,7 +50,7 @@ void Preferences::Read(QSettings& settings)
                             d.trainer.nStepBpm);
     t.nPassesPerStep = ReadNumber(settings, kTrainerPasses, SpeedTrainer::kMinPasses, SpeedTrainer::kMaxPasses,
                                   d.trainer.nPassesPerStep);
-    t.nMaxBpm = ReadNumber(settings, kTrainerMax, 40, 600, d.trainer.nMaxBpm);
+    t.nMaxBpm = ReadNumber(settings, kTrainerMax, kMinTempo, kMaxTempo, d.trainer.nMaxBpm);
     bScaleInfoModeLines = ReadSwitch(settings, kScaleInfoModeLines, defaults.bScaleInfoModeLines);
     settings.endGroup();
 }

@@ -11,6 +11,8 @@
 
 #include "app/Preferences.h"
 #include "patterns/Placement.h"
+#include "theory/NoteNames.h"
+#include "theory/Tempo.h"
 
 class CKivra01Doc;
 
@@ -33,13 +35,6 @@ enum NoteDisplayValue : int {
     kShowNoLabels = 2,
     kShowGroupLabels = 8,
 };
-
-// The tempo range of the slider and the box.
-constexpr int kMinTempo = 40;
-constexpr int kMaxTempo = 600;
-
-// "Not enough frets to display scale."
-QString NotEnoughFretsMessage();
 
 struct FormState {
     int nKey = 0;
@@ -70,22 +65,17 @@ inline int NeckFret(const FormState& s, const PatternNote& e)
 // The mode whose key note intervals count from: none but Major has one.
 inline int IntervalRootMode(const FormState& s)
 {
-    return s.nScaleType == 0 ? s.nMode : 0;
+    return s.nScaleType == kScaleMajor ? s.nMode : 0;
 }
 // The mode whose notes "All Scale Notes" shows as key notes.
 inline int ShownScaleMode(const FormState& s)
 {
-    return s.nScaleType == 0 ? s.nMode : 0;
+    return s.nScaleType == kScaleMajor ? s.nMode : 0;
 }
 // The fret offset that places the selected pattern in key nKey on a neck of
 // nNumFrets frets; -1 when it does not fit.
 int FitFretOffset(const FormState& s, int nKey, int nNumFrets);
 
-// The form's first update over a document, without the form: the document's
-// selection, the pattern placed on the neck, the play range brought into
-// the pattern. A pattern that does not fit keeps the stored place and
-// onMessage gets the message the form shows at that step.
-void PlaceAsFirstUpdate(const CKivra01Doc& doc, FormState& s, const std::function<void(const QString&)>& onMessage);
 // The selection as the settings document stores it.
 void StoreSelection(const FormState& s, CKivra01Doc& doc);
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "theory/NoteNames.h"
+
 const int g_nKeyPosE[15] = {8, 3, 10, 5, 12, 7, 2, 9, 13, 6, 11, 4, 9, 2, 7};
 const int g_nKeyPosA[15] = {3, 10, 5, 12, 7, 2, 9, 4, 8, 1, 6, 11, 4, 9, 2};
 const int g_nKeyPosE2[15] = {6, 1, 8, 3, 10, 5, 12, 7, 11, 4, 9, 2, 7, 12, 5};
@@ -104,12 +106,12 @@ int PlacePattern(int nScaleType, int nKind, int nIndex, int nKey, int nNumFrets)
 
 bool PatternExists(int /*nKey*/, int nScaleType, int nKind, int nIndex)
 {
-    return !(nScaleType >= 4 && nScaleType <= 6 && nKind != kKindCaged && nIndex > 1);
+    return !(nScaleType >= kScalePentatonic && nScaleType <= kScaleBlues && nKind != kKindCaged && nIndex > 1);
 }
 
 int PatternListLength(int nScaleType)
 {
-    return nScaleType <= 3 ? 14 : 9;
+    return nScaleType <= kScaleMelodicMinor ? 14 : 9;
 }
 
 const char* PatternListText(int nScaleType, int nPos)
@@ -129,7 +131,7 @@ bool PatternFromListPos(int nScaleType, int nPos, int& nKind, int& nIndex)
 {
     if (nPos < 0 || nPos >= PatternListLength(nScaleType))
         return false;
-    const int horizontalStart = nScaleType <= 3 ? 12 : 7;
+    const int horizontalStart = nScaleType <= kScaleMelodicMinor ? 12 : 7;
     if (nPos <= 4) {
         nKind = kKindCaged;
         nIndex = nPos;
@@ -157,7 +159,7 @@ int ListPosFromPattern(int nScaleType, int nKind, int nIndex)
 
 int DefaultModeMark(int nScaleType)
 {
-    return nScaleType == 4 ? 0 : 8;
+    return nScaleType == kScalePentatonic ? 0 : 8;
 }
 
 int BuildPlayNotes(const PatternNote* pPattern, int nCount, int nFrom, int nTo, PatternNote* pOut)

@@ -85,7 +85,7 @@ std::string GetIntervalName(const std::string& strRoot, const std::string& strNo
 
 std::string GetModeKeyNote(int nKey, int nScaleType, int nMode)
 {
-    return GetKeyNote(nKey, nScaleType, nScaleType == 0 && ValidMode(nMode) ? nMode : 0);
+    return GetKeyNote(nKey, nScaleType, nScaleType == kScaleMajor && ValidMode(nMode) ? nMode : 0);
 }
 
 std::string GetIntervalLabel(int nKey, int nScaleType, int nMode, int nSemitone)

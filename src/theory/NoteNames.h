@@ -10,6 +10,18 @@ constexpr int kNumScaleTypes = 7;
 constexpr int kNumModes = 7;
 constexpr int kNumSemitones = 12;
 
+// The scale types, as the form's list and the settings file number them.
+// Major alone has modes.
+enum ScaleTypeValue : int {
+    kScaleMajor = 0,
+    kScaleNaturalMinor = 1,
+    kScaleHarmonicMinor = 2,
+    kScaleMelodicMinor = 3,
+    kScalePentatonic = 4,
+    kScaleMinorPentatonic = 5,
+    kScaleBlues = 6,
+};
+
 // Pair names: one per semitone, a black key as sharp and flat together ("C#Db").
 extern const char* const g_strPairNames[12];
 // Spelled names: key * 84 + scale type * 12 + semitone.

@@ -6,6 +6,8 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include "theory/Tempo.h"
+
 CDlgSpeedTrainer::CDlgSpeedTrainer(const SpeedTrainer& trainer, QWidget* pParent)
     : QDialog(pParent), m_chkOn(new QCheckBox(QStringLiteral("&Raise the tempo while playing"), this)),
       m_spStep(new QSpinBox(this)), m_spPasses(new QSpinBox(this)), m_spMax(new QSpinBox(this))
@@ -15,7 +17,7 @@ CDlgSpeedTrainer::CDlgSpeedTrainer(const SpeedTrainer& trainer, QWidget* pParent
     m_spStep->setSuffix(QStringLiteral(" BPM"));
     m_spPasses->setRange(SpeedTrainer::kMinPasses, SpeedTrainer::kMaxPasses);
     // The form's own tempo limits.
-    m_spMax->setRange(40, 600);
+    m_spMax->setRange(kMinTempo, kMaxTempo);
     m_spMax->setSuffix(QStringLiteral(" BPM"));
     m_chkOn->setChecked(trainer.bOn);
     m_spStep->setValue(trainer.nStepBpm);

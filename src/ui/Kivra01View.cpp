@@ -66,9 +66,11 @@ public:
     }
 };
 
-QLabel* MakeStatic(CDialogLayout& layout, QWidget* pParent, const QString& text, int x, int y, int w, int h)
+QLabel* MakeStatic(CDialogLayout& layout, QWidget* pParent, const QString& text, int x, int y, int w, int h,
+                   const QString& name)
 {
     auto* pLabel = new QLabel(text, pParent);
+    pLabel->setObjectName(name);
     layout.Add(pLabel, x, y, w, h);
     return pLabel;
 }
@@ -82,9 +84,11 @@ QComboBox* MakeList(CDialogLayout& layout, QWidget* pParent, int x, int y, int w
     return pList;
 }
 
-void MakeGroup(CDialogLayout& layout, QWidget* pParent, const QString& text, int x, int y, int w, int h)
+void MakeGroup(CDialogLayout& layout, QWidget* pParent, const QString& text, int x, int y, int w, int h,
+               const QString& name)
 {
     auto* pGroup = new QGroupBox(text, pParent);
+    pGroup->setObjectName(name);
     layout.AddGroup(pGroup, x, y, w, h);
     pGroup->setFocusPolicy(Qt::NoFocus);
 }
@@ -126,20 +130,20 @@ void CKivra01View::SetClock(IClock* pClock)
 void CKivra01View::CreateSelectionControls()
 {
     CDialogLayout& l = m_layout;
-    MakeGroup(l, this, QStringLiteral("Scale Display Info"), 136, 9, 265, 56);
-    MakeStatic(l, this, QStringLiteral("Key:"), 163, 25, 18, 8);
+    MakeGroup(l, this, QStringLiteral("Scale Display Info"), 136, 9, 265, 56, QStringLiteral("scaleDisplayInfo"));
+    MakeStatic(l, this, QStringLiteral("Key:"), 163, 25, 18, 8, QStringLiteral("keyLabel"));
     m_cbKey = MakeList(l, this, 185, 23, 85, 64, QStringLiteral("key"));
     for (const char* text : g_strKeyListTexts)
         m_cbKey->addItem(QString::fromLatin1(text));
-    MakeStatic(l, this, QStringLiteral("Pattern:"), 279, 24, 27, 8);
+    MakeStatic(l, this, QStringLiteral("Pattern:"), 279, 24, 27, 8, QStringLiteral("patternLabel"));
     m_cbPattern = MakeList(l, this, 307, 23, 90, 126, QStringLiteral("pattern"));
     for (int i = 1; i <= 5; ++i)
         m_cbPattern->addItem(QString::number(i));
-    MakeStatic(l, this, QStringLiteral("Scale Type:"), 144, 47, 38, 8);
+    MakeStatic(l, this, QStringLiteral("Scale Type:"), 144, 47, 38, 8, QStringLiteral("scaleTypeLabel"));
     m_cbScaleType = MakeList(l, this, 186, 45, 84, 77, QStringLiteral("scaleType"));
     for (const char* text : g_strScaleTypeNames)
         m_cbScaleType->addItem(QString::fromLatin1(text));
-    MakeStatic(l, this, QStringLiteral("Mode:"), 283, 48, 23, 8);
+    MakeStatic(l, this, QStringLiteral("Mode:"), 283, 48, 23, 8, QStringLiteral("modeLabel"));
     m_cbMode = MakeList(l, this, 307, 46, 90, 76, QStringLiteral("mode"));
     for (const char* text : g_strModeNames)
         m_cbMode->addItem(QString::fromLatin1(text));
@@ -151,30 +155,30 @@ void CKivra01View::CreateSelectionControls()
 void CKivra01View::CreatePlayControls()
 {
     CDialogLayout& l = m_layout;
-    MakeGroup(l, this, QStringLiteral("Play Control"), 7, 71, 394, 48);
+    MakeGroup(l, this, QStringLiteral("Play Control"), 7, 71, 394, 48, QStringLiteral("playControl"));
     m_btnPlay = MakeButton(l, this, QStringLiteral("Play"), 15, 84, 35, 14, QStringLiteral("play"));
     m_btnStop = MakeButton(l, this, QStringLiteral("Stop"), 15, 102, 35, 14, QStringLiteral("stop"));
-    MakeStatic(l, this, QStringLiteral("Slow"), 68, 97, 16, 8);
+    MakeStatic(l, this, QStringLiteral("Slow"), 68, 97, 16, 8, QStringLiteral("slowLabel"));
     m_slTempo = new QSlider(Qt::Horizontal, this);
     m_slTempo->setObjectName(QStringLiteral("tempo"));
     l.Add(m_slTempo, 84, 94, 86, 15);
     m_slTempo->setTickPosition(QSlider::NoTicks);
     m_slTempo->setRange(kMinTempo, kMaxTempo);
-    MakeStatic(l, this, QStringLiteral("Fast"), 172, 97, 14, 8);
-    MakeStatic(l, this, QStringLiteral("BPM"), 195, 85, 17, 8);
+    MakeStatic(l, this, QStringLiteral("Fast"), 172, 97, 14, 8, QStringLiteral("fastLabel"));
+    MakeStatic(l, this, QStringLiteral("BPM"), 195, 85, 17, 8, QStringLiteral("bpmLabel"));
     m_edTempo = new CTempoEdit(this);
     m_edTempo->setObjectName(QStringLiteral("bpm"));
     m_edTempo->setMaxLength(3);
     l.Add(m_edTempo, 190, 95, 26, 12);
-    MakeStatic(l, this, QStringLiteral("From"), 243, 85, 16, 8);
+    MakeStatic(l, this, QStringLiteral("From"), 243, 85, 16, 8, QStringLiteral("fromLabel"));
     m_cbFrom = MakeList(l, this, 236, 95, 36, 88, QStringLiteral("from"));
-    for (int i = 1; i <= 16; ++i)
+    for (int i = 1; i <= kFromListLength; ++i)
         m_cbFrom->addItem(QString::number(i));
-    MakeStatic(l, this, QStringLiteral("To"), 286, 85, 10, 8);
+    MakeStatic(l, this, QStringLiteral("To"), 286, 85, 10, 8, QStringLiteral("toLabel"));
     m_cbTo = MakeList(l, this, 275, 95, 36, 89, QStringLiteral("to"));
     for (int i = 1; i <= 17; ++i)
         m_cbTo->addItem(QString::number(i));
-    MakeStatic(l, this, QStringLiteral("Sound"), 340, 85, 23, 8);
+    MakeStatic(l, this, QStringLiteral("Sound"), 340, 85, 23, 8, QStringLiteral("soundLabel"));
     m_cbSound = MakeList(l, this, 319, 95, 73, 50, QStringLiteral("sound"));
     for (const char* text : g_strSoundNames)
         m_cbSound->addItem(QString::fromLatin1(text));
@@ -185,8 +189,8 @@ void CKivra01View::CreatePlayControls()
     m_btnAllNotesOn = MakeButton(l, this, QStringLiteral("All Notes On"), 70, 145, 52, 15,
                                  QStringLiteral("allNotesOn"));
     m_btnAllNotesOn->hide();
-    MakeStatic(l, this, QStringLiteral("G\tA\tB\tCbb\tD\tEb\tF#"), 20, 174, 184, 8)->hide();
-    MakeStatic(l, this, QStringLiteral("1\t2\tb3\t4\t5\tb6\t7"), 20, 188, 179, 8)->hide();
+    MakeStatic(l, this, QStringLiteral("G\tA\tB\tCbb\tD\tEb\tF#"), 20, 174, 184, 8, QStringLiteral("notes"))->hide();
+    MakeStatic(l, this, QStringLiteral("1\t2\tb3\t4\t5\tb6\t7"), 20, 188, 179, 8, QStringLiteral("intervals"))->hide();
 }
 
 void CKivra01View::CreateControls()
@@ -234,8 +238,8 @@ void CKivra01View::CreateControls()
     connect(m_edTempo, &QLineEdit::textEdited, this, &CKivra01View::OnChangeTempo);
     connect(m_edTempo, &QLineEdit::editingFinished, this, &CKivra01View::OnTempoEditFinished);
     // The slider and the sound list keep the state whichever way they move.
-    connect(m_slTempo, &QSlider::valueChanged, this, [this](int nBPM) { m_state.nBPM = nBPM; });
-    connect(m_cbSound, &QComboBox::currentIndexChanged, this, [this](int nSound) { m_state.nSound = nSound; });
+    connect(m_slTempo, &QSlider::valueChanged, this, [this](int nBPM) { m_selection.SetTempo(nBPM); });
+    connect(m_cbSound, &QComboBox::currentIndexChanged, this, [this](int nSound) { m_selection.SetSound(nSound); });
     m_slTempo->installEventFilter(new SliderReleaseFilter(this, [this] { OnReleasedCaptureTempo(); }));
 }
 
@@ -350,8 +354,8 @@ int CKivra01View::NeckDisplayFor(int nNoteDisplay)
 void CKivra01View::FillPatternList()
 {
     m_cbPattern->clear();
-    for (int pos = 0; pos < PatternListLength(m_state.nScaleType); ++pos)
-        m_cbPattern->addItem(QString::fromLatin1(PatternListText(m_state.nScaleType, pos)));
+    for (int pos = 0; pos < PatternListLength(State().nScaleType); ++pos)
+        m_cbPattern->addItem(QString::fromLatin1(PatternListText(State().nScaleType, pos)));
     // The list fits its longest name.
     LayOutForm();
 }
@@ -365,37 +369,8 @@ void CKivra01View::OnInitialUpdate()
     m_Neck.SetOwner(this);
     ApplyDocumentLooks(m_Neck, doc);
     m_Neck.SetInstrument(SoundProgramByte(doc.m_nSound));
-    m_state.nKey = doc.m_nKey;
-    m_state.nScaleType = doc.m_nScaleType;
     if (const int d = LabelDisplay(); d >= kShowNoteNames && d <= kShowNoLabels)
-        m_Neck.SetNoteDisplay(d, m_state.nKey, m_state.nScaleType);
+        m_Neck.SetNoteDisplay(d, doc.m_nKey, doc.m_nScaleType);
     m_Player.SetPlaying(false);
-    PlaceAsFirstUpdate(doc, m_state, [this](const QString& text) { AfxMessageBox(text, this); });
-
-    // The controls show the state.
-    m_cbKey->setCurrentIndex(m_state.nKey);
-    // The minor, pentatonic and blues types keep no mode of their own: their
-    // mark (8) shows as Ionian, which the list offers again for Major.
-    m_cbMode->setCurrentIndex(m_state.nMode >= 0 && m_state.nMode <= 6 ? m_state.nMode : 0);
-    m_cbMode->setEnabled(m_state.nScaleType == 0);
-    m_cbScaleType->setCurrentIndex(m_state.nScaleType);
-    m_cbSound->setCurrentIndex(m_state.nSound);
-    FillPatternList();
-    m_cbPattern->setCurrentIndex(m_state.nPatternSel);
-    m_slTempo->setRange(kMinTempo, kMaxTempo);
-    m_slTempo->setValue(m_state.nBPM);
-    m_edTempo->setMaxLength(3);
-    m_edTempo->setText(QString::number(m_state.nBPM));
-    m_btnNonActive->setText(QStringLiteral("View non active scale notes"));
-    emit showInactiveChanged(false);
-
-    PatternNote notes[kMaxPatternNotes];
-    const int n = CurrentPattern(m_state, notes);
-    m_cbTo->clear();
-    for (int i = 1; i <= n; ++i)
-        m_cbTo->addItem(QString::number(i));
-    m_cbFrom->setCurrentIndex(m_state.nFromNote);
-    m_cbTo->setCurrentIndex(m_state.nToNote);
-    BuildPlayList();
-    RefreshNeck();
+    Carry(m_selection.PlaceAsFirstUpdate(doc));
 }

@@ -13,6 +13,7 @@
 #include "neck/GuitarNeck.h"
 #include "patterns/FormState.h"
 #include "patterns/Placement.h"
+#include "patterns/Selection.h"
 #include "playback/MidiOut.h"
 #include "playback/Player.h"
 #include "ui/DialogUnits.h"
@@ -36,7 +37,11 @@ public:
     explicit CKivra01View(QWidget* pParent = nullptr);
     ~CKivra01View() override;
 
-    void SetDocument(CKivra01Doc* pDoc) { m_pDoc = pDoc; }
+    void SetDocument(CKivra01Doc* pDoc)
+    {
+        m_pDoc = pDoc;
+        m_selection.SetDocument(pDoc);
+    }
     CKivra01Doc* GetDocument() const { return m_pDoc; }
     // The program's preferences (null: all off); they outlive the view.
     void SetPreferences(const Preferences* pPrefs) { m_pPrefs = pPrefs; }
@@ -48,10 +53,8 @@ public:
     void OnInitialUpdate();
     void OnUpdate();
 
-    // Placement.
-    bool ComputeFretOffset();
-    void ApplyPatternSelection();
-    void ResetPlayRange();
+    // The play list built anew for the range From..To and handed to the
+    // player.
     void BuildPlayList();
 
     // Selection handlers and refresh.
@@ -65,7 +68,7 @@ public:
     void OnSelendokTo();
     void OnViewAllScaleNotes();
     void OnNonActiveNotes();
-    bool OnUpdateViewAllScaleNotes() const { return m_state.bShowInactive; }
+    bool OnUpdateViewAllScaleNotes() const { return State().bShowInactive; }
     void OnAllNotesOff() { m_Neck.ClearNotes(); }
     void OnAllNotesOn() { m_Neck.AllNotesOn(); }
 
@@ -113,11 +116,13 @@ public:
 
     // What the form shows, as a plain value: the handlers update it, the
     // controls show it, printing and the exports read it.
-    const FormState& State() const { return m_state; }
+    const FormState& State() const { return m_selection.State(); }
     // For tests that set up a state no handler reaches.
-    FormState& StateForTest() { return m_state; }
+    FormState& StateForTest() { return m_selection.StateForTest(); }
+    // The selection's rules and the play list they build.
+    const CSelection& Selection() const { return m_selection; }
     // The print mode the File menu chooses.
-    void SetPrintMode(int nPrintMode) { m_state.nPrintMode = nPrintMode; }
+    void SetPrintMode(int nPrintMode) { m_selection.SetPrintMode(nPrintMode); }
     // The document, the state and the preferences, for printing and export.
     FormSource Source() const;
 
@@ -134,33 +139,10 @@ public:
     // The form's size in the current font, without the neck's growth.
     QSize FormSize() const { return m_szForm; }
 
-private:
-    // The output the neck and the player play on; it outlives both.
-    CMidiOutOwner m_midiOut;
-
-public:
-    CGuitarNeck m_Neck;
-    // The player, after the neck whose output it schedules on. The play
-    // list, its position and the play state are the player's.
-    CPlayer m_Player;
-    CPlayer& Player() { return m_Player; }
+    // The neck on the form, and the player that plays the play list.
+    CGuitarNeck& Neck() { return m_Neck; }
+    const CGuitarNeck& Neck() const { return m_Neck; }
     const CPlayer& Player() const { return m_Player; }
-
-    // The form's controls, for the frame and for tests.
-    QComboBox* m_cbKey;
-    QComboBox* m_cbMode;
-    QComboBox* m_cbPattern;
-    QComboBox* m_cbFrom;
-    QComboBox* m_cbScaleType;
-    QComboBox* m_cbTo;
-    QComboBox* m_cbSound;
-    QSlider* m_slTempo;
-    QLineEdit* m_edTempo;
-    QPushButton* m_btnPlay;
-    QPushButton* m_btnStop;
-    QPushButton* m_btnNonActive;
-    QPushButton* m_btnAllNotesOff;
-    QPushButton* m_btnAllNotesOn;
     QTimer* PlayTimer() const { return m_Player.Timer(); }
 
     // The neck's label mode for the configuration dialog's choice.
@@ -191,15 +173,45 @@ private:
     // Takes the size of the area the form is shown in, never less than its own.
     void FollowParent();
     void FillPatternList();
+    // Carries out what follows a choice, step by step.
+    void Carry(const SelectionOutcome& outcome);
+    // Every list shows the state, as the first update leaves it.
+    void ShowSelection();
+    // The rebuilt play list to the player, which starts it from its last entry.
+    void HandOverPlayList();
     void ConnectPlayer();
     void KillStepTimer();
     // Stops the steps but not the play state; the note sounding gets its note-off.
     void HaltPlayer();
     void DrawPlayNote(const PatternNote& e, bool bHighlight);
 
+    // The output the neck and the player play on; it outlives both.
+    CMidiOutOwner m_midiOut;
+    CGuitarNeck m_Neck;
+    // The player, after the neck whose output it schedules on. It plays
+    // the play list the selection builds, handed over at every rebuild; its
+    // position and the play state are its own.
+    CPlayer m_Player;
+
+    // The form's controls, found by their object names in tests.
+    QComboBox* m_cbKey;
+    QComboBox* m_cbMode;
+    QComboBox* m_cbPattern;
+    QComboBox* m_cbFrom;
+    QComboBox* m_cbScaleType;
+    QComboBox* m_cbTo;
+    QComboBox* m_cbSound;
+    QSlider* m_slTempo;
+    QLineEdit* m_edTempo;
+    QPushButton* m_btnPlay;
+    QPushButton* m_btnStop;
+    QPushButton* m_btnNonActive;
+    QPushButton* m_btnAllNotesOff;
+    QPushButton* m_btnAllNotesOn;
+
     CKivra01Doc* m_pDoc = nullptr;
     const Preferences* m_pPrefs = nullptr;
-    FormState m_state;
+    CSelection m_selection;
     CScaleInfoDialog* m_pScaleInfoDlg = nullptr;
     CDialogLayout m_layout;
     QSize m_szForm;

@@ -129,7 +129,7 @@ std::vector<PrintedNeck> PrintedNecks(const PrintLayout& layout, const PrintSele
 
 QString ModeName(int nScaleType, int nMode)
 {
-    if (nScaleType != 0 || nMode < 0 || nMode >= kNumModes)
+    if (nScaleType != kScaleMajor || nMode < 0 || nMode >= kNumModes)
         return {};
     // The list names two of them "Major (Ionian)" and "Minor (Aeolian)".
     QString mode = QLatin1String(g_strModeNames[nMode]);

@@ -68,13 +68,13 @@ void CKivra01View::OnConfigureGuitarNeck()
     CDlgConfig dlg(window());
     dlg.setFont(font());
     CopyToDialog(doc, dlg);
-    dlg.m_nMinFrets = MinFretsFor(m_Player.PlayList().data(), m_Player.PlayCount(), m_state.nFretOffset);
+    dlg.m_nMinFrets = MinFretsFor(m_selection.PlayNotes(), m_selection.PlayCount(), State().nFretOffset);
     if (dlg.DoModal() != QDialog::Accepted)
         return;
 
     doc.SetModifiedFlag();
     CopyNeckFieldsBack(dlg, doc);
-    m_Neck.SetNoteDisplay(NeckDisplayFor(LabelDisplay()), m_state.nKey, m_state.nScaleType);
+    m_Neck.SetNoteDisplay(NeckDisplayFor(LabelDisplay()), State().nKey, State().nScaleType);
     // The player reads the highlight colours from the document.
     doc.m_bFretMarkers = dlg.m_bFretMarkers;
     doc.m_crHiliteBack = dlg.m_crHiliteBack;
@@ -105,7 +105,7 @@ void CKivra01View::OnViewScaleInfo()
     m_pScaleInfoDlg = pDlg;
     const bool bModeLines = !m_pPrefs || m_pPrefs->bScaleInfoModeLines;
     pDlg->SetModeLinesChecked(bModeLines);
-    pDlg->OnScaleInfoUpdate(ScaleInfoFor(m_state, bModeLines));
+    pDlg->OnScaleInfoUpdate(ScaleInfoFor(State(), bModeLines));
     pDlg->MoveToTemplatePosition();
     pDlg->show();
 }
@@ -116,13 +116,13 @@ void CKivra01View::UpdateScaleInfo()
 {
     if (!m_pScaleInfoDlg)
         return;
-    m_pScaleInfoDlg->OnScaleInfoUpdate(ScaleInfoFor(m_state, m_pScaleInfoDlg->m_chkModeLines->isChecked()));
+    m_pScaleInfoDlg->OnScaleInfoUpdate(ScaleInfoFor(State(), m_pScaleInfoDlg->m_chkModeLines->isChecked()));
 }
 
 void CKivra01View::OnScaleInfoModeLines(bool bOn)
 {
     if (m_pScaleInfoDlg)
-        m_pScaleInfoDlg->OnScaleInfoUpdate(ScaleInfoFor(m_state, bOn));
+        m_pScaleInfoDlg->OnScaleInfoUpdate(ScaleInfoFor(State(), bOn));
     emit scaleInfoModeLinesToggled(bOn);
 }
 

@@ -39,7 +39,7 @@ void CKivra01View::ConnectPlayer()
     CPlayer::Host host;
     m_Neck.SetMidiOut([this] { return m_midiOut.Get(); });
     host.output = [this] { return m_midiOut.Get(); };
-    host.fretOffset = [this] { return m_state.nFretOffset; };
+    host.fretOffset = [this] { return State().nFretOffset; };
     host.showStep = [this](const PatternNote& last, const PatternNote& next) {
         DrawPlayNote(last, false);
         DrawPlayNote(next, true);
@@ -61,7 +61,7 @@ void CKivra01View::KillStepTimer()
 
 void CKivra01View::RestartStepClock()
 {
-    if (!m_Player.Restart(m_state.nBPM)) {
+    if (!m_Player.Restart(State().nBPM)) {
         AfxMessageBox(QStringLiteral("Error: Can't create timer"), this);
         QCoreApplication::exit(1);
     }
@@ -70,8 +70,8 @@ void CKivra01View::RestartStepClock()
 void CKivra01View::DrawPlayNote(const PatternNote& e, bool bHighlight)
 {
     const CKivra01Doc& doc = *m_pDoc;
-    MarkNote(m_Neck, this, doc, bHighlight ? HighlightColours(doc) : DocumentColours(doc), e, NeckFret(m_state, e),
-             m_state.nMode, LabelDisplay(), false);
+    MarkNote(m_Neck, this, doc, bHighlight ? HighlightColours(doc) : DocumentColours(doc), e, NeckFret(State(), e),
+             State().nMode, LabelDisplay(), false);
 }
 
 void CKivra01View::OnPlay()
@@ -81,7 +81,7 @@ void CKivra01View::OnPlay()
         return;
     update();
     KillStepTimer();
-    m_edTempo->setText(QString::number(m_state.nBPM));
+    m_edTempo->setText(QString::number(State().nBPM));
     m_Player.SetPlaying(true);
     m_Player.CountIn(m_pPrefs ? m_pPrefs->practice.nCountIn : 0);
     m_midiOut.Retry();
@@ -127,7 +127,7 @@ void CKivra01View::OnReleasedCaptureTempo()
 {
     if (m_Player.IsPlaying())
         RestartStepClock();
-    m_edTempo->setText(QString::number(m_state.nBPM));
+    m_edTempo->setText(QString::number(State().nBPM));
     SaveSelection();
 }
 
@@ -157,6 +157,6 @@ void CKivra01View::OnTempoEditFinished()
 
 void CKivra01View::OnSelendokSound()
 {
-    m_Neck.SetInstrument(SoundProgramByte(m_state.nSound));
+    m_Neck.SetInstrument(SoundProgramByte(State().nSound));
     SaveSelection();
 }

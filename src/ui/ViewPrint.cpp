@@ -17,7 +17,7 @@ FormSource CKivra01View::Source() const
     // The practice aids the form was given.
     prefs.bLeftHanded = m_Neck.m_bLeftHanded;
     prefs.bIntervalLabels = m_Neck.m_bIntervalLabels;
-    return {*m_pDoc, m_state, prefs};
+    return {*m_pDoc, State(), prefs};
 }
 
 void CKivra01View::OnFilePrint()

@@ -3,6 +3,7 @@
 // the selection into the settings document.
 #include <QComboBox>
 #include <QPushButton>
+#include <QLineEdit>
 #include <QSlider>
 #include <algorithm>
 #include <span>
@@ -10,68 +11,17 @@
 #include "document/Kivra01Doc.h"
 #include "neck/NeckMarking.h"
 #include "platform/MessageBox.h"
+#include "theory/NoteNames.h"
 #include "ui/Kivra01View.h"
-
-bool CKivra01View::ComputeFretOffset()
-{
-    const int offset = FitFretOffset(m_state, m_cbKey->currentIndex(), m_pDoc->m_nNumFrets);
-    if (offset > 0) {
-        m_state.nFretOffset = offset;
-        return true;
-    }
-    AfxMessageBox(NotEnoughFretsMessage(), this);
-    return false;
-}
-
-void CKivra01View::ApplyPatternSelection()
-{
-    const int oldKind = m_state.nPatternKind;
-    const std::int16_t oldIndex = m_state.nPatternIndex;
-    const int p = m_cbPattern->currentIndex();
-    int kind = 0;
-    int index = 0;
-    if (p >= 0 && PatternFromListPos(m_state.nScaleType, p, kind, index)) {
-        m_state.nPatternKind = kind;
-        m_state.nPatternIndex = std::int16_t(index);
-    }
-    if (ComputeFretOffset()) {
-        m_state.nPatternSel = p;
-    } else {
-        m_state.nPatternKind = oldKind;
-        m_state.nPatternIndex = oldIndex;
-        m_cbPattern->setCurrentIndex(m_state.nPatternSel);
-    }
-}
-
-void CKivra01View::ResetPlayRange()
-{
-    PatternNote notes[kMaxPatternNotes];
-    const int n = CurrentPattern(m_state, notes);
-    m_cbFrom->setCurrentIndex(0);
-    m_state.nFromNote = 0;
-    m_state.nToNote = n - 1;
-    m_cbTo->clear();
-    for (int i = 1; i <= n; ++i)
-        m_cbTo->addItem(QString::number(i));
-    m_cbTo->setCurrentIndex(n - 1);
-    BuildPlayList();
-}
-
-void CKivra01View::BuildPlayList()
-{
-    PatternNote notes[kMaxPlayNotes];
-    const int n = PlayListOf(m_state, notes);
-    m_Player.SetPlayList(std::span(notes, std::size_t(std::max(n, 0))));
-}
 
 void CKivra01View::RefreshNeck()
 {
     // Interval labels follow every change of key, mode and scale type.
     if (m_Neck.m_bIntervalLabels) {
-        m_Neck.SetIntervalLabels(true, IntervalRootMode(m_state));
-        m_Neck.LabelCells(m_state.nKey, m_state.nScaleType);
+        m_Neck.SetIntervalLabels(true, IntervalRootMode(State()));
+        m_Neck.LabelCells(State().nKey, State().nScaleType);
     }
-    MarkSelection(m_Neck, this, *m_pDoc, m_state, LabelDisplay());
+    MarkSelection(m_Neck, this, *m_pDoc, State(), LabelDisplay());
 }
 
 int CKivra01View::LabelDisplay() const
@@ -81,154 +31,188 @@ int CKivra01View::LabelDisplay() const
 
 void CKivra01View::SetPracticeAids(bool bLeftHanded, bool bIntervalLabels)
 {
-    m_Neck.SetIntervalLabels(bIntervalLabels, IntervalRootMode(m_state));
+    m_Neck.SetIntervalLabels(bIntervalLabels, IntervalRootMode(State()));
     m_Neck.SetLeftHanded(bLeftHanded);
     // Before the first update there is nothing on the neck to relabel.
     if (!m_pDoc || !m_Neck.GetOwner())
         return;
-    m_Neck.SetNoteDisplay(NeckDisplayFor(LabelDisplay()), m_state.nKey, m_state.nScaleType);
+    m_Neck.SetNoteDisplay(NeckDisplayFor(LabelDisplay()), State().nKey, State().nScaleType);
     RefreshNeck();
 }
 
 void CKivra01View::SaveSelection()
 {
     m_pDoc->SetModifiedFlag(true);
-    StoreSelection(m_state, *m_pDoc);
+    StoreSelection(State(), *m_pDoc);
     // While the slider shows the speed trainer's tempo, the file keeps the
     // tempo the training started from; one the user typed is the user's.
     const std::optional<int> nStartBpm = m_Player.TrainingStartBpm();
-    if (nStartBpm && m_Player.RaisedBpm() == m_state.nBPM)
+    if (nStartBpm && m_Player.RaisedBpm() == State().nBPM)
         m_pDoc->m_nBPM = *nStartBpm;
 }
 
+// The handlers read the list, let the selection decide and carry out what
+// follows.
 void CKivra01View::OnSelendokKey()
 {
-    if (ComputeFretOffset())
-        m_state.nKey = m_cbKey->currentIndex();
-    else
-        m_cbKey->setCurrentIndex(m_state.nKey);
-    if (LabelDisplay() == kShowNoteNames)
-        m_Neck.SetNoteDisplay(kShowNoteNames, m_state.nKey, m_state.nScaleType);
-    m_Player.RewindPlayList();
-    HaltPlayer();
-    m_Neck.ClearNotes();
-    RefreshNeck();
-    SaveSelection();
-    UpdateScaleInfo();
+    Carry(m_selection.ChooseKey(m_cbKey->currentIndex()));
 }
 
 void CKivra01View::OnSelendokMode()
 {
-    m_state.nMode = m_cbMode->currentIndex();
-    OnSelendokKey();
-    RefreshNeck();
-    SaveSelection();
-    UpdateScaleInfo();
+    Carry(m_selection.ChooseMode(m_cbMode->currentIndex()));
 }
 
 void CKivra01View::OnSelendokPattern()
 {
-    OnStop();
-    KillStepTimer();
-    ApplyPatternSelection();
-    ResetPlayRange();
-    RefreshNeck();
-    SaveSelection();
+    Carry(m_selection.ChoosePattern(m_cbPattern->currentIndex()));
 }
 
 void CKivra01View::OnSelendokScaleType()
 {
-    const int old = m_state.nScaleType;
-    const int t = m_cbScaleType->currentIndex();
-    const int k = m_cbKey->currentIndex();
-    if (!PatternExists(k, t, m_state.nPatternKind, m_state.nPatternIndex)) {
-        AfxMessageBox(QStringLiteral("Pattern does not exist for selected scale type. Try selecting a pattern "
-                                     "common to all scales such as CAGED 1 and then change scale type"),
-                      this);
-        m_cbScaleType->setCurrentIndex(m_state.nScaleType);
-        return;
-    }
-    m_state.nScaleType = t;
-    if (!ComputeFretOffset()) {
-        m_state.nScaleType = old;
-        m_cbScaleType->setCurrentIndex(old);
-    }
-    if (m_state.nScaleType == 0) {
-        m_cbMode->setEnabled(true);
-    } else {
-        m_cbMode->setEnabled(false);
-        m_state.nMode = DefaultModeMark(m_state.nScaleType);
-    }
-    int p = m_cbPattern->currentIndex();
-    const int oldLength = m_cbPattern->count();
-    FillPatternList();
-    const int newLength = m_cbPattern->count();
-    if (oldLength == 9 && newLength == 14 && (p == 7 || p == 8))
-        p += 5;
-    else if (oldLength == 14 && newLength == 9 && (p == 12 || p == 13))
-        p -= 5;
-    m_cbPattern->setCurrentIndex(p);
-    m_state.nPatternSel = p;
-    OnSelendokKey();
-    if (m_state.nScaleType == 0)
-        OnSelendokMode();
-    ResetPlayRange();
-    RefreshNeck();
-    SaveSelection();
+    Carry(m_selection.ChooseScaleType(m_cbScaleType->currentIndex(), m_cbPattern->currentIndex(),
+                                      m_cbMode->currentIndex()));
 }
 
 void CKivra01View::OnSelendokFrom()
 {
-    // Compared as unsigned, as the list positions always were.
-    unsigned f = unsigned(m_cbFrom->currentIndex());
-    const unsigned t = unsigned(m_cbTo->currentIndex());
-    if (f >= t) {
-        m_cbFrom->setCurrentIndex(int(t));
-        f = unsigned(m_state.nToNote);
-    }
-    m_state.nFromNote = int(f);
-    RefreshNeck();
-    BuildPlayList();
-    SaveSelection();
+    Carry(m_selection.ChooseFrom(m_cbFrom->currentIndex(), m_cbTo->currentIndex()));
 }
 
 void CKivra01View::OnSelendokTo()
 {
-    unsigned t = unsigned(m_cbTo->currentIndex());
-    const unsigned f = unsigned(m_cbFrom->currentIndex());
-    if (t > f) {
-        PatternNote notes[kMaxPatternNotes];
-        const int n = CurrentPattern(m_state, notes);
-        if (t > unsigned(n - 1)) {
-            t = unsigned(n - 1);
-            m_cbTo->setCurrentIndex(int(t));
-        }
-        m_state.nToNote = int(t);
-    } else {
-        m_cbTo->setCurrentIndex(m_cbFrom->currentIndex());
-        m_state.nToNote = m_state.nFromNote;
-    }
-    RefreshNeck();
-    BuildPlayList();
-    SaveSelection();
+    Carry(m_selection.ChooseTo(m_cbTo->currentIndex(), m_cbFrom->currentIndex()));
 }
 
 void CKivra01View::OnViewAllScaleNotes()
 {
-    m_state.bShowInactive = !m_state.bShowInactive;
-    if (m_state.bShowInactive) {
-        m_Neck.ShowScaleNotes(m_state.nKey, m_state.nScaleType, ShownScaleMode(m_state));
-        m_btnNonActive->setText(QStringLiteral("Hide non active scale notes"));
-    } else {
-        m_Neck.ClearNotes();
-        m_btnNonActive->setText(QStringLiteral("View non active scale notes"));
-    }
-    RefreshNeck();
-    HaltPlayer();
-    emit showInactiveChanged(m_state.bShowInactive);
+    Carry(m_selection.ToggleAllScaleNotes());
 }
 
 void CKivra01View::OnNonActiveNotes()
 {
     OnViewAllScaleNotes();
+}
+
+void CKivra01View::BuildPlayList()
+{
+    m_selection.BuildPlayList();
+    HandOverPlayList();
+}
+
+void CKivra01View::HandOverPlayList()
+{
+    m_Player.SetPlayList(std::span(m_selection.PlayNotes(), std::size_t(std::max(m_selection.PlayCount(), 0))));
+}
+
+void CKivra01View::ShowSelection()
+{
+    const FormState& s = State();
+    m_cbKey->setCurrentIndex(s.nKey);
+    // The minor, pentatonic and blues types keep no mode of their own: their
+    // mark (8) shows as Ionian, which the list offers again for Major.
+    m_cbMode->setCurrentIndex(s.nMode >= 0 && s.nMode < kNumModes ? s.nMode : 0);
+    m_cbMode->setEnabled(s.nScaleType == kScaleMajor);
+    m_cbScaleType->setCurrentIndex(s.nScaleType);
+    m_cbSound->setCurrentIndex(s.nSound);
+    FillPatternList();
+    m_cbPattern->setCurrentIndex(s.nPatternSel);
+    m_slTempo->setRange(kMinTempo, kMaxTempo);
+    m_slTempo->setValue(s.nBPM);
+    m_edTempo->setMaxLength(3);
+    m_edTempo->setText(QString::number(s.nBPM));
+    m_btnNonActive->setText(QStringLiteral("View non active scale notes"));
+    emit showInactiveChanged(false);
+
+    PatternNote notes[kMaxPatternNotes];
+    const int n = CurrentPattern(s, notes);
+    m_cbTo->clear();
+    for (int i = 1; i <= n; ++i)
+        m_cbTo->addItem(QString::number(i));
+    m_cbFrom->setCurrentIndex(s.nFromNote);
+    m_cbTo->setCurrentIndex(s.nToNote);
+}
+
+void CKivra01View::Carry(const SelectionOutcome& outcome)
+{
+    const FormState& s = State();
+    for (const FollowStep& step : outcome.steps) {
+        switch (step.what) {
+        case Follow::Message:
+            AfxMessageBox(SelectionMessageText(SelectionMessage(step.nValue)), this);
+            break;
+        case Follow::ShowKey:
+            m_cbKey->setCurrentIndex(s.nKey);
+            break;
+        case Follow::ShowScaleType:
+            m_cbScaleType->setCurrentIndex(s.nScaleType);
+            break;
+        case Follow::ShowPattern:
+            m_cbPattern->setCurrentIndex(step.nValue);
+            break;
+        case Follow::EnableModes:
+            m_cbMode->setEnabled(s.nScaleType == kScaleMajor);
+            break;
+        case Follow::RelistPatterns:
+            FillPatternList();
+            m_cbPattern->setCurrentIndex(s.nPatternSel);
+            break;
+        case Follow::ResetRangeLists: {
+            m_cbFrom->setCurrentIndex(s.nFromNote);
+            m_cbTo->clear();
+            for (int i = 1; i <= s.nToNote + 1; ++i)
+                m_cbTo->addItem(QString::number(i));
+            m_cbTo->setCurrentIndex(s.nToNote);
+            break;
+        }
+        case Follow::ShowFrom:
+            m_cbFrom->setCurrentIndex(step.nValue);
+            break;
+        case Follow::ShowTo:
+            m_cbTo->setCurrentIndex(step.nValue);
+            break;
+        case Follow::ShowSelection:
+            ShowSelection();
+            break;
+        case Follow::RespellNotes:
+            if (LabelDisplay() == kShowNoteNames)
+                m_Neck.SetNoteDisplay(kShowNoteNames, s.nKey, s.nScaleType);
+            break;
+        case Follow::RewindPlay:
+            m_Player.RewindPlayList();
+            break;
+        case Follow::HaltPlayer:
+            HaltPlayer();
+            break;
+        case Follow::StopPlayer:
+            OnStop();
+            KillStepTimer();
+            break;
+        case Follow::HandOverPlayList:
+            HandOverPlayList();
+            break;
+        case Follow::ClearNeck:
+            m_Neck.ClearNotes();
+            break;
+        case Follow::ShowScaleNotes:
+            m_Neck.ShowScaleNotes(s.nKey, s.nScaleType, ShownScaleMode(s));
+            break;
+        case Follow::ShowAllNotesText:
+            m_btnNonActive->setText(s.bShowInactive ? QStringLiteral("Hide non active scale notes")
+                                                    : QStringLiteral("View non active scale notes"));
+            break;
+        case Follow::AnnounceAllNotes:
+            emit showInactiveChanged(s.bShowInactive);
+            break;
+        case Follow::RefreshNeck:
+            RefreshNeck();
+            break;
+        case Follow::SaveSelection:
+            SaveSelection();
+            break;
+        case Follow::UpdateScaleInfo:
+            UpdateScaleInfo();
+            break;
+        }
+    }
 }

@@ -13,6 +13,7 @@
 
 #include "app/AppFixture.h"
 #include "app/MainFrame.h"
+#include "support/FormControls.h"
 
 TEST_F(App, FirstRunOpensDefaultKvrOfTheStartingFolder)
 {
@@ -68,7 +69,7 @@ TEST_F(App, NewKeepsTheSettingsOrReloadsTheFileUsedLast)
 {
     CKivra01App& app = Run();
     CKivra01View* view = app.GetView();
-    view->m_slTempo->setValue(150);
+    FormControl<QSlider>(*view, "tempo")->setValue(150);
     view->OnReleasedCaptureTempo();
     m_answer = MessageAnswer::No;
     app.OnFileNew();
@@ -80,14 +81,14 @@ TEST_F(App, NewKeepsTheSettingsOrReloadsTheFileUsedLast)
     app.m_promptFileName = [this](bool) { return Path("saved"); };
     ASSERT_TRUE(app.OnFileSaveAs());
     EXPECT_EQ(app.GetDocument().GetPathName(), Path("saved.kvr"));
-    view->m_slTempo->setValue(300);
+    FormControl<QSlider>(*view, "tempo")->setValue(300);
     view->OnReleasedCaptureTempo();
     m_messages.clear();
     app.OnFileNew();
     Settle();
     EXPECT_EQ(m_messages, QStringList{"Save changes to saved.kvr?"});
     EXPECT_EQ(app.GetDocument().GetTitle(), "saved.kvr");
-    EXPECT_EQ(view->m_slTempo->value(), 150);
+    EXPECT_EQ(FormControl<QSlider>(*view, "tempo")->value(), 150);
 }
 
 TEST_F(App, ClosingAfterAChangeAsksToSave)
@@ -144,7 +145,7 @@ TEST_F(App, ARefusedOpenAndAFailedSaveChangeNothingTheyMustNot)
     EXPECT_TRUE(m_messages.last().startsWith("Unexpected file format."));
     EXPECT_EQ(app.GetDocument().Serialize(), before);
     EXPECT_EQ(app.GetDocument().GetTitle(), "good.kvr");
-    EXPECT_EQ(app.GetView()->m_cbKey->currentIndex(), 2);
+    EXPECT_EQ(FormList(*app.GetView(), "key")->currentIndex(), 2);
 
     // A save onto a folder fails and keeps the document modified with its path.
     QDir(m_dir.path()).mkdir("folder.kvr");

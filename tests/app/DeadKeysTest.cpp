@@ -8,6 +8,7 @@
 
 #include "app/AppFixture.h"
 #include "app/MainFrame.h"
+#include "support/FormControls.h"
 
 TEST_F(App, EditKeysDoNothingInTheTempoBox)
 {
@@ -15,7 +16,7 @@ TEST_F(App, EditKeysDoNothingInTheTempoBox)
     CMainFrame* frame = app.GetMainFrame();
     QApplication::setActiveWindow(frame);
     ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
-    QLineEdit* bpm = app.GetView()->m_edTempo;
+    QLineEdit* bpm = FormControl<QLineEdit>(*app.GetView(), "bpm");
     struct Case {
         const char* what;
         QKeyCombination key;

@@ -13,6 +13,7 @@
 #include "app/MainFrame.h"
 #include "app/Preferences.h"
 #include "ui/ScaleInfoDialog.h"
+#include "support/FormControls.h"
 
 TEST_F(App, PrintPreferencesAreOffUntilTheirMenuItemsAreCheckedAndThenKept)
 {
@@ -26,8 +27,8 @@ TEST_F(App, PrintPreferencesAreOffUntilTheirMenuItemsAreCheckedAndThenKept)
 
     // The sheet follows the key on screen once the item is checked.
     CKivra01View* view = app.GetView();
-    view->m_cbKey->setCurrentIndex(4);  // E, as the user picks it
-    emit view->m_cbKey->activated(4);
+    FormList(*view, "key")->setCurrentIndex(4);  // E, as the user picks it
+    emit FormList(*view, "key")->activated(4);
     view->SetPrintMode(4);
     auto firstLabels = [view] {
         std::set<std::string> labels;

@@ -5,6 +5,7 @@
 
 #include "app/AppFixture.h"
 #include "ui/Kivra01View.h"
+#include "support/FormControls.h"
 
 namespace {
 int TempoInFile(const QString& path)
@@ -39,7 +40,7 @@ TEST_F(App, TheSavePromptsAnswerDecidesWhatTheFileHolds)
         WriteSettings(Path("other.kvr"), CKivra01Doc());
         CKivra01App& app = Run(lesson);
         CKivra01View* view = app.GetView();
-        view->m_slTempo->setValue(150);
+        FormControl<QSlider>(*view, "tempo")->setValue(150);
         view->OnReleasedCaptureTempo();
         ASSERT_TRUE(app.GetDocument().IsModified());
         m_messages.clear();

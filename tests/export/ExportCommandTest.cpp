@@ -22,6 +22,7 @@
 #include "print/PageSupport.h"
 #include "support/ViewFixture.h"
 #include "theory/NoteNames.h"
+#include "support/FormControls.h"
 
 using batchtest::RunModora;
 
@@ -46,23 +47,23 @@ const std::vector<Selection>& Selections()
         {"G natural minor, 3 per string 2, fingers",
          {"--key", "G", "--scale", "natural minor", "--pattern", "3 per string 2"},
          [](CKivra01View& v) {
-             Choose(v.m_cbScaleType, 1);
-             Choose(v.m_cbKey, 1);
-             Choose(v.m_cbPattern, 6);
+             Choose(FormList(v, "scaleType"), 1);
+             Choose(FormList(v, "key"), 1);
+             Choose(FormList(v, "pattern"), 6);
          }},
         {"Bb Dorian, Horizontal 2, all notes, notes 3 to 9 at 120 on Distortion",
          {"--key", "Bb", "--mode", "dorian", "--pattern", "Horizontal  2", "--all-notes", "--from", "3", "--to",
           "9", "--tempo", "120", "--sound", "Distortion"},
          [](CKivra01View& v) {
-             Choose(v.m_cbKey, 9);
-             Choose(v.m_cbMode, 1);
-             Choose(v.m_cbPattern, 13);
+             Choose(FormList(v, "key"), 9);
+             Choose(FormList(v, "mode"), 1);
+             Choose(FormList(v, "pattern"), 13);
              v.OnViewAllScaleNotes();
-             Choose(v.m_cbFrom, 2);
-             Choose(v.m_cbTo, 8);
-             v.m_edTempo->setText(QStringLiteral("120"));
+             Choose(FormList(v, "from"), 2);
+             Choose(FormList(v, "to"), 8);
+             FormControl<QLineEdit>(v, "bpm")->setText(QStringLiteral("120"));
              v.OnChangeTempo();
-             Choose(v.m_cbSound, 6);
+             Choose(FormList(v, "sound"), 6);
          }},
     };
     return selections;
@@ -113,15 +114,15 @@ TEST_F(ExportCommand, PngIsTheNeckPictureAsTheScreenDrawsIt)
         ASSERT_TRUE(image.loadFromData(Export(QStringLiteral("neck.png"), s.args), "PNG"));
         CKivra01View& v = Form(s);
         EXPECT_EQ(image.size(), QSize(590, 160));
-        EXPECT_TRUE(image.convertToFormat(QImage::Format_RGB32) == RenderNeckPicture(v.m_Neck));
+        EXPECT_TRUE(image.convertToFormat(QImage::Format_RGB32) == RenderNeckPicture(v.Neck()));
         // At the centre of every marked note its fill colour.
         for (int row = 0; row < 6; ++row)
             for (int f = 1; f <= 24; ++f) {
-                const NeckCell& cell = v.m_Neck.Cell(row, f);
+                const NeckCell& cell = v.Neck().Cell(row, f);
                 if (!cell.m_bShown)
                     continue;
-                const int x = (cell.m_rcCell.left + cell.m_rcCell.right) / 2 - v.m_Neck.m_rcNeck.left;
-                const int y = (cell.m_rcCell.top + cell.m_rcCell.bottom) / 2 - v.m_Neck.m_rcNeck.top;
+                const int x = (cell.m_rcCell.left + cell.m_rcCell.right) / 2 - v.Neck().m_rcNeck.left;
+                const int y = (cell.m_rcCell.top + cell.m_rcCell.bottom) / 2 - v.Neck().m_rcNeck.top;
                 const QRgb c = image.pixel(x + 8, y);  // beside the label, inside the box
                 EXPECT_EQ(c, ToQColor(cell.m_crBack).rgb()) << row + 1 << ":" << f;
             }
@@ -156,8 +157,8 @@ TEST_F(ExportCommand, SvgHoldsTheNeckWithItsLabels)
         QStringList expected = {"3", "5", "7", "9", "12", "15", "17", "19", "21", "23"};
         for (int row = 0; row < 6; ++row)
             for (int f = 1; f <= 24; ++f)
-                if (v.m_Neck.Cell(row, f).m_bShown && v.m_Neck.Cell(row, f).m_nDisplay != 2)
-                    expected << QString::fromStdString(v.m_Neck.Cell(row, f).m_strLabel);
+                if (v.Neck().Cell(row, f).m_bShown && v.Neck().Cell(row, f).m_nDisplay != 2)
+                    expected << QString::fromStdString(v.Neck().Cell(row, f).m_strLabel);
         texts.sort();
         expected.sort();
         EXPECT_EQ(texts, expected);
@@ -207,12 +208,12 @@ TEST_F(ExportCommand, MidiPlaysThePlayListOnceOneNotePerBeat)
         EXPECT_EQ(midi.nFormat, 0);
         EXPECT_EQ(midi.nTracks, 1);
         EXPECT_EQ(midi.nDivision, 480);
-        EXPECT_EQ(midi.nTempo, 60000000 / v.m_slTempo->value());
-        EXPECT_EQ(midi.nProgram, 24 + v.m_cbSound->currentIndex());
+        EXPECT_EQ(midi.nTempo, 60000000 / FormControl<QSlider>(v, "tempo")->value());
+        EXPECT_EQ(midi.nProgram, 24 + FormList(v, "sound")->currentIndex());
         EXPECT_EQ(midi.nChannelMask, 1);
         std::vector<batchtest::MidiNote> expected;
-        for (int i = 0; i < v.Player().PlayCount(); ++i) {
-            const PatternNote& e = v.Player().PlayList()[i];
+        for (int i = 0; i < v.Selection().PlayCount(); ++i) {
+            const PatternNote& e = v.Selection().PlayNotes()[i];
             expected.push_back({480 * i, 480 * (i + 1), CGuitarNeck::MidiNoteNumber(e.nString, e.nFret + v.State().nFretOffset),
                                 127});
         }
@@ -227,9 +228,9 @@ TEST_F(ExportCommand, JsonIsThePlacedPattern)
         const QJsonObject root = QJsonDocument::fromJson(Export(QStringLiteral("p.json"), s.args)).object();
         CKivra01View& v = Form(s);
         EXPECT_EQ(root["key"].toString(), QString::fromLatin1(g_strKeyNames[v.State().nKey]));
-        EXPECT_EQ(root["scaleType"].toString(), v.m_cbScaleType->currentText());
-        EXPECT_EQ(root["mode"].toString(), v.State().nScaleType == 0 ? v.m_cbMode->currentText() : QString());
-        EXPECT_EQ(root["pattern"].toString(), v.m_cbPattern->currentText());
+        EXPECT_EQ(root["scaleType"].toString(), FormList(v, "scaleType")->currentText());
+        EXPECT_EQ(root["mode"].toString(), v.State().nScaleType == 0 ? FormList(v, "mode")->currentText() : QString());
+        EXPECT_EQ(root["pattern"].toString(), FormList(v, "pattern")->currentText());
         EXPECT_EQ(root["fretOffset"].toInt(), v.State().nFretOffset);
         EXPECT_EQ(root["numFrets"].toInt(), 24);
 
@@ -246,12 +247,12 @@ TEST_F(ExportCommand, JsonIsThePlacedPattern)
             EXPECT_EQ(o["key"].toBool(), notes[i].nDegree == v.State().nMode);
             EXPECT_EQ(o["midi"].toInt(), CGuitarNeck::MidiNoteNumber(notes[i].nString, fret));
             EXPECT_EQ(o["label"].toString().toStdString(),
-                      GetSpelledNoteName(v.State().nKey, v.State().nScaleType, v.m_Neck.Cell(notes[i].nString - 1, fret).m_nNote));
+                      GetSpelledNoteName(v.State().nKey, v.State().nScaleType, v.Neck().Cell(notes[i].nString - 1, fret).m_nNote));
         }
         const QJsonArray playList = root["playList"].toArray();
-        ASSERT_EQ(playList.size(), v.Player().PlayCount());
-        for (int i = 0; i < v.Player().PlayCount(); ++i) {
-            const PatternNote& e = v.Player().PlayList()[i];
+        ASSERT_EQ(playList.size(), v.Selection().PlayCount());
+        for (int i = 0; i < v.Selection().PlayCount(); ++i) {
+            const PatternNote& e = v.Selection().PlayNotes()[i];
             EXPECT_EQ(playList[i].toObject()["string"].toInt(), e.nString);
             EXPECT_EQ(playList[i].toObject()["fret"].toInt(), e.nFret + v.State().nFretOffset);
         }
@@ -333,10 +334,10 @@ TEST_F(ExportCommand, AStoredPlayRangeIsBroughtIntoThePatternAsTheFormBringsIt)
             doc.m_nFromNote = from;
             doc.m_nToNote = to;
         });
-        ASSERT_EQ(playList.size(), v.Player().PlayCount());
-        for (int i = 0; i < v.Player().PlayCount(); ++i) {
-            EXPECT_EQ(playList[i].toObject()["string"].toInt(), v.Player().PlayList()[i].nString);
-            EXPECT_EQ(playList[i].toObject()["fret"].toInt(), v.Player().PlayList()[i].nFret + v.State().nFretOffset);
+        ASSERT_EQ(playList.size(), v.Selection().PlayCount());
+        for (int i = 0; i < v.Selection().PlayCount(); ++i) {
+            EXPECT_EQ(playList[i].toObject()["string"].toInt(), v.Selection().PlayNotes()[i].nString);
+            EXPECT_EQ(playList[i].toObject()["fret"].toInt(), v.Selection().PlayNotes()[i].nFret + v.State().nFretOffset);
         }
     }
 }

@@ -50,9 +50,9 @@ std::vector<int> PlayedNotes(CKivra01Doc& doc)
     view.SetDocument(&doc);
     view.OnInitialUpdate();
     std::vector<int> notes;
-    for (int i = 0; i < view.Player().PlayCount(); ++i)
-        notes.push_back(CGuitarNeck::MidiNoteNumber(view.Player().PlayList()[i].nString,
-                                                    view.Player().PlayList()[i].nFret + view.State().nFretOffset));
+    for (int i = 0; i < view.Selection().PlayCount(); ++i)
+        notes.push_back(CGuitarNeck::MidiNoteNumber(view.Selection().PlayNotes()[i].nString,
+                                                    view.Selection().PlayNotes()[i].nFret + view.State().nFretOffset));
     return notes;
 }
 

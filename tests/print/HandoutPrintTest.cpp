@@ -124,11 +124,11 @@ TEST_F(HandoutPrint, TheCurrentKeySheetIsPlacedSpelledAndMarkedInTheKey)
         std::vector<std::string> expected;
         const int nCount = c.nPatternSel == 0 ? 5 : 7;
         for (int i = 0; i < nCount; ++i) {
-            Choose(v.m_cbPattern, c.nPatternSel + i);
+            Choose(FormList(v, "pattern"), c.nPatternSel + i);
             ASSERT_TRUE(m_messages.isEmpty());
             expected.push_back(Placed(v, v.State().nFretOffset));
         }
-        Choose(v.m_cbPattern, c.nPatternSel);
+        Choose(FormList(v, "pattern"), c.nPatternSel);
         v.SetPrintMode(c.nPrintMode);
         v.SetPreferences(&prefs);
         int i = 0;

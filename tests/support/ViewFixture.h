@@ -12,6 +12,7 @@
 #include "platform/MessageBox.h"
 #include "playback/Clock.h"
 #include "playback/MidiOut.h"
+#include "support/FormControls.h"
 #include "ui/Kivra01View.h"
 
 class ViewFixture : public ::testing::Test {
@@ -58,7 +59,7 @@ protected:
         std::string out;
         for (int row = 5; row >= 0; --row)
             for (int f = 1; f <= 24; ++f)
-                if (m_pView->m_Neck.Cell(row, f).m_bShown) {
+                if (m_pView->Neck().Cell(row, f).m_bShown) {
                     if (!out.empty())
                         out += ' ';
                     out += std::to_string(row + 1) + ":" + std::to_string(f);

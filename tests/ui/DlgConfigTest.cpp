@@ -78,11 +78,20 @@ protected:
     // Moves the fret offset so that the current pattern reaches nFret.
     void PatternReaches(int nFret)
     {
-        ASSERT_GT(m_pView->Player().PlayCount(), 0);
+        ASSERT_GT(m_pView->Selection().PlayCount(), 0);
         int nHighest = 0;
-        for (int i = 0; i < m_pView->Player().PlayCount(); ++i)
-            nHighest = std::max(nHighest, m_pView->Player().PlayList()[i].nFret);
+        for (int i = 0; i < m_pView->Selection().PlayCount(); ++i)
+            nHighest = std::max(nHighest, m_pView->Selection().PlayNotes()[i].nFret);
         m_pView->StateForTest().nFretOffset = nFret - nHighest;
+    }
+
+    // An empty play list: a range whose To lies before its From.
+    void EmptyPlayList()
+    {
+        m_pView->StateForTest().nFromNote = 1;
+        m_pView->StateForTest().nToNote = 0;
+        m_pView->BuildPlayList();
+        ASSERT_EQ(m_pView->Selection().PlayCount(), 0);
     }
 
 };
@@ -107,7 +116,7 @@ TEST_F(DlgConfigTest, FretListRunsFromWhatThePatternReachesTo24)
         SCOPED_TRACE(c.szWhat);
         SetUp();
         if (c.bEmptyPlayList)
-            m_pView->Player().SetPlayList({});
+            EmptyPlayList();
         else
             PatternReaches(c.nReach);
         m_doc.m_nNumFrets = c.nDocFrets;
@@ -144,7 +153,7 @@ TEST_F(DlgConfigTest, OnlyChoosingAnEntryChangesTheNumberOfFrets)
         dlg.m_btnOK->click();
     });
     EXPECT_EQ(m_doc.m_nNumFrets, 19);
-    EXPECT_EQ(m_pView->m_Neck.m_nNumFrets, 19);
+    EXPECT_EQ(m_pView->Neck().m_nNumFrets, 19);
 }
 
 // Each colour button with the document field and the neck field it ends in
@@ -185,7 +194,7 @@ TEST_F(DlgConfigTest, OkWritesEveryChoiceIntoDocumentAndNeck)
         color = ToQColor(crNext);
         return true;
     });
-    m_pView->Player().SetPlayList({});
+    EmptyPlayList();
     m_doc.SetModifiedFlag(false);
     std::vector<COLORREF> aChosen;
     Configure([&](CDlgConfig& dlg) {
@@ -208,18 +217,18 @@ TEST_F(DlgConfigTest, OkWritesEveryChoiceIntoDocumentAndNeck)
         const ColorCase& c = kColorCases[i];
         EXPECT_EQ(m_doc.*c.pDocField, aChosen[i]) << c.szWhat;
         if (c.pNeckField)
-            EXPECT_EQ(m_pView->m_Neck.*c.pNeckField, aChosen[i]) << c.szWhat;
+            EXPECT_EQ(m_pView->Neck().*c.pNeckField, aChosen[i]) << c.szWhat;
     }
     EXPECT_EQ(m_doc.m_nKeyShape, 1);
     EXPECT_EQ(m_doc.m_nNonKeyShape, 0);
     EXPECT_EQ(m_doc.m_nNoteDisplay, 2);
     EXPECT_EQ(m_doc.m_bFretMarkers, 0);
     EXPECT_EQ(m_doc.m_nNumFrets, 15);
-    EXPECT_EQ(m_pView->m_Neck.m_nKeyShape, 1);
-    EXPECT_EQ(m_pView->m_Neck.m_nNonKeyShape, 0);
-    EXPECT_EQ(m_pView->m_Neck.m_nNoteDisplay, 2);
-    EXPECT_EQ(m_pView->m_Neck.m_bFretMarkers, 0);
-    EXPECT_EQ(m_pView->m_Neck.m_nNumFrets, 15);
+    EXPECT_EQ(m_pView->Neck().m_nKeyShape, 1);
+    EXPECT_EQ(m_pView->Neck().m_nNonKeyShape, 0);
+    EXPECT_EQ(m_pView->Neck().m_nNoteDisplay, 2);
+    EXPECT_EQ(m_pView->Neck().m_bFretMarkers, 0);
+    EXPECT_EQ(m_pView->Neck().m_nNumFrets, 15);
 }
 
 TEST_F(DlgConfigTest, OkWithoutChangesStillMarksTheDocumentModified)
@@ -251,7 +260,7 @@ TEST_F(DlgConfigTest, NoteDisplayChoiceGivesTheNeckItsLabelMode)
             dlg.m_btnOK->click();
         });
         EXPECT_EQ(m_doc.m_nNoteDisplay, c.nDocAfter);
-        EXPECT_EQ(m_pView->m_Neck.m_nNoteDisplay, c.nNeckDisplay);
+        EXPECT_EQ(m_pView->Neck().m_nNoteDisplay, c.nNeckDisplay);
     }
 }
 
@@ -263,8 +272,8 @@ TEST_F(DlgConfigTest, CancelLeavesDocumentAndNeckUntouched)
     });
     m_doc.SetModifiedFlag(false);
     const CKivra01Doc before = m_doc;
-    const CGuitarNeck::Cells cellsBefore = m_pView->m_Neck.AllCells();
-    const COLORREF crNeckBefore = m_pView->m_Neck.m_crNonKeyBack;
+    const CGuitarNeck::Cells cellsBefore = m_pView->Neck().AllCells();
+    const COLORREF crNeckBefore = m_pView->Neck().m_crNonKeyBack;
     Configure([](CDlgConfig& dlg) {
         dlg.m_btnNonKeyBack->click();
         dlg.m_grpNonKeyShape->button(0)->click();
@@ -274,9 +283,9 @@ TEST_F(DlgConfigTest, CancelLeavesDocumentAndNeckUntouched)
     });
     EXPECT_FALSE(m_doc.IsModified());
     EXPECT_TRUE(m_doc == before);
-    EXPECT_EQ(m_pView->m_Neck.m_crNonKeyBack, crNeckBefore);
-    EXPECT_EQ(m_pView->m_Neck.m_nNumFrets, before.m_nNumFrets);
-    EXPECT_TRUE(m_pView->m_Neck.AllCells() == cellsBefore);
+    EXPECT_EQ(m_pView->Neck().m_crNonKeyBack, crNeckBefore);
+    EXPECT_EQ(m_pView->Neck().m_nNumFrets, before.m_nNumFrets);
+    EXPECT_TRUE(m_pView->Neck().AllCells() == cellsBefore);
 }
 
 TEST_F(DlgConfigTest, CancelInTheColourChooserKeepsMemberAndSwatch)
@@ -298,7 +307,7 @@ TEST_F(DlgConfigTest, CancelInTheColourChooserKeepsMemberAndSwatch)
 TEST_F(DlgConfigTest, DefaultsThenOkWritesTheDefaultsAndTheFretsTheListShows)
 {
     const CKivra01Doc defaults;
-    m_pView->Player().SetPlayList({});
+    EmptyPlayList();
     m_doc.m_crBorder = m_doc.m_crNeckBack = m_doc.m_crFret = m_doc.m_crString = 0x123456;
     m_doc.m_crNonKeyText = m_doc.m_crNonKeyBack = m_doc.m_crKeyText = m_doc.m_crKeyBack = 0x123456;
     m_doc.m_crHiliteBack = m_doc.m_crHiliteText = 0x123456;

@@ -72,11 +72,11 @@ TEST_F(FormState_, TheNeckTheExportsBuildIsTheNeckOnScreen)
         m_doc.m_nNoteDisplay = c.nNoteDisplay;
         CKivra01View& v = Start();
         v.SetPracticeAids(c.bLeftHanded, c.bIntervals);
-        Choose(v.m_cbScaleType, c.nScaleType);
-        Choose(v.m_cbKey, c.nKey);
-        Choose(v.m_cbPattern, c.nPattern);
+        Choose(FormList(v, "scaleType"), c.nScaleType);
+        Choose(FormList(v, "key"), c.nKey);
+        Choose(FormList(v, "pattern"), c.nPattern);
         if (c.nScaleType == 0)
-            Choose(v.m_cbMode, c.nMode);
+            Choose(FormList(v, "mode"), c.nMode);
         if (c.bAllNotes)
             v.OnViewAllScaleNotes();
         ASSERT_TRUE(m_messages.isEmpty()) << m_messages.join('\n').toStdString();
@@ -84,7 +84,7 @@ TEST_F(FormState_, TheNeckTheExportsBuildIsTheNeckOnScreen)
         const FormSource source = v.Source();
         CGuitarNeck built;
         BuildScreenNeck(built, source.doc, source.state, source.prefs);
-        EXPECT_EQ(RenderNeckPicture(built), RenderNeckPicture(v.m_Neck));
+        EXPECT_EQ(RenderNeckPicture(built), RenderNeckPicture(v.Neck()));
     }
 }
 

@@ -6,6 +6,7 @@
 #include "support/ViewFixture.h"
 #include "theory/NoteNames.h"
 #include "theory/ScaleCatalogue.h"
+#include "support/FormControls.h"
 
 namespace {
 const char* const kCMajorCaged1 = "6:8 6:10 5:7 5:8 5:10 4:7 4:9 4:10 3:7 3:9 3:10 2:8 2:10 1:7 1:8";
@@ -16,26 +17,26 @@ using Form = ViewFixture;
 TEST_F(Form, DefaultsShowCMajorCaged1AtFretSeven)
 {
     CKivra01View& v = Start();
-    EXPECT_EQ(v.m_cbKey->currentText(), "C   - no sharps or flats");
-    EXPECT_EQ(v.m_cbScaleType->currentText(), "Major");
-    EXPECT_EQ(v.m_cbMode->currentText(), "Major (Ionian)");
-    EXPECT_TRUE(v.m_cbMode->isEnabled());
-    EXPECT_EQ(v.m_cbPattern->count(), 14);
-    EXPECT_EQ(v.m_cbPattern->currentText(), "CAGED 1");
+    EXPECT_EQ(FormList(v, "key")->currentText(), "C   - no sharps or flats");
+    EXPECT_EQ(FormList(v, "scaleType")->currentText(), "Major");
+    EXPECT_EQ(FormList(v, "mode")->currentText(), "Major (Ionian)");
+    EXPECT_TRUE(FormList(v, "mode")->isEnabled());
+    EXPECT_EQ(FormList(v, "pattern")->count(), 14);
+    EXPECT_EQ(FormList(v, "pattern")->currentText(), "CAGED 1");
     EXPECT_EQ(v.State().nFretOffset, 7);
-    EXPECT_EQ(v.m_cbFrom->currentText(), "1");
-    EXPECT_EQ(v.m_cbTo->currentText(), "15");
-    EXPECT_EQ(v.m_slTempo->value(), 72);
-    EXPECT_EQ(v.m_edTempo->text(), "72");
-    EXPECT_EQ(v.m_cbSound->currentText(), "Acoustic (nylon)");
-    EXPECT_EQ(v.Player().PlayCount(), 30);
+    EXPECT_EQ(FormList(v, "from")->currentText(), "1");
+    EXPECT_EQ(FormList(v, "to")->currentText(), "15");
+    EXPECT_EQ(FormControl<QSlider>(v, "tempo")->value(), 72);
+    EXPECT_EQ(FormControl<QLineEdit>(v, "bpm")->text(), "72");
+    EXPECT_EQ(FormList(v, "sound")->currentText(), "Acoustic (nylon)");
+    EXPECT_EQ(v.Selection().PlayCount(), 30);
     EXPECT_EQ(Marked(), kCMajorCaged1);
     // Key notes: the tonics on 6:8, 4:10 and 1:8 in the key-note fill.
     for (const auto& [row, fret] : {std::pair{5, 8}, {3, 10}, {0, 8}}) {
-        EXPECT_EQ(v.m_Neck.Cell(row, fret).m_nShape, m_doc.m_nKeyShape);
-        EXPECT_EQ(v.m_Neck.Cell(row, fret).m_strLabel, "C");
+        EXPECT_EQ(v.Neck().Cell(row, fret).m_nShape, m_doc.m_nKeyShape);
+        EXPECT_EQ(v.Neck().Cell(row, fret).m_strLabel, "C");
     }
-    EXPECT_EQ(v.m_Neck.Cell(4, 7).m_nShape, m_doc.m_nNonKeyShape);
+    EXPECT_EQ(v.Neck().Cell(4, 7).m_nShape, m_doc.m_nNonKeyShape);
     EXPECT_TRUE(m_messages.isEmpty());
 }
 
@@ -43,17 +44,17 @@ TEST_F(Form, TheHiddenControlsStayHidden)
 {
     CKivra01View& v = Start();
     v.show();
-    for (QWidget* w : {static_cast<QWidget*>(v.m_btnNonActive), static_cast<QWidget*>(v.m_btnAllNotesOff),
-                       static_cast<QWidget*>(v.m_btnAllNotesOn)})
+    for (QWidget* w : {static_cast<QWidget*>(FormControl<QPushButton>(v, "nonActive")), static_cast<QWidget*>(FormControl<QPushButton>(v, "allNotesOff")),
+                       static_cast<QWidget*>(FormControl<QPushButton>(v, "allNotesOn"))})
         EXPECT_FALSE(w->isVisible());
-    EXPECT_TRUE(v.m_btnPlay->isVisible());
+    EXPECT_TRUE(FormControl<QPushButton>(v, "play")->isVisible());
 }
 
 TEST_F(Form, PatternsAreRefusedOrPlacedAnOctaveLower)
 {
     CKivra01View& v = Start();
-    Choose(v.m_cbKey, 8);  // F
-    Choose(v.m_cbPattern, 11);  // 3 per string 7: anchor 24 does not fit, so 12
+    Choose(FormList(v, "key"), 8);  // F
+    Choose(FormList(v, "pattern"), 11);  // 3 per string 7: anchor 24 does not fit, so 12
     EXPECT_EQ(v.State().nFretOffset, 12);
     EXPECT_EQ(Marked().substr(Marked().rfind(':') + 1), "17");
 
@@ -64,15 +65,15 @@ TEST_F(Form, PatternsAreRefusedOrPlacedAnOctaveLower)
     CKivra01View& e = Start();
     ASSERT_TRUE(m_messages.isEmpty());
     const std::string before = Marked();
-    Choose(e.m_cbPattern, 12);  // Horizontal 1: anchor 12, top fret 28
+    Choose(FormList(e, "pattern"), 12);  // Horizontal 1: anchor 12, top fret 28
     EXPECT_EQ(m_messages, QStringList{"Not enough frets to display scale."});
-    EXPECT_EQ(e.m_cbPattern->currentIndex(), 0);
+    EXPECT_EQ(FormList(e, "pattern")->currentIndex(), 0);
     EXPECT_EQ(Marked(), before);
 
     m_doc.m_nKey = 0;
     m_doc.m_nPatternSel = 0;
     CKivra01View& c = Start();
-    Choose(c.m_cbPattern, 11);  // C 3 per string 7 fits exactly on frets 7..12
+    Choose(FormList(c, "pattern"), 11);  // C 3 per string 7 fits exactly on frets 7..12
     EXPECT_TRUE(m_messages.isEmpty());
     EXPECT_EQ(c.State().nFretOffset, 7);
 }
@@ -85,9 +86,9 @@ TEST_F(Form, ARefusedKeyChangeChangesNothing)
     ASSERT_EQ(v.State().nFretOffset, 2);
     const std::string before = Marked();
     m_doc.SetModifiedFlag(false);
-    Choose(v.m_cbKey, 4);  // E: frets 11 to 15, and 0 is below the neck
+    Choose(FormList(v, "key"), 4);  // E: frets 11 to 15, and 0 is below the neck
     EXPECT_EQ(m_messages, QStringList{"Not enough frets to display scale."});
-    EXPECT_EQ(v.m_cbKey->currentIndex(), 1);
+    EXPECT_EQ(FormList(v, "key")->currentIndex(), 1);
     EXPECT_EQ(m_doc.m_nKey, 1);
     EXPECT_EQ(Marked(), before);
     EXPECT_TRUE(m_doc.IsModified());
@@ -96,61 +97,61 @@ TEST_F(Form, ARefusedKeyChangeChangesNothing)
 TEST_F(Form, ScaleTypeChangesMapThePatternListAndTheMode)
 {
     CKivra01View& v = Start();
-    Choose(v.m_cbPattern, 12);  // Horizontal 1
-    Choose(v.m_cbScaleType, 6);  // Blues
-    EXPECT_EQ(v.m_cbPattern->count(), 9);
-    EXPECT_EQ(v.m_cbPattern->currentIndex(), 7);
-    EXPECT_EQ(v.m_cbPattern->currentText(), "Horizontal   1");
+    Choose(FormList(v, "pattern"), 12);  // Horizontal 1
+    Choose(FormList(v, "scaleType"), 6);  // Blues
+    EXPECT_EQ(FormList(v, "pattern")->count(), 9);
+    EXPECT_EQ(FormList(v, "pattern")->currentIndex(), 7);
+    EXPECT_EQ(FormList(v, "pattern")->currentText(), "Horizontal   1");
     EXPECT_EQ(v.State().nFretOffset, 6);  // E2 of C
-    Choose(v.m_cbScaleType, 0);
-    EXPECT_EQ(v.m_cbPattern->currentIndex(), 12);
+    Choose(FormList(v, "scaleType"), 0);
+    EXPECT_EQ(FormList(v, "pattern")->currentIndex(), 12);
     EXPECT_EQ(v.State().nFretOffset, 8);
 
-    Choose(v.m_cbPattern, 9);  // 3 per string 5
-    Choose(v.m_cbScaleType, 4);  // Pentatonic: no such pattern
+    Choose(FormList(v, "pattern"), 9);  // 3 per string 5
+    Choose(FormList(v, "scaleType"), 4);  // Pentatonic: no such pattern
     ASSERT_EQ(m_messages.size(), 1);
     EXPECT_TRUE(m_messages[0].startsWith("Pattern does not exist for selected scale type."));
-    EXPECT_EQ(v.m_cbScaleType->currentIndex(), 0);
+    EXPECT_EQ(FormList(v, "scaleType")->currentIndex(), 0);
     EXPECT_EQ(v.State().nScaleType, 0);
 
-    Choose(v.m_cbPattern, 0);
-    Choose(v.m_cbMode, 1);  // Dorian
-    Choose(v.m_cbScaleType, 1);  // Natural Minor
-    EXPECT_FALSE(v.m_cbMode->isEnabled());
+    Choose(FormList(v, "pattern"), 0);
+    Choose(FormList(v, "mode"), 1);  // Dorian
+    Choose(FormList(v, "scaleType"), 1);  // Natural Minor
+    EXPECT_FALSE(FormList(v, "mode")->isEnabled());
     EXPECT_EQ(v.State().nMode, 8);
     EXPECT_EQ(m_doc.m_nMode, 8);
     // The tonics carry mark 8 and are drawn as key notes: C on 6:8.
-    EXPECT_EQ(v.m_Neck.Cell(5, 8).m_crBack, m_doc.m_crKeyBack);
-    EXPECT_EQ(v.m_Neck.Cell(5, 8).m_nShape, m_doc.m_nKeyShape);
-    Choose(v.m_cbScaleType, 0);
-    EXPECT_TRUE(v.m_cbMode->isEnabled());
-    EXPECT_EQ(v.m_cbMode->currentIndex(), 1);
+    EXPECT_EQ(v.Neck().Cell(5, 8).m_crBack, m_doc.m_crKeyBack);
+    EXPECT_EQ(v.Neck().Cell(5, 8).m_nShape, m_doc.m_nKeyShape);
+    Choose(FormList(v, "scaleType"), 0);
+    EXPECT_TRUE(FormList(v, "mode")->isEnabled());
+    EXPECT_EQ(FormList(v, "mode")->currentIndex(), 1);
     EXPECT_EQ(v.State().nMode, 1);
 }
 
 TEST_F(Form, FromAndToKeepTheirOrder)
 {
     CKivra01View& v = Start();
-    Choose(v.m_cbTo, 4);
+    Choose(FormList(v, "to"), 4);
     EXPECT_EQ(v.State().nToNote, 4);
-    EXPECT_EQ(v.Player().PlayCount(), 10);
-    Choose(v.m_cbFrom, 6);  // at or after To: From moves to To
-    EXPECT_EQ(v.m_cbFrom->currentIndex(), 4);
+    EXPECT_EQ(v.Selection().PlayCount(), 10);
+    Choose(FormList(v, "from"), 6);  // at or after To: From moves to To
+    EXPECT_EQ(FormList(v, "from")->currentIndex(), 4);
     EXPECT_EQ(v.State().nFromNote, 4);
-    EXPECT_EQ(v.Player().PlayCount(), 2);  // one note, twice
-    Choose(v.m_cbFrom, 2);
-    Choose(v.m_cbTo, 1);  // at or before From: To moves to From
-    EXPECT_EQ(v.m_cbTo->currentIndex(), 2);
+    EXPECT_EQ(v.Selection().PlayCount(), 2);  // one note, twice
+    Choose(FormList(v, "from"), 2);
+    Choose(FormList(v, "to"), 1);  // at or before From: To moves to From
+    EXPECT_EQ(FormList(v, "to")->currentIndex(), 2);
     EXPECT_EQ(v.State().nToNote, 2);
-    EXPECT_EQ(v.Player().PlayIndex(), v.Player().PlayCount() - 1);
+    EXPECT_EQ(v.Player().PlayIndex(), v.Selection().PlayCount() - 1);
 }
 
 TEST_F(Form, EveryHandlerMarksTheDocumentModified)
 {
     CKivra01View& v = Start();
     const std::vector<std::pair<QComboBox*, int>> choices = {
-        {v.m_cbKey, 0}, {v.m_cbMode, 0}, {v.m_cbScaleType, 0}, {v.m_cbPattern, 0},
-        {v.m_cbFrom, 0}, {v.m_cbTo, 14}, {v.m_cbSound, 0}};
+        {FormList(v, "key"), 0}, {FormList(v, "mode"), 0}, {FormList(v, "scaleType"), 0}, {FormList(v, "pattern"), 0},
+        {FormList(v, "from"), 0}, {FormList(v, "to"), 14}, {FormList(v, "sound"), 0}};
     for (const auto& [list, index] : choices) {
         m_doc.SetModifiedFlag(false);
         Choose(list, index);  // the same choice as before
@@ -163,17 +164,17 @@ TEST_F(Form, AllScaleNotesShowsTheScaleUnderThePattern)
 {
     CKivra01View& v = Start();
     v.OnViewAllScaleNotes();
-    EXPECT_EQ(v.m_btnNonActive->text(), "Hide non active scale notes");
+    EXPECT_EQ(FormControl<QPushButton>(v, "nonActive")->text(), "Hide non active scale notes");
     // A scale note outside the pattern: white with black text; the mode's
     // tonic in the key-note shape.
-    const NeckCell& a = v.m_Neck.Cell(4, 12);  // A string, fret 12: A
+    const NeckCell& a = v.Neck().Cell(4, 12);  // A string, fret 12: A
     EXPECT_TRUE(a.m_bShown);
     EXPECT_EQ(a.m_crBack, 0xFFFFFFu);
-    EXPECT_EQ(v.m_Neck.Cell(4, 15).m_nShape, m_doc.m_nKeyShape);  // C
-    EXPECT_FALSE(v.m_Neck.Cell(4, 13).m_bShown);  // A#
-    EXPECT_EQ(v.m_Neck.Cell(5, 8).m_crBack, m_doc.m_crKeyBack);  // the pattern's own mark on top
+    EXPECT_EQ(v.Neck().Cell(4, 15).m_nShape, m_doc.m_nKeyShape);  // C
+    EXPECT_FALSE(v.Neck().Cell(4, 13).m_bShown);  // A#
+    EXPECT_EQ(v.Neck().Cell(5, 8).m_crBack, m_doc.m_crKeyBack);  // the pattern's own mark on top
     v.OnNonActiveNotes();
-    EXPECT_EQ(v.m_btnNonActive->text(), "View non active scale notes");
+    EXPECT_EQ(FormControl<QPushButton>(v, "nonActive")->text(), "View non active scale notes");
     EXPECT_EQ(Marked(), kCMajorCaged1);
 }
 
@@ -184,17 +185,17 @@ TEST_F(Form, AStoredSelectionIsRestored)
     m_doc.m_nPatternSel = 7;
     m_doc.m_nPatternKind = 1;
     CKivra01View& v = Start();
-    EXPECT_EQ(v.m_cbPattern->count(), 9);
-    EXPECT_EQ(v.m_cbPattern->currentText(), "Horizontal   1");
-    EXPECT_FALSE(v.m_cbMode->isEnabled());
+    EXPECT_EQ(FormList(v, "pattern")->count(), 9);
+    EXPECT_EQ(FormList(v, "pattern")->currentText(), "Horizontal   1");
+    EXPECT_FALSE(FormList(v, "mode")->isEnabled());
     // A second first update (another file opened) does not repeat the names.
     v.OnInitialUpdate();
-    EXPECT_EQ(v.m_cbPattern->count(), 9);
+    EXPECT_EQ(FormList(v, "pattern")->count(), 9);
     // Back to Major: the blues mark leaves the mode list at Ionian.
-    Choose(v.m_cbScaleType, 0);
-    EXPECT_EQ(v.m_cbMode->currentIndex(), 0);
+    Choose(FormList(v, "scaleType"), 0);
+    EXPECT_EQ(FormList(v, "mode")->currentIndex(), 0);
     EXPECT_EQ(v.State().nMode, 0);
-    EXPECT_EQ(v.m_cbPattern->currentText(), "Horizontal   1");
+    EXPECT_EQ(FormList(v, "pattern")->currentText(), "Horizontal   1");
 }
 
 TEST_F(Form, RangesAndTemposFromAFileAreBroughtIntoRange)
@@ -212,9 +213,9 @@ TEST_F(Form, RangesAndTemposFromAFileAreBroughtIntoRange)
         CKivra01View& v = Start();
         EXPECT_EQ(v.State().nFromNote, c.wantFrom);
         EXPECT_EQ(v.State().nToNote, c.wantTo);
-        EXPECT_EQ(v.Player().PlayCount(), c.wantCount);
-        EXPECT_EQ(v.m_slTempo->value(), c.wantBpm);
-        EXPECT_EQ(v.m_edTempo->text(), QString::number(c.wantBpm));
+        EXPECT_EQ(v.Selection().PlayCount(), c.wantCount);
+        EXPECT_EQ(FormControl<QSlider>(v, "tempo")->value(), c.wantBpm);
+        EXPECT_EQ(FormControl<QLineEdit>(v, "bpm")->text(), QString::number(c.wantBpm));
     }
 }
 

@@ -28,6 +28,7 @@
 #include "app/MainFrame.h"
 #include "ui/DlgConfig.h"
 #include "ui/ScaleInfoDialog.h"
+#include "support/FormControls.h"
 
 namespace {
 
@@ -201,7 +202,7 @@ TEST_F(Look, TheNeckFillsTheWindowAndShrinksBackWithIt)
     v.SetDocument(&m_doc);
     v.SetClock(&m_clock);
     v.OnInitialUpdate();
-    const CRect& own = v.m_Neck.m_rcNeck;
+    const CRect& own = v.Neck().m_rcNeck;
     const int nMargin = CDialogUnits(v.font()).X(7);
     frame.resize(1280, 1000);
     frame.show();
@@ -250,9 +251,9 @@ TEST_F(Look, TabWalksTheFormInItsOrderAndShowsWhereTheFocusIs)
     v.show();
     QApplication::setActiveWindow(&v);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&v));
-    const std::vector<QWidget*> order = {v.m_cbKey,   v.m_cbPattern, v.m_cbScaleType, v.m_cbMode,
-                                         v.m_btnPlay, v.m_btnStop,   v.m_slTempo,     v.m_edTempo,
-                                         v.m_cbFrom,  v.m_cbTo,      v.m_cbSound};
+    const std::vector<QWidget*> order = {FormList(v, "key"),   FormList(v, "pattern"), FormList(v, "scaleType"), FormList(v, "mode"),
+                                         FormControl<QPushButton>(v, "play"), FormControl<QPushButton>(v, "stop"),   FormControl<QSlider>(v, "tempo"),     FormControl<QLineEdit>(v, "bpm"),
+                                         FormList(v, "from"),  FormList(v, "to"),      FormList(v, "sound")};
     v.setFocus();
     std::vector<QImage> unfocused;
     for (QWidget* w : order)

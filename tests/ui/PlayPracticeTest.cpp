@@ -10,6 +10,7 @@
 #include "app/Preferences.h"
 #include "export/BatchSupport.h"
 #include "support/ViewFixture.h"
+#include "support/FormControls.h"
 
 namespace {
 constexpr std::uint32_t kClickOn = 0x99 | 37 << 8 | 100 << 16;
@@ -122,29 +123,29 @@ TEST_F(PlayPracticeForm, TheTrainerRaisesTheTempoAfterItsPassesAndStopRestoresIt
         v.OnPlay();
         // The first step of the (P+1)th pass is the last at 500 ms.
         for (int k = 0; k < 6 * nPasses + 1; ++k) {
-            EXPECT_EQ(v.m_slTempo->value(), 120) << "step " << k + 1;
+            EXPECT_EQ(FormControl<QSlider>(v, "tempo")->value(), 120) << "step " << k + 1;
             ASSERT_FALSE(Step(500).empty());
         }
-        EXPECT_EQ(v.m_slTempo->value(), 130);
-        EXPECT_EQ(v.m_edTempo->text(), "130");
+        EXPECT_EQ(FormControl<QSlider>(v, "tempo")->value(), 130);
+        EXPECT_EQ(FormControl<QLineEdit>(v, "bpm")->text(), "130");
         EXPECT_EQ(v.Player().StepMs(), 461u);
         EXPECT_TRUE(Step(460).empty());
         for (int k = 0; k < 6 * nPasses; ++k)
             ASSERT_FALSE(Step(k == 0 ? 1 : 461).empty());
-        EXPECT_EQ(v.m_slTempo->value(), 140);
+        EXPECT_EQ(FormControl<QSlider>(v, "tempo")->value(), 140);
         EXPECT_EQ(v.Player().StepMs(), 428u);
         for (int k = 0; k < 6 * nPasses; ++k)
             ASSERT_FALSE(Step(428).empty());
-        EXPECT_EQ(v.m_slTempo->value(), 140);  // the highest tempo
+        EXPECT_EQ(FormControl<QSlider>(v, "tempo")->value(), 140);  // the highest tempo
         EXPECT_EQ(m_doc.m_nBPM, 120);
 
         v.OnPlay();
         v.OnStop();
-        EXPECT_EQ(v.m_slTempo->value(), 120);
-        EXPECT_EQ(v.m_edTempo->text(), "120");
+        EXPECT_EQ(FormControl<QSlider>(v, "tempo")->value(), 120);
+        EXPECT_EQ(FormControl<QLineEdit>(v, "bpm")->text(), "120");
         EXPECT_EQ(m_doc.m_nBPM, 120);
         v.OnStop();
-        EXPECT_EQ(v.m_slTempo->value(), 120);
+        EXPECT_EQ(FormControl<QSlider>(v, "tempo")->value(), 120);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "support/ViewFixture.h"
+#include "support/FormControls.h"
 
 namespace {
 struct Midi {
@@ -60,8 +61,8 @@ protected:
     }
     void Type(const QString& text)
     {
-        m_pView->m_edTempo->clear();
-        QTest::keyClicks(m_pView->m_edTempo, text);
+        FormControl<QLineEdit>(*m_pView, "bpm")->clear();
+        QTest::keyClicks(FormControl<QLineEdit>(*m_pView, "bpm"), text);
     }
 };
 
@@ -70,7 +71,7 @@ TEST_F(Player, StepLengthFollowsTheTempo)
     CKivra01View& v = Start();
     const std::pair<int, unsigned> cases[] = {{40, 1500}, {41, 1463}, {72, 833}, {120, 500}, {599, 100}, {600, 100}};
     for (const auto& [bpm, ms] : cases) {
-        v.m_slTempo->setValue(bpm);
+        FormControl<QSlider>(v, "tempo")->setValue(bpm);
         v.OnPlay();
         EXPECT_EQ(v.Player().StepMs(), ms) << bpm;
     }
@@ -103,9 +104,9 @@ TEST_F(Player, PlaysUpAndBackDownWithEveryNoteOffBeforeTheNextNoteOn)
     }
     EXPECT_EQ(heard, (std::vector<int>{48, 50, 52, 52, 50, 48, 48, 50}));
     // The sounding note is drawn in the highlight colours, the previous one as before.
-    EXPECT_EQ(v.m_Neck.Cell(5, 10).m_crBack, m_doc.m_crHiliteBack);
-    EXPECT_EQ(v.m_Neck.Cell(5, 10).m_crText, m_doc.m_crHiliteText);
-    EXPECT_EQ(v.m_Neck.Cell(5, 8).m_crBack, m_doc.m_crKeyBack);
+    EXPECT_EQ(v.Neck().Cell(5, 10).m_crBack, m_doc.m_crHiliteBack);
+    EXPECT_EQ(v.Neck().Cell(5, 10).m_crText, m_doc.m_crHiliteText);
+    EXPECT_EQ(v.Neck().Cell(5, 8).m_crBack, m_doc.m_crKeyBack);
 }
 
 TEST_F(Player, PlayAgainAndStopThenPlayGoOnWhereTheyWere)
@@ -129,7 +130,7 @@ TEST_F(Player, PlayAgainAndStopThenPlayGoOnWhereTheyWere)
         EXPECT_EQ(off[n].data, n);
     }
     EXPECT_FALSE(v.PlayTimer()->isActive());
-    EXPECT_FALSE(v.Player().IsPlaying());
+    EXPECT_EQ(v.Player().IsPlaying(), 0);
     v.OnPlay();
     Tick(833);
     EXPECT_EQ(TakeNotesOn(), std::vector<int>{52});
@@ -140,22 +141,22 @@ TEST_F(Player, TypedTempos)
     CKivra01View& v = Start();
     v.OnPlay();
     Type(QStringLiteral("7"));
-    EXPECT_EQ(v.m_slTempo->value(), 72);  // "7" on the way to "72" does nothing
+    EXPECT_EQ(FormControl<QSlider>(v, "tempo")->value(), 72);  // "7" on the way to "72" does nothing
     Type(QStringLiteral("72"));
     EXPECT_EQ(v.Player().StepMs(), 833u);
     Type(QStringLiteral("40"));
-    EXPECT_EQ(v.m_slTempo->value(), 40);
+    EXPECT_EQ(FormControl<QSlider>(v, "tempo")->value(), 40);
     EXPECT_EQ(v.Player().StepMs(), 1500u);
     EXPECT_EQ(m_doc.m_nBPM, 40);
     Type(QStringLiteral("999"));
-    EXPECT_EQ(v.m_edTempo->text(), "600");
-    EXPECT_EQ(v.m_slTempo->value(), 600);
+    EXPECT_EQ(FormControl<QLineEdit>(v, "bpm")->text(), "600");
+    EXPECT_EQ(FormControl<QSlider>(v, "tempo")->value(), 600);
     EXPECT_EQ(v.Player().StepMs(), 100u);
     Type(QStringLiteral("abc"));
-    EXPECT_EQ(v.m_slTempo->value(), 600);
-    v.m_edTempo->setText(QStringLiteral("120"));  // the program's own text changes nothing
-    EXPECT_EQ(v.m_slTempo->value(), 600);
-    EXPECT_EQ(v.m_edTempo->maxLength(), 3);
+    EXPECT_EQ(FormControl<QSlider>(v, "tempo")->value(), 600);
+    FormControl<QLineEdit>(v, "bpm")->setText(QStringLiteral("120"));  // the program's own text changes nothing
+    EXPECT_EQ(FormControl<QSlider>(v, "tempo")->value(), 600);
+    EXPECT_EQ(FormControl<QLineEdit>(v, "bpm")->maxLength(), 3);
 }
 
 // A text the player ignores leaves the box when the user is done with it:
@@ -215,24 +216,24 @@ TEST_F(Player, ANewPatternStopsANewKeyHaltsAndTheSliderResumes)
     Tick(833);
     Tick(833);
     TakeMidi();
-    Choose(v.m_cbKey, 1);  // G: halted; D, the note sounding, is ended
+    Choose(FormList(v, "key"), 1);  // G: halted; D, the note sounding, is ended
     EXPECT_FALSE(v.PlayTimer()->isActive());
-    EXPECT_TRUE(v.Player().IsPlaying());
+    EXPECT_EQ(v.Player().IsPlaying(), 1);
     EXPECT_EQ(*m_pMidi, std::vector<std::uint32_t>{0x3280});
     m_pMidi->clear();
-    v.m_slTempo->setValue(120);
-    QTest::mouseClick(v.m_slTempo, Qt::LeftButton, {}, v.m_slTempo->rect().center());
+    FormControl<QSlider>(v, "tempo")->setValue(120);
+    QTest::mouseClick(FormControl<QSlider>(v, "tempo"), Qt::LeftButton, {}, FormControl<QSlider>(v, "tempo")->rect().center());
     EXPECT_TRUE(v.PlayTimer()->isActive());
-    EXPECT_EQ(m_doc.m_nBPM, v.m_slTempo->value());
-    EXPECT_EQ(v.m_edTempo->text(), QString::number(v.m_slTempo->value()));
+    EXPECT_EQ(m_doc.m_nBPM, FormControl<QSlider>(v, "tempo")->value());
+    EXPECT_EQ(FormControl<QLineEdit>(v, "bpm")->text(), QString::number(FormControl<QSlider>(v, "tempo")->value()));
     Tick(int(v.Player().StepMs()));
     // From the first entry of G's list: G on 6:3 is note 43.
     EXPECT_EQ(TakeNotesOn(), std::vector<int>{43});
 
-    Choose(v.m_cbPattern, 1);
+    Choose(FormList(v, "pattern"), 1);
     const std::vector<Midi> stop = TakeMidi();
     EXPECT_EQ(stop.size(), 128u);
-    EXPECT_FALSE(v.Player().IsPlaying());
+    EXPECT_EQ(v.Player().IsPlaying(), 0);
     EXPECT_FALSE(v.PlayTimer()->isActive());
 }
 
@@ -245,9 +246,9 @@ TEST_F(Player, AHaltEndsTheSoundingNoteWithOneNoteOff)
         void (*halt)(CKivra01View&);
     };
     const Case cases[] = {
-        {"key", [](CKivra01View& v) { Choose(v.m_cbKey, 7); }},
-        {"mode", [](CKivra01View& v) { Choose(v.m_cbMode, 1); }},
-        {"scale type", [](CKivra01View& v) { Choose(v.m_cbScaleType, 1); }},
+        {"key", [](CKivra01View& v) { Choose(FormList(v, "key"), 7); }},
+        {"mode", [](CKivra01View& v) { Choose(FormList(v, "mode"), 1); }},
+        {"scale type", [](CKivra01View& v) { Choose(FormList(v, "scaleType"), 1); }},
         {"non-active notes", [](CKivra01View& v) { v.OnViewAllScaleNotes(); }},
     };
     for (const Case& c : cases) {
@@ -259,7 +260,7 @@ TEST_F(Player, AHaltEndsTheSoundingNoteWithOneNoteOff)
         m_pMidi->clear();
         c.halt(v);
         EXPECT_FALSE(v.PlayTimer()->isActive()) << c.name;
-        EXPECT_TRUE(v.Player().IsPlaying()) << c.name;
+        EXPECT_EQ(v.Player().IsPlaying(), 1) << c.name;
         EXPECT_EQ(*m_pMidi, std::vector<std::uint32_t>{0x3480}) << c.name;
         EXPECT_TRUE(m_messages.isEmpty()) << c.name << ": " << m_messages.join('|').toStdString();
         m_pMidi->clear();
@@ -301,7 +302,7 @@ TEST_F(Player, ANewSoundAppliesFromTheNextNote)
     v.OnPlay();
     Tick(833);
     TakeMidi();
-    Choose(v.m_cbSound, 7);  // Harmonics
+    Choose(FormList(v, "sound"), 7);  // Harmonics
     ASSERT_EQ(m_pMidi->size(), 1u);
     EXPECT_EQ((*m_pMidi)[0], 0x1FC0u);
     EXPECT_EQ(m_doc.m_nSound, 7);
@@ -315,11 +316,11 @@ TEST_F(Player, AnEmptyPlayListNeitherSoundsNorDraws)
     m_doc.m_nFromNote = 5;
     m_doc.m_nToNote = 2;
     CKivra01View& v = Start();
-    ASSERT_EQ(v.Player().PlayCount(), 0);
+    ASSERT_EQ(v.Selection().PlayCount(), 0);
     v.OnPlay();
     Tick(5000);
     EXPECT_TRUE(m_pMidi->empty());
-    EXPECT_FALSE(v.Player().IsPlaying());
+    EXPECT_EQ(v.Player().IsPlaying(), 0);
 }
 
 // Opening a file while playing stops the steps without Stop's 128
@@ -334,6 +335,6 @@ TEST_F(Player, TheFirstUpdateSetsTheSoundAndEndsOnlyTheSoundingNote)
     m_pMidi->clear();
     v.OnInitialUpdate();
     EXPECT_FALSE(v.PlayTimer()->isActive());
-    EXPECT_FALSE(v.Player().IsPlaying());
+    EXPECT_EQ(v.Player().IsPlaying(), 0);
     EXPECT_EQ(*m_pMidi, (std::vector<std::uint32_t>{0x3080u, 0x18C0u}));
 }

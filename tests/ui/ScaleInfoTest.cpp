@@ -37,17 +37,17 @@ protected:
 
     void ChooseKey(int nKey)
     {
-        Choose(m_pView->m_cbKey, nKey);
+        Choose(FormList(*m_pView, "key"), nKey);
     }
 
     void ChooseScaleType(int nScaleType)
     {
-        Choose(m_pView->m_cbScaleType, nScaleType);
+        Choose(FormList(*m_pView, "scaleType"), nScaleType);
     }
 
     void ChooseMode(int nMode)
     {
-        Choose(m_pView->m_cbMode, nMode);
+        Choose(FormList(*m_pView, "mode"), nMode);
     }
 
     void ExpectLines(const QString& notes, const QString& intervals, const QString& steps)
