@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "patterns/FormState.h"
+#include "patterns/Selection.h"
 #include "patterns/Placement.h"
 #include "theory/NoteNames.h"
 
@@ -253,7 +254,7 @@ PlacedPattern PlaceOnTuning(const Tuning& tuning, int nCapo, int nScaleType, int
     }
     r.aNotes.clear();
     r.nFretOffset = -1;
-    r.strRefusal = NotEnoughFretsMessage();
+    r.strRefusal = SelectionMessageText(SelectionMessage::NotEnoughFrets);
     return r;
 }
 

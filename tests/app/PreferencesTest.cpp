@@ -85,7 +85,7 @@ TEST_F(App, TheScaleInfoModeLinesSwitchIsKept)
     CKivra01App& app = Run();
     EXPECT_TRUE(app.GetPreferences().bScaleInfoModeLines);
     CKivra01View* view = app.GetView();
-    view->m_cbMode->setCurrentIndex(1);  // Dorian
+    FormList(*view, "mode")->setCurrentIndex(1);  // Dorian
     view->OnSelendokMode();
     app.GetMainFrame()->m_actScaleInfo->trigger();
     CScaleInfoDialog* pDlg = view->ScaleInfoDialog();

@@ -68,10 +68,19 @@ QByteArray RenderedPages(const QString& pdftoppm, const QString& pdf, const QDir
 }
 }  // namespace
 
-TEST(GoldenOutput, EveryExportOfTheTableIsAsItWas)
+// One test per key of the table, so that each stays well inside its time
+// limit on a busy machine.
+class GoldenOutput : public testing::TestWithParam<const char*> {};
+
+TEST_P(GoldenOutput, EveryExportOfTheTableIsAsItWas)
 {
-    const std::vector<GoldenLine> golden = ReadManifest();
-    ASSERT_GE(golden.size(), 100u) << "tests/export/golden/manifest.tsv is missing or cut short";
+    const std::vector<GoldenLine> all = ReadManifest();
+    ASSERT_GE(all.size(), 100u) << "tests/export/golden/manifest.tsv is missing or cut short";
+    std::vector<GoldenLine> golden;
+    for (const GoldenLine& line : all)
+        if (line.args.size() > 1 && line.args[1] == QLatin1String(GetParam()))
+            golden.push_back(line);
+    ASSERT_FALSE(golden.empty()) << "no line of the table is in the key " << GetParam();
     const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
     if (pdftoppm.isEmpty())
         GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed; the PDF pages cannot be compared";
@@ -107,3 +116,8 @@ TEST(GoldenOutput, EveryExportOfTheTableIsAsItWas)
         EXPECT_EQ(hashes, line.hashes) << command.toStdString();
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Keys, GoldenOutput, testing::Values("C", "G", "F#", "Bb"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param) == "F#" ? std::string("FSharp") : std::string(info.param);
+                         });

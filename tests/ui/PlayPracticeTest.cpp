@@ -160,17 +160,17 @@ TEST_F(PlayPracticeForm, TheDocumentKeepsTheStartingTempoWhileTheTrainerHasRaise
     v.OnPlay();
     for (int k = 0; k < 7; ++k)
         ASSERT_FALSE(Step(500).empty());
-    ASSERT_EQ(v.m_slTempo->value(), 130);
+    ASSERT_EQ(FormControl<QSlider>(v, "tempo")->value(), 130);
     const struct {
         const char* name;
         QComboBox* list;
         int index;
-    } changes[] = {{"From", v.m_cbFrom, 1}, {"To", v.m_cbTo, 2}, {"sound", v.m_cbSound, 3}};
+    } changes[] = {{"From", FormList(v, "from"), 1}, {"To", FormList(v, "to"), 2}, {"sound", FormList(v, "sound"), 3}};
     for (const auto& c : changes) {
         Choose(c.list, c.index);
         EXPECT_EQ(m_doc.m_nBPM, 120) << c.name;
         EXPECT_TRUE(m_doc.IsModified()) << c.name;
-        EXPECT_EQ(v.m_slTempo->value(), 130) << c.name;
+        EXPECT_EQ(FormControl<QSlider>(v, "tempo")->value(), 130) << c.name;
         EXPECT_EQ(v.Player().StepMs(), 461u) << c.name;
     }
     QTemporaryDir dir;
@@ -180,10 +180,10 @@ TEST_F(PlayPracticeForm, TheDocumentKeepsTheStartingTempoWhileTheTrainerHasRaise
     ASSERT_TRUE(saved.OnOpenDocument(path, nullptr));
     EXPECT_EQ(saved.m_nBPM, 120);
 
-    v.m_edTempo->clear();
-    QTest::keyClicks(v.m_edTempo, QStringLiteral("150"));
+    FormControl<QLineEdit>(v, "bpm")->clear();
+    QTest::keyClicks(FormControl<QLineEdit>(v, "bpm"), QStringLiteral("150"));
     EXPECT_EQ(m_doc.m_nBPM, 150);
-    Choose(v.m_cbFrom, 0);
+    Choose(FormList(v, "from"), 0);
     EXPECT_EQ(m_doc.m_nBPM, 150);
 }
 

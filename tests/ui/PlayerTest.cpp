@@ -168,45 +168,45 @@ TEST_F(Player, AnIgnoredTypedTempoGivesWayToTheTempoInUse)
     v.show();
     QApplication::setActiveWindow(&v);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&v));
-    v.m_slTempo->setValue(600);
+    FormControl<QSlider>(v, "tempo")->setValue(600);
     v.OnReleasedCaptureTempo();
     v.OnPlay();
     const std::pair<const char*, std::function<void()>> endings[] = {
-        {"Enter", [&v] { QTest::keyClick(v.m_edTempo, Qt::Key_Return); }},
-        {"Enter on the keypad", [&v] { QTest::keyClick(v.m_edTempo, Qt::Key_Enter, Qt::KeypadModifier); }},
-        {"focus to another control", [&v] { v.m_cbSound->setFocus(); }},
+        {"Enter", [&v] { QTest::keyClick(FormControl<QLineEdit>(v, "bpm"), Qt::Key_Return); }},
+        {"Enter on the keypad", [&v] { QTest::keyClick(FormControl<QLineEdit>(v, "bpm"), Qt::Key_Enter, Qt::KeypadModifier); }},
+        {"focus to another control", [&v] { FormList(v, "sound")->setFocus(); }},
     };
     for (const auto& [szHow, end] : endings) {
         SCOPED_TRACE(szHow);
         for (const char* szIgnored : {"10", "", "abc", "-72"}) {
             SCOPED_TRACE(szIgnored);
-            v.m_edTempo->setFocus();
+            FormControl<QLineEdit>(v, "bpm")->setFocus();
             // Erased and typed as the user does, key by key.
-            v.m_edTempo->selectAll();
-            QTest::keyClick(v.m_edTempo, Qt::Key_Backspace);
-            QTest::keyClicks(v.m_edTempo, QString::fromLatin1(szIgnored));
-            EXPECT_EQ(v.m_edTempo->text(), QString::fromLatin1(szIgnored));  // while typing, as typed
+            FormControl<QLineEdit>(v, "bpm")->selectAll();
+            QTest::keyClick(FormControl<QLineEdit>(v, "bpm"), Qt::Key_Backspace);
+            QTest::keyClicks(FormControl<QLineEdit>(v, "bpm"), QString::fromLatin1(szIgnored));
+            EXPECT_EQ(FormControl<QLineEdit>(v, "bpm")->text(), QString::fromLatin1(szIgnored));  // while typing, as typed
             end();
-            EXPECT_EQ(v.m_edTempo->text(), "600");
-            EXPECT_EQ(v.m_slTempo->value(), 600);
-            EXPECT_EQ(v.m_nStepMs, 100u);
+            EXPECT_EQ(FormControl<QLineEdit>(v, "bpm")->text(), "600");
+            EXPECT_EQ(FormControl<QSlider>(v, "tempo")->value(), 600);
+            EXPECT_EQ(v.Player().StepMs(), 100u);
         }
     }
     // "7" on the way to "72" still gives 72, which then stays.
-    v.m_edTempo->setFocus();
+    FormControl<QLineEdit>(v, "bpm")->setFocus();
     Type(QStringLiteral("7"));
-    EXPECT_EQ(v.m_edTempo->text(), "7");
+    EXPECT_EQ(FormControl<QLineEdit>(v, "bpm")->text(), "7");
     Type(QStringLiteral("72"));
-    QTest::keyClick(v.m_edTempo, Qt::Key_Return);
-    EXPECT_EQ(v.m_edTempo->text(), "72");
-    EXPECT_EQ(v.m_slTempo->value(), 72);
-    EXPECT_EQ(v.m_nStepMs, 833u);
+    QTest::keyClick(FormControl<QLineEdit>(v, "bpm"), Qt::Key_Return);
+    EXPECT_EQ(FormControl<QLineEdit>(v, "bpm")->text(), "72");
+    EXPECT_EQ(FormControl<QSlider>(v, "tempo")->value(), 72);
+    EXPECT_EQ(v.Player().StepMs(), 833u);
     EXPECT_EQ(m_doc.m_nBPM, 72);
     // Typed back down to an ignored "7": the tempo in use, 72, comes back.
-    QTest::keyClick(v.m_edTempo, Qt::Key_Backspace);
-    EXPECT_EQ(v.m_edTempo->text(), "7");
-    v.m_cbSound->setFocus();
-    EXPECT_EQ(v.m_edTempo->text(), "72");
+    QTest::keyClick(FormControl<QLineEdit>(v, "bpm"), Qt::Key_Backspace);
+    EXPECT_EQ(FormControl<QLineEdit>(v, "bpm")->text(), "7");
+    FormList(v, "sound")->setFocus();
+    EXPECT_EQ(FormControl<QLineEdit>(v, "bpm")->text(), "72");
 }
 
 TEST_F(Player, ANewPatternStopsANewKeyHaltsAndTheSliderResumes)
