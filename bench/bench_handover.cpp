@@ -26,13 +26,12 @@ static void BM_HandOverFloodAfterAMessage(benchmark::State& state)
         options.listenForFiles = false;
         options.handOverRetryMs = 1;
         CKivra01App app(options);
-        app.InitInstance();
-        for (int i = 0; i < 5; ++i)
-            QCoreApplication::processEvents();
         QElapsedTimer sinceClose;
         double dMs = -1;
-        int nMessages = 0;
+        int nMessages = -1;  // the messages of start-up are not counted
         SetMessageHandler([&](const QString&, bool) {
+            if (nMessages < 0)
+                return MessageAnswer::Ok;
             if (++nMessages == 1) {
                 for (int i = 0; i < nFiles; ++i)
                     app.HandOver(dir.filePath(QStringLiteral("gone-%1.kvr").arg(i)));
@@ -42,6 +41,13 @@ static void BM_HandOverFloodAfterAMessage(benchmark::State& state)
             }
             return MessageAnswer::Ok;
         });
+        app.InitInstance();
+        // Start-up's own message (no default.kvr here) comes after the first paint.
+        QElapsedTimer started;
+        started.start();
+        while (started.elapsed() < 1500)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        nMessages = 0;
         app.HandOver(dir.filePath("refused.kvr"));
         state.ResumeTiming();
         QElapsedTimer waited;
@@ -50,7 +56,6 @@ static void BM_HandOverFloodAfterAMessage(benchmark::State& state)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         state.PauseTiming();
         dWorstMs = std::max(dWorstMs, dMs);
-        state.counters["ms_close_to_report"] = dMs;
         SetMessageHandler({});
         state.ResumeTiming();
     }
