@@ -24,7 +24,7 @@
 #include <optional>
 
 #include "patterns/Placement.h"
-#include "playback/Practice.h"
+#include "document/Practice.h"
 
 class IClock;
 class IMidiOut;

@@ -64,7 +64,7 @@ void CKivra01View::BuildPlayList()
 void CKivra01View::RefreshNeck()
 {
     // Interval labels follow every change of key, mode and scale type.
-    if (m_Neck.m_bIntervalLabels) {
+    if (m_Neck.IntervalLabels()) {
         m_Neck.SetIntervalLabels(true, IntervalRootMode(m_state));
         m_Neck.LabelCells(m_state.nKey, m_state.nScaleType);
     }
@@ -73,7 +73,7 @@ void CKivra01View::RefreshNeck()
 
 int CKivra01View::LabelDisplay() const
 {
-    return LabelDisplayFor(*m_pDoc, m_Neck.m_bIntervalLabels);
+    return LabelDisplayFor(*m_pDoc, m_Neck.IntervalLabels());
 }
 
 void CKivra01View::SetPracticeAids(bool bLeftHanded, bool bIntervalLabels)

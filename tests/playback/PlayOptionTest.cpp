@@ -13,6 +13,7 @@
 #include "document/Kivra01Doc.h"
 #include "support/OnsetMeasure.h"
 #include "support/ProgramEnvironment.h"
+#include "theory/Tuning.h"
 #include "ui/Kivra01View.h"
 
 namespace {
@@ -51,7 +52,7 @@ std::vector<int> PlayedNotes(CKivra01Doc& doc)
     view.OnInitialUpdate();
     std::vector<int> notes;
     for (int i = 0; i < view.m_nPlayCount; ++i)
-        notes.push_back(CGuitarNeck::MidiNoteNumber(view.m_aPlayNotes[i].nString,
+        notes.push_back(GuitarMidiNote(view.m_aPlayNotes[i].nString,
                                                     view.m_aPlayNotes[i].nFret + view.State().nFretOffset));
     return notes;
 }

@@ -144,7 +144,7 @@ TEST_F(DlgConfigTest, OnlyChoosingAnEntryChangesTheNumberOfFrets)
         dlg.m_btnOK->click();
     });
     EXPECT_EQ(m_doc.m_nNumFrets, 19);
-    EXPECT_EQ(m_pView->m_Neck.m_nNumFrets, 19);
+    EXPECT_EQ(m_pView->m_Neck.NumFrets(), 19);
 }
 
 // Each colour button with the document field and the neck field it ends in
@@ -215,11 +215,11 @@ TEST_F(DlgConfigTest, OkWritesEveryChoiceIntoDocumentAndNeck)
     EXPECT_EQ(m_doc.m_nNoteDisplay, 2);
     EXPECT_EQ(m_doc.m_bFretMarkers, 0);
     EXPECT_EQ(m_doc.m_nNumFrets, 15);
-    EXPECT_EQ(m_pView->m_Neck.m_nKeyShape, 1);
-    EXPECT_EQ(m_pView->m_Neck.m_nNonKeyShape, 0);
-    EXPECT_EQ(m_pView->m_Neck.m_nNoteDisplay, 2);
-    EXPECT_EQ(m_pView->m_Neck.m_bFretMarkers, 0);
-    EXPECT_EQ(m_pView->m_Neck.m_nNumFrets, 15);
+    EXPECT_EQ(m_pView->m_Neck.KeyShape(), 1);
+    EXPECT_EQ(m_pView->m_Neck.NonKeyShape(), 0);
+    EXPECT_EQ(m_pView->m_Neck.NoteDisplay(), 2);
+    EXPECT_EQ(m_pView->m_Neck.FretMarkers(), 0);
+    EXPECT_EQ(m_pView->m_Neck.NumFrets(), 15);
 }
 
 TEST_F(DlgConfigTest, OkWithoutChangesStillMarksTheDocumentModified)
@@ -251,7 +251,7 @@ TEST_F(DlgConfigTest, NoteDisplayChoiceGivesTheNeckItsLabelMode)
             dlg.m_btnOK->click();
         });
         EXPECT_EQ(m_doc.m_nNoteDisplay, c.nDocAfter);
-        EXPECT_EQ(m_pView->m_Neck.m_nNoteDisplay, c.nNeckDisplay);
+        EXPECT_EQ(m_pView->m_Neck.NoteDisplay(), c.nNeckDisplay);
     }
 }
 
@@ -264,7 +264,7 @@ TEST_F(DlgConfigTest, CancelLeavesDocumentAndNeckUntouched)
     m_doc.SetModifiedFlag(false);
     const CKivra01Doc before = m_doc;
     const CGuitarNeck::Cells cellsBefore = m_pView->m_Neck.AllCells();
-    const COLORREF crNeckBefore = m_pView->m_Neck.m_crNonKeyBack;
+    const COLORREF crNeckBefore = m_pView->m_Neck.NonKeyBackColor();
     Configure([](CDlgConfig& dlg) {
         dlg.m_btnNonKeyBack->click();
         dlg.m_grpNonKeyShape->button(0)->click();
@@ -274,8 +274,8 @@ TEST_F(DlgConfigTest, CancelLeavesDocumentAndNeckUntouched)
     });
     EXPECT_FALSE(m_doc.IsModified());
     EXPECT_TRUE(m_doc == before);
-    EXPECT_EQ(m_pView->m_Neck.m_crNonKeyBack, crNeckBefore);
-    EXPECT_EQ(m_pView->m_Neck.m_nNumFrets, before.m_nNumFrets);
+    EXPECT_EQ(m_pView->m_Neck.NonKeyBackColor(), crNeckBefore);
+    EXPECT_EQ(m_pView->m_Neck.NumFrets(), before.m_nNumFrets);
     EXPECT_TRUE(m_pView->m_Neck.AllCells() == cellsBefore);
 }
 

@@ -6,7 +6,7 @@
 #include <QSlider>
 
 #include "app/Export.h"
-#include "app/Preferences.h"
+#include "document/Preferences.h"
 #include "export/BatchSupport.h"
 #include "support/ViewFixture.h"
 

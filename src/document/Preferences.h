@@ -6,7 +6,7 @@
 // printout and the exports like the document, and change only through
 // their menu items and the command line. The 100-byte settings file knows
 // nothing of them.
-#include "playback/Practice.h"
+#include "document/Practice.h"
 
 class QSettings;
 
