@@ -154,24 +154,24 @@ struct ColorCase {
     QPushButton* CDlgConfig::*pButton;
     CColorStatic* CDlgConfig::*pSwatch;
     COLORREF CKivra01Doc::*pDocField;
-    COLORREF CGuitarNeck::*pNeckField;
+    COLORREF (CGuitarNeck::*pNeckField)() const;
 };
 const ColorCase kColorCases[] = {
-    {"Fret Color", &CDlgConfig::m_btnFret, &CDlgConfig::m_stFret, &CKivra01Doc::m_crFret, &CGuitarNeck::m_crFret},
+    {"Fret Color", &CDlgConfig::m_btnFret, &CDlgConfig::m_stFret, &CKivra01Doc::m_crFret, &CGuitarNeck::FretColor},
     {"Border Color", &CDlgConfig::m_btnBorder, &CDlgConfig::m_stBorder, &CKivra01Doc::m_crBorder,
-     &CGuitarNeck::m_crBorder},
+     &CGuitarNeck::BorderColor},
     {"String Color", &CDlgConfig::m_btnString, &CDlgConfig::m_stString, &CKivra01Doc::m_crString,
-     &CGuitarNeck::m_crString},
+     &CGuitarNeck::StringColor},
     {"Back Color", &CDlgConfig::m_btnNeckBack, &CDlgConfig::m_stNeckBack, &CKivra01Doc::m_crNeckBack,
-     &CGuitarNeck::m_crNeckBack},
+     &CGuitarNeck::NeckBackColor},
     {"key Back Color", &CDlgConfig::m_btnKeyBack, &CDlgConfig::m_stKeyBack, &CKivra01Doc::m_crKeyBack,
-     &CGuitarNeck::m_crKeyBack},
+     &CGuitarNeck::KeyBackColor},
     {"key Text Color", &CDlgConfig::m_btnKeyText, &CDlgConfig::m_stKeyText, &CKivra01Doc::m_crKeyText,
-     &CGuitarNeck::m_crKeyText},
+     &CGuitarNeck::KeyTextColor},
     {"non-key Back Color", &CDlgConfig::m_btnNonKeyBack, &CDlgConfig::m_stNonKeyBack,
-     &CKivra01Doc::m_crNonKeyBack, &CGuitarNeck::m_crNonKeyBack},
+     &CKivra01Doc::m_crNonKeyBack, &CGuitarNeck::NonKeyBackColor},
     {"non-key Text Color", &CDlgConfig::m_btnNonKeyText, &CDlgConfig::m_stNonKeyText,
-     &CKivra01Doc::m_crNonKeyText, &CGuitarNeck::m_crNonKeyText},
+     &CKivra01Doc::m_crNonKeyText, &CGuitarNeck::NonKeyTextColor},
     {"Hilite Back", &CDlgConfig::m_btnHiliteBack, &CDlgConfig::m_stHiliteBack, &CKivra01Doc::m_crHiliteBack,
      nullptr},
     {"Hilite Text ", &CDlgConfig::m_btnHiliteText, &CDlgConfig::m_stHiliteText, &CKivra01Doc::m_crHiliteText,
@@ -208,7 +208,7 @@ TEST_F(DlgConfigTest, OkWritesEveryChoiceIntoDocumentAndNeck)
         const ColorCase& c = kColorCases[i];
         EXPECT_EQ(m_doc.*c.pDocField, aChosen[i]) << c.szWhat;
         if (c.pNeckField)
-            EXPECT_EQ(m_pView->m_Neck.*c.pNeckField, aChosen[i]) << c.szWhat;
+            EXPECT_EQ((m_pView->m_Neck.*c.pNeckField)(), aChosen[i]) << c.szWhat;
     }
     EXPECT_EQ(m_doc.m_nKeyShape, 1);
     EXPECT_EQ(m_doc.m_nNonKeyShape, 0);
