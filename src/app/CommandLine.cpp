@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "app/Export.h"
-#include "app/Preferences.h"
+#include "document/Preferences.h"
 #include "document/Kivra01Doc.h"
 #include "patterns/Placement.h"
 #include "platform/SafeFile.h"

@@ -12,7 +12,7 @@
 #include <cmath>
 #include <vector>
 
-#include "app/Preferences.h"
+#include "document/Preferences.h"
 #include "document/Kivra01Doc.h"
 #include "neck/NeckMarking.h"
 #include "neck/NeckPicture.h"
@@ -21,6 +21,7 @@
 #include "playback/SoundList.h"
 #include "theory/Intervals.h"
 #include "theory/NoteNames.h"
+#include "theory/Tuning.h"
 #include "ui/Printout.h"
 #include "ui/PrintLayout.h"
 
@@ -30,8 +31,8 @@ constexpr double kPageMarginMm = 10.0;
 
 QSize PictureSize(const CGuitarNeck& neck, double scale)
 {
-    return {qMax(1, int(std::lround(neck.m_rcNeck.Width() * scale))),
-            qMax(1, int(std::lround(neck.m_rcNeck.Height() * scale)))};
+    return {qMax(1, int(std::lround(neck.NeckRect().Width() * scale))),
+            qMax(1, int(std::lround(neck.NeckRect().Height() * scale)))};
 }
 
 const ExportFormatInfo kFormats[] = {
@@ -152,7 +153,7 @@ QByteArray PlayListMidi(const FormSource& source, int nPasses)
     const int n = PlayListOf(s, list);
     std::vector<int> notes;
     for (int i = 0; i < n; ++i)
-        notes.push_back(CGuitarNeck::MidiNoteNumber(list[i].nString, NeckFret(s, list[i])));
+        notes.push_back(GuitarMidiNote(list[i].nString, NeckFret(s, list[i])));
     MidiFileOptions options;
     options.nPasses = nPasses;
     options.practice = source.prefs.practice;
@@ -182,7 +183,7 @@ QByteArray PatternJson(const FormSource& source)
                                         ? GetIntervalLabel(s.nKey, s.nScaleType, IntervalRootMode(s),
                                                            semitone)
                                         : GetSpelledNoteName(s.nKey, s.nScaleType, semitone))},
-            {QStringLiteral("midi"), CGuitarNeck::MidiNoteNumber(e.nString, fret)}});
+            {QStringLiteral("midi"), GuitarMidiNote(e.nString, fret)}});
     }
     QJsonArray playList;
     PatternNote list[kMaxPlayNotes];
@@ -191,7 +192,7 @@ QByteArray PatternJson(const FormSource& source)
         const PatternNote& e = list[i];
         playList.append(QJsonObject{{QStringLiteral("string"), e.nString},
                                     {QStringLiteral("fret"), NeckFret(s, e)},
-                                    {QStringLiteral("midi"), CGuitarNeck::MidiNoteNumber(e.nString, NeckFret(s, e))}});
+                                    {QStringLiteral("midi"), GuitarMidiNote(e.nString, NeckFret(s, e))}});
     }
     const int listPos = ListPosFromPattern(s.nScaleType, s.nPatternKind, s.nPatternIndex);
     QJsonObject root{

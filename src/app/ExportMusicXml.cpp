@@ -10,7 +10,7 @@
 #include "app/Export.h"
 #include "playback/SoundList.h"
 #include "theory/NoteNames.h"
-#include "neck/GuitarNeck.h"
+#include "theory/Tuning.h"
 #include "ui/PrintLayout.h"
 
 namespace {
@@ -249,7 +249,7 @@ std::vector<PlayedNote> PlayedNotes(const FormState& s)
     for (int i = 0; i < n; ++i) {
         const PatternNote& e = list[i];
         const int fret = NeckFret(s, e);
-        const int midi = CGuitarNeck::MidiNoteNumber(e.nString, fret);
+        const int midi = GuitarMidiNote(e.nString, fret);
         // Semitones count from A, which MIDI note 21 is.
         const QString name =
             QString::fromStdString(GetSpelledNoteName(s.nKey, s.nScaleType, (midi - 21) % 12));

@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "app/HandOver.h"
-#include "app/Preferences.h"
+#include "document/Preferences.h"
 #include "app/RecentFiles.h"
 #include "document/Kivra01Doc.h"
 

@@ -10,7 +10,7 @@
 #include "app/CommandLine.h"
 #include "app/DataFolder.h"
 #include "app/Kivra01App.h"
-#include "app/Preferences.h"
+#include "document/Preferences.h"
 #include "platform/SafeFile.h"
 #include "playback/SynthModule.h"
 #include "ui/Kivra01View.h"

@@ -1,10 +1,9 @@
-// The neck model: its note cells, the display settings and the MIDI output.
+// The neck model: its note cells and the display settings.
 // The drawing is in NeckDrawing.cpp.
 #include "neck/GuitarNeck.h"
 
 #include <algorithm>
 
-#include "playback/MidiOut.h"
 #include "theory/Intervals.h"
 #include "theory/NoteNames.h"
 #include "theory/ScaleCatalogue.h"
@@ -13,16 +12,6 @@ namespace {
 // Open-string notes by row, from the high e (row 0) to the low E (row 5),
 // counted in semitones from A.
 constexpr int kOpenNotes[kNeckStrings] = {7, 2, 10, 5, 0, 7};
-
-// Semitones of each string's open note above the low E (string 1..6).
-constexpr int kStringOffsets[kNeckStrings] = {24, 19, 15, 10, 5, 0};
-constexpr int kLowE = 40;
-
-constexpr std::uint32_t kNoteOn = 0x90;
-constexpr std::uint32_t kNoteOff = 0x80;
-constexpr std::uint32_t kProgramChange = 0xC0;
-constexpr std::uint32_t kVelocity = 127;
-constexpr int kMidiNotes = 128;
 
 int CellNote(int nRow, int nFret)
 {
@@ -41,7 +30,6 @@ CGuitarNeck::CGuitarNeck()
     }
 }
 
-// The output is released with the neck; no note-off goes out first.
 CGuitarNeck::~CGuitarNeck() = default;
 
 void CGuitarNeck::Redraw()
@@ -240,63 +228,5 @@ int CGuitarNeck::DrawNote(INeckWindow* pWnd, std::int16_t nString, std::int16_t 
         cell.m_strLabel = std::to_string(nFinger);
     if (pWnd)
         pWnd->RedrawNeck();
-    return 0;
-}
-
-int CGuitarNeck::MidiNoteNumber(int nString, int nFret)
-{
-    const int nOffset = (nString >= 1 && nString <= kNeckStrings) ? kStringOffsets[nString - 1] : 0;
-    return std::uint8_t(kLowE + nOffset + nFret);
-}
-
-void CGuitarNeck::SendShortMsg(std::uint32_t word)
-{
-    if (IMidiOut* pOut = MidiOut())
-        pOut->ShortMsg(word);
-}
-
-int CGuitarNeck::SetInstrument(int nProgram)
-{
-    SendShortMsg(kProgramChange | (std::uint32_t(nProgram) & 0xFF) << 8);
-    return 0;
-}
-
-int CGuitarNeck::NoteOn(std::int16_t nString, std::int16_t nFret)
-{
-    const int nNote = MidiNoteNumber(nString, nFret);
-    m_Sounding.set(std::size_t(nNote) % kMidiNotes);
-    SendShortMsg(kNoteOn | std::uint32_t(nNote) << 8 | kVelocity << 16);
-    return 0;
-}
-
-int CGuitarNeck::NoteOff(std::int16_t nString, std::int16_t nFret)
-{
-    const int nNote = MidiNoteNumber(nString, nFret);
-    m_Sounding.reset(std::size_t(nNote) % kMidiNotes);
-    SendShortMsg(kNoteOff | std::uint32_t(nNote) << 8);
-    return 0;
-}
-
-int CGuitarNeck::ReleaseSoundingNotes()
-{
-    for (std::uint32_t note = 0; note < kMidiNotes && m_Sounding.any(); ++note) {
-        if (m_Sounding.test(note)) {
-            m_Sounding.reset(note);
-            SendShortMsg(kNoteOff | note << 8);
-        }
-    }
-    return 0;
-}
-
-int CGuitarNeck::AllNotesOff()
-{
-    m_Sounding.reset();
-    // One open attempt for the whole sweep: a missing synthesiser is not
-    // looked for 128 times.
-    IMidiOut* pOut = MidiOut();
-    if (!pOut)
-        return 0;
-    for (std::uint32_t note = 0; note < kMidiNotes; ++note)
-        pOut->ShortMsg(kNoteOff | note << 8);
     return 0;
 }

@@ -5,16 +5,11 @@
 // this model; an operation that changes what is visible asks the neck's
 // window to repaint.
 #include <array>
-#include <bitset>
 #include <cstdint>
-#include <functional>
-#include <memory>
 #include <span>
 #include <string>
 
 #include "platform/DrawSurface.h"
-
-class IMidiOut;
 
 // The window a neck belongs to. The view implements it with update().
 class INeckWindow {
@@ -86,6 +81,13 @@ public:
     void SetPenMedium(int n) { m_nPenMedium = n; }
     void SetPenThick(int n) { m_nPenThick = n; }
     void SetPenBorder(int n) { m_nPenBorder = n; }
+    // Puts back the board size a drawing wrote (see DrawNeck), without asking
+    // for a repaint.
+    void RestoreBoardSize(int nWidth, int nHeight)
+    {
+        m_nBoardWidth = std::int16_t(nWidth);
+        m_nBoardHeight = std::int16_t(nHeight);
+    }
     // The neck seen by a left-handed player: nut on the right, frets, markers
     // and notes mirrored left to right, strings and text as they are.
     void SetLeftHanded(bool b);
@@ -101,20 +103,6 @@ public:
     int DrawNote(INeckWindow* pWnd, std::int16_t nString, std::int16_t nFret, std::int16_t nShape,
                  COLORREF crBack, COLORREF crText, std::int16_t nFinger, std::int16_t nDisplay);
 
-    // MIDI: program change, note on, note off, 128 note-offs.
-    int SetInstrument(int nProgram);
-    int NoteOn(std::int16_t nString, std::int16_t nFret);
-    int NoteOff(std::int16_t nString, std::int16_t nFret);
-    int AllNotesOff();
-    // Note-offs for the notes started by NoteOn and not yet stopped (by
-    // NoteOff or AllNotesOff); normally the one note the player sounds.
-    int ReleaseSoundingNotes();
-    // The output the neck's notes go to, handed in by whoever plays; it
-    // gives null while there is none, and the words are lost.
-    void SetMidiOut(std::function<IMidiOut*()> output) { m_output = std::move(output); }
-    // Note number of a position: 40 + the string's offset + the fret.
-    static int MidiNoteNumber(int nString, int nFret);
-
     // The frets the picture shows: m_nNumFrets kept within 1..24.
     int DrawnFrets() const;
 
@@ -123,7 +111,45 @@ public:
     const NeckCell& Cell(int nRow, int nFret) const { return m_Cells[nRow][nFret]; }
     NeckCell& Cell(int nRow, int nFret) { return m_Cells[nRow][nFret]; }
 
-    // Read access for drawing, printing and tests.
+    // The display settings, as the setters above left them.
+    const CRect& NeckRect() const { return m_rcNeck; }
+    std::int16_t BoardHeight() const { return m_nBoardHeight; }
+    std::int16_t BoardWidth() const { return m_nBoardWidth; }
+    std::int16_t NumFrets() const { return m_nNumFrets; }
+    std::int16_t NoteDisplay() const { return m_nNoteDisplay; }
+    std::int16_t NonKeyShape() const { return m_nNonKeyShape; }
+    std::int16_t KeyShape() const { return m_nKeyShape; }
+    COLORREF NeckBackColor() const { return m_crNeckBack; }
+    COLORREF BorderColor() const { return m_crBorder; }
+    int FretMarkers() const { return m_bFretMarkers; }
+    COLORREF StringColor() const { return m_crString; }
+    COLORREF FretColor() const { return m_crFret; }
+    COLORREF NonKeyTextColor() const { return m_crNonKeyText; }
+    COLORREF NonKeyBackColor() const { return m_crNonKeyBack; }
+    COLORREF KeyTextColor() const { return m_crKeyText; }
+    COLORREF KeyBackColor() const { return m_crKeyBack; }
+    COLORREF MarkerLineColor() const { return m_crMarkerLine; }
+    COLORREF MarkerFillColor() const { return m_crMarkerFill; }
+    int PenThin() const { return m_nPenThin; }
+    int PenMedium() const { return m_nPenMedium; }
+    int PenThick() const { return m_nPenThick; }
+    int PenBorder() const { return m_nPenBorder; }
+    int FontSize() const { return m_nFontSize; }
+    int Inset() const { return m_nInset; }
+    int BoardDrop() const { return m_nBoardDrop; }
+    int StringMargin() const { return m_nStringMargin; }
+    int NumberRaise() const { return m_nNumberRaise; }
+    int NumberRaiseBottom() const { return m_nNumberRaiseBottom; }
+    bool LeftHanded() const { return m_bLeftHanded; }
+    bool IntervalLabels() const { return m_bIntervalLabels; }
+    int IntervalMode() const { return m_nIntervalMode; }
+
+private:
+    void Redraw();
+    // Last fret the model operations touch: m_nNumFrets, never past 24.
+    int LastModelFret() const;
+
+    INeckWindow* m_pWnd = nullptr;
     CRect m_rcNeck{10, 200, 600, 360};
     std::int16_t m_nBoardHeight = 280;
     std::int16_t m_nBoardWidth = 600;
@@ -157,16 +183,5 @@ public:
     bool m_bLeftHanded = false;
     bool m_bIntervalLabels = false;
     int m_nIntervalMode = 0;
-
-private:
-    void Redraw();
-    IMidiOut* MidiOut() const { return m_output ? m_output() : nullptr; }
-    void SendShortMsg(std::uint32_t word);
-    // Last fret the model operations touch: m_nNumFrets, never past 24.
-    int LastModelFret() const;
-
-    INeckWindow* m_pWnd = nullptr;
-    std::function<IMidiOut*()> m_output;
-    std::bitset<128> m_Sounding;  // note numbers started and not yet stopped
     Cells m_Cells;
 };

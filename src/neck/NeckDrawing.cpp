@@ -83,13 +83,13 @@ void DrawEllipse(CDrawSurface& dc, const CRect& rc)
 NeckGeometry BoardGeometry(const CGuitarNeck& neck)
 {
     NeckGeometry g;
-    const CRect& rc = neck.m_rcNeck;
-    g.rcBoard = {rc.left + neck.m_nInset, rc.top + neck.m_nInset + neck.m_nBoardDrop, rc.right - neck.m_nInset,
-                 rc.bottom - neck.m_nInset + neck.m_nBoardDrop};
-    g.y0 = g.rcBoard.top + neck.m_nStringMargin;
-    g.B = (g.rcBoard.Height() - 2 * neck.m_nStringMargin) / 5;
+    const CRect& rc = neck.NeckRect();
+    g.rcBoard = {rc.left + neck.Inset(), rc.top + neck.Inset() + neck.BoardDrop(), rc.right - neck.Inset(),
+                 rc.bottom - neck.Inset() + neck.BoardDrop()};
+    g.y0 = g.rcBoard.top + neck.StringMargin();
+    g.B = (g.rcBoard.Height() - 2 * neck.StringMargin()) / 5;
     g.n = neck.DrawnFrets();
-    g.bMirror = neck.m_bLeftHanded;
+    g.bMirror = neck.LeftHanded();
     ComputeFretWidths(g.rcBoard.Width(), g.n, g.w);
     int nX = g.rcBoard.left;
     for (int i = 0; i < g.n; ++i) {
@@ -102,10 +102,10 @@ NeckGeometry BoardGeometry(const CGuitarNeck& neck)
 void DrawStrings(CDrawSurface& dc, const CGuitarNeck& neck, const NeckGeometry& g)
 {
     // The two high strings thin, the middle two medium, the low two thick.
-    const int aWidths[kNeckStrings] = {neck.m_nPenThin,   neck.m_nPenThin,  neck.m_nPenMedium,
-                                       neck.m_nPenMedium, neck.m_nPenThick, neck.m_nPenThick};
+    const int aWidths[kNeckStrings] = {neck.PenThin(),   neck.PenThin(),  neck.PenMedium(),
+                                       neck.PenMedium(), neck.PenThick(), neck.PenThick()};
     for (int s = 0; s < kNeckStrings; ++s) {
-        dc.SelectPen({aWidths[s], neck.m_crString});
+        dc.SelectPen({aWidths[s], neck.StringColor()});
         const int y = g.y0 + s * g.B;
         dc.MoveTo(g.rcBoard.left, y);
         dc.LineTo(g.rcBoard.left + g.rcBoard.Width(), y);
@@ -114,7 +114,7 @@ void DrawStrings(CDrawSurface& dc, const CGuitarNeck& neck, const NeckGeometry& 
 
 void DrawFrets(CDrawSurface& dc, const CGuitarNeck& neck, const NeckGeometry& g)
 {
-    dc.SelectPen({neck.m_nPenThick, neck.m_crFret});
+    dc.SelectPen({neck.PenThick(), neck.FretColor()});
     // The last fret ends at the board's edge, which the border already draws.
     for (int i = 0; i < g.n - 1; ++i) {
         dc.MoveTo(g.LineX(g.x[i]), g.rcBoard.top);
@@ -129,9 +129,9 @@ std::pair<CRect, CRect> MarkerBoxes(const CGuitarNeck& neck, const NeckGeometry&
     const int nInsetY = int(g.B * 0.2);
     const CRect rcMarker = CentredSquare({g.x[o - 1] + nInsetX, g.y0 + 2 * g.B + nInsetY, g.x[o] - nInsetX,
                                           g.y0 + 3 * g.B - nInsetY});
-    const int nHalfBoard = neck.m_nBoardHeight / 2;
-    const CRect rcNumber{rcMarker.left, rcMarker.top - neck.m_nNumberRaise - nHalfBoard, rcMarker.right,
-                         rcMarker.bottom - neck.m_nNumberRaiseBottom - nHalfBoard};
+    const int nHalfBoard = neck.BoardHeight() / 2;
+    const CRect rcNumber{rcMarker.left, rcMarker.top - neck.NumberRaise() - nHalfBoard, rcMarker.right,
+                         rcMarker.bottom - neck.NumberRaiseBottom() - nHalfBoard};
     return {rcMarker, rcNumber};
 }
 
@@ -154,9 +154,9 @@ void DrawMarker(CDrawSurface& dc, const NeckGeometry& g, int o, const std::pair<
 
 void DrawMarkers(CDrawSurface& dc, const CGuitarNeck& neck, const NeckGeometry& g)
 {
-    dc.SelectBrush(neck.m_crMarkerFill);
-    dc.SelectPen({neck.m_nPenThin, neck.m_crMarkerLine});
-    dc.SetTextColor(neck.m_crMarkerLine);
+    dc.SelectBrush(neck.MarkerFillColor());
+    dc.SelectPen({neck.PenThin(), neck.MarkerLineColor()});
+    dc.SetTextColor(neck.MarkerLineColor());
     dc.SetBkModeTransparent();
     for (int o = 2; o < g.n; o += 2)
         if (o != 12)
@@ -304,13 +304,13 @@ void DrawBoard(CDrawSurface& dc, const CGuitarNeck& neck, const NeckGeometry& g)
 {
     dc.SelectPen({1, 0x000000});
     dc.SelectBrush(0xFFFFFF);
-    DrawRect(dc, neck.m_rcNeck);
-    dc.SelectPen({neck.m_nPenBorder, neck.m_crBorder});
-    dc.SelectBrush(neck.m_crNeckBack);
+    DrawRect(dc, neck.NeckRect());
+    dc.SelectPen({neck.PenBorder(), neck.BorderColor()});
+    dc.SelectBrush(neck.NeckBackColor());
     DrawRect(dc, g.rcBoard);
     DrawStrings(dc, neck, g);
     DrawFrets(dc, neck, g);
-    if (neck.m_bFretMarkers)
+    if (neck.FretMarkers())
         DrawMarkers(dc, neck, g);
 }
 
@@ -328,12 +328,12 @@ size_t qHash(const BoardLook& k, size_t seed = 0)
 
 BoardLook LookOfBoard(const CGuitarNeck& neck, const NeckGeometry& g, qreal dpr)
 {
-    const CRect& rc = neck.m_rcNeck;
-    return {{rc.Width(), rc.Height(), neck.m_nInset, neck.m_nBoardDrop, neck.m_nStringMargin, neck.m_nNumberRaise,
-             neck.m_nNumberRaiseBottom, neck.m_nPenThin, neck.m_nPenMedium, neck.m_nPenThick, neck.m_nPenBorder,
-             neck.m_nFontSize, neck.m_crNeckBack, neck.m_crBorder, neck.m_crString, neck.m_crFret,
-             neck.m_crMarkerFill, neck.m_crMarkerLine, neck.m_bFretMarkers != 0, g.n, neck.m_nBoardHeight,
-             neck.m_bLeftHanded},
+    const CRect& rc = neck.NeckRect();
+    return {{rc.Width(), rc.Height(), neck.Inset(), neck.BoardDrop(), neck.StringMargin(), neck.NumberRaise(),
+             neck.NumberRaiseBottom(), neck.PenThin(), neck.PenMedium(), neck.PenThick(), neck.PenBorder(),
+             neck.FontSize(), neck.NeckBackColor(), neck.BorderColor(), neck.StringColor(), neck.FretColor(),
+             neck.MarkerFillColor(), neck.MarkerLineColor(), neck.FretMarkers() != 0, g.n, neck.BoardHeight(),
+             neck.LeftHanded()},
             dpr};
 }
 
@@ -342,19 +342,19 @@ BoardLook LookOfBoard(const CGuitarNeck& neck, const NeckGeometry& g, qreal dpr)
 // board runs to the panel's edges, with the numbers standing above it.
 bool BoardStaysInPanel(const CGuitarNeck& neck, const NeckGeometry& g)
 {
-    const CRect& rc = neck.m_rcNeck;
-    const int nPen = neck.m_nPenBorder;
+    const CRect& rc = neck.NeckRect();
+    const int nPen = neck.PenBorder();
     if (rc.Width() <= 0 || rc.Height() <= 0 || g.rcBoard.left - nPen < rc.left || g.rcBoard.right + nPen > rc.right ||
         g.rcBoard.top - nPen < rc.top || g.rcBoard.bottom + nPen > rc.bottom)
         return false;
-    return !neck.m_bFretMarkers || g.n <= 2 || MarkerBoxes(neck, g, 2).second.top >= rc.top;
+    return !neck.FretMarkers() || g.n <= 2 || MarkerBoxes(neck, g, 2).second.top >= rc.top;
 }
 
 void DrawBoardFromPicture(CDrawSurface& dc, const CGuitarNeck& neck, const NeckGeometry& g)
 {
     // A few screens' worth of boards, in kilobytes.
     static QCache<BoardLook, QImage> s_pictures(64 * 1024);
-    const CRect& rc = neck.m_rcNeck;
+    const CRect& rc = neck.NeckRect();
     const BoardLook look = LookOfBoard(neck, g, PixelRatio(dc));
     QImage* pPicture = s_pictures.object(look);
     if (!pPicture) {

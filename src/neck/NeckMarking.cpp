@@ -1,6 +1,6 @@
 #include "neck/NeckMarking.h"
 
-#include "app/Preferences.h"
+#include "document/Preferences.h"
 #include "document/Kivra01Doc.h"
 
 MarkColours DocumentColours(const CKivra01Doc& doc)

@@ -9,7 +9,7 @@
 void PaintNeckPicture(CGuitarNeck& neck, QPainter& painter)
 {
     painter.save();
-    painter.translate(-neck.m_rcNeck.left, -neck.m_rcNeck.top);
+    painter.translate(-neck.NeckRect().left, -neck.NeckRect().top);
     {
         CDrawSurface dc(&painter);
         neck.DrawNeck(dc);
@@ -19,8 +19,8 @@ void PaintNeckPicture(CGuitarNeck& neck, QPainter& painter)
 
 QImage RenderNeckPicture(CGuitarNeck& neck, double scale)
 {
-    const int nWidth = qMax(1, int(std::lround(neck.m_rcNeck.Width() * scale)));
-    const int nHeight = qMax(1, int(std::lround(neck.m_rcNeck.Height() * scale)));
+    const int nWidth = qMax(1, int(std::lround(neck.NeckRect().Width() * scale)));
+    const int nHeight = qMax(1, int(std::lround(neck.NeckRect().Height() * scale)));
     QImage image(nWidth, nHeight, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
@@ -32,9 +32,9 @@ QImage RenderNeckPicture(CGuitarNeck& neck, double scale)
 
 NeckLengths LengthsOf(const CGuitarNeck& neck)
 {
-    return {neck.m_nInset,   neck.m_nBoardDrop, neck.m_nStringMargin, neck.m_nNumberRaise,
-            neck.m_nNumberRaiseBottom, neck.m_nPenThin, neck.m_nPenMedium, neck.m_nPenThick,
-            neck.m_nPenBorder, neck.m_nFontSize};
+    return {neck.Inset(),   neck.BoardDrop(), neck.StringMargin(), neck.NumberRaise(),
+            neck.NumberRaiseBottom(), neck.PenThin(), neck.PenMedium(), neck.PenThick(),
+            neck.PenBorder(), neck.FontSize()};
 }
 
 namespace {
@@ -63,7 +63,7 @@ struct DrawnState {
 
 DrawnState SaveState(const CGuitarNeck& neck)
 {
-    DrawnState s{neck.m_rcNeck, LengthsOf(neck), neck.m_nBoardWidth, neck.m_nBoardHeight, {}};
+    DrawnState s{neck.NeckRect(), LengthsOf(neck), neck.BoardWidth(), neck.BoardHeight(), {}};
     for (int r = 0; r < kNeckStrings; ++r)
         for (int f = 0; f < kNeckCells; ++f)
             s.aCells[r][f] = neck.Cell(r, f).m_rcCell;
@@ -72,10 +72,9 @@ DrawnState SaveState(const CGuitarNeck& neck)
 
 void RestoreState(CGuitarNeck& neck, const DrawnState& s)
 {
-    neck.m_rcNeck = s.rcNeck;
+    neck.SetNeckRect(s.rcNeck.left, s.rcNeck.top, s.rcNeck.right, s.rcNeck.bottom);
     SetLengths(neck, s.lengths);
-    neck.m_nBoardWidth = s.nBoardWidth;
-    neck.m_nBoardHeight = s.nBoardHeight;
+    neck.RestoreBoardSize(s.nBoardWidth, s.nBoardHeight);
     for (int r = 0; r < kNeckStrings; ++r)
         for (int f = 0; f < kNeckCells; ++f)
             neck.Cell(r, f).m_rcCell = s.aCells[r][f];
@@ -85,7 +84,7 @@ void RestoreState(CGuitarNeck& neck, const DrawnState& s)
 NeckLengths LengthsForPanel(const CGuitarNeck& neck, const CRect& rc)
 {
     const NeckLengths own = LengthsOf(neck);
-    const CRect& rcOwn = neck.m_rcNeck;
+    const CRect& rcOwn = neck.NeckRect();
     if (rcOwn.Width() <= 0 || rcOwn.Height() <= 0 || (rc.Width() == rcOwn.Width() && rc.Height() == rcOwn.Height()))
         return own;
     const double k = std::min(double(rc.Width()) / rcOwn.Width(), double(rc.Height()) / rcOwn.Height());
@@ -103,7 +102,7 @@ void DrawNeckInPanel(CGuitarNeck& neck, CDrawSurface& dc, const CRect& rc)
 {
     const DrawnState saved = SaveState(neck);
     const NeckLengths lengths = LengthsForPanel(neck, rc);
-    neck.m_rcNeck = rc;
+    neck.SetNeckRect(rc.left, rc.top, rc.right, rc.bottom);
     SetLengths(neck, lengths);
     neck.DrawNeck(dc);
     RestoreState(neck, saved);

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "app/Preferences.h"
+#include "document/Preferences.h"
 #include "patterns/Placement.h"
 #include "theory/NoteNames.h"
 #include "theory/Tempo.h"

@@ -3,7 +3,7 @@
 // SoundFont through the desktop's audio. The program does not link it: it
 // is built into the synthesiser module, which the program opens at run time
 // (SynthModule.h); tests link it directly. The C library stays in
-// FluidSynthOut.cpp; this header only knows a forward-declared struct.
+// the FluidSynth*.cpp files; this header only knows a forward-declared struct.
 //
 // Opening a synthesiser means reading a SoundFont of several megabytes and
 // starting an audio driver, which can take a noticeable time or fail on a

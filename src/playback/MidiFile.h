@@ -7,7 +7,7 @@
 #include <QByteArray>
 #include <span>
 
-#include "playback/Practice.h"
+#include "document/Practice.h"
 
 struct MidiFileOptions {
     // Whole passes through the play list; 0: one, or with the trainer on as

@@ -1,6 +1,10 @@
 #include "playback/MidiOut.h"
 
 namespace {
+constexpr std::uint32_t kNoteOff = 0x80;
+constexpr std::uint32_t kProgramChange = 0xC0;
+constexpr std::uint32_t kMidiNotes = 128;
+
 MidiOutFactory& Factory()
 {
     static MidiOutFactory factory;
@@ -29,4 +33,19 @@ void CMidiOutOwner::Retry()
 {
     if (m_pOut)
         m_pOut->Retry();
+}
+
+void CMidiOutOwner::SetInstrument(int nProgram)
+{
+    if (IMidiOut* pOut = Get())
+        pOut->ShortMsg(kProgramChange | (std::uint32_t(nProgram) & 0xFF) << 8);
+}
+
+void CMidiOutOwner::AllNotesOff()
+{
+    IMidiOut* pOut = Get();
+    if (!pOut)
+        return;
+    for (std::uint32_t note = 0; note < kMidiNotes; ++note)
+        pOut->ShortMsg(kNoteOff | note << 8);
 }

@@ -44,7 +44,7 @@ public:
 
 using MidiOutFactory = std::function<std::unique_ptr<IMidiOut>()>;
 
-// The output every neck opens on first use. Without one set, notes go
+// The output every player opens on first use. Without one set, notes go
 // nowhere.
 void SetMidiOutFactory(MidiOutFactory factory);
 std::unique_ptr<IMidiOut> OpenDefaultMidiOut();
@@ -61,6 +61,11 @@ public:
     // Asks an output that could not start its sound to try again; opens
     // nothing.
     void Retry();
+    // Program change on channel 1: the instrument the notes sound with.
+    void SetInstrument(int nProgram);
+    // The note-off of every note number, 0 to 127, on channel 1; nothing
+    // without an output, which is looked for once for the whole sweep.
+    void AllNotesOff();
 
 private:
     MidiOutFactory m_factory;

@@ -3,10 +3,10 @@
 #include <QTimer>
 #include <algorithm>
 
-#include "neck/GuitarNeck.h"
 #include "playback/Clock.h"
 #include "playback/MidiOut.h"
-#include "playback/Practice.h"
+#include "document/Practice.h"
+#include "theory/Tuning.h"
 
 namespace {
 constexpr std::uint64_t kTicksPerMs = 10000;  // the clocks count 100 ns
@@ -246,8 +246,8 @@ CPlayer::StepWords CPlayer::NextStep()
         step.nRaisedBpm = EndPass(practice);
     ++m_nNoteSteps;
     const int nFretOffset = m_host.fretOffset ? m_host.fretOffset() : 0;
-    const int nOff = CGuitarNeck::MidiNoteNumber(step.last.nString, step.last.nFret + nFretOffset);
-    const int nOn = CGuitarNeck::MidiNoteNumber(step.next.nString, step.next.nFret + nFretOffset);
+    const int nOff = GuitarMidiNote(step.last.nString, step.last.nFret + nFretOffset);
+    const int nOn = GuitarMidiNote(step.next.nString, step.next.nFret + nFretOffset);
     // The note-off goes first: the top and bottom notes, played twice in a
     // row, are struck anew.
     step.Add(NoteOffWord(nOff));

@@ -25,7 +25,7 @@
 #include <span>
 
 #include "patterns/Placement.h"
-#include "playback/Practice.h"
+#include "document/Practice.h"
 
 class IClock;
 class IMidiOut;

@@ -24,11 +24,6 @@ void CStartGate::Open()
 CDeferredMidiOut::CDeferredMidiOut(Opener open, std::shared_ptr<CStartGate> pGate)
     : m_open(std::move(open)), m_pGate(std::move(pGate))
 {
-    for (int& nProgram : m_aProgram)
-        nProgram = -1;
-    for (auto& aChannel : m_aControl)
-        for (std::int8_t& nValue : aChannel)
-            nValue = -1;
     m_thread = std::thread([this] { Open(); });
 }
 
@@ -54,14 +49,7 @@ void CDeferredMidiOut::Open()
     std::unique_ptr<IMidiOut> pOut = bClosing ? nullptr : m_open(strWhy);
     std::lock_guard lock(m_mutex);
     if (pOut) {
-        // Controllers first, so that a bank select precedes its program.
-        for (std::uint32_t nChannel = 0; nChannel < 16; ++nChannel) {
-            for (std::uint32_t nControl = 0; nControl < 120; ++nControl)
-                if (const int nValue = m_aControl[nChannel][nControl]; nValue >= 0)
-                    pOut->ShortMsg(0xB0 | nChannel | nControl << 8 | std::uint32_t(nValue) << 16);
-            if (m_aProgram[nChannel] >= 0)
-                pOut->ShortMsg(0xC0 | nChannel | std::uint32_t(m_aProgram[nChannel]) << 8);
-        }
+        m_kept.Replay([&pOut](std::uint32_t word) { pOut->ShortMsg(word); });
         m_pOut = std::move(pOut);
     } else if (!bClosing) {
         std::fprintf(stderr, "Modora: no sound: %s\n", strWhy.c_str());
@@ -75,12 +63,7 @@ IMidiOut* CDeferredMidiOut::OutputOrKeep(std::uint32_t word)
     std::lock_guard lock(m_mutex);
     if (m_pOut || !m_bOpening)
         return m_pOut.get();
-    const int nChannel = word & 0x0F;
-    const int nData1 = (word >> 8) & 0x7F;
-    if ((word & 0xF0) == 0xC0)
-        m_aProgram[nChannel] = nData1;
-    else if ((word & 0xF0) == 0xB0 && nData1 < 120)  // channel-mode messages act on notes: no state
-        m_aControl[nChannel][nData1] = std::int8_t((word >> 16) & 0x7F);
+    m_kept.Remember(word);
     return nullptr;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The synthesiser is not linked into the program: it lives in a module of
-// its own (modora-synth.so, built from FluidSynthOut.cpp), which brings
+// its own (modora-synth.so, built from the FluidSynth*.cpp files), which brings
 // FluidSynth and its audio libraries with it. The program opens the module
 // on a thread of its own once its window has been painted, so that neither
 // the first paint nor the user-interface thread waits for those libraries.
@@ -16,6 +16,7 @@
 #include <string>
 #include <thread>
 
+#include "playback/KeptMidiState.h"
 #include "playback/MidiOut.h"
 
 struct MidiOutOptions {
@@ -87,8 +88,7 @@ private:
     std::condition_variable m_opened;
     bool m_bOpening = true;
     std::unique_ptr<IMidiOut> m_pOut;  // set once, never replaced
-    int m_aProgram[16];
-    std::int8_t m_aControl[16][120];
+    CKeptMidiState m_kept;
     std::thread m_thread;
 };
 

@@ -6,6 +6,7 @@
 // numbers strings from the highest (string 1) down, and OpenMidi() answers in
 // that numbering. Also the named presets, the text a user types for a tuning
 // on the command line, and the capo's range.
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,7 +17,18 @@ constexpr int kMaxTuningStrings = 8;
 constexpr int kMinCapo = 0;
 constexpr int kMaxCapo = 12;
 // The open notes of the standard tuning, string 1 (high e) to string 6 (low E).
-constexpr int kStandardOpenMidi[6] = {64, 59, 55, 50, 45, 40};
+constexpr int kGuitarStrings = 6;
+constexpr int kStandardOpenMidi[kGuitarStrings] = {64, 59, 55, 50, 45, 40};
+
+// Note number of a position in the standard tuning (string 1..6, any fret):
+// the open string's number plus the fret. A string outside 1..6 counts as
+// the low E; the number is kept to a byte.
+constexpr int GuitarMidiNote(int nString, int nFret)
+{
+    const int nOpen = (nString >= 1 && nString <= kGuitarStrings) ? kStandardOpenMidi[nString - 1]
+                                                                  : kStandardOpenMidi[kGuitarStrings - 1];
+    return std::uint8_t(nOpen + nFret);
+}
 
 struct OpenString {
     int nMidi = 0;

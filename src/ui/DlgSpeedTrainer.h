@@ -4,7 +4,7 @@
 // the values back.
 #include <QDialog>
 
-#include "playback/Practice.h"
+#include "document/Practice.h"
 
 class QCheckBox;
 class QSpinBox;

@@ -253,7 +253,7 @@ void CKivra01View::LayOutForm()
     const CDialogUnits units(font());
     m_szForm = m_layout.Apply(units, kFormWidthDlu, kFormHeightDlu);
     m_nNeckTop = m_layout.Bottom() + units.Y(kNeckGapDlu);
-    const CRect& own = m_Neck.m_rcNeck;
+    const CRect& own = m_Neck.NeckRect();
     const int nMargin = units.X(kFormMarginDlu);
     setMinimumSize(std::max(m_szForm.width(), own.Width() + 2 * nMargin),
                    std::max(m_szForm.height(), m_nNeckTop + own.Height() + units.Y(kFormMarginDlu)));
@@ -264,7 +264,7 @@ void CKivra01View::LayOutForm()
 void CKivra01View::LayOutNeck()
 {
     const CDialogUnits units(font());
-    const CRect& own = m_Neck.m_rcNeck;
+    const CRect& own = m_Neck.NeckRect();
     const int nMargin = units.X(kFormMarginDlu);
     const int nWidth = std::max(own.Width(), width() - 2 * nMargin);
     const int nRoom = std::max(own.Height(), height() - m_nNeckTop - units.Y(kFormMarginDlu));
@@ -368,7 +368,7 @@ void CKivra01View::OnInitialUpdate()
     CKivra01Doc& doc = *m_pDoc;
     m_Neck.SetOwner(this);
     ApplyDocumentLooks(m_Neck, doc);
-    m_Neck.SetInstrument(SoundProgramByte(doc.m_nSound));
+    m_midiOut.SetInstrument(SoundProgramByte(doc.m_nSound));
     if (const int d = LabelDisplay(); d >= kShowNoteNames && d <= kShowNoLabels)
         m_Neck.SetNoteDisplay(d, doc.m_nKey, doc.m_nScaleType);
     m_Player.SetPlaying(false);

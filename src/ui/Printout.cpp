@@ -71,7 +71,7 @@ void DrawPrintout(QPainter& painter, int H, int V, const FormSource& source)
             DrawHeading(painter, HeadingBand(layout, printed.nSlot),
                         PatternHeading(printed.nKey, printed.nScaleType, printed.nMode, printed.nKind,
                                        printed.nIndex),
-                        neck.m_crMarkerLine);
+                        neck.MarkerLineColor());
     });
 }
 

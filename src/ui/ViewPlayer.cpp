@@ -8,7 +8,7 @@
 #include <QSlider>
 #include <cctype>
 
-#include "app/Preferences.h"
+#include "document/Preferences.h"
 #include "document/Kivra01Doc.h"
 #include "neck/NeckMarking.h"
 #include "platform/MessageBox.h"
@@ -37,7 +37,6 @@ int ReadDecimal(const QString& text)
 void CKivra01View::ConnectPlayer()
 {
     CPlayer::Host host;
-    m_Neck.SetMidiOut([this] { return m_midiOut.Get(); });
     host.output = [this] { return m_midiOut.Get(); };
     host.fretOffset = [this] { return State().nFretOffset; };
     host.showStep = [this](const PatternNote& last, const PatternNote& next) {
@@ -94,7 +93,7 @@ void CKivra01View::OnStop()
     // Stop ends a training: the tempo it started from comes back.
     const std::optional<int> nStartBpm = m_Player.IsPlaying() ? m_Player.TrainingStartBpm() : std::nullopt;
     m_Player.Stop();
-    m_Neck.AllNotesOff();
+    m_midiOut.AllNotesOff();
     if (nStartBpm) {
         m_slTempo->setValue(*nStartBpm);
         m_edTempo->setText(QString::number(m_slTempo->value()));
@@ -157,6 +156,6 @@ void CKivra01View::OnTempoEditFinished()
 
 void CKivra01View::OnSelendokSound()
 {
-    m_Neck.SetInstrument(SoundProgramByte(State().nSound));
+    m_midiOut.SetInstrument(SoundProgramByte(State().nSound));
     SaveSelection();
 }

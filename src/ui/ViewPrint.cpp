@@ -5,7 +5,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 
-#include "app/Preferences.h"
+#include "document/Preferences.h"
 #include "document/Kivra01Doc.h"
 #include "ui/Kivra01View.h"
 #include "ui/PrintLayout.h"
@@ -15,8 +15,8 @@ FormSource CKivra01View::Source() const
 {
     Preferences prefs = m_pPrefs ? *m_pPrefs : Preferences{};
     // The practice aids the form was given.
-    prefs.bLeftHanded = m_Neck.m_bLeftHanded;
-    prefs.bIntervalLabels = m_Neck.m_bIntervalLabels;
+    prefs.bLeftHanded = m_Neck.LeftHanded();
+    prefs.bIntervalLabels = m_Neck.IntervalLabels();
     return {*m_pDoc, State(), prefs};
 }
 

@@ -17,7 +17,7 @@
 void CKivra01View::RefreshNeck()
 {
     // Interval labels follow every change of key, mode and scale type.
-    if (m_Neck.m_bIntervalLabels) {
+    if (m_Neck.IntervalLabels()) {
         m_Neck.SetIntervalLabels(true, IntervalRootMode(State()));
         m_Neck.LabelCells(State().nKey, State().nScaleType);
     }
@@ -26,7 +26,7 @@ void CKivra01View::RefreshNeck()
 
 int CKivra01View::LabelDisplay() const
 {
-    return LabelDisplayFor(*m_pDoc, m_Neck.m_bIntervalLabels);
+    return LabelDisplayFor(*m_pDoc, m_Neck.IntervalLabels());
 }
 
 void CKivra01View::SetPracticeAids(bool bLeftHanded, bool bIntervalLabels)

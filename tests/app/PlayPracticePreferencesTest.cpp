@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "app/AppFixture.h"
-#include "app/Preferences.h"
+#include "document/Preferences.h"
 #include "ui/DlgSpeedTrainer.h"
 
 TEST_F(App, PlayPracticeIsKeptInThePreferencesNotInTheSettingsFile)

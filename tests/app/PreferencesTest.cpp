@@ -11,9 +11,9 @@
 
 #include "app/AppFixture.h"
 #include "app/MainFrame.h"
-#include "app/Preferences.h"
 #include "ui/ScaleInfoDialog.h"
 #include "support/FormControls.h"
+#include "document/Preferences.h"
 
 TEST_F(App, PrintPreferencesAreOffUntilTheirMenuItemsAreCheckedAndThenKept)
 {
@@ -35,7 +35,7 @@ TEST_F(App, PrintPreferencesAreOffUntilTheirMenuItemsAreCheckedAndThenKept)
         bool bFirst = true;
         view->PreparePrintNecks(760, 980, [&](CGuitarNeck& neck) {
             for (int row = 0; row < 6 && bFirst; ++row)
-                for (int f = 1; f <= neck.m_nNumFrets; ++f)
+                for (int f = 1; f <= neck.NumFrets(); ++f)
                     if (neck.Cell(row, f).m_bShown)
                         labels.insert(neck.Cell(row, f).m_strLabel);
             bFirst = false;

@@ -23,6 +23,7 @@
 #include "support/ViewFixture.h"
 #include "theory/NoteNames.h"
 #include "support/FormControls.h"
+#include "theory/Tuning.h"
 
 using batchtest::RunModora;
 
@@ -121,8 +122,8 @@ TEST_F(ExportCommand, PngIsTheNeckPictureAsTheScreenDrawsIt)
                 const NeckCell& cell = v.Neck().Cell(row, f);
                 if (!cell.m_bShown)
                     continue;
-                const int x = (cell.m_rcCell.left + cell.m_rcCell.right) / 2 - v.Neck().m_rcNeck.left;
-                const int y = (cell.m_rcCell.top + cell.m_rcCell.bottom) / 2 - v.Neck().m_rcNeck.top;
+                const int x = (cell.m_rcCell.left + cell.m_rcCell.right) / 2 - v.Neck().NeckRect().left;
+                const int y = (cell.m_rcCell.top + cell.m_rcCell.bottom) / 2 - v.Neck().NeckRect().top;
                 const QRgb c = image.pixel(x + 8, y);  // beside the label, inside the box
                 EXPECT_EQ(c, ToQColor(cell.m_crBack).rgb()) << row + 1 << ":" << f;
             }
@@ -214,7 +215,7 @@ TEST_F(ExportCommand, MidiPlaysThePlayListOnceOneNotePerBeat)
         std::vector<batchtest::MidiNote> expected;
         for (int i = 0; i < v.Selection().PlayCount(); ++i) {
             const PatternNote& e = v.Selection().PlayNotes()[i];
-            expected.push_back({480 * i, 480 * (i + 1), CGuitarNeck::MidiNoteNumber(e.nString, e.nFret + v.State().nFretOffset),
+            expected.push_back({480 * i, 480 * (i + 1), GuitarMidiNote(e.nString, e.nFret + v.State().nFretOffset),
                                 127});
         }
         EXPECT_EQ(midi.notes, expected);
@@ -245,7 +246,7 @@ TEST_F(ExportCommand, JsonIsThePlacedPattern)
             EXPECT_EQ(o["fret"].toInt(), fret);
             EXPECT_EQ(o["finger"].toInt(), notes[i].nFinger);
             EXPECT_EQ(o["key"].toBool(), notes[i].nDegree == v.State().nMode);
-            EXPECT_EQ(o["midi"].toInt(), CGuitarNeck::MidiNoteNumber(notes[i].nString, fret));
+            EXPECT_EQ(o["midi"].toInt(), GuitarMidiNote(notes[i].nString, fret));
             EXPECT_EQ(o["label"].toString().toStdString(),
                       GetSpelledNoteName(v.State().nKey, v.State().nScaleType, v.Neck().Cell(notes[i].nString - 1, fret).m_nNote));
         }

@@ -73,8 +73,8 @@ TEST_F(NeckDrawingTest, DefaultBoardIsRecomputedAndFramedInThePanel)
     neck.SetBoardWidth(123);
     neck.SetBoardHeight(45);
     const QImage image = Render(neck);
-    EXPECT_EQ(neck.m_nBoardWidth, 550);
-    EXPECT_EQ(neck.m_nBoardHeight, 120);
+    EXPECT_EQ(neck.BoardWidth(), 550);
+    EXPECT_EQ(neck.BoardHeight(), 120);
     // Board {30, 230, 580, 350}: a 3-pixel border centred on its edge pixels.
     for (int y : {229, 230, 231, 348, 349, 350})
         EXPECT_EQ(image.pixel(40, y), Rgb(kBorder)) << y;
@@ -191,7 +191,7 @@ TEST_F(NeckDrawingTest, FretCountsOffTheNeckDrawTheNearestNeck)
     for (const Case c : {Case{40, 24}, {25, 24}, {0, 1}, {-3, 1}}) {
         const QImage drawn = RenderWithFrets(c.nDrawn);
         EXPECT_EQ(RenderWithFrets(c.nStored), drawn) << c.nStored;
-        EXPECT_EQ(neck.m_nNumFrets, c.nStored);
+        EXPECT_EQ(neck.NumFrets(), c.nStored);
     }
 }
 
@@ -299,7 +299,7 @@ QImage RenderAnew(CGuitarNeck& neck)
     QPainter recorder(&commands);
     PaintNeckPicture(neck, recorder);
     recorder.end();
-    QImage image(neck.m_rcNeck.Width(), neck.m_rcNeck.Height(), QImage::Format_RGB32);
+    QImage image(neck.NeckRect().Width(), neck.NeckRect().Height(), QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.drawPicture(0, 0, commands);
@@ -354,7 +354,7 @@ TEST_F(NeckDrawingTest, APanelOfItsOwnSizeShowsThePictureUnchangedAndLeavesTheNe
     const CRect rc{37, 51, 37 + 590, 51 + 160};
     const QImage panel = RenderInPanel(neck, rc, QSize(700, 260));
     EXPECT_EQ(panel.copy(37, 51, 590, 160), picture);
-    EXPECT_EQ(neck.m_rcNeck, (CRect{10, 200, 600, 360}));
+    EXPECT_EQ(neck.NeckRect(), (CRect{10, 200, 600, 360}));
     EXPECT_EQ(neck.Cell(2, 5), cellBefore);
     EXPECT_TRUE(LengthsOf(neck) == lengthsBefore);
 }

@@ -32,7 +32,7 @@ std::vector<std::string> RowLabels(const CGuitarNeck& neck, int nRow, int nFrets
 TEST(NeckModel, NewNeckCarriesPairNamesAndShowsNothing)
 {
     const CGuitarNeck neck;
-    EXPECT_EQ(neck.m_nNumFrets, 12);
+    EXPECT_EQ(neck.NumFrets(), 12);
     const std::vector<std::string> lowE = {"E", "F", "F#Gb", "G", "G#Ab", "A", "A#Bb",
                                            "B", "C", "C#Db", "D", "D#Eb", "E"};
     EXPECT_EQ(RowLabels(neck, 0, 13), lowE);
@@ -60,7 +60,7 @@ TEST(NeckModel, NonKeyShapeReachesTheLastFretOnly)
     CGuitarNeck neck;
     neck.SetNumFrets(17);
     neck.SetNonKeyShape(2);
-    EXPECT_EQ(neck.m_nNonKeyShape, 2);
+    EXPECT_EQ(neck.NonKeyShape(), 2);
     for (int row = 0; row < kNeckStrings; ++row)
         for (int f = 0; f < kNeckCells; ++f)
             EXPECT_EQ(neck.Cell(row, f).m_nShape, f <= 17 ? 2 : 1) << row << ":" << f;
@@ -75,7 +75,7 @@ TEST(NeckModel, ScaleNotesShowWhiteWithTheTonicInTheKeyShape)
     for (const Case c : {Case{0, 0}, {1, 2}, {2, 2}}) {
         CGuitarNeck neck;
         neck.AllNotesOn();
-        neck.m_nNoteDisplay = std::int16_t(c.nNoteDisplay);
+        neck.SetNoteDisplay(c.nNoteDisplay, kKeyC, kMajor);
         neck.SetKeyShape(1);
         neck.SetNonKeyShape(0);
         neck.ShowScaleNotes(kKeyC, kMajor, 0);

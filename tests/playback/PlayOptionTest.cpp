@@ -13,6 +13,7 @@
 #include "document/Kivra01Doc.h"
 #include "support/OnsetMeasure.h"
 #include "support/ProgramEnvironment.h"
+#include "theory/Tuning.h"
 #include "ui/Kivra01View.h"
 
 namespace {
@@ -51,7 +52,7 @@ std::vector<int> PlayedNotes(CKivra01Doc& doc)
     view.OnInitialUpdate();
     std::vector<int> notes;
     for (int i = 0; i < view.Selection().PlayCount(); ++i)
-        notes.push_back(CGuitarNeck::MidiNoteNumber(view.Selection().PlayNotes()[i].nString,
+        notes.push_back(GuitarMidiNote(view.Selection().PlayNotes()[i].nString,
                                                     view.Selection().PlayNotes()[i].nFret + view.State().nFretOffset));
     return notes;
 }

@@ -8,7 +8,7 @@
 #include <QXmlStreamReader>
 #include <set>
 
-#include "app/Preferences.h"
+#include "document/Preferences.h"
 #include "patterns/Placement.h"
 #include "print/PageSupport.h"
 #include "support/ViewFixture.h"
@@ -137,7 +137,7 @@ TEST_F(HandoutPrint, TheCurrentKeySheetIsPlacedSpelledAndMarkedInTheKey)
             ASSERT_LT(i, nCount);
             EXPECT_EQ(pagetest::ShownCells(neck), expected[i]) << "neck " << i;
             for (int row = 0; row < 6; ++row)
-                for (int f = 1; f <= neck.m_nNumFrets; ++f) {
+                for (int f = 1; f <= neck.NumFrets(); ++f) {
                     const NeckCell& cell = neck.Cell(row, f);
                     if (!cell.m_bShown)
                         continue;
@@ -165,7 +165,7 @@ TEST_F(HandoutPrint, APatternThatCannotBePlacedIsLeftOutAndTheOthersKeepTheirSlo
     const PrintLayout layout = ComputePrintLayout(H, V, 5, kKindHorizontal, 0);
     ASSERT_EQ(layout.nCount, 2);
     std::vector<CRect> necks;
-    v.PreparePrintNecks(H, V, [&](CGuitarNeck& neck) { necks.push_back(neck.m_rcNeck); });
+    v.PreparePrintNecks(H, V, [&](CGuitarNeck& neck) { necks.push_back(neck.NeckRect()); });
     ASSERT_EQ(necks.size(), 1u);
     EXPECT_EQ(necks[0], (CRect{layout.nLeft, layout.aTops[1], layout.nRight, layout.aTops[1] + layout.nNeckHeight}));
     EXPECT_EQ(pagetest::CountNecks(Page(v)), 1);

@@ -68,7 +68,7 @@ TEST_F(PrintPage, GroupsPrintEveryPatternOfTheKindAtItsStartFret)
         int i = 0;
         v.PreparePrintNecks(H, V, [&](CGuitarNeck& neck) {
             ASSERT_LT(i, c.nNecks);
-            EXPECT_EQ(neck.m_nNumFrets, c.nFrets);
+            EXPECT_EQ(neck.NumFrets(), c.nFrets);
             const int start = PatternAnchor(c.nScaleType, v.State().nPatternKind, i, kKeyG);
             EXPECT_EQ(ShownCells(neck), pagetest::PlacedCells(c.nScaleType, v.State().nPatternKind, i, start));
             ++i;
@@ -95,7 +95,7 @@ TEST_F(PrintPage, ColourGroupsMarkTheTonicsAsKeyNotes)
         int keys = 0, others = 0;
         v.PreparePrintNecks(H, V, [&](CGuitarNeck& neck) {
             for (int row = 0; row < 6; ++row)
-                for (int f = 1; f <= neck.m_nNumFrets; ++f) {
+                for (int f = 1; f <= neck.NumFrets(); ++f) {
                     const NeckCell& cell = neck.Cell(row, f);
                     if (!cell.m_bShown)
                         continue;
@@ -119,11 +119,11 @@ TEST_F(PrintPage, BlackAndWhiteIsBlackNotesWithWhiteTextOnAWhiteBoardSpelledInG)
     int nNecks = 0;
     v.PreparePrintNecks(H, V, [&](CGuitarNeck& neck) {
         ++nNecks;
-        EXPECT_EQ(neck.m_crNeckBack, 0xFFFFFFu);
-        EXPECT_EQ(neck.m_crBorder, 0u);
-        EXPECT_EQ(neck.m_crString, 0u);
-        EXPECT_EQ(neck.m_crFret, 0u);
-        EXPECT_EQ(neck.m_crMarkerFill, 0u);
+        EXPECT_EQ(neck.NeckBackColor(), 0xFFFFFFu);
+        EXPECT_EQ(neck.BorderColor(), 0u);
+        EXPECT_EQ(neck.StringColor(), 0u);
+        EXPECT_EQ(neck.FretColor(), 0u);
+        EXPECT_EQ(neck.MarkerFillColor(), 0u);
         for (int row = 0; row < 6; ++row)
             for (int f = 1; f <= 17; ++f) {
                 const NeckCell& cell = neck.Cell(row, f);
@@ -159,9 +159,9 @@ TEST_F(PrintPage, ActiveScreenPrintsWhatTheScreenShows)
         int nNecks = 0;
         v.PreparePrintNecks(H, V, [&](CGuitarNeck& neck) {
             ++nNecks;
-            EXPECT_EQ(neck.m_rcNeck, (CRect{19, 416, 741, 563}));
-            EXPECT_EQ(neck.m_nNumFrets, 24);
-            EXPECT_EQ(neck.m_crNeckBack, m_doc.m_crNeckBack);
+            EXPECT_EQ(neck.NeckRect(), (CRect{19, 416, 741, 563}));
+            EXPECT_EQ(neck.NumFrets(), 24);
+            EXPECT_EQ(neck.NeckBackColor(), m_doc.m_crNeckBack);
             for (int row = 0; row < 6; ++row)
                 for (int f = 1; f <= 24; ++f) {
                     const NeckCell& paper = neck.Cell(row, f);

@@ -153,7 +153,7 @@ TEST_F(DlgConfigTest, OnlyChoosingAnEntryChangesTheNumberOfFrets)
         dlg.m_btnOK->click();
     });
     EXPECT_EQ(m_doc.m_nNumFrets, 19);
-    EXPECT_EQ(m_pView->Neck().m_nNumFrets, 19);
+    EXPECT_EQ(m_pView->Neck().NumFrets(), 19);
 }
 
 // Each colour button with the document field and the neck field it ends in
@@ -163,24 +163,24 @@ struct ColorCase {
     QPushButton* CDlgConfig::*pButton;
     CColorStatic* CDlgConfig::*pSwatch;
     COLORREF CKivra01Doc::*pDocField;
-    COLORREF CGuitarNeck::*pNeckField;
+    COLORREF (CGuitarNeck::*pNeckField)() const;
 };
 const ColorCase kColorCases[] = {
-    {"Fret Color", &CDlgConfig::m_btnFret, &CDlgConfig::m_stFret, &CKivra01Doc::m_crFret, &CGuitarNeck::m_crFret},
+    {"Fret Color", &CDlgConfig::m_btnFret, &CDlgConfig::m_stFret, &CKivra01Doc::m_crFret, &CGuitarNeck::FretColor},
     {"Border Color", &CDlgConfig::m_btnBorder, &CDlgConfig::m_stBorder, &CKivra01Doc::m_crBorder,
-     &CGuitarNeck::m_crBorder},
+     &CGuitarNeck::BorderColor},
     {"String Color", &CDlgConfig::m_btnString, &CDlgConfig::m_stString, &CKivra01Doc::m_crString,
-     &CGuitarNeck::m_crString},
+     &CGuitarNeck::StringColor},
     {"Back Color", &CDlgConfig::m_btnNeckBack, &CDlgConfig::m_stNeckBack, &CKivra01Doc::m_crNeckBack,
-     &CGuitarNeck::m_crNeckBack},
+     &CGuitarNeck::NeckBackColor},
     {"key Back Color", &CDlgConfig::m_btnKeyBack, &CDlgConfig::m_stKeyBack, &CKivra01Doc::m_crKeyBack,
-     &CGuitarNeck::m_crKeyBack},
+     &CGuitarNeck::KeyBackColor},
     {"key Text Color", &CDlgConfig::m_btnKeyText, &CDlgConfig::m_stKeyText, &CKivra01Doc::m_crKeyText,
-     &CGuitarNeck::m_crKeyText},
+     &CGuitarNeck::KeyTextColor},
     {"non-key Back Color", &CDlgConfig::m_btnNonKeyBack, &CDlgConfig::m_stNonKeyBack,
-     &CKivra01Doc::m_crNonKeyBack, &CGuitarNeck::m_crNonKeyBack},
+     &CKivra01Doc::m_crNonKeyBack, &CGuitarNeck::NonKeyBackColor},
     {"non-key Text Color", &CDlgConfig::m_btnNonKeyText, &CDlgConfig::m_stNonKeyText,
-     &CKivra01Doc::m_crNonKeyText, &CGuitarNeck::m_crNonKeyText},
+     &CKivra01Doc::m_crNonKeyText, &CGuitarNeck::NonKeyTextColor},
     {"Hilite Back", &CDlgConfig::m_btnHiliteBack, &CDlgConfig::m_stHiliteBack, &CKivra01Doc::m_crHiliteBack,
      nullptr},
     {"Hilite Text ", &CDlgConfig::m_btnHiliteText, &CDlgConfig::m_stHiliteText, &CKivra01Doc::m_crHiliteText,
@@ -217,18 +217,18 @@ TEST_F(DlgConfigTest, OkWritesEveryChoiceIntoDocumentAndNeck)
         const ColorCase& c = kColorCases[i];
         EXPECT_EQ(m_doc.*c.pDocField, aChosen[i]) << c.szWhat;
         if (c.pNeckField)
-            EXPECT_EQ(m_pView->Neck().*c.pNeckField, aChosen[i]) << c.szWhat;
+            EXPECT_EQ((m_pView->Neck().*c.pNeckField)(), aChosen[i]) << c.szWhat;
     }
     EXPECT_EQ(m_doc.m_nKeyShape, 1);
     EXPECT_EQ(m_doc.m_nNonKeyShape, 0);
     EXPECT_EQ(m_doc.m_nNoteDisplay, 2);
     EXPECT_EQ(m_doc.m_bFretMarkers, 0);
     EXPECT_EQ(m_doc.m_nNumFrets, 15);
-    EXPECT_EQ(m_pView->Neck().m_nKeyShape, 1);
-    EXPECT_EQ(m_pView->Neck().m_nNonKeyShape, 0);
-    EXPECT_EQ(m_pView->Neck().m_nNoteDisplay, 2);
-    EXPECT_EQ(m_pView->Neck().m_bFretMarkers, 0);
-    EXPECT_EQ(m_pView->Neck().m_nNumFrets, 15);
+    EXPECT_EQ(m_pView->Neck().KeyShape(), 1);
+    EXPECT_EQ(m_pView->Neck().NonKeyShape(), 0);
+    EXPECT_EQ(m_pView->Neck().NoteDisplay(), 2);
+    EXPECT_EQ(m_pView->Neck().FretMarkers(), 0);
+    EXPECT_EQ(m_pView->Neck().NumFrets(), 15);
 }
 
 TEST_F(DlgConfigTest, OkWithoutChangesStillMarksTheDocumentModified)
@@ -260,7 +260,7 @@ TEST_F(DlgConfigTest, NoteDisplayChoiceGivesTheNeckItsLabelMode)
             dlg.m_btnOK->click();
         });
         EXPECT_EQ(m_doc.m_nNoteDisplay, c.nDocAfter);
-        EXPECT_EQ(m_pView->Neck().m_nNoteDisplay, c.nNeckDisplay);
+        EXPECT_EQ(m_pView->Neck().NoteDisplay(), c.nNeckDisplay);
     }
 }
 
@@ -273,7 +273,7 @@ TEST_F(DlgConfigTest, CancelLeavesDocumentAndNeckUntouched)
     m_doc.SetModifiedFlag(false);
     const CKivra01Doc before = m_doc;
     const CGuitarNeck::Cells cellsBefore = m_pView->Neck().AllCells();
-    const COLORREF crNeckBefore = m_pView->Neck().m_crNonKeyBack;
+    const COLORREF crNeckBefore = m_pView->Neck().NonKeyBackColor();
     Configure([](CDlgConfig& dlg) {
         dlg.m_btnNonKeyBack->click();
         dlg.m_grpNonKeyShape->button(0)->click();
@@ -283,8 +283,8 @@ TEST_F(DlgConfigTest, CancelLeavesDocumentAndNeckUntouched)
     });
     EXPECT_FALSE(m_doc.IsModified());
     EXPECT_TRUE(m_doc == before);
-    EXPECT_EQ(m_pView->Neck().m_crNonKeyBack, crNeckBefore);
-    EXPECT_EQ(m_pView->Neck().m_nNumFrets, before.m_nNumFrets);
+    EXPECT_EQ(m_pView->Neck().NonKeyBackColor(), crNeckBefore);
+    EXPECT_EQ(m_pView->Neck().NumFrets(), before.m_nNumFrets);
     EXPECT_TRUE(m_pView->Neck().AllCells() == cellsBefore);
 }
 

@@ -202,7 +202,7 @@ TEST_F(Look, TheNeckFillsTheWindowAndShrinksBackWithIt)
     v.SetDocument(&m_doc);
     v.SetClock(&m_clock);
     v.OnInitialUpdate();
-    const CRect& own = v.Neck().m_rcNeck;
+    const CRect& own = v.Neck().NeckRect();
     const int nMargin = CDialogUnits(v.font()).X(7);
     frame.resize(1280, 1000);
     frame.show();

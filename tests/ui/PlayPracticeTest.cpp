@@ -7,7 +7,7 @@
 #include <QTemporaryDir>
 
 #include "app/Export.h"
-#include "app/Preferences.h"
+#include "document/Preferences.h"
 #include "export/BatchSupport.h"
 #include "support/ViewFixture.h"
 #include "support/FormControls.h"

@@ -88,8 +88,8 @@ TEST_F(PracticeAidsTest, EveryPrintedNeckFollows)
         int nNecks = 0;
         m_pView->PreparePrintNecks(2000, 2800, [&](CGuitarNeck& neck) {
             ++nNecks;
-            EXPECT_TRUE(neck.m_bLeftHanded);
-            EXPECT_TRUE(neck.m_bIntervalLabels);
+            EXPECT_TRUE(neck.LeftHanded());
+            EXPECT_TRUE(neck.IntervalLabels());
             QImage page(8, 8, QImage::Format_RGB32);
             QPainter painter(&page);
             CDrawSurface dc(&painter);

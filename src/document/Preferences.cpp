@@ -1,4 +1,4 @@
-#include "app/Preferences.h"
+#include "document/Preferences.h"
 
 #include <QSettings>
 #include <algorithm>

@@ -7,7 +7,7 @@
 // document, and change only through their menu items, the Scale Info
 // window's check box and the command line. The 100-byte settings file
 // knows nothing of them.
-#include "playback/Practice.h"
+#include "document/Practice.h"
 
 class QSettings;
 

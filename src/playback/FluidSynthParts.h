@@ -1,0 +1,124 @@
+#pragma once
+// The parts of the FluidSynth output, one job each, for the synthesiser's
+// own code only (the module and the tests that link it):
+//   FluidSynthEngine.cpp  the synthesiser and its SoundFont, and rendering
+//                         without an audio device
+//   FluidAudioDriver.cpp  the audio driver and the ways it is tried
+//   FluidScheduler.cpp    stamped words and calls on the sequencer
+//   FluidSynthOut.cpp     the output: loading on a thread of its own, the
+//                         state kept until ready, retries
+#include <QString>
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include <fluidsynth.h>
+
+struct MidiOutOptions;
+
+struct SettingsDeleter {
+    void operator()(fluid_settings_t* p) const { delete_fluid_settings(p); }
+};
+struct SynthDeleter {
+    void operator()(fluid_synth_t* p) const { delete_fluid_synth(p); }
+};
+struct DriverDeleter {
+    void operator()(fluid_audio_driver_t* p) const { delete_fluid_audio_driver(p); }
+};
+struct SequencerDeleter {
+    void operator()(fluid_sequencer_t* p) const { delete_fluid_sequencer(p); }
+};
+struct EventDeleter {
+    void operator()(fluid_event_t* p) const { delete_fluid_event(p); }
+};
+
+// The handles of one synthesiser. They must go in reverse order of
+// creation: the driver stops calling the synth first, then the sequencer
+// (which the synth's sample clock drives) is taken off it, then the synth
+// goes (with its SoundFont), then the settings they were made from. The
+// implicit destructor does that (members die in reverse); Reset() does it by
+// hand.
+struct SynthHandles {
+    std::unique_ptr<fluid_settings_t, SettingsDeleter> pSettings;
+    std::unique_ptr<fluid_synth_t, SynthDeleter> pSynth;
+    std::unique_ptr<fluid_sequencer_t, SequencerDeleter> pSequencer;
+    std::unique_ptr<fluid_audio_driver_t, DriverDeleter> pDriver;
+
+    void Reset()
+    {
+        pDriver.reset();
+        pSequencer.reset();
+        pSynth.reset();
+        pSettings.reset();
+    }
+};
+
+// The synthesiser's block: events take effect at block boundaries.
+constexpr int kSynthBlockFrames = 64;
+
+// --- The synthesiser and its SoundFont (FluidSynthEngine.cpp) ---
+
+// Silences FluidSynth's and ALSA's own reports on stderr, once, before
+// anything is created.
+void QuietSynthLogs();
+// Plays the short word (status in the lowest byte, data 1 and data 2 above
+// it) on the synthesiser at once.
+void ApplyShortMsg(fluid_synth_t* pSynth, std::uint32_t word);
+// Settings and an empty synthesiser; the caller loads a SoundFont and adds a
+// driver or renders by itself. On failure strError says why.
+bool CreateSynth(SynthHandles& h, double dSampleRate, std::string& strError, bool bEffects = true);
+// Loads the SoundFont at strPath into pSynth. Returns why it cannot serve,
+// or nothing if it loaded. A file that is no SoundFont is refused before it
+// is read; pLoads counts the files that are read.
+std::string LoadSoundFont(fluid_synth_t* pSynth, const QString& strPath, std::atomic<int>* pLoads = nullptr);
+
+// --- The audio driver (FluidAudioDriver.cpp) ---
+
+// Starts the wanted driver, or FluidSynth's default and then PulseAudio
+// (which PipeWire also serves) when none is named. Each is tried with short
+// periods first and, if it refuses them, with its own defaults.
+bool StartAudio(SynthHandles& h, const MidiOutOptions& options, std::string& strError);
+
+// --- The scheduler on the sequencer (FluidScheduler.cpp) ---
+
+// Plays stamped words and makes stamped calls on the synthesiser's own
+// sample clock: the sequencer runs as the synthesiser renders, block by
+// block. Times are in 100-ns units. The caller serialises the calls to it;
+// the stamped calls are made on the thread that renders.
+class CFluidScheduler {
+public:
+    CFluidScheduler() = default;
+    CFluidScheduler(const CFluidScheduler&) = delete;
+    CFluidScheduler& operator=(const CFluidScheduler&) = delete;
+
+    // Gives h a sequencer on its synthesiser. Without one (h.pSequencer
+    // left null) the synthesiser still plays words sent at once.
+    void Attach(SynthHandles& h);
+
+    static std::uint64_t Now(fluid_sequencer_t* pSeq);
+    void SendAt(fluid_sequencer_t* pSeq, std::uint32_t word, std::uint64_t ftDue);
+    void CallAt(fluid_sequencer_t* pSeq, std::uint64_t ftDue, std::function<void()> fn);
+    // Drops every word and call stamped; pSeq may be null, when only calls
+    // can be waiting.
+    void Cancel(fluid_sequencer_t* pSeq);
+
+private:
+    // The sequencer's time, in milliseconds, for a time in 100-ns units.
+    unsigned int TickFor(std::uint64_t ftDue) const;
+    // Runs on the thread that renders, inside the sequencer.
+    static void OnSequencerEvent(unsigned int, fluid_event_t* pEvt, fluid_sequencer_t*, void* pData);
+
+    std::unique_ptr<fluid_event_t, EventDeleter> m_pEvent;
+    fluid_seq_id_t m_nSynthDest = -1;
+    fluid_seq_id_t m_nCallDest = -1;
+    int m_nEarlyMs = 2;
+
+    // The calls stamped and not yet made; taken by the rendering thread.
+    std::mutex m_callMutex;
+    std::map<std::uintptr_t, std::function<void()>> m_calls;
+    std::uintptr_t m_nLastCall = 0;
+};
