@@ -2,7 +2,7 @@
 #include <QCheckBox>
 #include <algorithm>
 
-#include "app/Preferences.h"
+#include "document/Preferences.h"
 #include "document/Kivra01Doc.h"
 #include "neck/NeckMarking.h"
 #include "ui/DlgConfig.h"
