@@ -119,7 +119,8 @@ case "$what" in
         debian_package
         ;;
     test)
-        install_missing "${packages[@]}" desktop-file-utils appstream clang libclang-rt-14-dev poppler-utils
+        install_missing "${packages[@]}" desktop-file-utils appstream clang libclang-rt-14-dev poppler-utils \
+                        xvfb xauth x11-utils
         configure_and_build
         (cd "$build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 300 "$@")
         if [ -z "${MODORA_QUICK:-}" ]; then
