@@ -75,6 +75,16 @@ protected:
         ViewFixture::SetUp();
         ASSERT_TRUE(m_dir.isValid());
     }
+    // The program's options with its profile and start folder in profile,
+    // listening for no hand-over.
+    static AppOptions AppOptionsIn(const QTemporaryDir& profile)
+    {
+        AppOptions options;
+        options.settingsFile = profile.filePath("profile.ini");
+        options.startDirectory = profile.path();
+        options.listenForFiles = false;
+        return options;
+    }
     // Puts an old file of each format in the folder; their names.
     QStringList OldFiles()
     {
@@ -114,11 +124,7 @@ TEST_F(FullDisk, AnExportFromTheMenuKeepsTheOldFileAndSaysWhy)
 TEST_F(FullDisk, FileExportShowsTheReasonInAMessageBox)
 {
     QTemporaryDir profile;
-    AppOptions options;
-    options.settingsFile = profile.filePath("profile.ini");
-    options.startDirectory = profile.path();
-    options.listenForFiles = false;
-    CKivra01App app(options);
+    CKivra01App app(AppOptionsIn(profile));
     ASSERT_TRUE(app.InitInstance());
     for (int i = 0; i < 5; ++i)
         QCoreApplication::processEvents();  // the first update's open of the recent file
@@ -192,14 +198,10 @@ TEST_F(FullDisk, AFlushOrCloseThatFailsKeepsTheOldFileAndTheDocumentModified)
         {"the close fails", {&::fsync, &CloseFailsWithQuota}, "Disk quota exceeded"},
     };
     QTemporaryDir profile;
-    AppOptions options;
-    options.settingsFile = profile.filePath("profile.ini");
-    options.startDirectory = profile.path();
-    options.listenForFiles = false;
-    CKivra01App app(options);
+    CKivra01App app(AppOptionsIn(profile));
     ASSERT_TRUE(app.InitInstance());
     for (int i = 0; i < 5; ++i)
-        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();  // the first update's open of the recent file
     const QString path = m_dir.filePath("lesson.kvr");
     CKivra01Doc stored;
     stored.m_nKey = 3;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iostream>
+#include <functional>
 #include <map>
 #include <set>
 #include <sstream>
@@ -168,6 +169,19 @@ TEST(TuningPlacement, ThreePerStringPatternsAreUnbrokenRuns)
         }
 }
 
+// Every selection the sweeps look at: a neck of 24 and of 12 frets, no capo
+// and a capo on fret 3, every key, scale type and pattern.
+static void ForEverySelection(const std::function<void(int frets, int capo, int key, int type, int kind, int index)>& check)
+{
+    for (int frets : {24, 12})
+        for (int capo : {0, 3})
+            for (int key = 0; key < 15; ++key)
+                for (int type = 0; type < 7; ++type)
+                    for (int kind = 0; kind < 3; ++kind)
+                        for (int index = 0; index < PatternCount(type, kind); ++index)
+                            check(frets, capo, key, type, kind, index);
+}
+
 TEST(TuningPlacement, InvariantsOverEveryTuningKeyScalePatternCapoAndNeck)
 {
     std::ostringstream figures;
@@ -177,109 +191,104 @@ TEST(TuningPlacement, InvariantsOverEveryTuningKeyScalePatternCapoAndNeck)
         const int strings = int(row.midi.size());
         std::map<std::pair<int, int>, int> refused;
         int selections = 0;
-        for (int frets : {24, 12})
-            for (int capo : {0, 3})
-                for (int key = 0; key < 15; ++key)
-                    for (int type = 0; type < 7; ++type)
-                        for (int kind = 0; kind < 3; ++kind)
-                            for (int index = 0; index < PatternCount(type, kind); ++index) {
-                                SCOPED_TRACE(testing::Message() << "frets " << frets << " capo " << capo << " key "
-                                                                << key << " type " << type << " kind " << kind
-                                                                << " index " << index);
-                                ++selections;
-                                const PlacedPattern r = PlaceOnTuning(tuning, capo, type, kind, index, key, frets);
-                                const int lowest = std::max(capo, 1);
-                                const std::vector<PatternNote> std6 = Catalogue(type, kind, index);
-                                const int standardKey = KeyWithTonic(kTonic[key] - row.pitchShift);
-                                const int anchor = PatternAnchor(type, kind, index, standardKey);
+        ForEverySelection([&](int frets, int capo, int key, int type, int kind, int index) {
+            SCOPED_TRACE(testing::Message() << "frets " << frets << " capo " << capo << " key "
+                                            << key << " type " << type << " kind " << kind
+                                            << " index " << index);
+            ++selections;
+            const PlacedPattern r = PlaceOnTuning(tuning, capo, type, kind, index, key, frets);
+            const int lowest = std::max(capo, 1);
+            const std::vector<PatternNote> std6 = Catalogue(type, kind, index);
+            const int standardKey = KeyWithTonic(kTonic[key] - row.pitchShift);
+            const int anchor = PatternAnchor(type, kind, index, standardKey);
 
-                                if (!r.bFits) {
-                                    ++refused[{frets, capo}];
-                                    EXPECT_EQ(r.strRefusal.toStdString(), "Not enough frets to display scale.");
-                                    EXPECT_TRUE(r.aNotes.empty());
-                                    // No octave would have fitted.
-                                    const PlacedPattern laid = LayOutOnTuning(tuning, type, kind, index, key);
-                                    ASSERT_FALSE(laid.aNotes.empty());
-                                    for (int move = -48; move <= 48; move += 12)
-                                        EXPECT_FALSE(Fits(laid.aNotes, move, lowest, frets)) << "move " << move;
-                                    if (tuning.IsStandard())
-                                        EXPECT_EQ(StandardOffsetWithCapo(type, kind, index, key, capo, frets), -1);
-                                    continue;
-                                }
-                                ASSERT_FALSE(r.aNotes.empty());
-                                // The position: the standard key's anchor, or an octave off it.
-                                EXPECT_TRUE(r.nFretOffset == anchor || r.nFretOffset == anchor - 12 ||
-                                            r.nFretOffset == anchor + 12)
-                                    << r.nFretOffset << " vs anchor " << anchor;
+            if (!r.bFits) {
+                ++refused[{frets, capo}];
+                EXPECT_EQ(r.strRefusal.toStdString(), "Not enough frets to display scale.");
+                EXPECT_TRUE(r.aNotes.empty());
+                // No octave would have fitted.
+                const PlacedPattern laid = LayOutOnTuning(tuning, type, kind, index, key);
+                ASSERT_FALSE(laid.aNotes.empty());
+                for (int move = -48; move <= 48; move += 12)
+                    EXPECT_FALSE(Fits(laid.aNotes, move, lowest, frets)) << "move " << move;
+                if (tuning.IsStandard())
+                    EXPECT_EQ(StandardOffsetWithCapo(type, kind, index, key, capo, frets), -1);
+                return;
+            }
+            ASSERT_FALSE(r.aNotes.empty());
+            // The position: the standard key's anchor, or an octave off it.
+            EXPECT_TRUE(r.nFretOffset == anchor || r.nFretOffset == anchor - 12 ||
+                        r.nFretOffset == anchor + 12)
+                << r.nFretOffset << " vs anchor " << anchor;
 
-                                std::set<std::pair<int, int>> seen;
-                                int previous = -1;
-                                for (const PatternNote& e : r.aNotes) {
-                                    ASSERT_GE(e.nString, 1);
-                                    ASSERT_LE(e.nString, strings);
-                                    EXPECT_GE(e.nFret, lowest);
-                                    EXPECT_LE(e.nFret, frets);
-                                    EXPECT_TRUE(seen.insert({e.nString, e.nFret}).second) << "repeated note";
-                                    const int pitch = OpenOf(row, e.nString) + e.nFret;
-                                    EXPECT_EQ(SoundingMidi(tuning, e), pitch);
-                                    // The way up rises.
-                                    EXPECT_GE(pitch, previous);
-                                    previous = pitch;
-                                    // In the scale, with the catalogue's marks.
-                                    const std::vector<int>& iv = kIntervals[type];
-                                    const auto at = std::find(iv.begin(), iv.end(), Mod12(pitch - kTonic[key]));
-                                    ASSERT_NE(at, iv.end()) << "string " << e.nString << " fret " << e.nFret;
-                                    const bool tonic = at == iv.begin();
-                                    if (type == 0)
-                                        EXPECT_EQ(e.nDegree, int(at - iv.begin()));
-                                    else
-                                        EXPECT_EQ(e.nDegree == (type == 4 ? 0 : 8), tonic);
-                                    EXPECT_GE(e.nFinger, 1);
-                                    EXPECT_LE(e.nFinger, 4);
-                                }
+            std::set<std::pair<int, int>> seen;
+            int previous = -1;
+            for (const PatternNote& e : r.aNotes) {
+                ASSERT_GE(e.nString, 1);
+                ASSERT_LE(e.nString, strings);
+                EXPECT_GE(e.nFret, lowest);
+                EXPECT_LE(e.nFret, frets);
+                EXPECT_TRUE(seen.insert({e.nString, e.nFret}).second) << "repeated note";
+                const int pitch = OpenOf(row, e.nString) + e.nFret;
+                EXPECT_EQ(SoundingMidi(tuning, e), pitch);
+                // The way up rises.
+                EXPECT_GE(pitch, previous);
+                previous = pitch;
+                // In the scale, with the catalogue's marks.
+                const std::vector<int>& iv = kIntervals[type];
+                const auto at = std::find(iv.begin(), iv.end(), Mod12(pitch - kTonic[key]));
+                ASSERT_NE(at, iv.end()) << "string " << e.nString << " fret " << e.nFret;
+                const bool tonic = at == iv.begin();
+                if (type == 0)
+                    EXPECT_EQ(e.nDegree, int(at - iv.begin()));
+                else
+                    EXPECT_EQ(e.nDegree == (type == 4 ? 0 : 8), tonic);
+                EXPECT_GE(e.nFinger, 1);
+                EXPECT_LE(e.nFinger, 4);
+            }
 
-                                // Strings tuned as in standard keep the standard notes.
-                                for (int j : row.matched) {
-                                    std::vector<PatternNote> expected;
-                                    for (PatternNote e : OnString(std6, j - row.stringShift)) {
-                                        e.nString = j;
-                                        e.nFret += r.nFretOffset;
-                                        expected.push_back(e);
-                                    }
-                                    EXPECT_EQ(Text(OnString(r.aNotes, j)), Text(expected)) << "string " << j;
-                                }
+            // Strings tuned as in standard keep the standard notes.
+            for (int j : row.matched) {
+                std::vector<PatternNote> expected;
+                for (PatternNote e : OnString(std6, j - row.stringShift)) {
+                    e.nString = j;
+                    e.nFret += r.nFretOffset;
+                    expected.push_back(e);
+                }
+                EXPECT_EQ(Text(OnString(r.aNotes, j)), Text(expected)) << "string " << j;
+            }
 
-                                // The standard tuning is today's placement.
-                                if (tuning.IsStandard()) {
-                                    const int offset = StandardOffsetWithCapo(type, kind, index, key, capo, frets);
-                                    EXPECT_EQ(r.nFretOffset, offset);
-                                    std::vector<PatternNote> expected = std6;
-                                    for (PatternNote& e : expected)
-                                        e.nFret += offset;
-                                    EXPECT_EQ(Text(r.aNotes), Text(expected));
-                                }
+            // The standard tuning is today's placement.
+            if (tuning.IsStandard()) {
+                const int offset = StandardOffsetWithCapo(type, kind, index, key, capo, frets);
+                EXPECT_EQ(r.nFretOffset, offset);
+                std::vector<PatternNote> expected = std6;
+                for (PatternNote& e : expected)
+                    e.nFret += offset;
+                EXPECT_EQ(Text(r.aNotes), Text(expected));
+            }
 
-                                if (kind == kKindThreePerString) {
-                                    int used = 0;
-                                    for (int j = 1; j <= strings; ++j) {
-                                        const size_t n = OnString(r.aNotes, j).size();
-                                        EXPECT_TRUE(n == 0 || n == 3) << "string " << j << " holds " << n;
-                                        used += n > 0;
-                                    }
-                                    if (kIntervals[type].size() == 7)
-                                        EXPECT_EQ(used, strings);
-                                }
+            if (kind == kKindThreePerString) {
+                int used = 0;
+                for (int j = 1; j <= strings; ++j) {
+                    const size_t n = OnString(r.aNotes, j).size();
+                    EXPECT_TRUE(n == 0 || n == 3) << "string " << j << " holds " << n;
+                    used += n > 0;
+                }
+                if (kIntervals[type].size() == 7)
+                    EXPECT_EQ(used, strings);
+            }
 
-                                // The play list goes up through the notes and back down.
-                                const int n = int(r.aNotes.size());
-                                const std::vector<PatternNote> play = TuningPlayList(r, 0, n - 1);
-                                ASSERT_EQ(play.size(), size_t(2 * n));
-                                for (int i = 0; i < n; ++i) {
-                                    EXPECT_EQ(play[size_t(i)].nString, r.aNotes[size_t(i)].nString);
-                                    EXPECT_EQ(play[size_t(i)].nFret, r.aNotes[size_t(i)].nFret);
-                                    EXPECT_EQ(play[size_t(2 * n - 1 - i)].nFret, r.aNotes[size_t(i)].nFret);
-                                }
-                            }
+            // The play list goes up through the notes and back down.
+            const int n = int(r.aNotes.size());
+            const std::vector<PatternNote> play = TuningPlayList(r, 0, n - 1);
+            ASSERT_EQ(play.size(), size_t(2 * n));
+            for (int i = 0; i < n; ++i) {
+                EXPECT_EQ(play[size_t(i)].nString, r.aNotes[size_t(i)].nString);
+                EXPECT_EQ(play[size_t(i)].nFret, r.aNotes[size_t(i)].nFret);
+                EXPECT_EQ(play[size_t(2 * n - 1 - i)].nFret, r.aNotes[size_t(i)].nFret);
+            }
+        });
         figures << "  " << row.name << ": " << selections / 4 << " selections; refused";
         for (const auto& [where, count] : refused)
             figures << " " << count << " (" << where.first << " frets, capo " << where.second << ")";
@@ -293,22 +302,17 @@ TEST(TuningPlacement, HalfStepDownShowsTheStandardPatternOfTheKeyAHalfStepUp)
     const Tuning down = Preset("Half Step Down");
     const Tuning standard;
     int compared = 0;
-    for (int frets : {24, 12})
-        for (int capo : {0, 3})
-            for (int key = 0; key < 15; ++key)
-                for (int type = 0; type < 7; ++type)
-                    for (int kind = 0; kind < 3; ++kind)
-                        for (int index = 0; index < PatternCount(type, kind); ++index) {
-                            const PlacedPattern a = PlaceOnTuning(down, capo, type, kind, index, key, frets);
-                            const PlacedPattern b =
-                                PlaceOnTuning(standard, capo, type, kind, index, KeyWithTonic(kTonic[key] + 1), frets);
-                            // The same shapes need the same frets: both fit or neither.
-                            EXPECT_EQ(a.bFits, b.bFits);
-                            if (a.bFits && b.bFits) {
-                                EXPECT_EQ(Text(a.aNotes), Text(b.aNotes));
-                                ++compared;
-                            }
-                        }
+    ForEverySelection([&](int frets, int capo, int key, int type, int kind, int index) {
+            const PlacedPattern a = PlaceOnTuning(down, capo, type, kind, index, key, frets);
+            const PlacedPattern b =
+                PlaceOnTuning(standard, capo, type, kind, index, KeyWithTonic(kTonic[key] + 1), frets);
+            // The same shapes need the same frets: both fit or neither.
+            EXPECT_EQ(a.bFits, b.bFits);
+            if (a.bFits && b.bFits) {
+                EXPECT_EQ(Text(a.aNotes), Text(b.aNotes));
+                ++compared;
+            }
+    });
     EXPECT_GT(compared, 0);
 }
 
