@@ -325,6 +325,7 @@ bool ShowSelection(const BatchChoice& c, CKivra01Doc& doc, FormState& state, Fai
 {
     CSelection selection;
     selection.StateForTest() = state;
+    selection.SetGuitar(c.prefs.tuning, c.prefs.nCapo);
     const QStringList messages = selection.PlaceAsFirstUpdate(doc).Messages();
     state = selection.State();
     if (!messages.isEmpty()) {
@@ -421,6 +422,7 @@ void AddCommandLineOptions(QCommandLineParser& parser, CommandLineOptions& optio
     parser.addOptions({options.groupKey, options.heading, options.allPatterns, options.allKeys});
     parser.addOptions({options.countIn, options.click, options.tempoStep, options.tempoMax, options.passesPerStep,
                        options.passes});
+    parser.addOptions({options.tuning, options.capo});
     parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("A settings file (.kvr) to open."),
                                  QStringLiteral("[FILE.kvr]"));
     parser.addOption(options.dataFolder);
@@ -507,6 +509,28 @@ bool ReadPreferenceOptions(const QCommandLineParser& parser, const CommandLineOp
     }
     if (parser.isSet(options.heading))
         prefs.bPrintHeadings = true;
+    if (parser.isSet(options.tuning)) {
+        std::string why;
+        if (!ParseTuning(parser.value(options.tuning).toStdString(), prefs.tuning, why)) {
+            if (pError)
+                *pError = QStringLiteral("--tuning: ") + QString::fromStdString(why);
+            return false;
+        }
+    }
+    if (parser.isSet(options.capo)) {
+        bool bOk = false;
+        const QString value = parser.value(options.capo);
+        const int n = value.trimmed().toInt(&bOk);
+        if (!bOk || n < kMinCapo || n > kMaxCapo) {
+            if (pError)
+                *pError = QStringLiteral("--capo: \"%1\" is not a fret; accepted: %2 (no capo) to %3")
+                              .arg(value)
+                              .arg(kMinCapo)
+                              .arg(kMaxCapo);
+            return false;
+        }
+        prefs.nCapo = n;
+    }
     ReadPracticeOptions(parser, options, prefs);
     return ReadPlayPracticeOptions(parser, options, prefs.practice, pError);
 }

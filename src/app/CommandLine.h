@@ -3,6 +3,8 @@
 // commands that write an export or print the Scale Info lines and end.
 #include <QCommandLineOption>
 
+#include "theory/Tuning.h"
+
 class QCommandLineParser;
 struct Preferences;
 
@@ -94,6 +96,15 @@ struct CommandLineOptions {
     QCommandLineOption passesPerStep{QStringLiteral("passes-per-step"),
                                      QStringLiteral("Speed trainer on: passes at each tempo, 1 to 99 (default 2)."),
                                      QStringLiteral("N")};
+    // The guitar, kept in the program's preferences.
+    QCommandLineOption tuning{QStringLiteral("tuning"),
+                              QStringLiteral("The guitar's tuning: a preset (%1) or 4 to 8 notes with their "
+                                             "octaves from the lowest string up, in one argument, e.g. "
+                                             "\"D2 A2 D3 G3 A3 D4\".")
+                                  .arg(QString::fromStdString(TuningPresetList())),
+                              QStringLiteral("SPEC")};
+    QCommandLineOption capo{QStringLiteral("capo"), QStringLiteral("A capo on fret N, 1 to 12; 0 for none."),
+                            QStringLiteral("N")};
     QCommandLineOption passes{QStringLiteral("passes"),
                               QStringLiteral("MIDI export: N whole passes up and back down, 1 to 999 (default one "
                                              "pass; with the speed trainer, until its highest tempo has had its "
@@ -125,7 +136,7 @@ void ReadPracticeOptions(const QCommandLineParser& parser, const CommandLineOpti
 // status is 1.
 int RunBatchCommand(const QCommandLineParser& parser, const CommandLineOptions& options);
 // The preferences the command line gives (--group-key, --heading, the
-// practice aids, --count-in, --click and the speed trainer's options), over
+// practice aids, --tuning, --capo, --count-in, --click and the speed trainer's options), over
 // those in prefs. False with *pError set for a bad value.
 bool ReadPreferenceOptions(const QCommandLineParser& parser, const CommandLineOptions& options, Preferences& prefs,
                            QString* pError);

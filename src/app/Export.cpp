@@ -50,6 +50,8 @@ const ExportFormatInfo kFormats[] = {
      [](const FormSource& src, const ExportOptions&) { return src.doc.Serialize(); }},
     {ExportFormat::MusicXml, "musicxml", nullptr, "MusicXML with Tablature (*.musicxml)",
      [](const FormSource& src, const ExportOptions&) { return PlayListMusicXml(src.state); }},
+    {ExportFormat::AsciiTab, "txt", nullptr, "ASCII tab (*.txt)",
+     [](const FormSource& src, const ExportOptions&) { return PlayListAsciiTab(src.state); }},
 };
 }  // namespace
 
@@ -153,7 +155,7 @@ QByteArray PlayListMidi(const FormSource& source, int nPasses)
     const int n = PlayListOf(s, list);
     std::vector<int> notes;
     for (int i = 0; i < n; ++i)
-        notes.push_back(GuitarMidiNote(list[i].nString, NeckFret(s, list[i])));
+        notes.push_back(SoundingMidi(s, list[i].nString, NeckFret(s, list[i])));
     MidiFileOptions options;
     options.nPasses = nPasses;
     options.practice = source.prefs.practice;
@@ -183,7 +185,7 @@ QByteArray PatternJson(const FormSource& source)
                                         ? GetIntervalLabel(s.nKey, s.nScaleType, IntervalRootMode(s),
                                                            semitone)
                                         : GetSpelledNoteName(s.nKey, s.nScaleType, semitone))},
-            {QStringLiteral("midi"), GuitarMidiNote(e.nString, fret)}});
+            {QStringLiteral("midi"), SoundingMidi(s, e.nString, fret)}});
     }
     QJsonArray playList;
     PatternNote list[kMaxPlayNotes];
@@ -192,7 +194,7 @@ QByteArray PatternJson(const FormSource& source)
         const PatternNote& e = list[i];
         playList.append(QJsonObject{{QStringLiteral("string"), e.nString},
                                     {QStringLiteral("fret"), NeckFret(s, e)},
-                                    {QStringLiteral("midi"), GuitarMidiNote(e.nString, NeckFret(s, e))}});
+                                    {QStringLiteral("midi"), SoundingMidi(s, e.nString, NeckFret(s, e))}});
     }
     const int listPos = ListPosFromPattern(s.nScaleType, s.nPatternKind, s.nPatternIndex);
     QJsonObject root{
@@ -208,7 +210,50 @@ QByteArray PatternJson(const FormSource& source)
         {QStringLiteral("numFrets"), doc.m_nNumFrets},
         {QStringLiteral("notes"), jsonNotes},
         {QStringLiteral("playList"), playList}};
+    // Another guitar says which; the standard one writes what it always did.
+    if (IsTuned(s)) {
+        QJsonArray names;
+        for (const std::string& name : s.tuning.Names())
+            names.append(QString::fromStdString(name));
+        root.insert(QStringLiteral("tuning"), names);
+        root.insert(QStringLiteral("capo"), s.nCapo);
+    }
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
+}
+
+QByteArray PlayListAsciiTab(const FormState& s)
+{
+    const int listPos = ListPosFromPattern(s.nScaleType, s.nPatternKind, s.nPatternIndex);
+    QStringList header{QString::fromLatin1(g_strKeyNames[s.nKey]),
+                       QString::fromLatin1(g_strScaleTypeNames[s.nScaleType])};
+    if (const QString mode = ModeName(s.nScaleType, s.nMode); !mode.isEmpty())
+        header << mode;
+    if (listPos >= 0)
+        header << QString::fromLatin1(PatternListText(s.nScaleType, listPos)).simplified();
+    header << QStringLiteral("tuning %1").arg(QString::fromStdString(s.tuning.Text()));
+    header << (s.nCapo > 0 ? QStringLiteral("capo %1").arg(s.nCapo) : QStringLiteral("no capo"));
+
+    // One column per played note, as wide as the widest fret number, and a
+    // dash between columns.
+    PatternNote list[kMaxPlayNotes];
+    const int n = PlayListOf(s, list);
+    const int nStrings = s.tuning.StringCount();
+    int nameWidth = 0;
+    for (int j = 1; j <= nStrings; ++j)
+        nameWidth = std::max(nameWidth, int(s.tuning.OpenName(j).size()));
+    QStringList lines(nStrings);
+    for (int j = 1; j <= nStrings; ++j)
+        lines[j - 1] = QString::fromStdString(s.tuning.OpenName(j)).leftJustified(nameWidth) + QStringLiteral("|-");
+    for (int i = 0; i < n; ++i) {
+        const QString fret = QString::number(NeckFret(s, list[i]));
+        for (int j = 1; j <= nStrings; ++j)
+            lines[j - 1] += (list[i].nString == j ? fret : QString()).leftJustified(fret.size(), QLatin1Char('-')) +
+                            QLatin1Char('-');
+    }
+    QString text = header.join(QStringLiteral(", ")) + QLatin1Char('\n');
+    for (const QString& line : lines)
+        text += line + QStringLiteral("|\n");
+    return text.toUtf8();
 }
 
 QString SafeFileNamePart(const QString& text)

@@ -11,7 +11,7 @@
 
 #include "patterns/FormState.h"
 
-enum class ExportFormat { Unknown, Png, Svg, Pdf, Midi, Json, Kvr, MusicXml };
+enum class ExportFormat { Unknown, Png, Svg, Pdf, Midi, Json, Kvr, MusicXml, AsciiTab };
 
 struct ExportOptions {
     double pictureScale = 1.0;                     // PNG and SVG size factor
@@ -55,6 +55,10 @@ QByteArray PrintoutPdf(const FormSource& source, QPageSize::PageSizeId pageSize)
 // clicks and trainer passes of the preferences when they are on.
 QByteArray PlayListMidi(const FormSource& source, int nPasses = 0);
 QByteArray PatternJson(const FormSource& source);
+// The play list as plain-text tablature: a line naming key, scale type,
+// mode, pattern, tuning and capo, then a line per string, the highest
+// first, labelled with its open note, the frets up and back down.
+QByteArray PlayListAsciiTab(const FormState& s);
 // MusicXML 4.0, one part on two staves: the play list once through as
 // quarter notes at the tempo, in the treble clef an octave down and on a
 // six-line tablature staff with each note's string and fret.

@@ -95,6 +95,32 @@ void WriteClef(QXmlStreamWriter& xml, int nStaff, const char* sign, int nLine, i
     xml.writeEndElement();
 }
 
+// The TAB staff of another tuning or with a capo: a line for every string,
+// line 1 the lowest, each string's open note as it is written, and the capo.
+void WriteTunedStaff(QXmlStreamWriter& xml, const FormState& s)
+{
+    const std::vector<OpenString>& strings = s.tuning.LowToHigh();
+    xml.writeTextElement(QStringLiteral("staff-lines"), QString::number(strings.size()));
+    for (size_t i = 0; i < strings.size(); ++i) {
+        const QString name = QString::fromStdString(strings[i].strName);
+        int pos = 1;
+        int alter = 0;
+        if (pos < name.size() && (name[pos] == QLatin1Char('#') || name[pos] == QLatin1Char('b'))) {
+            alter = name[pos] == QLatin1Char('#') ? 1 : -1;
+            ++pos;
+        }
+        xml.writeStartElement(QStringLiteral("staff-tuning"));
+        xml.writeAttribute(QStringLiteral("line"), QString::number(i + 1));
+        xml.writeTextElement(QStringLiteral("tuning-step"), name.left(1).toUpper());
+        if (alter != 0)
+            xml.writeTextElement(QStringLiteral("tuning-alter"), QString::number(alter));
+        xml.writeTextElement(QStringLiteral("tuning-octave"), name.mid(pos));
+        xml.writeEndElement();
+    }
+    if (s.nCapo > 0)
+        xml.writeTextElement(QStringLiteral("capo"), QString::number(s.nCapo));
+}
+
 void WriteAttributes(QXmlStreamWriter& xml, const FormState& s)
 {
     xml.writeStartElement(QStringLiteral("attributes"));
@@ -109,13 +135,17 @@ void WriteAttributes(QXmlStreamWriter& xml, const FormState& s)
     WriteClef(xml, kTabStaff, "TAB", 5, 0);
     xml.writeStartElement(QStringLiteral("staff-details"));
     xml.writeAttribute(QStringLiteral("number"), QString::number(kTabStaff));
-    xml.writeTextElement(QStringLiteral("staff-lines"), QStringLiteral("6"));
-    for (int line = 1; line <= 6; ++line) {
-        xml.writeStartElement(QStringLiteral("staff-tuning"));
-        xml.writeAttribute(QStringLiteral("line"), QString::number(line));
-        xml.writeTextElement(QStringLiteral("tuning-step"), QLatin1String(kTuningSteps[line - 1]));
-        xml.writeTextElement(QStringLiteral("tuning-octave"), QString::number(kTuningOctaves[line - 1]));
-        xml.writeEndElement();
+    if (IsTuned(s)) {
+        WriteTunedStaff(xml, s);
+    } else {
+        xml.writeTextElement(QStringLiteral("staff-lines"), QStringLiteral("6"));
+        for (int line = 1; line <= 6; ++line) {
+            xml.writeStartElement(QStringLiteral("staff-tuning"));
+            xml.writeAttribute(QStringLiteral("line"), QString::number(line));
+            xml.writeTextElement(QStringLiteral("tuning-step"), QLatin1String(kTuningSteps[line - 1]));
+            xml.writeTextElement(QStringLiteral("tuning-octave"), QString::number(kTuningOctaves[line - 1]));
+            xml.writeEndElement();
+        }
     }
     xml.writeEndElement();
     xml.writeEndElement();
@@ -249,7 +279,7 @@ std::vector<PlayedNote> PlayedNotes(const FormState& s)
     for (int i = 0; i < n; ++i) {
         const PatternNote& e = list[i];
         const int fret = NeckFret(s, e);
-        const int midi = GuitarMidiNote(e.nString, fret);
+        const int midi = SoundingMidi(s, e.nString, fret);
         // Semitones count from A, which MIDI note 21 is.
         const QString name =
             QString::fromStdString(GetSpelledNoteName(s.nKey, s.nScaleType, (midi - 21) % 12));

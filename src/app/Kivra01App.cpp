@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QTimer>
+#include <QInputDialog>
 #include <QWhatsThis>
 #include <sys/stat.h>
 #include <utility>
@@ -17,6 +18,7 @@
 #include "platform/MessageBox.h"
 #include "platform/SafeFile.h"
 #include "ui/DlgSpeedTrainer.h"
+#include "ui/DlgTuning.h"
 #include "ui/Kivra01View.h"
 
 namespace {
@@ -192,6 +194,8 @@ void CKivra01App::StartPreferences()
             GetView()->SetPracticeAids(m_prefs.bLeftHanded, m_prefs.bIntervalLabels);
         });
     }
+    connect(frame->m_actTuning, &QAction::triggered, this, &CKivra01App::OnTuning);
+    connect(frame->m_actCapo, &QAction::triggered, this, &CKivra01App::OnCapo);
     connect(view, &CKivra01View::scaleInfoModeLinesToggled, this, [this](bool bOn) {
         m_prefs.bScaleInfoModeLines = bOn;
         m_prefs.Write(*m_pSettings);
@@ -219,6 +223,33 @@ void CKivra01App::StartPlayPractice()
         m_prefs.Write(*m_pSettings);
     });
     connect(frame->m_actSpeedTrainer, &QAction::triggered, this, &CKivra01App::OnSpeedTrainer);
+}
+
+void CKivra01App::OnTuning()
+{
+    CDlgTuning dlg(m_prefs.tuning, m_pFrame.get());
+    dlg.setWhatsThis(m_pFrame->m_actTuning->whatsThis());
+    if (dlg.exec() != QDialog::Accepted || dlg.Result() == m_prefs.tuning)
+        return;
+    m_prefs.tuning = dlg.Result();
+    m_prefs.Write(*m_pSettings);
+    GetView()->SetGuitar(m_prefs.tuning, m_prefs.nCapo);
+}
+
+void CKivra01App::OnCapo()
+{
+    QInputDialog dlg(m_pFrame.get());
+    dlg.setWindowTitle(QStringLiteral("Capo"));
+    dlg.setLabelText(QStringLiteral("Capo on fret (0 for none):"));
+    dlg.setInputMode(QInputDialog::IntInput);
+    dlg.setIntRange(kMinCapo, kMaxCapo);
+    dlg.setIntValue(m_prefs.nCapo);
+    dlg.setWhatsThis(m_pFrame->m_actCapo->whatsThis());
+    if (dlg.exec() != QDialog::Accepted || dlg.intValue() == m_prefs.nCapo)
+        return;
+    m_prefs.nCapo = dlg.intValue();
+    m_prefs.Write(*m_pSettings);
+    GetView()->SetGuitar(m_prefs.tuning, m_prefs.nCapo);
 }
 
 void CKivra01App::OnSpeedTrainer()

@@ -96,6 +96,9 @@ private:
     void AfterRecentChange();
     void StartServer();
     void StartPreferences();
+    // View > Tuning and View > Capo.
+    void OnTuning();
+    void OnCapo();
     void StartPlayPractice();
     void OnSpeedTrainer();
     void ProcessHandOvers();

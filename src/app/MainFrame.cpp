@@ -138,6 +138,9 @@ void CMainFrame::CreateMenus()
     view->addSeparator();
     view->addAction(m_actLeftHanded);
     view->addAction(m_actIntervalLabels);
+    view->addSeparator();
+    view->addAction(m_actTuning);
+    view->addAction(m_actCapo);
     CreatePlayMenu();
     QMenu* configure = menuBar()->addMenu(QStringLiteral("&Configure"));
     configure->addAction(m_actGuitarNeck);
@@ -188,6 +191,22 @@ void CMainFrame::CreatePracticeActions()
                        "preferences."));
     for (QAction* a : {m_actLeftHanded, m_actIntervalLabels})
         a->setCheckable(true);
+    m_actTuning = new QAction(QStringLiteral("Tuning\u2026"), this);
+    m_actTuning->setStatusTip(QStringLiteral("Choose the guitar's tuning and number of strings"));
+    m_actTuning->setWhatsThis(
+        QStringLiteral("Tuning: the instrument the patterns are placed on, a preset (drop D, DADGAD, open tunings, "
+                       "half or whole step down, 7- and 8-string, bass, baritone) or 4 to 8 strings written note by "
+                       "note from the lowest. The neck shows as many strings, their names at the nut; the patterns "
+                       "keep their position, the strings tuned as in standard keep the standard notes, and playing "
+                       "and every export sound the real pitch. Kept in the program's preferences, not in the "
+                       "settings file."));
+    m_actCapo = new QAction(QStringLiteral("Capo\u2026"), this);
+    m_actCapo->setStatusTip(QStringLiteral("Put a capo on a fret, or take it off"));
+    m_actCapo->setWhatsThis(
+        QStringLiteral("Capo: a capo on fret 1 to 12, or none (0). It is drawn across the neck; every note of a "
+                       "pattern lies at or above it, a note on its fret sounding as the open string, and a pattern "
+                       "that cannot is moved an octave or refused. Kept in the program's preferences, not in the "
+                       "settings file."));
 }
 
 void CMainFrame::CreatePlayMenu()

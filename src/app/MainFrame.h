@@ -58,6 +58,8 @@ public:
     // Practice aids of the View menu, check marks kept in the preferences;
     // the application keeps their state.
     QAction* m_actLeftHanded;
+    QAction* m_actTuning;
+    QAction* m_actCapo;
     QAction* m_actIntervalLabels;
     // Practice aids of the Play menu, kept in the preferences: the speed
     // trainer's dialog, the count-in (none, 2 or 4 clicks; one checked) and

@@ -52,6 +52,11 @@ void Preferences::Read(QSettings& settings)
                                   d.trainer.nPassesPerStep);
     t.nMaxBpm = ReadNumber(settings, kTrainerMax, kMinTempo, kMaxTempo, d.trainer.nMaxBpm);
     bScaleInfoModeLines = ReadSwitch(settings, kScaleInfoModeLines, defaults.bScaleInfoModeLines);
+    Tuning stored;
+    std::string why;
+    const QString tuningText = settings.value(QLatin1String(kTuning)).toString();
+    tuning = !tuningText.isEmpty() && ParseTuning(tuningText.toStdString(), stored, why) ? stored : defaults.tuning;
+    nCapo = ReadNumber(settings, kCapo, kMinCapo, kMaxCapo, defaults.nCapo);
     settings.endGroup();
 }
 
@@ -69,5 +74,7 @@ void Preferences::Write(QSettings& settings) const
     settings.setValue(QLatin1String(kTrainerPasses), practice.trainer.nPassesPerStep);
     settings.setValue(QLatin1String(kTrainerMax), practice.trainer.nMaxBpm);
     settings.setValue(QLatin1String(kScaleInfoModeLines), bScaleInfoModeLines);
+    settings.setValue(QLatin1String(kTuning), QString::fromStdString(tuning.Text()));
+    settings.setValue(QLatin1String(kCapo), nCapo);
     settings.endGroup();
 }

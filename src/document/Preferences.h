@@ -8,6 +8,7 @@
 // window's check box and the command line. The 100-byte settings file
 // knows nothing of them.
 #include "document/Practice.h"
+#include "theory/Tuning.h"
 
 class QSettings;
 
@@ -52,4 +53,12 @@ struct Preferences {
     // before it had the box.
     static constexpr const char* kScaleInfoModeLines = "ScaleInfoModeLines";
     bool bScaleInfoModeLines = true;
+
+    // The guitar: its tuning, stored as its text ("D2 A2 D3 G3 B3 E4"), and
+    // the capo's fret, 0 for none. Standard tuning without a capo places
+    // every pattern as the catalogue has it.
+    static constexpr const char* kTuning = "Tuning";
+    static constexpr const char* kCapo = "Capo";
+    Tuning tuning;
+    int nCapo = 0;
 };

@@ -9,22 +9,16 @@
 #include "theory/ScaleCatalogue.h"
 
 namespace {
-// Open-string notes by row, from the high e (row 0) to the low E (row 5),
-// counted in semitones from A.
-constexpr int kOpenNotes[kNeckStrings] = {7, 2, 10, 5, 0, 7};
-
-int CellNote(int nRow, int nFret)
-{
-    return (kOpenNotes[nRow] + nFret) % kNumSemitones;
-}
+// MIDI note 45 is an A.
+constexpr int kMidiA = 45;
 }  // namespace
 
 CGuitarNeck::CGuitarNeck()
 {
-    for (int row = 0; row < kNeckStrings; ++row) {
+    for (int row = 0; row < kMaxNeckStrings; ++row) {
         for (int fret = 0; fret < kNeckCells; ++fret) {
             NeckCell& cell = m_Cells[row][fret];
-            cell.m_nNote = std::int16_t(CellNote(row, fret));
+            cell.m_nNote = std::int16_t((m_aOpenNotes[row] + fret) % kNumSemitones);
             cell.m_strLabel = GetPairNoteName(cell.m_nNote);
         }
     }
@@ -72,14 +66,26 @@ void CGuitarNeck::LabelCells(int nKey, int nScaleType)
 {
     // Cells above the last fret keep their labels.
     const int nLast = LastModelFret();
-    for (int row = 0; row < kNeckStrings; ++row) {
+    for (int row = 0; row < m_nStrings; ++row) {
         for (int fret = 0; fret <= nLast; ++fret) {
             NeckCell& cell = m_Cells[row][fret];
-            cell.m_nNote = std::int16_t(CellNote(row, fret));
+            cell.m_nNote = std::int16_t((m_aOpenNotes[row] + fret) % kNumSemitones);
             cell.m_strLabel = m_bIntervalLabels ? GetIntervalLabel(nKey, nScaleType, m_nIntervalMode, cell.m_nNote)
                                                 : GetSpelledNoteName(nKey, nScaleType, cell.m_nNote);
         }
     }
+}
+
+void CGuitarNeck::SetStrings(const std::vector<int>& aOpenMidi, const std::vector<std::string>& aNames,
+                             bool bNamesAtNut)
+{
+    m_nStrings = std::clamp(int(aOpenMidi.size()), 1, kMaxNeckStrings);
+    for (int row = 0; row < m_nStrings; ++row)
+        m_aOpenNotes[row] = ((aOpenMidi[size_t(row)] - kMidiA) % kNumSemitones + kNumSemitones) % kNumSemitones;
+    m_aOpenNames = aNames;
+    m_aOpenNames.resize(size_t(m_nStrings));
+    m_bNamesAtNut = bNamesAtNut;
+    Redraw();
 }
 
 void CGuitarNeck::SetLeftHanded(bool b)
@@ -214,7 +220,7 @@ int CGuitarNeck::DrawNote(INeckWindow* pWnd, std::int16_t nString, std::int16_t 
 {
     // Open strings have no place on the picture; anything off the neck is
     // ignored rather than written past the cells.
-    if (nString < 1 || nString > kNeckStrings || nFret < 1 || nFret > kMaxNeckFrets)
+    if (nString < 1 || nString > m_nStrings || nFret < 1 || nFret > kMaxNeckFrets)
         return 0;
     NeckCell& cell = m_Cells[nString - 1][nFret];
     cell.m_nShape = nShape;

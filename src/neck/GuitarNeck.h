@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "platform/DrawSurface.h"
 
@@ -18,7 +19,10 @@ public:
     virtual void RedrawNeck() = 0;
 };
 
+// The standard guitar's strings, and the most a tuning has: the model
+// holds rows for kMaxNeckStrings, the picture draws StringCount() of them.
 constexpr int kNeckStrings = 6;
+constexpr int kMaxNeckStrings = 8;
 constexpr int kNeckCells = 25;  // frets 0..24
 constexpr int kMaxNeckFrets = 24;
 
@@ -96,9 +100,20 @@ public:
     // other scale types). Takes effect with the next LabelCells.
     void SetIntervalLabels(bool bOn, int nMode);
 
+    // The strings' open notes as MIDI numbers, string 1 (the highest)
+    // first, 4 to 8 of them, with their names; bNamesAtNut writes the names
+    // at the nut. Takes effect with the next LabelCells.
+    void SetStrings(const std::vector<int>& aOpenMidi, const std::vector<std::string>& aNames, bool bNamesAtNut);
+    int StringCount() const { return m_nStrings; }
+    bool NamesAtNut() const { return m_bNamesAtNut; }
+    const std::string& OpenName(int nRow) const { return m_aOpenNames[size_t(nRow)]; }
+    // A capo across the neck at fret n (1..12); 0 for none.
+    void SetCapo(int n) { m_nCapo = n; }
+    int Capo() const { return m_nCapo; }
+
     // Draws the whole neck; writes the board size and the cell rectangles.
     void DrawNeck(CDrawSurface& dc);
-    // Records the look of one note in its cell (string 1..6, fret 1..24) and
+    // Records the look of one note in its cell (string 1..StringCount(), fret 1..24) and
     // asks pWnd to repaint. A finger other than 0 becomes the cell's label.
     int DrawNote(INeckWindow* pWnd, std::int16_t nString, std::int16_t nFret, std::int16_t nShape,
                  COLORREF crBack, COLORREF crText, std::int16_t nFinger, std::int16_t nDisplay);
@@ -106,7 +121,7 @@ public:
     // The frets the picture shows: m_nNumFrets kept within 1..24.
     int DrawnFrets() const;
 
-    using Cells = std::array<std::array<NeckCell, kNeckCells>, kNeckStrings>;
+    using Cells = std::array<std::array<NeckCell, kNeckCells>, kMaxNeckStrings>;
     const Cells& AllCells() const { return m_Cells; }
     const NeckCell& Cell(int nRow, int nFret) const { return m_Cells[nRow][nFret]; }
     NeckCell& Cell(int nRow, int nFret) { return m_Cells[nRow][nFret]; }
@@ -183,5 +198,11 @@ private:
     bool m_bLeftHanded = false;
     bool m_bIntervalLabels = false;
     int m_nIntervalMode = 0;
+    int m_nStrings = kNeckStrings;
+    // Open notes by row, in semitones from A.
+    std::array<int, kMaxNeckStrings> m_aOpenNotes{7, 2, 10, 5, 0, 7, 2, 7};
+    std::vector<std::string> m_aOpenNames{"E", "B", "G", "D", "A", "E"};
+    bool m_bNamesAtNut = false;
+    int m_nCapo = 0;
     Cells m_Cells;
 };

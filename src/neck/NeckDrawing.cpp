@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QtMath>
+#include <algorithm>
 #include <array>
 
 #include "neck/GuitarNeck.h"
@@ -87,7 +88,7 @@ NeckGeometry BoardGeometry(const CGuitarNeck& neck)
     g.rcBoard = {rc.left + neck.Inset(), rc.top + neck.Inset() + neck.BoardDrop(), rc.right - neck.Inset(),
                  rc.bottom - neck.Inset() + neck.BoardDrop()};
     g.y0 = g.rcBoard.top + neck.StringMargin();
-    g.B = (g.rcBoard.Height() - 2 * neck.StringMargin()) / 5;
+    g.B = (g.rcBoard.Height() - 2 * neck.StringMargin()) / std::max(1, neck.StringCount() - 1);
     g.n = neck.DrawnFrets();
     g.bMirror = neck.LeftHanded();
     ComputeFretWidths(g.rcBoard.Width(), g.n, g.w);
@@ -101,11 +102,13 @@ NeckGeometry BoardGeometry(const CGuitarNeck& neck)
 
 void DrawStrings(CDrawSurface& dc, const CGuitarNeck& neck, const NeckGeometry& g)
 {
-    // The two high strings thin, the middle two medium, the low two thick.
+    // The two high strings thin, the middle two medium, the low two thick;
+    // other string counts by the same thirds.
     const int aWidths[kNeckStrings] = {neck.PenThin(),   neck.PenThin(),  neck.PenMedium(),
                                        neck.PenMedium(), neck.PenThick(), neck.PenThick()};
-    for (int s = 0; s < kNeckStrings; ++s) {
-        dc.SelectPen({aWidths[s], neck.StringColor()});
+    const int nStrings = neck.StringCount();
+    for (int s = 0; s < nStrings; ++s) {
+        dc.SelectPen({aWidths[s * kNeckStrings / nStrings], neck.StringColor()});
         const int y = g.y0 + s * g.B;
         dc.MoveTo(g.rcBoard.left, y);
         dc.LineTo(g.rcBoard.left + g.rcBoard.Width(), y);
@@ -127,8 +130,11 @@ std::pair<CRect, CRect> MarkerBoxes(const CGuitarNeck& neck, const NeckGeometry&
 {
     const int nInsetX = int((g.x[o] - g.x[o - 1]) * 0.2);
     const int nInsetY = int(g.B * 0.2);
-    const CRect rcMarker = CentredSquare({g.x[o - 1] + nInsetX, g.y0 + 2 * g.B + nInsetY, g.x[o] - nInsetX,
-                                          g.y0 + 3 * g.B - nInsetY});
+    // A string's spacing centred across the board: between the third and
+    // fourth of six strings.
+    const int nTop = g.y0 + (neck.StringCount() - 1) * g.B / 2 - g.B / 2;
+    const CRect rcMarker = CentredSquare({g.x[o - 1] + nInsetX, nTop + nInsetY, g.x[o] - nInsetX,
+                                          nTop + g.B - nInsetY});
     const int nHalfBoard = neck.BoardHeight() / 2;
     const CRect rcNumber{rcMarker.left, rcMarker.top - neck.NumberRaise() - nHalfBoard, rcMarker.right,
                          rcMarker.bottom - neck.NumberRaiseBottom() - nHalfBoard};
@@ -165,7 +171,7 @@ void DrawMarkers(CDrawSurface& dc, const CGuitarNeck& neck, const NeckGeometry& 
 
 void SetCellRects(CGuitarNeck& neck, const NeckGeometry& g)
 {
-    for (int s = 0; s < kNeckStrings; ++s) {
+    for (int s = 0; s < neck.StringCount(); ++s) {
         const int nTop = g.y0 + s * g.B - g.B / 2;
         for (int f = 1; f <= g.n; ++f) {
             const int nLeft = f == 1 ? g.rcBoard.left : g.x[f - 2];
@@ -178,7 +184,7 @@ void SetCellRects(CGuitarNeck& neck, const NeckGeometry& g)
 // last fret of the bottom string, so all notes of a picture are one size.
 int NoteHalfSize(const CGuitarNeck& neck, const NeckGeometry& g)
 {
-    const CRect& rc = neck.Cell(kNeckStrings - 1, g.n).m_rcCell;
+    const CRect& rc = neck.Cell(neck.StringCount() - 1, g.n).m_rcCell;
     const CRect sq = CentredSquare({0, 0, rc.Width(), rc.Height()});
     return sq.Height() / 2;
 }
@@ -292,10 +298,42 @@ void DrawNotes(CDrawSurface& dc, const CGuitarNeck& neck, const NeckGeometry& g,
     const int D = NoteHalfSize(neck, g);
     dc.SetBkModeTransparent();
     // Open-string cells (fret 0) have no place on the picture.
-    for (int s = 0; s < kNeckStrings; ++s)
+    for (int s = 0; s < neck.StringCount(); ++s)
         for (int f = 1; f <= g.n; ++f)
             if (neck.Cell(s, f).m_bShown == 1)
                 DrawOneNote(dc, neck.Cell(s, f), D, bReuse, g.bMirror);
+}
+
+// The capo: a bar across every string, just behind its fret.
+void DrawCapo(CDrawSurface& dc, const CGuitarNeck& neck, const NeckGeometry& g)
+{
+    const int c = neck.Capo();
+    if (c < 1 || c > g.n)
+        return;
+    const int nWidth = std::max(3, g.w[size_t(c - 1)] / 5);
+    const int nRight = g.x[size_t(c - 1)] - nWidth / 2;
+    dc.SelectPen({1, 0x000000});
+    dc.SelectBrush(0x404040);
+    DrawRect(dc, g.Across({nRight - nWidth, g.rcBoard.top + 1, nRight, g.rcBoard.bottom - 1}));
+}
+
+// The open strings' names beside the nut, for a guitar not in standard
+// tuning.
+void DrawOpenNames(CDrawSurface& dc, const CGuitarNeck& neck, const NeckGeometry& g)
+{
+    if (!neck.NamesAtNut())
+        return;
+    dc.SetBkModeTransparent();
+    dc.SetTextColor(0x000000);
+    const int nLeft = neck.NeckRect().left;
+    for (int s = 0; s < neck.StringCount(); ++s) {
+        const int y = g.y0 + s * g.B;
+        const CRect rc{nLeft, y - g.B / 2, g.rcBoard.left - neck.PenBorder(), y + g.B / 2};
+        const CRect rcName = g.bMirror ? CRect{g.rcBoard.right + neck.PenBorder(), rc.top,
+                                               neck.NeckRect().right, rc.bottom}
+                                       : rc;
+        dc.DrawText(QString::fromStdString(neck.OpenName(s)), rcName, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    }
 }
 
 // The panel, a white field with a thin black edge, and the board on it with
@@ -312,11 +350,12 @@ void DrawBoard(CDrawSurface& dc, const CGuitarNeck& neck, const NeckGeometry& g)
     DrawFrets(dc, neck, g);
     if (neck.FretMarkers())
         DrawMarkers(dc, neck, g);
+    DrawCapo(dc, neck, g);
 }
 
 // Everything the board's picture shows; equal looks give equal pictures.
 struct BoardLook {
-    std::array<std::int64_t, 22> aValues;
+    std::array<std::int64_t, 24> aValues;
     qreal dpr;
     bool operator==(const BoardLook&) const = default;
 };
@@ -333,7 +372,7 @@ BoardLook LookOfBoard(const CGuitarNeck& neck, const NeckGeometry& g, qreal dpr)
              neck.NumberRaiseBottom(), neck.PenThin(), neck.PenMedium(), neck.PenThick(), neck.PenBorder(),
              neck.FontSize(), neck.NeckBackColor(), neck.BorderColor(), neck.StringColor(), neck.FretColor(),
              neck.MarkerFillColor(), neck.MarkerLineColor(), neck.FretMarkers() != 0, g.n, neck.BoardHeight(),
-             neck.LeftHanded()},
+             neck.LeftHanded(), neck.StringCount(), neck.Capo()},
             dpr};
 }
 
@@ -415,6 +454,7 @@ void CGuitarNeck::DrawNeck(CDrawSurface& dc)
         DrawBoardFromPicture(dc, *this, g);
     else
         DrawBoard(dc, *this, g);
+    DrawOpenNames(dc, *this, g);
     SetCellRects(*this, g);
     DrawNotes(dc, *this, g, bPixels);
 }

@@ -56,8 +56,21 @@ int LabelDisplayFor(const CKivra01Doc& doc, bool bIntervalLabels)
     return bIntervalLabels ? kShowNoteNames : doc.m_nNoteDisplay;
 }
 
+void ApplyGuitar(CGuitarNeck& neck, const FormState& s)
+{
+    std::vector<int> aOpen;
+    std::vector<std::string> aNames;
+    for (int n = 1; n <= s.tuning.StringCount(); ++n) {
+        aOpen.push_back(s.tuning.OpenMidi(n));
+        aNames.push_back(s.tuning.OpenName(n));
+    }
+    neck.SetStrings(aOpen, aNames, !s.tuning.IsStandard());
+    neck.SetCapo(s.nCapo);
+}
+
 void ApplyPracticeAids(CGuitarNeck& neck, const Preferences& prefs, const FormState& s)
 {
+    ApplyGuitar(neck, s);
     neck.SetLeftHanded(prefs.bLeftHanded);
     neck.SetIntervalLabels(prefs.bIntervalLabels, IntervalRootMode(s));
 }

@@ -31,7 +31,10 @@ void ApplyBlackAndWhiteLooks(CGuitarNeck& neck, const CKivra01Doc& doc);
 // The label choice the neck is drawn with: the file's, or names (which then
 // hold the intervals) while interval labels are on.
 int LabelDisplayFor(const CKivra01Doc& doc, bool bIntervalLabels);
-// The left-handed neck and interval labels counted from the selection's mode.
+// The guitar of the selection: as many strings as its tuning has, their
+// names at the nut when it is not the standard tuning, and the capo.
+void ApplyGuitar(CGuitarNeck& neck, const FormState& s);
+// The guitar, the left-handed neck and interval labels counted from the selection's mode.
 void ApplyPracticeAids(CGuitarNeck& neck, const Preferences& prefs, const FormState& s);
 
 // Marks one pattern note at neck fret nFret: the key note's shape and

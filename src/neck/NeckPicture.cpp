@@ -58,13 +58,13 @@ struct DrawnState {
     NeckLengths lengths;
     std::int16_t nBoardWidth;
     std::int16_t nBoardHeight;
-    std::array<std::array<CRect, kNeckCells>, kNeckStrings> aCells;
+    std::array<std::array<CRect, kNeckCells>, kMaxNeckStrings> aCells;
 };
 
 DrawnState SaveState(const CGuitarNeck& neck)
 {
     DrawnState s{neck.NeckRect(), LengthsOf(neck), neck.BoardWidth(), neck.BoardHeight(), {}};
-    for (int r = 0; r < kNeckStrings; ++r)
+    for (int r = 0; r < kMaxNeckStrings; ++r)
         for (int f = 0; f < kNeckCells; ++f)
             s.aCells[r][f] = neck.Cell(r, f).m_rcCell;
     return s;
@@ -75,7 +75,7 @@ void RestoreState(CGuitarNeck& neck, const DrawnState& s)
     neck.SetNeckRect(s.rcNeck.left, s.rcNeck.top, s.rcNeck.right, s.rcNeck.bottom);
     SetLengths(neck, s.lengths);
     neck.RestoreBoardSize(s.nBoardWidth, s.nBoardHeight);
-    for (int r = 0; r < kNeckStrings; ++r)
+    for (int r = 0; r < kMaxNeckStrings; ++r)
         for (int f = 0; f < kNeckCells; ++f)
             neck.Cell(r, f).m_rcCell = s.aCells[r][f];
 }

@@ -1,9 +1,46 @@
 #include "patterns/FormState.h"
 
+#include <algorithm>
+
 #include "document/Kivra01Doc.h"
+#include "patterns/TuningPlacement.h"
+
+namespace {
+// The tuned placement of the selection in key nKey; the notes' frets are
+// the neck's.
+PlacedPattern PlaceTuned(const FormState& s, int nKey, int nNumFrets)
+{
+    return PlaceOnTuning(s.tuning, s.nCapo, s.nScaleType, s.nPatternKind, s.nPatternIndex, nKey, nNumFrets);
+}
+
+int LowestFret(const PlacedPattern& placed)
+{
+    int lowest = kMaxPatternFrets + 1;
+    for (const PatternNote& e : placed.aNotes)
+        lowest = std::min(lowest, e.nFret);
+    return lowest;
+}
+}  // namespace
+
+int SoundingMidi(const FormState& s, int nString, int nFret)
+{
+    return SoundingMidi(s.tuning, nString, nFret);
+}
 
 int CurrentPattern(const FormState& s, PatternNote* pOut)
 {
+    if (IsTuned(s)) {
+        const PlacedPattern placed = PlaceTuned(s, s.nKey, s.nNeckFrets);
+        if (!placed.bFits)
+            return 0;
+        const int lowest = LowestFret(placed);
+        const int n = std::min<int>(int(placed.aNotes.size()), kMaxPatternNotes);
+        for (int i = 0; i < n; ++i) {
+            pOut[i] = placed.aNotes[size_t(i)];
+            pOut[i].nFret -= lowest;
+        }
+        return n;
+    }
     return CModoraPatterns().GetPattern(s.nScaleType, s.nPatternKind, s.nPatternIndex, pOut);
 }
 
@@ -16,6 +53,10 @@ int PlayListOf(const FormState& s, PatternNote* pOut)
 
 int FitFretOffset(const FormState& s, int nKey, int nNumFrets)
 {
+    if (IsTuned(s)) {
+        const PlacedPattern placed = PlaceTuned(s, nKey, nNumFrets);
+        return placed.bFits ? LowestFret(placed) : -1;
+    }
     PatternNote notes[kMaxPatternNotes];
     const int n = CurrentPattern(s, notes);
     const int anchor = PatternAnchor(s.nScaleType, s.nPatternKind, s.nPatternIndex, nKey);

@@ -16,6 +16,9 @@
 
 class CKivra01Doc;
 
+// The most frets a neck has.
+constexpr int kMaxPatternFrets = 24;
+
 // The print modes of the File menu, as the settings file and the menu
 // number them: the neck on screen, two modes that print like the coloured
 // group sheet, and every pattern of the kind in black and white or colour.
@@ -50,8 +53,23 @@ struct FormState {
     int nSound = 0;
     bool bShowInactive = false;
     int nPrintMode = kPrintActiveScreen;
+    // The guitar the pattern is placed on, from the preferences, and the
+    // neck's frets it must fit; none of them is in the settings file.
+    Tuning tuning;
+    int nCapo = 0;
+    int nNeckFrets = kMaxPatternFrets;
     bool operator==(const FormState&) const = default;
 };
+
+// Another tuning or a capo: the pattern is placed by PlaceOnTuning, its
+// notes in play order, their frets relative to the lowest, which is the
+// fret offset.
+inline bool IsTuned(const FormState& s)
+{
+    return s.nCapo != 0 || !s.tuning.IsStandard();
+}
+// The MIDI note a pattern note sounds at neck fret nFret.
+int SoundingMidi(const FormState& s, int nString, int nFret);
 
 // The notes of the selected pattern; returns their number.
 int CurrentPattern(const FormState& s, PatternNote* pOut);

@@ -21,7 +21,8 @@ struct PatternEntry {
 
 enum PatternKind { kKindCaged = 0, kKindHorizontal = 1, kKindThreePerString = 2 };
 
-constexpr int kMaxPatternNotes = 24;
+// Room for a pattern placed on eight strings.
+constexpr int kMaxPatternNotes = 32;
 
 extern const PatternNote g_aPatternNotes[];
 extern const PatternEntry g_aPatternIndex[83];

@@ -4,7 +4,7 @@
 // needs a widget.
 #include "patterns/Patterns.h"
 
-constexpr int kMaxPlayNotes = 60;
+constexpr int kMaxPlayNotes = 2 * kMaxPatternNotes;
 
 // Fret of the key's tonic on the low E string (2..13), on the A string
 // (1..12), and two frets below each (1..12).

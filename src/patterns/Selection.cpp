@@ -74,6 +74,7 @@ int CSelection::NumFrets() const
 
 bool CSelection::ComputeFretOffset(int k, SelectionOutcome& outcome)
 {
+    m_state.nNeckFrets = NumFrets();
     const int offset = FitFretOffset(m_state, k, NumFrets());
     if (offset > 0) {
         m_state.nFretOffset = offset;
@@ -270,6 +271,7 @@ SelectionOutcome CSelection::PlaceAsFirstUpdate(const CKivra01Doc& doc)
     s.nSound = doc.m_nSound;
     s.nBPM = std::clamp(doc.m_nBPM, kMinTempo, kMaxTempo);
     s.bShowInactive = false;
+    s.nNeckFrets = doc.m_nNumFrets;
     int kind = 0;
     int index = 0;
     if (PatternFromListPos(s.nScaleType, s.nPatternSel, kind, index))
@@ -295,7 +297,12 @@ SelectionOutcome CSelection::PlaceAsFirstUpdate(const CKivra01Doc& doc)
 
     // The stored play range brought into the pattern.
     PatternNote notes[kMaxPatternNotes];
-    PlayRangeInPattern(doc.m_nFromNote, doc.m_nToNote, CurrentPattern(s, notes), s.nFromNote, s.nToNote);
+    int nTo = doc.m_nToNote;
+    // A range stored to the catalogue pattern's last note runs to the last
+    // note of the pattern placed on another guitar, which may have more.
+    if (IsTuned(s) && nTo >= CModoraPatterns().GetPattern(s.nScaleType, s.nPatternKind, s.nPatternIndex, notes) - 1)
+        nTo = kMaxPatternNotes;
+    PlayRangeInPattern(doc.m_nFromNote, nTo, CurrentPattern(s, notes), s.nFromNote, s.nToNote);
     Add(outcome, Follow::ShowSelection);
     BuildPlayList();
     Add(outcome, Follow::HandOverPlayList);

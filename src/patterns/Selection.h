@@ -94,6 +94,12 @@ public:
     void SetTempo(int nBpm) { m_state.nBPM = nBpm; }
     void SetSound(int nSound) { m_state.nSound = nSound; }
     void SetPrintMode(int nPrintMode) { m_state.nPrintMode = nPrintMode; }
+    // The guitar from the preferences; the next placement uses it.
+    void SetGuitar(const Tuning& tuning, int nCapo)
+    {
+        m_state.tuning = tuning;
+        m_state.nCapo = nCapo;
+    }
 
     // A key was picked: k is the key list's choice.
     SelectionOutcome ChooseKey(int k);

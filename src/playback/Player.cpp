@@ -246,8 +246,11 @@ CPlayer::StepWords CPlayer::NextStep()
         step.nRaisedBpm = EndPass(practice);
     ++m_nNoteSteps;
     const int nFretOffset = m_host.fretOffset ? m_host.fretOffset() : 0;
-    const int nOff = GuitarMidiNote(step.last.nString, step.last.nFret + nFretOffset);
-    const int nOn = GuitarMidiNote(step.next.nString, step.next.nFret + nFretOffset);
+    auto midi = [this](int nString, int nFret) {
+        return m_host.soundingMidi ? m_host.soundingMidi(nString, nFret) : GuitarMidiNote(nString, nFret);
+    };
+    const int nOff = midi(step.last.nString, step.last.nFret + nFretOffset);
+    const int nOn = midi(step.next.nString, step.next.nFret + nFretOffset);
     // The note-off goes first: the top and bottom notes, played twice in a
     // row, are struck anew.
     step.Add(NoteOffWord(nOff));

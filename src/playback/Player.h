@@ -42,6 +42,9 @@ public:
         std::function<IMidiOut*()> output;
         // The neck fret of a play list entry's fret 0.
         std::function<int()> fretOffset;
+        // The MIDI note a string sounds at a neck fret; without it, the
+        // standard tuning's.
+        std::function<int(int nString, int nFret)> soundingMidi;
         // Shows a step: last sounded until now, next sounds from now.
         std::function<void(const PatternNote& last, const PatternNote& next)> showStep;
         // The practice aids, read at every step; none given: all off.

@@ -260,3 +260,11 @@ bool ParseTuning(std::string_view strSpec, Tuning& out, std::string& strError)
     out = Tuning(std::move(strings));
     return true;
 }
+
+int SoundingMidi(const Tuning& tuning, int nString, int nFret)
+{
+    if (tuning.IsStandard())
+        return GuitarMidiNote(nString, nFret);
+    const int n = tuning.StringCount();
+    return tuning.OpenMidi(nString >= 1 && nString <= n ? nString : n) + nFret;
+}

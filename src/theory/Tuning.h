@@ -92,5 +92,10 @@ std::string MidiNoteName(int nMidi);
 // that.
 bool ParseTuning(std::string_view strSpec, Tuning& out, std::string& strError);
 
+// The MIDI note string nString (1 = the highest) sounds at fret nFret: its
+// open note plus the fret. For the standard tuning exactly GuitarMidiNote;
+// a string past the tuning's counts as its lowest.
+int SoundingMidi(const Tuning& tuning, int nString, int nFret);
+
 // The presets' names joined with ", ", for help texts and messages.
 std::string TuningPresetList();

@@ -368,6 +368,9 @@ void CKivra01View::OnInitialUpdate()
     CKivra01Doc& doc = *m_pDoc;
     m_Neck.SetOwner(this);
     ApplyDocumentLooks(m_Neck, doc);
+    if (m_pPrefs)
+        m_selection.SetGuitar(m_pPrefs->tuning, m_pPrefs->nCapo);
+    ApplyGuitar(m_Neck, State());
     m_midiOut.SetInstrument(SoundProgramByte(doc.m_nSound));
     if (const int d = LabelDisplay(); d >= kShowNoteNames && d <= kShowNoLabels)
         m_Neck.SetNoteDisplay(d, doc.m_nKey, doc.m_nScaleType);

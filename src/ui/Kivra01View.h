@@ -53,6 +53,10 @@ public:
     void OnInitialUpdate();
     void OnUpdate();
 
+    // Another tuning or capo: the neck redrawn with its strings and the
+    // pattern placed anew, played whole.
+    void SetGuitar(const Tuning& tuning, int nCapo);
+
     // The play list built anew for the range From..To and handed to the
     // player.
     void BuildPlayList();

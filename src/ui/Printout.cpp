@@ -111,6 +111,8 @@ void ForEachPrintNeck(int H, int V, const FormSource& source,
         onNeck(neck, printed.front());
         return;
     }
+    // The group sheets show the catalogue's patterns, on the standard guitar.
+    ApplyGuitar(neck, FormState{});
 
     const bool bw = layout.bBlackAndWhite;
     if (bw)

@@ -39,6 +39,7 @@ void CKivra01View::ConnectPlayer()
     CPlayer::Host host;
     host.output = [this] { return m_midiOut.Get(); };
     host.fretOffset = [this] { return State().nFretOffset; };
+    host.soundingMidi = [this](int nString, int nFret) { return SoundingMidi(State(), nString, nFret); };
     host.showStep = [this](const PatternNote& last, const PatternNote& next) {
         DrawPlayNote(last, false);
         DrawPlayNote(next, true);

@@ -40,6 +40,16 @@ void CKivra01View::SetPracticeAids(bool bLeftHanded, bool bIntervalLabels)
     RefreshNeck();
 }
 
+void CKivra01View::SetGuitar(const Tuning& tuning, int nCapo)
+{
+    m_selection.SetGuitar(tuning, nCapo);
+    ApplyGuitar(m_Neck, State());
+    if (!m_pDoc || !m_Neck.GetOwner())
+        return;
+    m_Neck.SetNoteDisplay(NeckDisplayFor(LabelDisplay()), State().nKey, State().nScaleType);
+    Carry(m_selection.ChoosePattern(State().nPatternSel));
+}
+
 void CKivra01View::SaveSelection()
 {
     m_pDoc->SetModifiedFlag(true);

@@ -41,7 +41,8 @@ TEST(Frame, MenusInTheirOrder)
                            "Set Printout Pattern Group Color", "-", "Print Pattern Groups in the Current Key",
                            "Print Headings", "-", "Recent File", "-", "E&xit"}));
     EXPECT_EQ(MenuTexts(menus[1]->menu()),
-              (QStringList{"&Scale Info", "All Scale Notes", "-", "Left-Handed Neck", "Interval Labels"}));
+              (QStringList{"&Scale Info", "All Scale Notes", "-", "Left-Handed Neck", "Interval Labels", "-",
+                           "Tuning\u2026", "Capo\u2026"}));
     EXPECT_EQ(menus[2]->text(), "&Play");
     EXPECT_EQ(MenuTexts(menus[2]->menu()),
               (QStringList{QStringLiteral("Speed Trainer\u2026"), "Count-In", "Click on Every Step"}));

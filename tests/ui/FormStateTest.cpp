@@ -108,5 +108,5 @@ TEST(ExportFormats, EachFormatIsAskedForByItsExtensionsAndFileExportAddsOnlyList
                       QStringLiteral("png"));
         }
     }
-    EXPECT_EQ(ExportFormatFor(QStringLiteral("neck.txt")), ExportFormat::Unknown);
+    EXPECT_EQ(ExportFormatFor(QStringLiteral("neck.docx")), ExportFormat::Unknown);
 }

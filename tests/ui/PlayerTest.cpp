@@ -338,3 +338,25 @@ TEST_F(Player, TheFirstUpdateSetsTheSoundAndEndsOnlyTheSoundingNote)
     EXPECT_EQ(v.Player().IsPlaying(), 0);
     EXPECT_EQ(*m_pMidi, (std::vector<std::uint32_t>{0x3080u, 0x18C0u}));
 }
+
+TEST_F(Player, OnABassThePlayerSoundsTheOpenStringPlusTheFret)
+{
+    CKivra01View& v = Start();
+    Tuning bass;
+    std::string why;
+    ASSERT_TRUE(ParseTuning("E1 A1 D2 G2", bass, why)) << why;
+    v.SetGuitar(bass, 0);
+    EXPECT_EQ(v.Neck().StringCount(), 4);
+    v.OnPlay();
+    TakeMidi();
+    std::vector<int> heard;
+    for (int i = 0; i < 3; ++i) {
+        Tick(833);
+        const std::vector<int> on = TakeNotesOn();
+        ASSERT_EQ(on.size(), 1u);
+        heard.push_back(on[0]);
+    }
+    // C major CAGED 1 on the bass's E1 (28) and A1 (33) strings: C and D on
+    // frets 8 and 10 of E1, then E on fret 7 of A1.
+    EXPECT_EQ(heard, (std::vector<int>{28 + 8, 28 + 10, 33 + 7}));
+}

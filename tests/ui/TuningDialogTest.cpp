@@ -1,0 +1,57 @@
+// View > Tuning's dialog: a preset fills the lines, the string count
+// decides how many are read, and a line that is not a note keeps the
+// dialog open with the reason.
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <gtest/gtest.h>
+
+#include "ui/DlgTuning.h"
+
+namespace {
+Tuning Parsed(const char* text)
+{
+    Tuning t;
+    std::string why;
+    EXPECT_TRUE(ParseTuning(text, t, why)) << why;
+    return t;
+}
+}  // namespace
+
+TEST(TuningDialog, APresetFillsTheLinesAndOkHandsItBack)
+{
+    CDlgTuning dlg(Tuning{});
+    EXPECT_EQ(dlg.m_spStrings->value(), 6);
+    EXPECT_EQ(dlg.m_aLines[0]->text(), QStringLiteral("E2"));
+    const int i = dlg.m_cbPreset->findText(QStringLiteral("5-String Bass"));
+    ASSERT_GT(i, 0);
+    dlg.m_cbPreset->setCurrentIndex(i);
+    emit dlg.m_cbPreset->activated(i);
+    EXPECT_EQ(dlg.m_spStrings->value(), 5);
+    EXPECT_EQ(dlg.m_aLines[0]->text(), QStringLiteral("B0"));
+    EXPECT_EQ(dlg.m_aLines[4]->text(), QStringLiteral("G2"));
+    EXPECT_FALSE(dlg.m_aLines[5]->isEnabled());
+    dlg.accept();
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    EXPECT_EQ(dlg.Result(), Parsed("B0 E1 A1 D2 G2"));
+}
+
+TEST(TuningDialog, StringsWrittenByHandAndABadLineKeepsTheDialogOpen)
+{
+    CDlgTuning dlg(Tuning{});
+    dlg.m_spStrings->setValue(7);
+    const char* const notes[] = {"B1", "E2", "A2", "D3", "G3", "B3", "E4"};
+    for (int i = 0; i < 7; ++i)
+        dlg.m_aLines[size_t(i)]->setText(QString::fromLatin1(notes[i]));
+    Tuning t;
+    std::string why;
+    ASSERT_TRUE(dlg.ReadTuning(t, why)) << why;
+    EXPECT_EQ(t, Parsed("7-String"));
+
+    dlg.m_aLines[2]->setText(QStringLiteral("H2"));
+    dlg.accept();
+    EXPECT_NE(dlg.result(), QDialog::Accepted);
+    EXPECT_FALSE(dlg.m_lblError->text().isEmpty());
+    EXPECT_TRUE(dlg.Result().IsStandard()) << "the tuning it was given stays";
+}
