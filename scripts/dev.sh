@@ -120,7 +120,7 @@ case "$what" in
         ;;
     test)
         install_missing "${packages[@]}" desktop-file-utils appstream clang libclang-rt-14-dev poppler-utils \
-                        xvfb xauth x11-utils
+                        xvfb xauth x11-utils libxml2-utils
         configure_and_build
         (cd "$build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 300 "$@")
         if [ -z "${MODORA_QUICK:-}" ]; then

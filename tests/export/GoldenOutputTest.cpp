@@ -85,6 +85,9 @@ TEST_P(GoldenOutput, EveryExportOfTheTableIsAsItWas)
     if (pdftoppm.isEmpty())
         GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed; the PDF pages cannot be compared";
 
+    // xmllint (libxml2-utils) is installed by the test command; without it
+    // the well-formedness of the MusicXML files is left to the byte check.
+    const QString xmllint = QStandardPaths::findExecutable(QStringLiteral("xmllint"));
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QProcessEnvironment env = ProgramEnvironment(dir);
@@ -112,6 +115,14 @@ TEST_P(GoldenOutput, EveryExportOfTheTableIsAsItWas)
                 continue;
             const QByteArray bytes = qstrcmp(format, "pdf") == 0 ? RenderedPages(pdftoppm, path, out) : ReadAll(path);
             hashes << QLatin1String(format) + QLatin1Char('=') + Sha256(bytes);
+        }
+        // Every MusicXML file is well-formed XML, as xmllint reads it.
+        const QString musicXml = out.filePath(QStringLiteral("o.musicxml"));
+        if (!xmllint.isEmpty() && QFile::exists(musicXml)) {
+            QProcess lint;
+            lint.start(xmllint, {QStringLiteral("--noout"), musicXml});
+            ASSERT_TRUE(lint.waitForFinished(60000));
+            EXPECT_EQ(lint.exitCode(), 0) << command.toStdString() << ": " << lint.readAllStandardError().toStdString();
         }
         EXPECT_EQ(hashes, line.hashes) << command.toStdString();
     }
