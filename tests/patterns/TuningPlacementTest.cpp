@@ -169,13 +169,22 @@ TEST(TuningPlacement, ThreePerStringPatternsAreUnbrokenRuns)
         }
 }
 
+// Under AddressSanitizer, whose stage unwinds every allocation in full, the
+// sweeps take every third key (C, A, F#, Bb, Db): they are there to find
+// memory faults; the plain build checks every key.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kKeyStep = 3;
+#else
+constexpr int kKeyStep = 1;
+#endif
+
 // Every selection the sweeps look at: a neck of 24 and of 12 frets, no capo
 // and a capo on fret 3, every key, scale type and pattern.
 static void ForEverySelection(const std::function<void(int frets, int capo, int key, int type, int kind, int index)>& check)
 {
     for (int frets : {24, 12})
         for (int capo : {0, 3})
-            for (int key = 0; key < 15; ++key)
+            for (int key = 0; key < 15; key += kKeyStep)
                 for (int type = 0; type < 7; ++type)
                     for (int kind = 0; kind < 3; ++kind)
                         for (int index = 0; index < PatternCount(type, kind); ++index)
