@@ -202,6 +202,16 @@ SelectionOutcome CSelection::ChooseScaleType(int t, int p, int nModeShown)
     return outcome;
 }
 
+// What follows a new From or To: the neck shows the range, the player gets
+// the rebuilt list, the document keeps the range.
+void CSelection::PlayRangeMoved(SelectionOutcome& outcome)
+{
+    Add(outcome, Follow::RefreshNeck);
+    BuildPlayList();
+    Add(outcome, Follow::HandOverPlayList);
+    Add(outcome, Follow::SaveSelection);
+}
+
 SelectionOutcome CSelection::ChooseFrom(int f, int t)
 {
     SelectionOutcome outcome;
@@ -213,10 +223,7 @@ SelectionOutcome CSelection::ChooseFrom(int f, int t)
         uf = unsigned(m_state.nToNote);
     }
     m_state.nFromNote = int(uf);
-    Add(outcome, Follow::RefreshNeck);
-    BuildPlayList();
-    Add(outcome, Follow::HandOverPlayList);
-    Add(outcome, Follow::SaveSelection);
+    PlayRangeMoved(outcome);
     return outcome;
 }
 
@@ -238,10 +245,7 @@ SelectionOutcome CSelection::ChooseTo(int t, int f)
         Add(outcome, Follow::ShowTo, f);
         m_state.nToNote = m_state.nFromNote;
     }
-    Add(outcome, Follow::RefreshNeck);
-    BuildPlayList();
-    Add(outcome, Follow::HandOverPlayList);
-    Add(outcome, Follow::SaveSelection);
+    PlayRangeMoved(outcome);
     return outcome;
 }
 

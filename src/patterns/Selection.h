@@ -130,6 +130,7 @@ public:
     void BuildPlayList();
 
 private:
+    void PlayRangeMoved(SelectionOutcome& outcome);
     // The pattern placed in key k; false (the message added, the place
     // kept) when it does not fit.
     bool ComputeFretOffset(int k, SelectionOutcome& outcome);
