@@ -12,7 +12,9 @@ shift || true
 
 packages=(cmake ninja-build g++ pkg-config
           qt6-base-dev qt6-svg-dev libfluidsynth-dev timgm6mb-soundfont fonts-liberation2
-          libgtest-dev libgmock-dev libbenchmark-dev help2man)
+          libgtest-dev libgmock-dev libbenchmark-dev help2man
+          libaubio-dev qt6-multimedia-dev libasound2-dev libqt6sql6-sqlite qt6-charts-dev
+          qt6-l10n-tools qt6-tools-dev)
 
 install_missing() {
     local missing=()
@@ -120,7 +122,9 @@ case "$what" in
         ;;
     test)
         install_missing "${packages[@]}" desktop-file-utils appstream clang libclang-rt-14-dev poppler-utils \
-                        xvfb xauth x11-utils libxml2-utils
+                        xvfb xauth x11-utils libxml2-utils \
+                        pulseaudio pulseaudio-utils fluidsynth fluid-soundfont-gm sox \
+                        dbus at-spi2-core python3-pyatspi
         configure_and_build
         (cd "$build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 300 "$@")
         if [ -z "${MODORA_QUICK:-}" ]; then
