@@ -17,6 +17,7 @@
 #include "app/MainFrame.h"
 #include "platform/MessageBox.h"
 #include "platform/SafeFile.h"
+#include "ui/DlgPreferences.h"
 #include "ui/DlgSpeedTrainer.h"
 #include "ui/DlgTuning.h"
 #include "ui/Kivra01View.h"
@@ -223,6 +224,7 @@ void CKivra01App::StartPlayPractice()
         m_prefs.Write(*m_pSettings);
     });
     connect(frame->m_actSpeedTrainer, &QAction::triggered, this, &CKivra01App::OnSpeedTrainer);
+    connect(frame->m_actPreferences, &QAction::triggered, this, &CKivra01App::OnPreferences);
 }
 
 void CKivra01App::OnTuning()
@@ -259,6 +261,32 @@ void CKivra01App::OnSpeedTrainer()
         return;
     m_prefs.practice.trainer = dlg.Trainer();
     m_prefs.Write(*m_pSettings);
+}
+
+void CKivra01App::OnPreferences()
+{
+    CDlgPreferences dlg(m_prefs, m_pFrame.get());
+    dlg.setWhatsThis(m_pFrame->m_actPreferences->whatsThis());
+    AddPreferencesPages(dlg);
+    if (dlg.exec() != QDialog::Accepted || dlg.Result() == m_prefs)
+        return;
+    const Preferences before = m_prefs;
+    m_prefs = dlg.Result();
+    m_prefs.Write(*m_pSettings);
+    ApplyPreferences(before);
+}
+
+// Each page of Configure > Preferences, in the order of its tabs.
+void CKivra01App::AddPreferencesPages(CDlgPreferences& dlg)
+{
+    (void)dlg;
+}
+
+// What a change in Configure > Preferences sets going; m_prefs holds the new
+// preferences and is already written.
+void CKivra01App::ApplyPreferences(const Preferences& before)
+{
+    (void)before;
 }
 
 void CKivra01App::AfterRecentChange()

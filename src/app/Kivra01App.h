@@ -31,6 +31,8 @@ struct AppOptions {
     std::function<void(Preferences&)> adjustPreferences;
 };
 
+class CDlgPreferences;
+
 class CKivra01App : public QObject {
     Q_OBJECT
 public:
@@ -101,6 +103,11 @@ private:
     void OnCapo();
     void StartPlayPractice();
     void OnSpeedTrainer();
+    // Configure > Preferences: the pages of the preferences that need more
+    // than a check mark; OK stores them and applies what changed.
+    void OnPreferences();
+    void AddPreferencesPages(CDlgPreferences& dlg);
+    void ApplyPreferences(const Preferences& before);
     void ProcessHandOvers();
 
     AppOptions m_options;

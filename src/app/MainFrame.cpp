@@ -89,6 +89,11 @@ void CMainFrame::CreateMenus()
     m_actAllScaleNotes = action(QStringLiteral("All Scale Notes"));
     m_actAllScaleNotes->setCheckable(true);
     m_actGuitarNeck = action(QStringLiteral("&Guitar Neck"));
+    m_actPreferences = action(tr("&Preferences\u2026"));
+    m_actPreferences->setStatusTip(tr("Set the program's own preferences: the sound, the input and more"));
+    m_actPreferences->setWhatsThis(
+        tr("The program's preferences that need more than a check mark, a page each. They are kept with the "
+           "program, not in the settings file; OK keeps every page's choices, Cancel none."));
     m_actHelpTopics = action(QStringLiteral("&Help Topics"));
     m_actContextHelp = action(QStringLiteral("Help"), QKeySequence(Qt::Key_F1));
     m_actHelpMode = action(QStringLiteral("What's This?"), QKeySequence(Qt::SHIFT | Qt::Key_F1));
@@ -144,6 +149,7 @@ void CMainFrame::CreateMenus()
     CreatePlayMenu();
     QMenu* configure = menuBar()->addMenu(QStringLiteral("&Configure"));
     configure->addAction(m_actGuitarNeck);
+    configure->addAction(m_actPreferences);
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->addAction(m_actHelpTopics);
     help->addSeparator();

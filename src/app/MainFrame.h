@@ -51,6 +51,8 @@ public:
     QAction* m_actScaleInfo;
     QAction* m_actAllScaleNotes;
     QAction* m_actGuitarNeck;
+    // Configure > Preferences; the application opens its dialog.
+    QAction* m_actPreferences;
     QAction* m_actHelpTopics;
     QAction* m_actContextHelp;
     QAction* m_actHelpMode;
