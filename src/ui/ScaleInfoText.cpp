@@ -17,12 +17,11 @@ QStringList ScaleInfoText::Lines() const
 ScaleInfoText BuildScaleInfoText(int nKey, int nScaleType, int nMode)
 {
     const QChar tab(QLatin1Char('\t'));
-    ScaleInfoText text{
-        QString::fromStdString(GetKeyNotesLine(nKey, nScaleType)) + tab +
-            QString::fromStdString(GetKeyNote(nKey, nScaleType, 0)),
-        QString::fromStdString(GetIntervalsLine(nScaleType)) + tab + QStringLiteral("1"),
-        QString::fromStdString(GetStepsLine(nScaleType)),
-    };
+    ScaleInfoText text;
+    text.strKeyNotes = QString::fromStdString(GetKeyNotesLine(nKey, nScaleType)) + tab +
+                       QString::fromStdString(GetKeyNote(nKey, nScaleType, 0));
+    text.strIntervals = QString::fromStdString(GetIntervalsLine(nScaleType)) + tab + QStringLiteral("1");
+    text.strSteps = QString::fromStdString(GetStepsLine(nScaleType));
     if (nScaleType == 0 && nMode > 0 && nMode < kNumModes) {
         // As the scale's own lines: the notes end on the octave, the
         // intervals on "1"; the steps already end with the one to the octave.
