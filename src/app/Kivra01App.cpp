@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -17,6 +18,7 @@
 #include "app/MainFrame.h"
 #include "platform/MessageBox.h"
 #include "platform/SafeFile.h"
+#include "practice/PracticeLog.h"
 #include "ui/DlgSpeedTrainer.h"
 #include "ui/DlgTuning.h"
 #include "ui/Kivra01View.h"
@@ -49,7 +51,12 @@ CKivra01App::CKivra01App(AppOptions options) : m_options(std::move(options)), m_
     connect(m_pHandOverTimer, &QTimer::timeout, this, &CKivra01App::ProcessHandOvers);
 }
 
-CKivra01App::~CKivra01App() = default;
+CKivra01App::~CKivra01App()
+{
+    // Closing while playing ends the run at this moment.
+    if (m_pLog && m_pLog->InRun())
+        m_pLog->EndRun(QDateTime::currentDateTimeUtc());
+}
 
 void CKivra01App::SetApplicationIdentity()
 {
@@ -223,6 +230,9 @@ void CKivra01App::StartPlayPractice()
         m_prefs.Write(*m_pSettings);
     });
     connect(frame->m_actSpeedTrainer, &QAction::triggered, this, &CKivra01App::OnSpeedTrainer);
+    connect(frame->m_actProgress, &QAction::triggered, this, &CKivra01App::OnProgress);
+    connect(frame->m_actQuiz, &QAction::triggered, this, &CKivra01App::OnQuiz);
+    GetView()->SetPracticeLog([this] { return PracticeLog(); });
 }
 
 void CKivra01App::OnTuning()
