@@ -157,15 +157,19 @@ CQuizDialog::CQuizDialog(QWidget* pParent) : QDialog(pParent)
     m_lbScore->setObjectName(QStringLiteral("score"));
     m_btnDone = new QPushButton(tr("Done"), this);
     m_btnDone->setObjectName(QStringLiteral("done"));
+    auto* skip = new QPushButton(tr("Skip"), this);
+    skip->setObjectName(QStringLiteral("skip"));
     auto* close = new QPushButton(tr("Close"), this);
     bottom->addWidget(m_lbResult, 1);
     bottom->addWidget(m_lbScore);
     bottom->addWidget(m_btnDone);
+    bottom->addWidget(skip);
     bottom->addWidget(close);
     layout->addLayout(bottom);
 
     connect(m_btnStart, &QPushButton::clicked, this, &CQuizDialog::Start);
     connect(m_btnDone, &QPushButton::clicked, this, &CQuizDialog::OnFretsDone);
+    connect(skip, &QPushButton::clicked, this, &CQuizDialog::Skip);
     connect(close, &QPushButton::clicked, this, &QDialog::close);
     connect(m_pNeck, &CQuizNeck::clicked, this, &CQuizDialog::OnNeckClicked);
     m_btnDone->setEnabled(false);
@@ -326,4 +330,10 @@ void CQuizDialog::OnFretsDone()
     if (!m_pQuiz || !m_pQuiz->Current() || m_pQuiz->Current()->kind != QuizKind::FindAll)
         return;
     Answered(m_pQuiz->AnswerFrets(std::vector<int>(m_clicked.begin(), m_clicked.end()), int(m_clock.elapsed())));
+}
+
+void CQuizDialog::Skip()
+{
+    if (m_pQuiz && m_pQuiz->HasQuestions())
+        Ask();
 }

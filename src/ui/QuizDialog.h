@@ -73,6 +73,8 @@ public slots:
     void OnNeckClicked(int nString, int nFret);
     // "Done": the notes clicked answer a find-all question.
     void OnFretsDone();
+    // "Skip": the next question, this one left unanswered.
+    void Skip();
 
 signals:
     void answered(const QuizAnswerRecord& answer);
