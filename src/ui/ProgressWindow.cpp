@@ -67,7 +67,8 @@ CProgressWindow::CProgressWindow(QWidget* pParent) : QWidget(pParent, Qt::Window
     grid->addWidget(m_pMinutes, 1, 0);
     grid->addWidget(m_pIdle, 1, 1);
     auto* bottom = new QHBoxLayout;
-    bottom->addWidget(m_pEmpty, 1);
+    bottom->addWidget(m_pEmpty);
+    bottom->addStretch(1);
     bottom->addWidget(m_pExport);
     grid->addLayout(bottom, 2, 0, 1, 2);
     resize(960, 680);
@@ -105,6 +106,7 @@ void CProgressWindow::ShowRuns(const std::vector<RunRecord>& runs, const QDate& 
     }
     days->setRange(QDateTime(first.addDays(-1), QTime(12, 0)), QDateTime(last.addDays(1), QTime(12, 0)));
     bpm->setRange(0, AxisTop(nTop, 20));
+    bpm->applyNiceNumbers();
     QChart* old = m_pTempo->chart();
     m_pTempo->setChart(tempo);
     delete old;
@@ -117,9 +119,13 @@ void CProgressWindow::ShowRuns(const std::vector<RunRecord>& runs, const QDate& 
     auto* set = new QBarSet(tr("Minutes"));
     QStringList dayNames;
     double maxMinutes = 0;
-    for (const auto& [day, minutes] : MinutesPerDay(runs)) {
+    const std::map<QDate, double> perDay = MinutesPerDay(runs);
+    // Many days leave room for the day of the month alone; the axis says
+    // which days they are.
+    const bool bShort = perDay.size() > 6;
+    for (const auto& [day, minutes] : perDay) {
         *set << minutes;
-        dayNames << QLocale().toString(day, QStringLiteral("MMM d"));
+        dayNames << QLocale().toString(day, bShort ? QStringLiteral("d") : QStringLiteral("MMM d"));
         maxMinutes = std::max(maxMinutes, minutes);
     }
     auto* bars = new QBarSeries;
@@ -130,6 +136,11 @@ void CProgressWindow::ShowRuns(const std::vector<RunRecord>& runs, const QDate& 
     auto* minuteAxis = new QValueAxis;
     minuteAxis->setLabelFormat(QStringLiteral("%d"));
     minuteAxis->setRange(0, AxisTop(maxMinutes, 10));
+    minuteAxis->applyNiceNumbers();
+    if (bShort)
+        dayAxis->setTitleText(QStringLiteral("%1 \u2013 %2")
+                                  .arg(QLocale().toString(perDay.begin()->first, QStringLiteral("MMM d")),
+                                       QLocale().toString(perDay.rbegin()->first, QStringLiteral("MMM d"))));
     minutesChart->addAxis(dayAxis, Qt::AlignBottom);
     minutesChart->addAxis(minuteAxis, Qt::AlignLeft);
     bars->attachAxis(dayAxis);
@@ -160,7 +171,8 @@ void CProgressWindow::ShowRuns(const std::vector<RunRecord>& runs, const QDate& 
     patternAxis->append(patterns);
     auto* dayCount = new QValueAxis;
     dayCount->setLabelFormat(QStringLiteral("%d"));
-    dayCount->setRange(0, AxisTop(nMaxDays, 7));
+    dayCount->setRange(0, AxisTop(nMaxDays, 5));
+    dayCount->applyNiceNumbers();
     idle->addAxis(patternAxis, Qt::AlignLeft);
     idle->addAxis(dayCount, Qt::AlignBottom);
     idleBars->attachAxis(patternAxis);
