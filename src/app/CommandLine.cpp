@@ -2,6 +2,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QStringList>
 #include <algorithm>
 #include <cerrno>
@@ -12,12 +13,14 @@
 #include <span>
 #include <vector>
 
+#include "app/DataFolder.h"
 #include "app/Export.h"
 #include "document/Preferences.h"
 #include "document/Kivra01Doc.h"
 #include "patterns/Placement.h"
 #include "platform/SafeFile.h"
 #include "playback/SoundList.h"
+#include "practice/PracticeLog.h"
 #include "theory/Intervals.h"
 #include "theory/NoteNames.h"
 #include "theory/ScaleCatalogue.h"
@@ -397,13 +400,38 @@ bool PrintScaleInfo(const FormState& s, QString& reason)
     reason = qt_error_string(errno ? errno : EIO);
     return false;
 }
+// --log-csv: the practice log as CSV. No log yet gives the header alone and
+// makes no database; a damaged one is set aside as the program would.
+int WriteLogCsv(const QString& out)
+{
+    const QString path = PracticeLogPath();
+    std::vector<RunRecord> runs;
+    std::vector<QuizAnswerRecord> answers;
+    if (QFileInfo::exists(path)) {
+        CPracticeLog log;
+        QString message;
+        const bool bOpen = log.Open(path, &message);
+        if (!message.isEmpty())
+            PrintError(message);
+        if (bOpen) {
+            runs = log.Runs();
+            answers = log.QuizAnswers();
+        }
+    }
+    QString why;
+    if (!WriteFileAtomically(out, PracticeLogCsv(runs, answers), &why)) {
+        PrintError(why);
+        return kStatusRefused;
+    }
+    return 0;
+}
 }  // namespace
 
 bool IsBatchCommandLine(int argc, char** argv)
 {
     for (int i = 1; i < argc; ++i)
         if (std::strncmp(argv[i], "--export", 8) == 0 || std::strcmp(argv[i], "--scale-info") == 0 ||
-            std::strcmp(argv[i], "--all-keys") == 0 || std::strcmp(argv[i], "--all-patterns") == 0 ||
+            std::strcmp(argv[i], "--all-keys") == 0 || std::strncmp(argv[i], "--log-csv", 9) == 0 || std::strcmp(argv[i], "--all-patterns") == 0 ||
             std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0 ||
             std::strcmp(argv[i], "--version") == 0 || std::strcmp(argv[i], "-v") == 0)
             return true;
@@ -423,6 +451,7 @@ void AddCommandLineOptions(QCommandLineParser& parser, CommandLineOptions& optio
     parser.addOptions({options.countIn, options.click, options.tempoStep, options.tempoMax, options.passesPerStep,
                        options.passes});
     parser.addOptions({options.tuning, options.capo});
+    parser.addOption(options.logCsv);
     parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("A settings file (.kvr) to open."),
                                  QStringLiteral("[FILE.kvr]"));
     parser.addOption(options.dataFolder);
@@ -449,7 +478,7 @@ int ProcessCommandLine(QCommandLineParser& parser, const QStringList& arguments)
 bool IsBatchCommand(const QCommandLineParser& parser, const CommandLineOptions& options)
 {
     return parser.isSet(options.exportTo) || parser.isSet(options.scaleInfo) || parser.isSet(options.allKeys) ||
-           parser.isSet(options.allPatterns);
+           parser.isSet(options.allPatterns) || parser.isSet(options.logCsv);
 }
 
 void ReadPracticeOptions(const QCommandLineParser& parser, const CommandLineOptions& options, Preferences& prefs)
@@ -539,6 +568,11 @@ bool ReadPreferenceOptions(const QCommandLineParser& parser, const CommandLineOp
 // own, as a single export shows it, and written to every file asked for.
 int RunBatchCommand(const QCommandLineParser& parser, const CommandLineOptions& options)
 {
+    if (parser.isSet(options.logCsv)) {
+        const int status = WriteLogCsv(parser.value(options.logCsv));
+        if (status != 0 || !(parser.isSet(options.exportTo) || parser.isSet(options.scaleInfo)))
+            return status;
+    }
     BatchChoice choice;
     Failure failure;
     CKivra01Doc base;

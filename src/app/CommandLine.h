@@ -2,6 +2,7 @@
 // The command line: the options of the program itself, and the batch
 // commands that write an export or print the Scale Info lines and end.
 #include <QCommandLineOption>
+#include <QCoreApplication>
 
 #include "theory/Tuning.h"
 
@@ -105,6 +106,11 @@ struct CommandLineOptions {
                               QStringLiteral("SPEC")};
     QCommandLineOption capo{QStringLiteral("capo"), QStringLiteral("A capo on fret N, 1 to 12; 0 for none."),
                             QStringLiteral("N")};
+    QCommandLineOption logCsv{QStringLiteral("log-csv"),
+                              QCoreApplication::translate("CommandLine",
+                                                          "Write the practice log ($XDG_DATA_HOME/Modora/"
+                                                          "practice.sqlite) as CSV to OUT and end."),
+                              QStringLiteral("OUT")};
     QCommandLineOption passes{QStringLiteral("passes"),
                               QStringLiteral("MIDI export: N whole passes up and back down, 1 to 999 (default one "
                                              "pass; with the speed trainer, until its highest tempo has had its "

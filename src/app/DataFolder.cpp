@@ -14,6 +14,11 @@ QString UserDataFolder()
         .absoluteFilePath(QStringLiteral("Modora"));
 }
 
+QString PracticeLogPath()
+{
+    return QDir(UserDataFolder()).absoluteFilePath(QStringLiteral("practice.sqlite"));
+}
+
 bool PrepareDataFolder(const QString& folder, QString* pWhy)
 {
     if (!QDir().mkpath(folder) || !QFileInfo(folder).isDir()) {

@@ -6,6 +6,9 @@
 
 QString UserDataFolder();
 
+// The practice log, in the data folder: practice.sqlite.
+QString PracticeLogPath();
+
 // Makes the folder and writes default.kvr with the default settings into it
 // when it holds none; an existing default.kvr is left as it is. False with
 // the reason when the folder cannot be made or the file cannot be written.

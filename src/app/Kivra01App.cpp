@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -18,6 +19,7 @@
 #include "platform/MessageBox.h"
 #include "platform/SafeFile.h"
 #include "ui/DlgPreferences.h"
+#include "practice/PracticeLog.h"
 #include "ui/DlgSpeedTrainer.h"
 #include "ui/DlgTuning.h"
 #include "ui/Kivra01View.h"
@@ -50,7 +52,12 @@ CKivra01App::CKivra01App(AppOptions options) : m_options(std::move(options)), m_
     connect(m_pHandOverTimer, &QTimer::timeout, this, &CKivra01App::ProcessHandOvers);
 }
 
-CKivra01App::~CKivra01App() = default;
+CKivra01App::~CKivra01App()
+{
+    // Closing while playing ends the run at this moment.
+    if (m_pLog && m_pLog->InRun())
+        m_pLog->EndRun(QDateTime::currentDateTimeUtc());
+}
 
 void CKivra01App::SetApplicationIdentity()
 {
@@ -225,6 +232,16 @@ void CKivra01App::StartPlayPractice()
     });
     connect(frame->m_actSpeedTrainer, &QAction::triggered, this, &CKivra01App::OnSpeedTrainer);
     connect(frame->m_actPreferences, &QAction::triggered, this, &CKivra01App::OnPreferences);
+    connect(frame->m_actProgress, &QAction::triggered, this, &CKivra01App::OnProgress);
+    connect(frame->m_actQuiz, &QAction::triggered, this, &CKivra01App::OnQuiz);
+    frame->m_actKeepPracticeLog->setChecked(m_prefs.bKeepPracticeLog);
+    connect(frame->m_actKeepPracticeLog, &QAction::toggled, this, [this](bool bOn) {
+        if (!bOn && m_pLog)
+            GetView()->EndPracticeRun();  // while the log is still given
+        m_prefs.bKeepPracticeLog = bOn;
+        m_prefs.Write(*m_pSettings);
+    });
+    GetView()->SetPracticeLog([this] { return m_prefs.bKeepPracticeLog ? PracticeLog() : nullptr; });
 }
 
 void CKivra01App::OnTuning()

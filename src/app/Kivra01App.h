@@ -3,6 +3,7 @@
 // Open, Save, Save As, the save prompt), the recent-file list in the profile,
 // the About box and help, and the hand-over of files from a second start.
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -14,6 +15,9 @@
 #include "document/Kivra01Doc.h"
 
 class CMainFrame;
+class CPracticeLog;
+class CProgressWindow;
+class CQuizDialog;
 class CKivra01View;
 class QSettings;
 class QTimer;
@@ -29,6 +33,8 @@ struct AppOptions {
     int handOverRetryMs = 100;
     // The preferences given on the command line, over the stored ones.
     std::function<void(Preferences&)> adjustPreferences;
+    // The practice log; empty: practice.sqlite in the user's data folder.
+    QString practiceLogPath;
 };
 
 class CDlgPreferences;
@@ -76,6 +82,19 @@ public:
 
     // Chooses a file name for opening (bSave false) or saving; tests answer.
     std::function<QString(bool bSave)> m_promptFileName;
+    // Chooses the CSV file the practice log is written to; tests answer.
+    std::function<QString()> m_promptCsvName;
+
+    // The practice log, opened at its first use (the first Play, the
+    // Progress window, the quiz), never at start-up. A damaged file is set
+    // aside with a message; null when no log can be kept.
+    CPracticeLog* PracticeLog();
+    // View > Progress..., Play > Quiz..., and the Progress window's export.
+    void OnProgress();
+    void OnQuiz();
+    void OnExportLogCsv();
+    CProgressWindow* ProgressWindow() const;
+    CQuizDialog* QuizDialog() const;
 
 signals:
     // The form is about to be painted for the first time. What start-up
@@ -131,4 +150,8 @@ private:
     bool m_bRecentListUnsaved = false;
     bool m_bOpenRecentWaiting = false;
     int m_nPreviewPages = 0;
+    std::unique_ptr<CPracticeLog> m_pLog;
+    bool m_bLogTried = false;
+    QPointer<CProgressWindow> m_pProgress;
+    QPointer<CQuizDialog> m_pQuiz;
 };

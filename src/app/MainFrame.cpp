@@ -146,6 +146,14 @@ void CMainFrame::CreateMenus()
     view->addSeparator();
     view->addAction(m_actTuning);
     view->addAction(m_actCapo);
+    view->addSeparator();
+    m_actProgress = view->addAction(tr("Progress\u2026"));
+    m_actProgress->setObjectName(QStringLiteral("actProgress"));
+    m_actProgress->setWhatsThis(
+        tr("Progress: plots from the practice log, which keeps every run from Play to Stop (key, scale type, mode, "
+           "pattern, tuning, the tempo of each pass) and the quiz's answers: the highest clean tempo of each "
+           "pattern day by day, the minutes practised per day and the patterns left longest. Export CSV writes "
+           "the whole log for a spreadsheet. The log is practice.sqlite in your data folder."));
     CreatePlayMenu();
     QMenu* configure = menuBar()->addMenu(QStringLiteral("&Configure"));
     configure->addAction(m_actGuitarNeck);
@@ -248,6 +256,23 @@ void CMainFrame::CreatePlayMenu()
         QStringLiteral("Click on Every Step: a click (a side stick on the General MIDI percussion channel) sounds "
                        "with every note played, in time with it; the guitar's notes are unchanged. A MIDI export "
                        "holds the clicks too. Kept in the program's preferences."));
+    play->addSeparator();
+    m_actKeepPracticeLog = play->addAction(tr("Keep a Practice Log"));
+    m_actKeepPracticeLog->setObjectName(QStringLiteral("actKeepPracticeLog"));
+    m_actKeepPracticeLog->setCheckable(true);
+    m_actKeepPracticeLog->setStatusTip(tr("Write every run from Play to Stop into the practice log"));
+    m_actKeepPracticeLog->setWhatsThis(
+        tr("Keep a Practice Log: every run from Play to Stop, with the tempo of each pass, goes into the practice "
+           "log (practice.sqlite in your data folder), which View > Progress plots. When not checked, Play "
+           "writes nothing; the log kept so far stays. Kept in the program's preferences."));
+    m_actQuiz = play->addAction(tr("Quiz\u2026"));
+    m_actQuiz->setObjectName(QStringLiteral("actQuiz"));
+    m_actQuiz->setWhatsThis(
+        tr("Quiz: a note-finding quiz on the neck shown. \"Find every C on the G string\" is answered by "
+           "clicking the neck, \"name this note\" by choosing its name, \"play this note\" by playing it while "
+           "the listening check hears the guitar. Choose the strings, the frets and whether only the shown "
+           "scale's notes are asked. Answers are timed; notes answered wrong or slowly come up more often, and "
+           "every answer goes into the practice log."));
 }
 
 void CMainFrame::UpdatePrintModeChecks()

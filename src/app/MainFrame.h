@@ -70,6 +70,11 @@ public:
     QMenu* m_pCountInMenu;
     QAction* m_actCountIn[kNumCountInChoices];  // none, 2 clicks, 4 clicks
     QAction* m_actClickEveryStep;
+    // The practice log's window (View menu) and the note-finding quiz (Play
+    // menu); the application opens them.
+    QAction* m_actProgress;
+    QAction* m_actQuiz;
+    QAction* m_actKeepPracticeLog;  // a check mark kept in the preferences
     QMenu* m_pFileMenu;
     QToolBar* m_pToolBar;
 

@@ -57,6 +57,7 @@ void Preferences::Read(QSettings& settings)
     const QString tuningText = settings.value(QLatin1String(kTuning)).toString();
     tuning = !tuningText.isEmpty() && ParseTuning(tuningText.toStdString(), stored, why) ? stored : defaults.tuning;
     nCapo = ReadNumber(settings, kCapo, kMinCapo, kMaxCapo, defaults.nCapo);
+    bKeepPracticeLog = ReadSwitch(settings, kKeepPracticeLog, defaults.bKeepPracticeLog);
     settings.endGroup();
 }
 
@@ -76,5 +77,6 @@ void Preferences::Write(QSettings& settings) const
     settings.setValue(QLatin1String(kScaleInfoModeLines), bScaleInfoModeLines);
     settings.setValue(QLatin1String(kTuning), QString::fromStdString(tuning.Text()));
     settings.setValue(QLatin1String(kCapo), nCapo);
+    settings.setValue(QLatin1String(kKeepPracticeLog), bKeepPracticeLog);
     settings.endGroup();
 }

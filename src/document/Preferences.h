@@ -61,4 +61,11 @@ struct Preferences {
     static constexpr const char* kCapo = "Capo";
     Tuning tuning;
     int nCapo = 0;
+
+    // Play > Keep a Practice Log: every run from Play to Stop goes into the
+    // practice log (a database in the data folder, opened at the first Play).
+    // On by default, as practice adds up only if it is kept from the start;
+    // off, Play writes nothing.
+    static constexpr const char* kKeepPracticeLog = "KeepPracticeLog";
+    bool bKeepPracticeLog = true;
 };

@@ -242,8 +242,10 @@ CPlayer::StepWords CPlayer::NextStep()
     if (m_nPlayIndex > m_nPlayCount - 1)
         m_nPlayIndex = 0;
     step.next = m_aPlayNotes[m_nPlayIndex];
-    if (m_nPlayIndex == 0 && m_nNoteSteps > 0)
+    if (m_nPlayIndex == 0 && m_nNoteSteps > 0) {
+        step.nPassEndedAt = m_nTrainerBpm;
         step.nRaisedBpm = EndPass(practice);
+    }
     ++m_nNoteSteps;
     const int nFretOffset = m_host.fretOffset ? m_host.fretOffset() : 0;
     auto midi = [this](int nString, int nFret) {
@@ -301,6 +303,8 @@ void CPlayer::Show(const StepWords& step, std::uint64_t nGeneration, std::uint64
         return;
     if (step.bShowNotes && m_host.showStep)
         m_host.showStep(step.last, step.next);
+    if (step.nPassEndedAt && m_host.passEnded)
+        m_host.passEnded(*step.nPassEndedAt);
     // A tempo raised before the user set one, or before Stop, is not shown.
     if (step.nRaisedBpm && nTraining == m_nTraining) {
         if (!m_nRaisedFrom)

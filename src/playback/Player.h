@@ -51,6 +51,9 @@ public:
         std::function<PlayPractice()> practice;
         // Shows the tempo the speed trainer has raised the playing to.
         std::function<void(int nBpm)> showTempo;
+        // A pass has been played, at that tempo: called as the step that
+        // starts the next pass is shown.
+        std::function<void(int nBpm)> passEnded;
     };
 
     // How far ahead of its time a step is handed to a clocked output: more
@@ -142,6 +145,7 @@ private:
         bool bShowNotes = false;
         PatternNote last{}, next{};
         std::optional<int> nRaisedBpm;
+        std::optional<int> nPassEndedAt;  // the tempo of the pass this step ends
         void Add(std::uint32_t word) { aWords[nWords++] = word; }
     };
 

@@ -16,6 +16,7 @@
 #include "patterns/Selection.h"
 #include "playback/MidiOut.h"
 #include "playback/Player.h"
+#include "practice/PracticeLog.h"
 #include "ui/DialogUnits.h"
 
 class CKivra01Doc;
@@ -104,6 +105,18 @@ public:
     // then hold the intervals) while interval labels are on.
     int LabelDisplay() const;
 
+    // The practice log: Play starts a run, each pass played is written as
+    // it ends, Stop ends the run. The log is asked for at the first Play
+    // (it opens then); null or none given: nothing is logged.
+    void SetPracticeLog(std::function<CPracticeLog*()> practiceLog) { m_practiceLog = std::move(practiceLog); }
+    // What a run practises, as the form shows it now.
+    RunSubject PracticeSubject() const;
+    // Ends the practice run going on, if any (Stop does it too).
+    void EndPracticeRun();
+    // The listening check's verdicts for the pass just played; false when
+    // no run is being logged.
+    bool RecordPassVerdicts(const VerdictCounts& counts);
+
     // Printing: the print dialog and the preview of the one page.
     void OnFilePrint();
     void OnFilePrintPreview();
@@ -188,6 +201,8 @@ private:
     // Stops the steps but not the play state; the note sounding gets its note-off.
     void HaltPlayer();
     void DrawPlayNote(const PatternNote& e, bool bHighlight);
+    void StartPracticeRun();
+    void LogPass(int nBpm);
 
     // The output the neck and the player play on; it outlives both.
     CMidiOutOwner m_midiOut;
@@ -222,4 +237,5 @@ private:
     int m_nNeckTop = 0;
     CRect m_rcPanel;
     QPointer<QWidget> m_pWatched;
+    std::function<CPracticeLog*()> m_practiceLog;
 };

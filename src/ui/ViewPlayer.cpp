@@ -51,6 +51,7 @@ void CKivra01View::ConnectPlayer()
         m_slTempo->setValue(nBpm);
         m_edTempo->setText(QString::number(m_slTempo->value()));
     };
+    host.passEnded = [this](int nBpm) { LogPass(nBpm); };
     m_Player.SetHost(std::move(host));
 }
 
@@ -87,6 +88,7 @@ void CKivra01View::OnPlay()
     m_midiOut.Retry();
     RefreshNeck();
     RestartStepClock();
+    StartPracticeRun();
 }
 
 void CKivra01View::OnStop()
@@ -95,6 +97,7 @@ void CKivra01View::OnStop()
     const std::optional<int> nStartBpm = m_Player.IsPlaying() ? m_Player.TrainingStartBpm() : std::nullopt;
     m_Player.Stop();
     m_midiOut.AllNotesOff();
+    EndPracticeRun();
     if (nStartBpm) {
         m_slTempo->setValue(*nStartBpm);
         m_edTempo->setText(QString::number(m_slTempo->value()));

@@ -57,6 +57,7 @@ protected:
         options.socketPath = m_socketPath;
         options.handOverLimits = m_limits;
         options.handOverRetryMs = 5;
+        options.practiceLogPath = m_dir.filePath("practice.sqlite");
         m_pApp = std::make_unique<CKivra01App>(options);
         EXPECT_EQ(m_pApp->InitInstance(), bStarted);
         Settle();

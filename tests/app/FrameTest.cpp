@@ -42,12 +42,13 @@ TEST(Frame, MenusInTheirOrder)
                            "Print Headings", "-", "Recent File", "-", "E&xit"}));
     EXPECT_EQ(MenuTexts(menus[1]->menu()),
               (QStringList{"&Scale Info", "All Scale Notes", "-", "Left-Handed Neck", "Interval Labels", "-",
-                           "Tuning\u2026", "Capo\u2026"}));
+                           "Tuning\u2026", "Capo\u2026", "-", "Progress\u2026"}));
     EXPECT_EQ(menus[2]->text(), "&Play");
     EXPECT_EQ(MenuTexts(menus[2]->menu()),
-              (QStringList{QStringLiteral("Speed Trainer\u2026"), "Count-In", "Click on Every Step"}));
+              (QStringList{QStringLiteral("Speed Trainer\u2026"), "Count-In", "Click on Every Step", "-",
+                           "Keep a Practice Log", QStringLiteral("Quiz\u2026")}));
     EXPECT_EQ(MenuTexts(frame.m_pCountInMenu), (QStringList{"None", "2 Clicks", "4 Clicks"}));
-    EXPECT_EQ(MenuTexts(menus[3]->menu()), (QStringList{"&Guitar Neck"}));
+    EXPECT_EQ(MenuTexts(menus[3]->menu()), (QStringList{"&Guitar Neck", QStringLiteral("&Preferences\u2026")}));
     EXPECT_EQ(MenuTexts(menus[4]->menu()), (QStringList{"&Help Topics", "-", "&About Modora..."}));
     EXPECT_EQ(frame.m_actNew->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
     EXPECT_EQ(frame.m_actHelpMode->shortcut(), QKeySequence(Qt::SHIFT | Qt::Key_F1));

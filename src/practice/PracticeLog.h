@@ -1,0 +1,131 @@
+#pragma once
+// The practice log: every practice run (Play to Stop) with its passes and
+// the quiz's answers, in one SQLite database in the user's data folder.
+// Each pass is written in a transaction of its own as it ends, so a crash
+// loses at most the pass being played. The schema carries its version
+// (SQLite's user_version) and older logs are brought up to date on opening;
+// a file that cannot be opened or read is set aside under a new name and a
+// new log started, with a message for the user.
+#include <QDateTime>
+#include <QString>
+#include <optional>
+#include <vector>
+
+// What the listening check made of one pass: each note played right, a wrong
+// note, late, early, or not played at all.
+struct VerdictCounts {
+    int nRight = 0;
+    int nWrong = 0;
+    int nLate = 0;
+    int nEarly = 0;
+    int nMissed = 0;
+
+    int Total() const { return nRight + nWrong + nLate + nEarly + nMissed; }
+    bool operator==(const VerdictCounts&) const = default;
+};
+
+// What a run practises; names as the form shows them.
+struct RunSubject {
+    QString key;
+    QString scaleType;
+    QString mode;
+    QString pattern;
+    QString tuning;  // empty: the standard tuning
+    bool operator==(const RunSubject&) const = default;
+};
+
+struct PassRecord {
+    int nPass = 0;  // 1 the first of its run
+    QDateTime ended;
+    int nBpm = 0;
+    std::optional<VerdictCounts> verdicts;  // none without the listening check
+
+    // A pass counts as clean when the check heard every note right, or when
+    // there was no check and the pass was played to its end.
+    bool IsClean() const { return !verdicts || verdicts->nRight == verdicts->Total(); }
+};
+
+struct RunRecord {
+    qint64 nId = 0;
+    QDateTime started;
+    double seconds = 0;  // from Play to the last pass or Stop
+    RunSubject subject;
+    std::vector<PassRecord> passes;
+};
+
+enum class QuizKind { FindAll = 0, NameNote = 1, PlayNote = 2 };
+
+struct QuizAnswerRecord {
+    QDateTime asked;
+    QuizKind kind = QuizKind::NameNote;
+    int nString = 0;     // 1 the highest
+    int nFret = 0;       // -1 for a question about a whole string
+    int nPitchClass = 0; // 0 = C .. 11 = B
+    bool bRight = false;
+    int nMs = 0;         // time to answer
+    bool operator==(const QuizAnswerRecord&) const = default;
+};
+
+class CPracticeLog {
+public:
+    // The schema this build writes; older files are migrated on opening.
+    static constexpr int kSchemaVersion = 2;
+
+    CPracticeLog();
+    ~CPracticeLog();
+    CPracticeLog(const CPracticeLog&) = delete;
+    CPracticeLog& operator=(const CPracticeLog&) = delete;
+
+    // Opens (or creates) the log at path. A file that cannot be opened, is
+    // no database, is damaged or comes from a newer program is renamed to
+    // "<path>.damaged-<time>" and a new log is started; *pMessage then says
+    // so. False (with the reason in *pMessage) only when not even a new log
+    // can be made: the program then runs without one.
+    bool Open(const QString& path, QString* pMessage);
+    bool IsOpen() const;
+    QString Path() const { return m_path; }
+    void Close();
+
+    // A run begins at Play; its passes are added as they end. Every call
+    // commits before it returns. False when the log is not open or the
+    // write failed.
+    bool StartRun(const RunSubject& subject, const QDateTime& started);
+    bool AddPass(int nBpm, const QDateTime& ended, std::optional<VerdictCounts> verdicts = std::nullopt);
+    // The listening check's verdicts for the last pass of the running run,
+    // which may come after the pass was written.
+    bool RecordPassVerdicts(const VerdictCounts& counts);
+    // Stop: the run's length is set and the run ends. A run without a pass
+    // is kept too: the time was practised.
+    bool EndRun(const QDateTime& ended);
+    bool InRun() const { return m_nRunId != 0; }
+    int PassesInRun() const { return m_nPassesInRun; }
+
+    bool AddQuizAnswer(const QuizAnswerRecord& answer);
+
+    // Everything in the log, oldest first.
+    std::vector<RunRecord> Runs() const;
+    std::vector<QuizAnswerRecord> QuizAnswers() const;
+
+    // The schema version of the open file.
+    int SchemaVersion() const;
+    QString LastError() const { return m_lastError; }
+
+private:
+    bool OpenFile(const QString& path, QString* pWhy);
+    bool Migrate(QString* pWhy);
+    bool Exec(const QString& sql, QString* pWhy = nullptr);
+    bool SetRunLength(const QDateTime& until);
+
+    QString m_connection;
+    QString m_path;
+    qint64 m_nRunId = 0;
+    QDateTime m_runStarted;
+    int m_nPassesInRun = 0;
+    qint64 m_nLastPassId = 0;
+    QString m_lastError;
+};
+
+// The log as CSV (RFC 4180, CRLF line ends): one line per pass, a run
+// without passes on one line with the pass fields empty, then one line per
+// quiz answer. Times in UTC, ISO 8601.
+QByteArray PracticeLogCsv(const std::vector<RunRecord>& runs, const std::vector<QuizAnswerRecord>& answers);

@@ -1,0 +1,158 @@
+// The practice log in the program: opened at its first use, never at
+// start-up; the Progress window and the quiz from the menus; --log-csv of
+// the real program over a log in a scratch data folder.
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "app/AppFixture.h"
+#include "practice/PracticeLog.h"
+#include "ui/ProgressWindow.h"
+#include "ui/QuizDialog.h"
+
+namespace {
+struct Result {
+    int nStatus = -1;
+    QByteArray out, err;
+};
+
+// The real program with its data folder under home.
+Result RunModoraIn(const QString& home, const QStringList& args)
+{
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), home);
+    env.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/data"));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral(MODORA_BINARY), args);
+    process.waitForFinished(120000);
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, process.readAllStandardOutput(),
+            process.readAllStandardError()};
+}
+
+QByteArray ReadFile(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+const QByteArray kHeader = "record,time,seconds,key,scale type,mode,pattern,tuning,pass,bpm,right,wrong,late,early,"
+                           "missed,quiz,string,fret,note,answered right,answer ms\r\n";
+}  // namespace
+
+TEST_F(App, ThePracticeLogOpensAtTheFirstPlayNotAtStartUp)
+{
+    CKivra01App& app = Run();
+    m_messages.clear();  // start-up's own, about the missing default.kvr
+    EXPECT_FALSE(QFile::exists(Path("practice.sqlite")));
+    app.GetView()->OnPlay();
+    EXPECT_TRUE(QFile::exists(Path("practice.sqlite")));
+    app.GetView()->OnStop();
+    ASSERT_NE(app.PracticeLog(), nullptr);
+    EXPECT_EQ(app.PracticeLog()->Runs().size(), 1u);
+    EXPECT_TRUE(m_messages.isEmpty()) << m_messages.join(" | ").toStdString();
+}
+
+TEST_F(App, WithThePracticeLogSwitchedOffPlayWritesNothing)
+{
+    CKivra01App& app = Run();
+    ASSERT_TRUE(app.GetMainFrame()->m_actKeepPracticeLog->isChecked());  // on by default
+    app.GetMainFrame()->m_actKeepPracticeLog->trigger();
+    app.GetView()->OnPlay();
+    app.GetView()->OnStop();
+    EXPECT_FALSE(QFile::exists(Path("practice.sqlite")));
+    // Switched off in the middle of a run: the run ends there.
+    app.GetMainFrame()->m_actKeepPracticeLog->trigger();
+    app.GetView()->OnPlay();
+    ASSERT_NE(app.PracticeLog(), nullptr);
+    EXPECT_TRUE(app.PracticeLog()->InRun());
+    app.GetMainFrame()->m_actKeepPracticeLog->trigger();
+    EXPECT_FALSE(app.PracticeLog()->InRun());
+    app.GetView()->OnStop();
+    EXPECT_EQ(app.PracticeLog()->Runs().size(), 1u);
+}
+
+TEST_F(App, ADamagedLogIsReportedOnceAndReplaced)
+{
+    QFile f(Path("practice.sqlite"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(8192, 'z'));
+    f.close();
+    CKivra01App& app = Run();
+    m_messages.clear();
+    app.OnProgress();
+    ASSERT_EQ(m_messages.size(), 1) << m_messages.join(" | ").toStdString();
+    EXPECT_TRUE(m_messages[0].contains(QStringLiteral("set aside"))) << m_messages[0].toStdString();
+    app.GetView()->OnPlay();
+    app.GetView()->OnStop();
+    EXPECT_EQ(m_messages.size(), 1);
+    EXPECT_EQ(app.PracticeLog()->Runs().size(), 1u);
+    EXPECT_EQ(QDir(m_dir.path()).entryList({QStringLiteral("practice.sqlite.damaged-*")}).size(), 1);
+}
+
+TEST_F(App, ProgressAndQuizOpenFromTheirMenus)
+{
+    CKivra01App& app = Run();
+    app.GetMainFrame()->m_actProgress->trigger();
+    ASSERT_NE(app.ProgressWindow(), nullptr);
+    EXPECT_TRUE(app.ProgressWindow()->isVisible());
+    app.GetMainFrame()->m_actQuiz->trigger();
+    ASSERT_NE(app.QuizDialog(), nullptr);
+    EXPECT_TRUE(app.QuizDialog()->isVisible());
+    // A quiz answer goes into the log.
+    CQuizDialog& quiz = *app.QuizDialog();
+    quiz.SetSeed(1);
+    quiz.Start();
+    quiz.OnNameChosen(0);
+    quiz.OnFretsDone();
+    EXPECT_EQ(app.PracticeLog()->QuizAnswers().size(), 1u);
+    // The export writes what the log holds.
+    app.m_promptCsvName = [this] { return Path("log.csv"); };
+    app.OnExportLogCsv();
+    const QByteArray csv = ReadFile(Path("log.csv"));
+    EXPECT_TRUE(csv.startsWith(kHeader));
+    EXPECT_EQ(csv.count("\r\nquiz,"), 1);
+}
+
+TEST(LogCsvCommand, TheRealProgramWritesThePreparedLog)
+{
+    QTemporaryDir home;
+    ASSERT_TRUE(QDir().mkpath(home.filePath(QStringLiteral("data/Modora"))));
+    {
+        CPracticeLog log;
+        ASSERT_TRUE(log.Open(home.filePath(QStringLiteral("data/Modora/practice.sqlite")), nullptr));
+        const QDateTime t = QDateTime::fromString(QStringLiteral("2026-04-05T07:30:00Z"), Qt::ISODate);
+        ASSERT_TRUE(log.StartRun({"E", "Blues", "Ionian", "CAGED 2", ""}, t));
+        ASSERT_TRUE(log.AddPass(72, t.addSecs(40), VerdictCounts{20, 0, 1, 0, 3}));
+        ASSERT_TRUE(log.EndRun(t.addSecs(45)));
+    }
+    const QString out = home.filePath(QStringLiteral("log.csv"));
+    const Result r = RunModoraIn(home.path(), {QStringLiteral("--log-csv"), out});
+    EXPECT_EQ(r.nStatus, 0) << r.err.toStdString();
+    EXPECT_EQ(ReadFile(out).toStdString(),
+              (kHeader + "pass,2026-04-05T07:30:40.000Z,45,E,Blues,Ionian,CAGED 2,,1,72,20,0,1,0,3,,,,,,\r\n")
+                  .toStdString());
+}
+
+TEST(LogCsvCommand, WithoutALogTheHeaderAloneAndNoDatabaseMade)
+{
+    QTemporaryDir home;
+    const QString out = home.filePath(QStringLiteral("log.csv"));
+    const Result r = RunModoraIn(home.path(), {QStringLiteral("--log-csv"), out});
+    EXPECT_EQ(r.nStatus, 0) << r.err.toStdString();
+    EXPECT_EQ(ReadFile(out), kHeader);
+    EXPECT_FALSE(QFile::exists(home.filePath(QStringLiteral("data/Modora/practice.sqlite"))));
+    // A place that cannot be written: status 1 and the reason.
+    const Result bad = RunModoraIn(home.path(), {QStringLiteral("--log-csv"), home.filePath("no/such/folder/x.csv")});
+    EXPECT_EQ(bad.nStatus, 1);
+    EXPECT_FALSE(bad.err.isEmpty());
+}
+
+TEST(LogCsvCommand, HelpListsIt)
+{
+    QTemporaryDir home;
+    const Result r = RunModoraIn(home.path(), {QStringLiteral("--help")});
+    EXPECT_TRUE(r.out.contains("--log-csv <OUT>")) << r.out.toStdString();
+}

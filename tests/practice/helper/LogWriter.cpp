@@ -1,0 +1,55 @@
+// Plays the part of a program practising: starts a run in the practice log
+// given, writes N passes, one a second apart on the log's clock, then
+// begins writing one more in a transaction it never ends and waits to be
+// killed. Each step is announced on stdout once it is on the disk.
+//   practice_log_writer LOG N
+#include <QCoreApplication>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QThread>
+#include <cstdio>
+
+#include "practice/PracticeLog.h"
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    if (argc != 3)
+        return 2;
+    const QString path = QString::fromLocal8Bit(argv[1]);
+    const int nPasses = std::atoi(argv[2]);
+    CPracticeLog log;
+    QString message;
+    if (!log.Open(path, &message)) {
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+        return 1;
+    }
+    const QDateTime start = QDateTime::fromString(QStringLiteral("2026-03-01T18:00:00Z"), Qt::ISODate);
+    if (!log.StartRun({QStringLiteral("A"), QStringLiteral("Minor Pentatonic"), QStringLiteral("Aeolian"),
+                       QStringLiteral("CAGED 4"), QString()},
+                      start))
+        return 1;
+    std::printf("run\n");
+    std::fflush(stdout);
+    for (int i = 1; i <= nPasses; ++i) {
+        if (!log.AddPass(60 + 5 * i, start.addSecs(i)))
+            return 1;
+        std::printf("pass %d\n", i);
+        std::fflush(stdout);
+    }
+    // The next pass, half written.
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("half"));
+        db.setDatabaseName(path);
+        if (!db.open())
+            return 1;
+        QSqlQuery q(db);
+        if (!q.exec(QStringLiteral("BEGIN IMMEDIATE")) ||
+            !q.exec(QStringLiteral("INSERT INTO passes(run_id, n, ended, bpm) SELECT max(id), 999, 'x', 999 FROM runs")))
+            return 1;
+        std::printf("half\n");
+        std::fflush(stdout);
+        for (;;)
+            QThread::sleep(1);
+    }
+}
