@@ -243,6 +243,12 @@ bool CFluidSynthOut::WaitUntilReady(int ms)
     return f.state == Fluid::State::Ready;
 }
 
+bool CFluidSynthOut::IsOpening()
+{
+    std::lock_guard lock(m_pFluid->mutex);
+    return m_pFluid->state == Fluid::State::Loading;
+}
+
 bool CFluidSynthOut::IsReady() const
 {
     std::lock_guard lock(m_pFluid->mutex);

@@ -72,6 +72,9 @@ public:
     void ShortMsgAt(std::uint32_t word, std::uint64_t ftDue) override;
     void CallAt(std::uint64_t ftDue, std::function<void()> fn) override;
     void CancelScheduled() override;
+    // While the SoundFont loads and the audio starts, the first time or on
+    // a retry.
+    bool IsOpening() override;
 
     // Opens again an output that failed, unless the last try was less than
     // kRetryIntervalMs ago. The player calls it on Play, so that a sound

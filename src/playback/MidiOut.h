@@ -16,6 +16,10 @@ public:
     // Tries again to open an output that failed; outputs that cannot fail
     // ignore it.
     virtual void Retry() {}
+    // True while the output is still being opened (a synthesiser loading
+    // its SoundFont and starting its audio): a note given now would be
+    // dropped. Outputs that are there at once are never opening.
+    virtual bool IsOpening() { return false; }
 
     // Playing ahead of time. An output that keeps a clock of its own (the
     // synthesiser's sample clock) gives its time in 100-ns units; one that

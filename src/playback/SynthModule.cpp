@@ -118,6 +118,16 @@ void CDeferredMidiOut::CancelScheduled()
         pOut->CancelScheduled();
 }
 
+bool CDeferredMidiOut::IsOpening()
+{
+    std::unique_lock lock(m_mutex);
+    if (m_bOpening)
+        return true;
+    IMidiOut* pOut = m_pOut.get();
+    lock.unlock();
+    return pOut && pOut->IsOpening();
+}
+
 bool CDeferredMidiOut::WaitUntilOpened(int ms)
 {
     std::unique_lock lock(m_mutex);

@@ -71,6 +71,7 @@ public:
     void ShortMsgAt(std::uint32_t word, std::uint64_t ftDue) override;
     void CallAt(std::uint64_t ftDue, std::function<void()> fn) override;
     void CancelScheduled() override;
+    bool IsOpening() override;
 
     // Waits until the opening has ended; true if there is a real output.
     bool WaitUntilOpened(int ms);

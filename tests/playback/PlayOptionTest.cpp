@@ -8,7 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cmath>
 #include <cstring>
+#include <optional>
 
 #include "document/Kivra01Doc.h"
 #include "support/OnsetMeasure.h"
@@ -57,7 +59,110 @@ std::vector<int> PlayedNotes(CKivra01Doc& doc)
     return notes;
 }
 
+// The pitch of a stretch of signal as a MIDI note number, by the
+// difference function with its cumulative-mean normalisation: the first
+// dip under a threshold is the period, unless twice that lag matches far
+// better (a note whose second harmonic outweighs its fundamental); none if
+// no period between 60 Hz and 1.4 kHz stands out.
+std::optional<int> PitchOf(const std::vector<float>& signal, std::size_t nFrom, int nWindow)
+{
+    const int nMinLag = kRate / 1400, nMaxLag = kRate / 60;
+    if (nFrom + std::size_t(nWindow + nMaxLag) > signal.size())
+        return std::nullopt;
+    std::vector<double> d(nMaxLag + 1, 0.0);
+    for (int lag = 1; lag <= nMaxLag; ++lag)
+        for (int i = 0; i < nWindow; ++i) {
+            const double diff = double(signal[nFrom + i]) - signal[nFrom + i + lag];
+            d[lag] += diff * diff;
+        }
+    std::vector<double> norm(nMaxLag + 1, 1.0);
+    double dSum = 0;
+    for (int lag = 1; lag <= nMaxLag; ++lag) {
+        dSum += d[lag];
+        norm[lag] = d[lag] * lag / std::max(dSum, 1e-30);
+    }
+    auto Bottom = [&](int lag) {  // down to the dip's bottom
+        while (lag < nMaxLag && norm[lag + 1] < norm[lag])
+            ++lag;
+        return lag;
+    };
+    for (int lag = nMinLag; lag <= nMaxLag; ++lag) {
+        if (norm[lag] > 0.2)
+            continue;
+        lag = Bottom(lag);
+        if (2 * lag + 2 <= nMaxLag) {
+            const int nDouble = Bottom(2 * lag - 2);
+            if (norm[nDouble] < 0.5 * norm[lag])
+                lag = nDouble;
+        }
+        return int(std::lround(69.0 + 12.0 * std::log2(double(kRate) / lag / 440.0)));
+    }
+    return std::nullopt;
+}
+
+// modora --play over a document at nBpm into a WAV, with the file driver
+// and the given SoundFont, for nSeconds; the recording as a mono signal.
+std::vector<float> RecordPlay(const QTemporaryDir& dir, const QString& soundFont, int nBpm, int nSeconds,
+                              std::string& strErrors)
+{
+    CKivra01Doc doc;
+    doc.m_nBPM = nBpm;
+    const QString kvr = dir.filePath(QStringLiteral("play.kvr"));
+    const QString wav = dir.filePath(QStringLiteral("play.wav"));
+    QFile settings(kvr);
+    if (!settings.open(QIODevice::WriteOnly))
+        return {};
+    settings.write(doc.Serialize());
+    settings.close();
+    QProcess modora;
+    modora.setProcessEnvironment(ProgramEnvironment(dir));
+    modora.setWorkingDirectory(dir.path());
+    modora.start(QStringLiteral(MODORA_BINARY),
+                 {"--play", "--audio-driver", "file", "--audio-file", wav, "--soundfont", soundFont, kvr});
+    if (!modora.waitForStarted())
+        return {};
+    modora.waitForFinished(nSeconds * 1000);
+    modora.terminate();
+    modora.waitForFinished(10000);
+    strErrors = modora.readAllStandardError().toStdString();
+    return ReadWav(wav);
+}
+
 }  // namespace
+
+// Play pressed at start, before the synthesiser has loaded its SoundFont:
+// the recording starts with the pattern's first note, not with whichever
+// step was due when the sound came. The default document plays C major's
+// first pattern from its tonic at the eighth fret of the low E string: C3,
+// MIDI 48 (E2 is 40, eight frets up). Its second note is D3 (50).
+class PlayOptionFirstNote : public testing::TestWithParam<const char*> {};
+
+TEST_P(PlayOptionFirstNote, TheRecordingBeginsWithThePatternsFirstNote)
+{
+    const QString soundFont = QStringLiteral("/usr/share/sounds/sf2/") + QString::fromLatin1(GetParam());
+    if (!QFile::exists(soundFont))
+        GTEST_SKIP() << soundFont.toStdString() << " is not installed";
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    // 300 BPM: 200-ms steps, shorter than the time the larger SoundFont takes to load.
+    std::string strErrors;
+    const std::vector<float> signal = RecordPlay(dir, soundFont, 300, 4, strErrors);
+    ASSERT_GT(signal.size(), std::size_t(kRate / 2)) << "too little was recorded: " << strErrors;
+    const auto first = std::find_if(signal.begin(), signal.end(), [](float f) { return std::abs(f) > 0.003f; });
+    ASSERT_NE(first, signal.end()) << "nothing sounded";
+    // 20 ms past the attack, over 60 ms: inside the first 200-ms step.
+    const std::size_t nAt = std::size_t(first - signal.begin()) + kRate / 50;
+    const std::optional<int> nPitch = PitchOf(signal, nAt, kRate * 6 / 100);
+    ASSERT_TRUE(nPitch.has_value()) << "no pitch in the first note";
+    EXPECT_EQ(*nPitch, 48) << "the recording begins " << double(nAt) / kRate << " s in";
+    // The next step is the pattern's second note.
+    const std::optional<int> nSecond = PitchOf(signal, nAt + std::size_t(kRate / 5), kRate * 6 / 100);
+    ASSERT_TRUE(nSecond.has_value());
+    EXPECT_EQ(*nSecond, 50);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachSoundFont, PlayOptionFirstNote, testing::Values("TimGM6mb.sf2", "FluidR3_GM.sf2"),
+                         [](const auto& info) { return std::string(info.param).substr(0, std::string(info.param).find('.')); });
 
 TEST(PlayOption, TheRecordedNotesKeepTheGrid)
 {
