@@ -52,6 +52,7 @@ void CDeferredMidiOut::Open()
         m_kept.Replay([&pOut](std::uint32_t word) { pOut->ShortMsg(word); });
         m_pOut = std::move(pOut);
     } else if (!bClosing) {
+        m_strWhy = strWhy;
         std::fprintf(stderr, "Modora: no sound: %s\n", strWhy.c_str());
     }
     m_bOpening = false;
@@ -126,6 +127,34 @@ bool CDeferredMidiOut::IsOpening()
     IMidiOut* pOut = m_pOut.get();
     lock.unlock();
     return pOut && pOut->IsOpening();
+}
+
+IMidiOut* CDeferredMidiOut::Opened()
+{
+    std::lock_guard lock(m_mutex);
+    return m_pOut.get();
+}
+
+std::string CDeferredMidiOut::DriverInUse()
+{
+    IMidiOut* pOut = Opened();
+    return pOut ? pOut->DriverInUse() : std::string();
+}
+
+std::string CDeferredMidiOut::DeviceInUse()
+{
+    IMidiOut* pOut = Opened();
+    return pOut ? pOut->DeviceInUse() : std::string();
+}
+
+std::string CDeferredMidiOut::SilenceReason()
+{
+    std::unique_lock lock(m_mutex);
+    if (m_bOpening)
+        return {};
+    IMidiOut* pOut = m_pOut.get();
+    lock.unlock();
+    return pOut ? pOut->SilenceReason() : m_strWhy;
 }
 
 bool CDeferredMidiOut::WaitUntilOpened(int ms)

@@ -23,7 +23,9 @@ struct MidiOutOptions {
     QString soundFont;    // the --soundfont FILE option; tried before the system's
     QString audioDriver;  // a FluidSynth driver name ("alsa", "pulseaudio", "file" ...); empty: the default
     QString audioFile;    // where the "file" driver writes its WAV
+    QString audioDevice;  // the driver's device; empty: the driver's default
 };
+
 
 // The one function the module exports: a new synthesiser output with the
 // given options (it loads its SoundFont on a thread of its own), or null.
@@ -72,6 +74,9 @@ public:
     void CallAt(std::uint64_t ftDue, std::function<void()> fn) override;
     void CancelScheduled() override;
     bool IsOpening() override;
+    std::string DriverInUse() override;
+    std::string DeviceInUse() override;
+    std::string SilenceReason() override;
 
     // Waits until the opening has ended; true if there is a real output.
     bool WaitUntilOpened(int ms);
@@ -80,6 +85,8 @@ private:
     // The real output, or null while it is being opened (after which the
     // word is kept if it is state).
     IMidiOut* OutputOrKeep(std::uint32_t word);
+    // The real output, or null.
+    IMidiOut* Opened();
     void Open();
 
     Opener m_open;
@@ -89,6 +96,7 @@ private:
     std::condition_variable m_opened;
     bool m_bOpening = true;
     std::unique_ptr<IMidiOut> m_pOut;  // set once, never replaced
+    std::string m_strWhy;  // why there is none
     CKeptMidiState m_kept;
     std::thread m_thread;
 };

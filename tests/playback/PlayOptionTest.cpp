@@ -14,6 +14,7 @@
 
 #include "document/Kivra01Doc.h"
 #include "support/OnsetMeasure.h"
+#include "support/PitchEstimate.h"
 #include "support/ProgramEnvironment.h"
 #include "theory/Tuning.h"
 #include "ui/Kivra01View.h"
@@ -24,27 +25,6 @@ const QString kTimGM6mb = QStringLiteral("/usr/share/sounds/sf2/TimGM6mb.sf2");
 constexpr int kRate = 44100;
 constexpr int kStepFrames = 4410;  // 100 ms
 constexpr int kBlock = COfflineSynth::kBlockFrames;
-
-// The samples of a 16-bit stereo WAV as a mono signal; a file whose writer
-// was ended before it could fill in the lengths is read to its end.
-std::vector<float> ReadWav(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray bytes = file.readAll();
-    const int nData = bytes.indexOf("data");
-    if (nData < 0)
-        return {};
-    std::vector<float> mono;
-    for (qsizetype i = nData + 8; i + 4 <= bytes.size(); i += 4) {
-        std::int16_t left = 0, right = 0;
-        std::memcpy(&left, bytes.constData() + i, 2);
-        std::memcpy(&right, bytes.constData() + i + 2, 2);
-        mono.push_back((float(left) + float(right)) / 2.0f / 32768.0f);
-    }
-    return mono;
-}
 
 // The notes the form plays for a document, in the order of its steps.
 std::vector<int> PlayedNotes(CKivra01Doc& doc)
@@ -57,47 +37,6 @@ std::vector<int> PlayedNotes(CKivra01Doc& doc)
         notes.push_back(GuitarMidiNote(view.Selection().PlayNotes()[i].nString,
                                                     view.Selection().PlayNotes()[i].nFret + view.State().nFretOffset));
     return notes;
-}
-
-// The pitch of a stretch of signal as a MIDI note number, by the
-// difference function with its cumulative-mean normalisation: the first
-// dip under a threshold is the period, unless twice that lag matches far
-// better (a note whose second harmonic outweighs its fundamental); none if
-// no period between 60 Hz and 1.4 kHz stands out.
-std::optional<int> PitchOf(const std::vector<float>& signal, std::size_t nFrom, int nWindow)
-{
-    const int nMinLag = kRate / 1400, nMaxLag = kRate / 60;
-    if (nFrom + std::size_t(nWindow + nMaxLag) > signal.size())
-        return std::nullopt;
-    std::vector<double> d(nMaxLag + 1, 0.0);
-    for (int lag = 1; lag <= nMaxLag; ++lag)
-        for (int i = 0; i < nWindow; ++i) {
-            const double diff = double(signal[nFrom + i]) - signal[nFrom + i + lag];
-            d[lag] += diff * diff;
-        }
-    std::vector<double> norm(nMaxLag + 1, 1.0);
-    double dSum = 0;
-    for (int lag = 1; lag <= nMaxLag; ++lag) {
-        dSum += d[lag];
-        norm[lag] = d[lag] * lag / std::max(dSum, 1e-30);
-    }
-    auto Bottom = [&](int lag) {  // down to the dip's bottom
-        while (lag < nMaxLag && norm[lag + 1] < norm[lag])
-            ++lag;
-        return lag;
-    };
-    for (int lag = nMinLag; lag <= nMaxLag; ++lag) {
-        if (norm[lag] > 0.2)
-            continue;
-        lag = Bottom(lag);
-        if (2 * lag + 2 <= nMaxLag) {
-            const int nDouble = Bottom(2 * lag - 2);
-            if (norm[nDouble] < 0.5 * norm[lag])
-                lag = nDouble;
-        }
-        return int(std::lround(69.0 + 12.0 * std::log2(double(kRate) / lag / 440.0)));
-    }
-    return std::nullopt;
 }
 
 // modora --play over a document at nBpm into a WAV, with the file driver
@@ -125,7 +64,7 @@ std::vector<float> RecordPlay(const QTemporaryDir& dir, const QString& soundFont
     modora.terminate();
     modora.waitForFinished(10000);
     strErrors = modora.readAllStandardError().toStdString();
-    return ReadWav(wav);
+    return ReadWavMono(wav);
 }
 
 }  // namespace
@@ -152,11 +91,11 @@ TEST_P(PlayOptionFirstNote, TheRecordingBeginsWithThePatternsFirstNote)
     ASSERT_NE(first, signal.end()) << "nothing sounded";
     // 20 ms past the attack, over 60 ms: inside the first 200-ms step.
     const std::size_t nAt = std::size_t(first - signal.begin()) + kRate / 50;
-    const std::optional<int> nPitch = PitchOf(signal, nAt, kRate * 6 / 100);
+    const std::optional<int> nPitch = PitchOf(signal, kRate, nAt, kRate * 6 / 100);
     ASSERT_TRUE(nPitch.has_value()) << "no pitch in the first note";
     EXPECT_EQ(*nPitch, 48) << "the recording begins " << double(nAt) / kRate << " s in";
     // The next step is the pattern's second note.
-    const std::optional<int> nSecond = PitchOf(signal, nAt + std::size_t(kRate / 5), kRate * 6 / 100);
+    const std::optional<int> nSecond = PitchOf(signal, kRate, nAt + std::size_t(kRate / 5), kRate * 6 / 100);
     ASSERT_TRUE(nSecond.has_value());
     EXPECT_EQ(*nSecond, 50);
 }
@@ -192,7 +131,7 @@ TEST(PlayOption, TheRecordedNotesKeepTheGrid)
     modora.terminate();
     modora.waitForFinished(10000);
 
-    std::vector<float> signal = ReadWav(wav);
+    std::vector<float> signal = ReadWavMono(wav);
     ASSERT_GT(signal.size(), std::size_t(2 * kRate)) << "too little was recorded";
     signal.resize(signal.size() - kRate / 4);  // the end may be cut short
     // The driver's 16-bit samples carry a dither of a step or two.
