@@ -92,6 +92,13 @@ bool StartAudio(SynthHandles& h, const MidiOutOptions& options, std::string& str
         drivers = AutoAudioDrivers(available, strDefault, strUsed);
     }
 
+    if (options.nVolume != 100) {
+        float fGain = 0.2f;  // FluidSynth's own
+        double dDefault = 0.2;
+        if (fluid_settings_getnum_default(pSettings, "synth.gain", &dDefault) == FLUID_OK)
+            fGain = float(dDefault);
+        fluid_synth_set_gain(h.pSynth.get(), fGain * float(options.nVolume) / 100.0f);
+    }
     std::string strTried;
     for (const std::string& strDriver : drivers) {
         fluid_settings_setstr(pSettings, "audio.driver", strDriver.c_str());

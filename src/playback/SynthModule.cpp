@@ -199,10 +199,16 @@ std::unique_ptr<IMidiOut> OpenSynthModule(const QStringList& modulePaths, const 
 std::shared_ptr<CStartGate> InstallSynthModuleAsDefault(const MidiOutOptions& options,
                                                         const QStringList& modulePaths)
 {
+    return InstallSynthModuleAsDefault(std::make_shared<const MidiOutOptions>(options), modulePaths);
+}
+
+std::shared_ptr<CStartGate> InstallSynthModuleAsDefault(std::shared_ptr<const MidiOutOptions> pOptions,
+                                                        const QStringList& modulePaths)
+{
     auto pGate = std::make_shared<CStartGate>();
-    SetMidiOutFactory([options, modulePaths, pGate]() -> std::unique_ptr<IMidiOut> {
+    SetMidiOutFactory([pOptions, modulePaths, pGate]() -> std::unique_ptr<IMidiOut> {
         return std::make_unique<CDeferredMidiOut>(
-            [options, modulePaths](std::string& strWhy) { return OpenSynthModule(modulePaths, options, strWhy); },
+            [pOptions, modulePaths](std::string& strWhy) { return OpenSynthModule(modulePaths, *pOptions, strWhy); },
             pGate);
     });
     return pGate;

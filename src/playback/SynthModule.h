@@ -24,6 +24,7 @@ struct MidiOutOptions {
     QString audioDriver;  // a FluidSynth driver name ("alsa", "pulseaudio", "file" ...); empty: the default
     QString audioFile;    // where the "file" driver writes its WAV
     QString audioDevice;  // the driver's device; empty: the driver's default
+    int nVolume = 100;    // per cent of the synthesiser's own level
 };
 
 
@@ -113,4 +114,8 @@ std::unique_ptr<IMidiOut> OpenSynthModule(const QStringList& modulePaths, const 
 // Makes every later OpenDefaultMidiOut create a CDeferredMidiOut that opens
 // the synthesiser module with these options once the gate returned opens.
 std::shared_ptr<CStartGate> InstallSynthModuleAsDefault(const MidiOutOptions& options,
+                                                        const QStringList& modulePaths);
+// The same, with options that may still change until the gate opens (the
+// preferences are read after the output is made); they are read when it opens.
+std::shared_ptr<CStartGate> InstallSynthModuleAsDefault(std::shared_ptr<const MidiOutOptions> pOptions,
                                                         const QStringList& modulePaths);
