@@ -20,6 +20,7 @@
 #include "platform/SafeFile.h"
 #include "ui/DlgPreferences.h"
 #include "practice/PracticeLog.h"
+#include "ui/SoundPage.h"
 #include "ui/DlgSpeedTrainer.h"
 #include "ui/DlgTuning.h"
 #include "ui/Kivra01View.h"
@@ -183,9 +184,14 @@ void CKivra01App::StartPreferences()
         if (!(m_prefs == stored))
             m_prefs.Write(*m_pSettings);
     }
+    if (m_options.soundPreferences)
+        m_options.soundPreferences(m_prefs);
     CMainFrame* frame = m_pFrame.get();
     CKivra01View* view = frame->GetActiveView();
     view->SetPreferences(&m_prefs);
+    connect(view, &CKivra01View::soundStatus, frame, &CMainFrame::ShowSoundStatus);
+    connect(frame->m_actTestSound, &QAction::triggered, view, &CKivra01View::OnTestSound);
+    connect(frame, &CMainFrame::soundPageRequested, this, [this] { m_bOpenSoundPage = true; OnPreferences(); });
     view->SetPracticeAids(m_prefs.bLeftHanded, m_prefs.bIntervalLabels);
     const std::pair<QAction*, bool Preferences::*> switches[] = {
         {frame->m_actPrintGroupsInKey, &Preferences::bGroupSheetInCurrentKey},
@@ -285,6 +291,9 @@ void CKivra01App::OnPreferences()
     CDlgPreferences dlg(m_prefs, m_pFrame.get());
     dlg.setWhatsThis(m_pFrame->m_actPreferences->whatsThis());
     AddPreferencesPages(dlg);
+    if (m_bOpenSoundPage && m_pSoundPage)
+        dlg.m_tabs->setCurrentWidget(m_pSoundPage);
+    m_bOpenSoundPage = false;
     if (dlg.exec() != QDialog::Accepted || dlg.Result() == m_prefs)
         return;
     const Preferences before = m_prefs;
@@ -296,7 +305,10 @@ void CKivra01App::OnPreferences()
 // Each page of Configure > Preferences, in the order of its tabs.
 void CKivra01App::AddPreferencesPages(CDlgPreferences& dlg)
 {
-    (void)dlg;
+    static const QStringList kDrivers = {QStringLiteral("pulseaudio"), QStringLiteral("pipewire"),
+                                         QStringLiteral("alsa"), QStringLiteral("jack")};
+    m_pSoundPage = new CSoundPage(kDrivers, CSoundPage::InstalledSoundFonts());
+    dlg.AddPage(tr("&Sound"), m_pSoundPage);
 }
 
 // What a change in Configure > Preferences sets going; m_prefs holds the new

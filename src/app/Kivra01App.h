@@ -35,6 +35,9 @@ struct AppOptions {
     std::function<void(Preferences&)> adjustPreferences;
     // The practice log; empty: practice.sqlite in the user's data folder.
     QString practiceLogPath;
+    // Told the preferences once they are read, before any sound is opened:
+    // the sound's choices reach the synthesiser from here.
+    std::function<void(const Preferences&)> soundPreferences;
 };
 
 class CDlgPreferences;
@@ -125,6 +128,9 @@ private:
     // Configure > Preferences: the pages of the preferences that need more
     // than a check mark; OK stores them and applies what changed.
     void OnPreferences();
+    // The Sound page of the dialog open now, and whether it is to be shown first.
+    class CSoundPage* m_pSoundPage = nullptr;
+    bool m_bOpenSoundPage = false;
     void AddPreferencesPages(CDlgPreferences& dlg);
     void ApplyPreferences(const Preferences& before);
     void ProcessHandOvers();

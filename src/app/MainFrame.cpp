@@ -1,5 +1,8 @@
 #include "app/MainFrame.h"
 
+#include <QLabel>
+#include <QPushButton>
+#include <QStatusBar>
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
@@ -257,6 +260,13 @@ void CMainFrame::CreatePlayMenu()
                        "with every note played, in time with it; the guitar's notes are unchanged. A MIDI export "
                        "holds the clicks too. Kept in the program's preferences."));
     play->addSeparator();
+    m_actTestSound = play->addAction(tr("Test Sound"));
+    m_actTestSound->setStatusTip(tr("Play a short arpeggio and show which driver and device played it"));
+    m_actTestSound->setWhatsThis(
+        tr("Test Sound: plays a short arpeggio through the synthesiser and then says in the status bar which "
+           "audio driver and device played it, or, when nothing can sound, why, with a button to the Sound page "
+           "of Configure > Preferences."));
+    play->addSeparator();
     m_actKeepPracticeLog = play->addAction(tr("Keep a Practice Log"));
     m_actKeepPracticeLog->setObjectName(QStringLiteral("actKeepPracticeLog"));
     m_actKeepPracticeLog->setCheckable(true);
@@ -273,6 +283,22 @@ void CMainFrame::CreatePlayMenu()
            "the listening check hears the guitar. Choose the strings, the frets and whether only the shown "
            "scale's notes are asked. Answers are timed; notes answered wrong or slowly come up more often, and "
            "every answer goes into the practice log."));
+}
+
+void CMainFrame::ShowSoundStatus(const QString& strText, bool bOfferSoundPage)
+{
+    if (!m_lblSoundStatus) {
+        if (strText.isEmpty())
+            return;
+        m_lblSoundStatus = new QLabel(this);
+        m_btnSoundPage = new QPushButton(tr("Sound Settings\u2026"), this);
+        connect(m_btnSoundPage, &QPushButton::clicked, this, &CMainFrame::soundPageRequested);
+        statusBar()->addWidget(m_lblSoundStatus, 1);
+        statusBar()->addPermanentWidget(m_btnSoundPage);
+    }
+    m_lblSoundStatus->setText(strText);
+    m_btnSoundPage->setVisible(bOfferSoundPage);
+    statusBar()->setVisible(!strText.isEmpty());
 }
 
 void CMainFrame::UpdatePrintModeChecks()

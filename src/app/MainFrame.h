@@ -9,6 +9,8 @@
 class CKivra01View;
 class CRecentFileList;
 class QAction;
+class QLabel;
+class QPushButton;
 class QMenu;
 class QScrollArea;
 
@@ -51,6 +53,14 @@ public:
     QAction* m_actScaleInfo;
     QAction* m_actAllScaleNotes;
     QAction* m_actGuitarNeck;
+    // Play > Test Sound.
+    QAction* m_actTestSound = nullptr;
+    // Shows what the sound is doing in the status bar, which appears with its
+    // first message; bOfferSoundPage adds a button to the Sound page. An
+    // empty text clears it.
+    void ShowSoundStatus(const QString& strText, bool bOfferSoundPage);
+    // The status bar's button to the Sound page, once there is one.
+    QPushButton* m_btnSoundPage = nullptr;
     // Configure > Preferences; the application opens its dialog.
     QAction* m_actPreferences;
     QAction* m_actHelpTopics;
@@ -85,7 +95,12 @@ protected:
     void closeEvent(QCloseEvent* pEvent) override;
     bool eventFilter(QObject* pObj, QEvent* pEvent) override;
 
+signals:
+    // The status bar's button to the Sound page was pressed.
+    void soundPageRequested();
+
 private:
+    QLabel* m_lblSoundStatus = nullptr;
     void CreateMenus();
     void CreateToolBar();
     void CreateDeadKeys();

@@ -95,12 +95,25 @@ int main(int argc, char** argv)
         sound.audioDriver = QStringLiteral("file");
     // The synthesiser module, from beside the program's own executable; it
     // is opened once the window has been painted.
+    auto pSound = std::make_shared<MidiOutOptions>(sound);
     const std::shared_ptr<CStartGate> pSynthGate =
-        InstallSynthModuleAsDefault(sound, SynthModulePaths(QCoreApplication::applicationDirPath()));
+        InstallSynthModuleAsDefault(pSound, SynthModulePaths(QCoreApplication::applicationDirPath()));
 
     AppOptions appOptions;
     appOptions.adjustPreferences = [&parser, &options](Preferences& prefs) {
         ReadPreferenceOptions(parser, options, prefs, nullptr);
+    };
+    // The Sound page's choices, where the command line names none; read
+    // before the gate lets the synthesiser open.
+    appOptions.soundPreferences = [pSound, bDriverGiven = !sound.audioDriver.isEmpty(),
+                                   bFontGiven = !sound.soundFont.isEmpty()](const Preferences& prefs) {
+        if (!bDriverGiven) {
+            pSound->audioDriver = prefs.strAudioDriver;
+            pSound->audioDevice = prefs.strAudioDevice;
+        }
+        if (!bFontGiven)
+            pSound->soundFont = prefs.strSoundFont;
+        pSound->nVolume = prefs.nVolume;
     };
     appOptions.fileToOpen = file;
     appOptions.socketPath = socketPath;

@@ -58,6 +58,10 @@ void Preferences::Read(QSettings& settings)
     tuning = !tuningText.isEmpty() && ParseTuning(tuningText.toStdString(), stored, why) ? stored : defaults.tuning;
     nCapo = ReadNumber(settings, kCapo, kMinCapo, kMaxCapo, defaults.nCapo);
     bKeepPracticeLog = ReadSwitch(settings, kKeepPracticeLog, defaults.bKeepPracticeLog);
+    strAudioDriver = settings.value(QLatin1String(kAudioDriver)).toString().trimmed();
+    strAudioDevice = settings.value(QLatin1String(kAudioDevice)).toString().trimmed();
+    strSoundFont = settings.value(QLatin1String(kSoundFont)).toString();
+    nVolume = ReadNumber(settings, kVolume, 0, kMaxVolume, defaults.nVolume);
     settings.endGroup();
 }
 
@@ -78,5 +82,20 @@ void Preferences::Write(QSettings& settings) const
     settings.setValue(QLatin1String(kTuning), QString::fromStdString(tuning.Text()));
     settings.setValue(QLatin1String(kCapo), nCapo);
     settings.setValue(QLatin1String(kKeepPracticeLog), bKeepPracticeLog);
+    // The sound's keys only once chosen: a profile without them keeps the
+    // desktop's choice.
+    const Preferences defaults;
+    const std::pair<const char*, QString> texts[] = {
+        {kAudioDriver, strAudioDriver}, {kAudioDevice, strAudioDevice}, {kSoundFont, strSoundFont}};
+    for (const auto& [key, value] : texts) {
+        if (value.isEmpty())
+            settings.remove(QLatin1String(key));
+        else
+            settings.setValue(QLatin1String(key), value);
+    }
+    if (nVolume == defaults.nVolume)
+        settings.remove(QLatin1String(kVolume));
+    else
+        settings.setValue(QLatin1String(kVolume), nVolume);
     settings.endGroup();
 }

@@ -7,6 +7,7 @@
 // document, and change only through their menu items, the Scale Info
 // window's check box and the command line. The 100-byte settings file
 // knows nothing of them.
+#include <QString>
 #include "document/Practice.h"
 #include "theory/Tuning.h"
 
@@ -68,4 +69,17 @@ struct Preferences {
     // off, Play writes nothing.
     static constexpr const char* kKeepPracticeLog = "KeepPracticeLog";
     bool bKeepPracticeLog = true;
+    // Configure > Preferences > Sound: the audio driver and its device, the
+    // SoundFont (empty: as the desktop has them, the system's SoundFont) and
+    // the volume in per cent of the synthesiser's own level. The command
+    // line's --audio-driver and --soundfont win over them.
+    static constexpr const char* kAudioDriver = "AudioDriver";
+    static constexpr const char* kAudioDevice = "AudioDevice";
+    static constexpr const char* kSoundFont = "SoundFont";
+    static constexpr const char* kVolume = "Volume";
+    static constexpr int kMaxVolume = 200;
+    QString strAudioDriver;
+    QString strAudioDevice;
+    QString strSoundFont;
+    int nVolume = 100;
 };

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "playback/FluidSynthOut.h"
 #include "playback/FluidSynthParts.h"
 #include "playback/SynthModule.h"
 
@@ -29,25 +30,75 @@ void SetPeriods(fluid_settings_t* pSettings, bool bLowLatency)
 }
 }  // namespace
 
-// Starts the wanted driver, or FluidSynth's default and then PulseAudio
-// (which PipeWire also serves) when none is named. Each is tried with short
-// periods first and, if it refuses them, with its own defaults.
-bool StartAudio(SynthHandles& h, const MidiOutOptions& options, std::string& strError)
+std::vector<std::string> AutoAudioDrivers(const std::vector<std::string>& available, const std::string& strDefault,
+                                          const std::string& strLastWorked)
+{
+    auto Has = [&available](const std::string& s) {
+        return std::find(available.begin(), available.end(), s) != available.end();
+    };
+    std::vector<std::string> drivers;
+    if (!strLastWorked.empty() && Has(strLastWorked))
+        drivers.push_back(strLastWorked);
+    for (const char* pName : {"pulseaudio", "pipewire", "alsa"})
+        if (Has(pName) && pName != strLastWorked)
+            drivers.emplace_back(pName);
+    if (drivers.empty() && !strDefault.empty())
+        drivers.push_back(strDefault);
+    return drivers;
+}
+
+namespace {
+void AddOption(void* pData, const char*, const char* pOption)
+{
+    static_cast<std::vector<std::string>*>(pData)->emplace_back(pOption);
+}
+
+std::vector<std::string> DriversOf(fluid_settings_t* pSettings, std::string* pDefault)
+{
+    std::vector<std::string> drivers;
+    fluid_settings_foreach_option(pSettings, "audio.driver", &drivers, AddOption);
+    if (pDefault) {
+        char* pName = nullptr;
+        pDefault->clear();
+        if (fluid_settings_getstr_default(pSettings, "audio.driver", &pName) == FLUID_OK && pName)
+            *pDefault = pName;
+    }
+    return drivers;
+}
+}  // namespace
+
+std::vector<std::string> AvailableAudioDrivers(std::string* pDefault)
+{
+    QuietSynthLogs();
+    std::unique_ptr<fluid_settings_t, SettingsDeleter> pSettings(new_fluid_settings());
+    if (!pSettings)
+        return {};
+    return DriversOf(pSettings.get(), pDefault);
+}
+
+// Starts the wanted driver, or, when none is named, the drivers of the
+// desktop's sound in the order AutoAudioDrivers gives, the one that worked
+// last time first. Each is tried with short periods first and, if it refuses
+// them, with its own defaults. strUsed names the driver that started.
+bool StartAudio(SynthHandles& h, const MidiOutOptions& options, std::string& strError, std::string& strUsed)
 {
     fluid_settings_t* pSettings = h.pSettings.get();
     std::vector<std::string> drivers;
     if (!options.audioDriver.isEmpty()) {
         drivers.push_back(options.audioDriver.toStdString());
     } else {
-        char* pDefault = nullptr;
-        if (fluid_settings_dupstr(pSettings, "audio.driver", &pDefault) == FLUID_OK && pDefault) {
-            drivers.emplace_back(pDefault);
-            fluid_free(pDefault);
-        }
-        if (std::find(drivers.begin(), drivers.end(), "pulseaudio") == drivers.end())
-            drivers.emplace_back("pulseaudio");
+        std::string strDefault;
+        const std::vector<std::string> available = DriversOf(pSettings, &strDefault);
+        drivers = AutoAudioDrivers(available, strDefault, strUsed);
     }
 
+    if (options.nVolume != 100) {
+        float fGain = 0.2f;  // FluidSynth's own
+        double dDefault = 0.2;
+        if (fluid_settings_getnum_default(pSettings, "synth.gain", &dDefault) == FLUID_OK)
+            fGain = float(dDefault);
+        fluid_synth_set_gain(h.pSynth.get(), fGain * float(options.nVolume) / 100.0f);
+    }
     std::string strTried;
     for (const std::string& strDriver : drivers) {
         fluid_settings_setstr(pSettings, "audio.driver", strDriver.c_str());
@@ -56,11 +107,16 @@ bool StartAudio(SynthHandles& h, const MidiOutOptions& options, std::string& str
             if (!options.audioFile.isEmpty())
                 fluid_settings_setstr(pSettings, "audio.file.name", QFile::encodeName(options.audioFile).constData());
         }
+        if (!options.audioDevice.isEmpty() && strDriver != "file")
+            fluid_settings_setstr(pSettings, ("audio." + strDriver + ".device").c_str(),
+                                  options.audioDevice.toStdString().c_str());
         for (const bool bLowLatency : {true, false}) {
             SetPeriods(pSettings, bLowLatency);
             h.pDriver.reset(new_fluid_audio_driver(pSettings, h.pSynth.get()));
-            if (h.pDriver)
+            if (h.pDriver) {
+                strUsed = strDriver;
                 return true;
+            }
         }
         strTried += (strTried.empty() ? "" : ", ") + strDriver;
     }

@@ -118,7 +118,7 @@ struct CFluidSynthOut::Fluid {
         std::string strError;
         bool bOk = handles.pSynth || LoadSynth(strError);
         if (bOk && !hooks.bRenderByHand)
-            bOk = StartAudio(handles, options, strError);
+            bOk = StartAudio(handles, options, strError, strDriverUsed);
         if (hooks.beforeReady)
             hooks.beforeReady();
 
@@ -126,8 +126,10 @@ struct CFluidSynthOut::Fluid {
         if (bOk && !bShuttingDown) {
             RestoreStateLocked();
             state = State::Ready;
+            strSilence.clear();
         } else {
             state = State::Failed;
+            strSilence = strError.empty() ? "the synthesiser stopped" : strError;
             if (!bReported && !bShuttingDown && !strError.empty()) {
                 std::fprintf(stderr, "Modora: no sound: %s\n", strError.c_str());
                 bReported = true;
@@ -142,6 +144,7 @@ struct CFluidSynthOut::Fluid {
     std::unique_ptr<IClock> pOwnClock;
     std::atomic<int> nSoundFontLoads = 0;
     bool bNamedReported = false;  // loader threads only, one after the other
+    std::string strDriverUsed;    // written by the loader only while Loading
 
     mutable std::mutex mutex;  // guards everything below
     std::condition_variable ready;
@@ -151,6 +154,7 @@ struct CFluidSynthOut::Fluid {
     int nAttempts = 0;
     bool bReported = false;
     bool bShuttingDown = false;
+    std::string strSilence;
     // Written by the loader only while Loading; read under the mutex once Ready.
     SynthHandles handles;
     CFluidScheduler scheduler;
@@ -241,6 +245,40 @@ bool CFluidSynthOut::WaitUntilReady(int ms)
     std::unique_lock lock(f.mutex);
     f.ready.wait_for(lock, std::chrono::milliseconds(ms), [&] { return f.state != Fluid::State::Loading; });
     return f.state == Fluid::State::Ready;
+}
+
+bool CFluidSynthOut::IsOpening()
+{
+    std::lock_guard lock(m_pFluid->mutex);
+    return m_pFluid->state == Fluid::State::Loading;
+}
+
+std::string CFluidSynthOut::DriverInUse()
+{
+    std::lock_guard lock(m_pFluid->mutex);
+    return m_pFluid->state == Fluid::State::Ready ? m_pFluid->strDriverUsed : std::string();
+}
+
+std::string CFluidSynthOut::DeviceInUse()
+{
+    Fluid& f = *m_pFluid;
+    std::lock_guard lock(f.mutex);
+    if (f.state != Fluid::State::Ready || f.strDriverUsed.empty() || f.strDriverUsed == "file")
+        return {};
+    char* pDevice = nullptr;
+    std::string strDevice;
+    if (fluid_settings_dupstr(f.handles.pSettings.get(), ("audio." + f.strDriverUsed + ".device").c_str(),
+                              &pDevice) == FLUID_OK && pDevice) {
+        strDevice = pDevice;
+        fluid_free(pDevice);
+    }
+    return strDevice;
+}
+
+std::string CFluidSynthOut::SilenceReason()
+{
+    std::lock_guard lock(m_pFluid->mutex);
+    return m_pFluid->state == Fluid::State::Failed ? m_pFluid->strSilence : std::string();
 }
 
 bool CFluidSynthOut::IsReady() const

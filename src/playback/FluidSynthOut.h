@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -72,6 +73,13 @@ public:
     void ShortMsgAt(std::uint32_t word, std::uint64_t ftDue) override;
     void CallAt(std::uint64_t ftDue, std::function<void()> fn) override;
     void CancelScheduled() override;
+    // While the SoundFont loads and the audio starts, the first time or on
+    // a retry.
+    bool IsOpening() override;
+    // The driver that started (tried first again on a retry) and its device.
+    std::string DriverInUse() override;
+    std::string DeviceInUse() override;
+    std::string SilenceReason() override;
 
     // Opens again an output that failed, unless the last try was less than
     // kRetryIntervalMs ago. The player calls it on Play, so that a sound
@@ -99,6 +107,16 @@ private:
     struct Fluid;
     std::unique_ptr<Fluid> m_pFluid;
 };
+
+// The drivers tried, in order, when none is named: the desktop's sound
+// server first (PipeWire's Pulse service or PulseAudio), then PipeWire
+// itself, then plain ALSA; those of them that FluidSynth has. A driver that
+// worked before (strLastWorked) goes first. Without any of them, FluidSynth's
+// own default.
+std::vector<std::string> AutoAudioDrivers(const std::vector<std::string>& available, const std::string& strDefault,
+                                          const std::string& strLastWorked = {});
+// The audio drivers this FluidSynth has, and its own default.
+std::vector<std::string> AvailableAudioDrivers(std::string* pDefault = nullptr);
 
 // A synthesiser with no audio output that renders only when asked: for
 // measuring what the player's notes sound like. A word takes effect at the

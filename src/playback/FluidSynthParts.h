@@ -78,10 +78,11 @@ std::string LoadSoundFont(fluid_synth_t* pSynth, const QString& strPath, std::at
 
 // --- The audio driver (FluidAudioDriver.cpp) ---
 
-// Starts the wanted driver, or FluidSynth's default and then PulseAudio
-// (which PipeWire also serves) when none is named. Each is tried with short
+// Starts the wanted driver, or the desktop's drivers in turn when none is
+// named (AutoAudioDrivers), strUsed (the one that worked last) first; on
+// success strUsed names the driver that started. Each is tried with short
 // periods first and, if it refuses them, with its own defaults.
-bool StartAudio(SynthHandles& h, const MidiOutOptions& options, std::string& strError);
+bool StartAudio(SynthHandles& h, const MidiOutOptions& options, std::string& strError, std::string& strUsed);
 
 // --- The scheduler on the sequencer (FluidScheduler.cpp) ---
 

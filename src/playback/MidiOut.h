@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 class IMidiOut {
@@ -16,6 +17,17 @@ public:
     // Tries again to open an output that failed; outputs that cannot fail
     // ignore it.
     virtual void Retry() {}
+    // True while the output is still being opened (a synthesiser loading
+    // its SoundFont and starting its audio): a note given now would be
+    // dropped. Outputs that are there at once are never opening.
+    virtual bool IsOpening() { return false; }
+    // Where the sound goes, once it goes somewhere ("pulseaudio", device
+    // "default"); nothing for an output without a driver.
+    virtual std::string DriverInUse() { return {}; }
+    virtual std::string DeviceInUse() { return {}; }
+    // Why an output that could not be opened is silent; nothing while it
+    // sounds or is still being opened.
+    virtual std::string SilenceReason() { return {}; }
 
     // Playing ahead of time. An output that keeps a clock of its own (the
     // synthesiser's sample clock) gives its time in 100-ns units; one that

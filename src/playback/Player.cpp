@@ -110,22 +110,48 @@ bool CPlayer::Restart(int nBpm)
     m_nPasses = m_nNoteSteps = 0;
     ++m_nTraining;
     IMidiOut* pOut = Output();
+    // An output still being opened would drop the first notes: the grid
+    // starts once it is there, and the tick looks for it meanwhile.
+    const bool bWait = pOut && pOut->IsOpening();
+    StartGrid(pOut);
+    m_pTimer->start();
+    if (!m_pTimer->isActive())
+        return false;
+    if (bWait) {
+        m_pDueTimer->stop();
+        if (!m_bWaitingForOutput && m_host.showWaiting)
+            m_host.showWaiting(true);
+        m_bWaitingForOutput = true;
+        return true;
+    }
+    EndWaitForOutput();
+    ArmDueTimer(m_ftLastStep, m_bOnOutputClock ? kLookAheadMs * kTicksPerMs : 0);
+    return true;
+}
+
+void CPlayer::StartGrid(IMidiOut* pOut)
+{
     const std::optional<std::uint64_t> ftOut = pOut ? pOut->Now() : std::nullopt;
     m_bOnOutputClock = ftOut.has_value();
     const std::uint64_t ftNow = m_bOnOutputClock ? *ftOut : m_pClock->NowFileTime();
     m_ftLastStep = ftNow;
     m_ftNextDue = ftNow + m_nStepMs * kTicksPerMs;
-    m_pTimer->start();
-    if (!m_pTimer->isActive())
-        return false;
-    ArmDueTimer(ftNow, m_bOnOutputClock ? kLookAheadMs * kTicksPerMs : 0);
-    return true;
+}
+
+void CPlayer::EndWaitForOutput()
+{
+    if (!m_bWaitingForOutput)
+        return;
+    m_bWaitingForOutput = false;
+    if (m_host.showWaiting)
+        m_host.showWaiting(false);
 }
 
 void CPlayer::KillStepTimer()
 {
     m_pTimer->stop();
     m_pDueTimer->stop();
+    EndWaitForOutput();
     TakeBackPending();
     ++m_nGeneration;
     ++m_nTraining;
@@ -166,6 +192,14 @@ void CPlayer::OnTimer()
     if (m_nPlayCount <= 0 || !m_pTimer->isActive())
         return;
     IMidiOut* pOut = Output();
+    if (m_bWaitingForOutput) {
+        if (pOut && pOut->IsOpening())
+            return;
+        // The output is there (or failed, and the steps go on silent): Play
+        // starts now, from where it was pressed.
+        EndWaitForOutput();
+        StartGrid(pOut);
+    }
     const std::optional<std::uint64_t> ftOut = pOut ? pOut->Now() : std::nullopt;
     const std::uint64_t ftOwn = m_pClock->NowFileTime();
     const bool bOnOutput = ftOut.has_value();

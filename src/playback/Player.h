@@ -54,6 +54,8 @@ public:
         // A pass has been played, at that tempo: called as the step that
         // starts the next pass is shown.
         std::function<void(int nBpm)> passEnded;
+        // Shows that Play waits for the sound (true) or waits no more.
+        std::function<void(bool bWaiting)> showWaiting;
     };
 
     // How far ahead of its time a step is handed to a clocked output: more
@@ -70,7 +72,9 @@ public:
     void SetClock(IClock* pClock);
 
     // Starts the steps at a tempo: the next step is due one step length from
-    // now, and steps handed ahead and not yet played are taken back. The
+    // now (from the moment the output is there, if it is still being
+    // opened: no step, no count-in click, goes to an output that would drop
+    // it), and steps handed ahead and not yet played are taken back. The
     // speed trainer starts again from this tempo. False if the tick cannot
     // run.
     bool Restart(int nBpm);
@@ -94,6 +98,9 @@ public:
     void OnTimer();
 
     State GetState() const;
+    // Play was pressed while the output was being opened, and the steps
+    // wait for it.
+    bool IsWaitingForOutput() const { return m_bWaitingForOutput; }
     QTimer* Timer() const { return m_pTimer; }
     // 60 / bpm seconds, in whole milliseconds rounded down.
     static std::uint32_t StepMsFor(int nBpm);
@@ -168,6 +175,11 @@ private:
     // The list or its position was set anew: what was handed ahead goes, and
     // a running player hands the next step over again at once.
     void TakeBackForNewPosition();
+    // Ends the wait for the output, shown or not.
+    void EndWaitForOutput();
+    // Puts the next step one step length after ftNow, on the output's
+    // clock if it keeps one.
+    void StartGrid(IMidiOut* pOut);
 
     // The play list, the entry that sounds now (every rebuild sets it to
     // the last entry, so that the next step plays the first), the play
@@ -186,6 +198,7 @@ private:
     QTimer* m_pDueTimer;  // a single shot at the next step's time
     std::uint64_t m_ftNextDue = 0;  // the next step not yet sent
     bool m_bOnOutputClock = false;  // m_ftNextDue is on the output's clock
+    bool m_bWaitingForOutput = false;  // the steps have not started yet
     // The note whose note-on was played last and not yet ended.
     std::optional<int> m_nSoundingNote;
     // Steps handed ahead and their output.

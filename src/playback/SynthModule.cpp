@@ -52,6 +52,7 @@ void CDeferredMidiOut::Open()
         m_kept.Replay([&pOut](std::uint32_t word) { pOut->ShortMsg(word); });
         m_pOut = std::move(pOut);
     } else if (!bClosing) {
+        m_strWhy = strWhy;
         std::fprintf(stderr, "Modora: no sound: %s\n", strWhy.c_str());
     }
     m_bOpening = false;
@@ -118,6 +119,44 @@ void CDeferredMidiOut::CancelScheduled()
         pOut->CancelScheduled();
 }
 
+bool CDeferredMidiOut::IsOpening()
+{
+    std::unique_lock lock(m_mutex);
+    if (m_bOpening)
+        return true;
+    IMidiOut* pOut = m_pOut.get();
+    lock.unlock();
+    return pOut && pOut->IsOpening();
+}
+
+IMidiOut* CDeferredMidiOut::Opened()
+{
+    std::lock_guard lock(m_mutex);
+    return m_pOut.get();
+}
+
+std::string CDeferredMidiOut::DriverInUse()
+{
+    IMidiOut* pOut = Opened();
+    return pOut ? pOut->DriverInUse() : std::string();
+}
+
+std::string CDeferredMidiOut::DeviceInUse()
+{
+    IMidiOut* pOut = Opened();
+    return pOut ? pOut->DeviceInUse() : std::string();
+}
+
+std::string CDeferredMidiOut::SilenceReason()
+{
+    std::unique_lock lock(m_mutex);
+    if (m_bOpening)
+        return {};
+    IMidiOut* pOut = m_pOut.get();
+    lock.unlock();
+    return pOut ? pOut->SilenceReason() : m_strWhy;
+}
+
 bool CDeferredMidiOut::WaitUntilOpened(int ms)
 {
     std::unique_lock lock(m_mutex);
@@ -160,10 +199,16 @@ std::unique_ptr<IMidiOut> OpenSynthModule(const QStringList& modulePaths, const 
 std::shared_ptr<CStartGate> InstallSynthModuleAsDefault(const MidiOutOptions& options,
                                                         const QStringList& modulePaths)
 {
+    return InstallSynthModuleAsDefault(std::make_shared<const MidiOutOptions>(options), modulePaths);
+}
+
+std::shared_ptr<CStartGate> InstallSynthModuleAsDefault(std::shared_ptr<const MidiOutOptions> pOptions,
+                                                        const QStringList& modulePaths)
+{
     auto pGate = std::make_shared<CStartGate>();
-    SetMidiOutFactory([options, modulePaths, pGate]() -> std::unique_ptr<IMidiOut> {
+    SetMidiOutFactory([pOptions, modulePaths, pGate]() -> std::unique_ptr<IMidiOut> {
         return std::make_unique<CDeferredMidiOut>(
-            [options, modulePaths](std::string& strWhy) { return OpenSynthModule(modulePaths, options, strWhy); },
+            [pOptions, modulePaths](std::string& strWhy) { return OpenSynthModule(modulePaths, *pOptions, strWhy); },
             pGate);
     });
     return pGate;

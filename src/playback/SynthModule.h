@@ -23,7 +23,10 @@ struct MidiOutOptions {
     QString soundFont;    // the --soundfont FILE option; tried before the system's
     QString audioDriver;  // a FluidSynth driver name ("alsa", "pulseaudio", "file" ...); empty: the default
     QString audioFile;    // where the "file" driver writes its WAV
+    QString audioDevice;  // the driver's device; empty: the driver's default
+    int nVolume = 100;    // per cent of the synthesiser's own level
 };
+
 
 // The one function the module exports: a new synthesiser output with the
 // given options (it loads its SoundFont on a thread of its own), or null.
@@ -71,6 +74,10 @@ public:
     void ShortMsgAt(std::uint32_t word, std::uint64_t ftDue) override;
     void CallAt(std::uint64_t ftDue, std::function<void()> fn) override;
     void CancelScheduled() override;
+    bool IsOpening() override;
+    std::string DriverInUse() override;
+    std::string DeviceInUse() override;
+    std::string SilenceReason() override;
 
     // Waits until the opening has ended; true if there is a real output.
     bool WaitUntilOpened(int ms);
@@ -79,6 +86,8 @@ private:
     // The real output, or null while it is being opened (after which the
     // word is kept if it is state).
     IMidiOut* OutputOrKeep(std::uint32_t word);
+    // The real output, or null.
+    IMidiOut* Opened();
     void Open();
 
     Opener m_open;
@@ -88,6 +97,7 @@ private:
     std::condition_variable m_opened;
     bool m_bOpening = true;
     std::unique_ptr<IMidiOut> m_pOut;  // set once, never replaced
+    std::string m_strWhy;  // why there is none
     CKeptMidiState m_kept;
     std::thread m_thread;
 };
@@ -104,4 +114,8 @@ std::unique_ptr<IMidiOut> OpenSynthModule(const QStringList& modulePaths, const 
 // Makes every later OpenDefaultMidiOut create a CDeferredMidiOut that opens
 // the synthesiser module with these options once the gate returned opens.
 std::shared_ptr<CStartGate> InstallSynthModuleAsDefault(const MidiOutOptions& options,
+                                                        const QStringList& modulePaths);
+// The same, with options that may still change until the gate opens (the
+// preferences are read after the output is made); they are read when it opens.
+std::shared_ptr<CStartGate> InstallSynthModuleAsDefault(std::shared_ptr<const MidiOutOptions> pOptions,
                                                         const QStringList& modulePaths);

@@ -80,6 +80,9 @@ public:
     // Player.
     void OnPlay();
     void OnStop();
+    // Play > Test Sound: a short arpeggio, then the status bar says which
+    // driver and device played it, or why nothing could.
+    void OnTestSound();
     void OnTimer();
     void OnReleasedCaptureTempo();
     void OnChangeTempo();
@@ -166,6 +169,10 @@ public:
     static int NeckDisplayFor(int nNoteDisplay);
 
 signals:
+    // What the sound is doing, for the status bar: waiting to be ready, or
+    // silent and why (bOfferSoundPage: with a way to the Sound page); an
+    // empty text clears the message.
+    void soundStatus(const QString& strText, bool bOfferSoundPage);
     // Asks the frame to open the first recent file once this update is over.
     void postOpenFirstRecentFile();
     // The "All Scale Notes" check mark changed.
@@ -197,6 +204,10 @@ private:
     // The rebuilt play list to the player, which starts it from its last entry.
     void HandOverPlayList();
     void ConnectPlayer();
+    // Says once that no output could be opened, and why; clears a waiting
+    // message otherwise. bAlways: say it again (the user asked).
+    void ReportSilence(bool bAlways);
+    bool m_bSilenceReported = false;
     void KillStepTimer();
     // Stops the steps but not the play state; the note sounding gets its note-off.
     void HaltPlayer();

@@ -6,12 +6,14 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSlider>
+#include <QTimer>
 #include <cctype>
 
 #include "document/Preferences.h"
 #include "document/Kivra01Doc.h"
 #include "neck/NeckMarking.h"
 #include "platform/MessageBox.h"
+#include "playback/MidiOut.h"
 #include "playback/SoundList.h"
 #include "ui/Kivra01View.h"
 
@@ -52,7 +54,69 @@ void CKivra01View::ConnectPlayer()
         m_edTempo->setText(QString::number(m_slTempo->value()));
     };
     host.passEnded = [this](int nBpm) { LogPass(nBpm); };
+    host.showWaiting = [this](bool bWaiting) {
+        if (bWaiting)
+            emit soundStatus(tr("Waiting for the sound to be ready\u2026"), false);
+        else
+            ReportSilence(false);
+    };
     m_Player.SetHost(std::move(host));
+}
+
+void CKivra01View::ReportSilence(bool bAlways)
+{
+    IMidiOut* pOut = m_midiOut.Get();
+    const std::string strWhy = pOut ? pOut->SilenceReason() : std::string();
+    if (strWhy.empty() || (m_bSilenceReported && !bAlways)) {
+        if (strWhy.empty())
+            emit soundStatus(QString(), false);
+        return;
+    }
+    m_bSilenceReported = true;
+    emit soundStatus(tr("No sound: %1").arg(QString::fromStdString(strWhy)), true);
+}
+
+void CKivra01View::OnTestSound()
+{
+    IMidiOut* pOut = m_midiOut.Get();
+    if (!pOut) {
+        emit soundStatus(tr("No sound: there is no synthesiser"), true);
+        return;
+    }
+    m_midiOut.Retry();
+    if (pOut->IsOpening()) {
+        emit soundStatus(tr("Waiting for the sound to be ready\u2026"), false);
+        QTimer::singleShot(100, this, &CKivra01View::OnTestSound);
+        return;
+    }
+    if (!pOut->SilenceReason().empty()) {
+        ReportSilence(true);
+        return;
+    }
+    // C major's arpeggio around middle C, an eighth of a second a note.
+    constexpr int kNotes[] = {60, 64, 67, 72};
+    constexpr int kNoteMs = 125;
+    const std::uint32_t nChannel = 0;
+    for (int i = 0; i < 4; ++i) {
+        QTimer::singleShot(i * kNoteMs, this, [this, i, nChannel, kNotes] {
+            if (IMidiOut* p = m_midiOut.Get()) {
+                if (i > 0)
+                    p->ShortMsg(0x80u | nChannel | std::uint32_t(kNotes[i - 1]) << 8);
+                p->ShortMsg(0x90u | nChannel | std::uint32_t(kNotes[i]) << 8 | 100u << 16);
+            }
+        });
+    }
+    QTimer::singleShot(4 * kNoteMs + 400, this, [this, kNotes] {
+        IMidiOut* p = m_midiOut.Get();
+        if (!p)
+            return;
+        p->ShortMsg(0x80u | std::uint32_t(kNotes[3]) << 8);
+        const QString strDevice = QString::fromStdString(p->DeviceInUse());
+        const QString strDriver = QString::fromStdString(p->DriverInUse());
+        emit soundStatus(strDevice.isEmpty() ? tr("Test Sound played through %1").arg(strDriver)
+                                             : tr("Test Sound played through %1, device %2").arg(strDriver, strDevice),
+                         false);
+    });
 }
 
 void CKivra01View::KillStepTimer()
@@ -89,6 +153,8 @@ void CKivra01View::OnPlay()
     RefreshNeck();
     RestartStepClock();
     StartPracticeRun();
+    if (!m_Player.IsWaitingForOutput())
+        ReportSilence(false);
 }
 
 void CKivra01View::OnStop()

@@ -8,10 +8,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cmath>
 #include <cstring>
+#include <optional>
 
 #include "document/Kivra01Doc.h"
 #include "support/OnsetMeasure.h"
+#include "support/PitchEstimate.h"
 #include "support/ProgramEnvironment.h"
 #include "theory/Tuning.h"
 #include "ui/Kivra01View.h"
@@ -22,27 +25,6 @@ const QString kTimGM6mb = QStringLiteral("/usr/share/sounds/sf2/TimGM6mb.sf2");
 constexpr int kRate = 44100;
 constexpr int kStepFrames = 4410;  // 100 ms
 constexpr int kBlock = COfflineSynth::kBlockFrames;
-
-// The samples of a 16-bit stereo WAV as a mono signal; a file whose writer
-// was ended before it could fill in the lengths is read to its end.
-std::vector<float> ReadWav(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray bytes = file.readAll();
-    const int nData = bytes.indexOf("data");
-    if (nData < 0)
-        return {};
-    std::vector<float> mono;
-    for (qsizetype i = nData + 8; i + 4 <= bytes.size(); i += 4) {
-        std::int16_t left = 0, right = 0;
-        std::memcpy(&left, bytes.constData() + i, 2);
-        std::memcpy(&right, bytes.constData() + i + 2, 2);
-        mono.push_back((float(left) + float(right)) / 2.0f / 32768.0f);
-    }
-    return mono;
-}
 
 // The notes the form plays for a document, in the order of its steps.
 std::vector<int> PlayedNotes(CKivra01Doc& doc)
@@ -57,7 +39,69 @@ std::vector<int> PlayedNotes(CKivra01Doc& doc)
     return notes;
 }
 
+// modora --play over a document at nBpm into a WAV, with the file driver
+// and the given SoundFont, for nSeconds; the recording as a mono signal.
+std::vector<float> RecordPlay(const QTemporaryDir& dir, const QString& soundFont, int nBpm, int nSeconds,
+                              std::string& strErrors)
+{
+    CKivra01Doc doc;
+    doc.m_nBPM = nBpm;
+    const QString kvr = dir.filePath(QStringLiteral("play.kvr"));
+    const QString wav = dir.filePath(QStringLiteral("play.wav"));
+    QFile settings(kvr);
+    if (!settings.open(QIODevice::WriteOnly))
+        return {};
+    settings.write(doc.Serialize());
+    settings.close();
+    QProcess modora;
+    modora.setProcessEnvironment(ProgramEnvironment(dir));
+    modora.setWorkingDirectory(dir.path());
+    modora.start(QStringLiteral(MODORA_BINARY),
+                 {"--play", "--audio-driver", "file", "--audio-file", wav, "--soundfont", soundFont, kvr});
+    if (!modora.waitForStarted())
+        return {};
+    modora.waitForFinished(nSeconds * 1000);
+    modora.terminate();
+    modora.waitForFinished(10000);
+    strErrors = modora.readAllStandardError().toStdString();
+    return ReadWavMono(wav);
+}
+
 }  // namespace
+
+// Play pressed at start, before the synthesiser has loaded its SoundFont:
+// the recording starts with the pattern's first note, not with whichever
+// step was due when the sound came. The default document plays C major's
+// first pattern from its tonic at the eighth fret of the low E string: C3,
+// MIDI 48 (E2 is 40, eight frets up). Its second note is D3 (50).
+class PlayOptionFirstNote : public testing::TestWithParam<const char*> {};
+
+TEST_P(PlayOptionFirstNote, TheRecordingBeginsWithThePatternsFirstNote)
+{
+    const QString soundFont = QStringLiteral("/usr/share/sounds/sf2/") + QString::fromLatin1(GetParam());
+    if (!QFile::exists(soundFont))
+        GTEST_SKIP() << soundFont.toStdString() << " is not installed";
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    // 300 BPM: 200-ms steps, shorter than the time the larger SoundFont takes to load.
+    std::string strErrors;
+    const std::vector<float> signal = RecordPlay(dir, soundFont, 300, 4, strErrors);
+    ASSERT_GT(signal.size(), std::size_t(kRate / 2)) << "too little was recorded: " << strErrors;
+    const auto first = std::find_if(signal.begin(), signal.end(), [](float f) { return std::abs(f) > 0.003f; });
+    ASSERT_NE(first, signal.end()) << "nothing sounded";
+    // 20 ms past the attack, over 60 ms: inside the first 200-ms step.
+    const std::size_t nAt = std::size_t(first - signal.begin()) + kRate / 50;
+    const std::optional<int> nPitch = PitchOf(signal, kRate, nAt, kRate * 6 / 100);
+    ASSERT_TRUE(nPitch.has_value()) << "no pitch in the first note";
+    EXPECT_EQ(*nPitch, 48) << "the recording begins " << double(nAt) / kRate << " s in";
+    // The next step is the pattern's second note.
+    const std::optional<int> nSecond = PitchOf(signal, kRate, nAt + std::size_t(kRate / 5), kRate * 6 / 100);
+    ASSERT_TRUE(nSecond.has_value());
+    EXPECT_EQ(*nSecond, 50);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachSoundFont, PlayOptionFirstNote, testing::Values("TimGM6mb.sf2", "FluidR3_GM.sf2"),
+                         [](const auto& info) { return std::string(info.param).substr(0, std::string(info.param).find('.')); });
 
 TEST(PlayOption, TheRecordedNotesKeepTheGrid)
 {
@@ -87,7 +131,7 @@ TEST(PlayOption, TheRecordedNotesKeepTheGrid)
     modora.terminate();
     modora.waitForFinished(10000);
 
-    std::vector<float> signal = ReadWav(wav);
+    std::vector<float> signal = ReadWavMono(wav);
     ASSERT_GT(signal.size(), std::size_t(2 * kRate)) << "too little was recorded";
     signal.resize(signal.size() - kRate / 4);  // the end may be cut short
     // The driver's 16-bit samples carry a dither of a step or two.

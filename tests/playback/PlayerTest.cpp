@@ -32,6 +32,7 @@ public:
         std::uint32_t word;
     };
     bool bHasClock = true;
+    bool bOpening = false;  // a synthesiser still loading
     std::uint64_t ftNow = 7'000 * kMs;
     std::vector<Word> given;   // stamped words as handed over
     std::vector<Word> played;  // words as they sound, stamped ones at their time
@@ -41,6 +42,7 @@ public:
     {
         return bHasClock ? std::optional(ftNow) : std::nullopt;
     }
+    bool IsOpening() override { return bOpening; }
     void ShortMsg(std::uint32_t word) override { played.push_back({ftNow, word}); }
     void ShortMsgAt(std::uint32_t word, std::uint64_t ftDue) override
     {
@@ -531,4 +533,66 @@ TEST(PlayerLifetime, DestroyedWhileTheSequencerCallsBackItWaitsForTheCall)
     pPlayer.reset();
     EXPECT_FALSE(bCallRunningAtDestruction);
     QCoreApplication::processEvents();
+}
+
+// Play pressed while the output is still being opened: nothing goes out
+// and the window is told that Play waits; once the output is there the
+// steps start from the list's first note (a = 64), after the count-in's
+// clicks, one step after the output came. An output that failed starts the
+// steps all the same, on the player's own clock.
+TEST_F(PlayerAlone, PlayBeforeTheOutputIsThereStartsFromTheFirstNoteWhenItComes)
+{
+    struct Case {
+        int nCountIn;
+        bool bClockAfter;  // the output keeps a clock once there
+    };
+    for (const Case c : {Case{0, true}, Case{2, true}, Case{0, false}, Case{1, false}}) {
+        SCOPED_TRACE(testing::Message() << "count-in " << c.nCountIn << (c.bClockAfter ? ", clocked" : ", failed"));
+        m_out = {};
+        m_out.bOpening = true;
+        m_out.bHasClock = false;
+        std::vector<bool> waiting;
+        CPlayer::Host host;
+        host.output = [this] { return &m_out; };
+        host.showWaiting = [&waiting](bool b) { waiting.push_back(b); };
+        m_player.SetHost(std::move(host));
+        m_player.RewindPlayList();
+        m_player.CountIn(c.nCountIn);
+        Play(600);
+        Run(1500);  // 15 steps' worth
+        EXPECT_TRUE(m_out.played.empty());
+        EXPECT_TRUE(m_out.given.empty());
+        EXPECT_TRUE(m_player.IsWaitingForOutput());
+        EXPECT_EQ(waiting, std::vector<bool>{true});
+
+        m_out.bOpening = false;
+        m_out.bHasClock = c.bClockAfter;
+        const std::uint64_t ftReady = m_out.ftNow;
+        Run(10);
+        EXPECT_FALSE(m_player.IsWaitingForOutput());
+        EXPECT_EQ(waiting, (std::vector<bool>{true, false}));
+        Run(100 * (c.nCountIn + 1) + 100);
+        // The words in the order they sounded: the clicks first, then a.
+        int nClicks = 0;
+        std::optional<std::uint64_t> ftFirstSound;
+        std::optional<int> nFirstNote;
+        for (const auto& w : m_out.played) {
+            if (!IsNoteOn(w.word) || nFirstNote)
+                continue;
+            if (!ftFirstSound)
+                ftFirstSound = w.ftAt;
+            if ((w.word & 0x0F) == 9)  // the percussion channel
+                ++nClicks;
+            else
+                nFirstNote = NoteOf(w.word);
+        }
+        EXPECT_EQ(nClicks, c.nCountIn);
+        ASSERT_TRUE(nFirstNote.has_value());
+        EXPECT_EQ(*nFirstNote, 64);
+        ASSERT_TRUE(ftFirstSound.has_value());
+        // One step (100 ms) after the output came, give or take a tick.
+        EXPECT_GE(*ftFirstSound, ftReady + 100 * kMs);
+        EXPECT_LE(*ftFirstSound, ftReady + 120 * kMs);
+        m_player.Stop();
+    }
 }
