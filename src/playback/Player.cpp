@@ -118,6 +118,7 @@ bool CPlayer::Restart(int nBpm)
     m_pTimer->start();
     if (!m_pTimer->isActive())
         return false;
+    StartDrone();
     ArmDueTimer(ftNow, m_bOnOutputClock ? kLookAheadMs * kTicksPerMs : 0);
     return true;
 }
@@ -140,6 +141,7 @@ void CPlayer::Stop()
     m_nRaisedFrom.reset();
     m_nRaisedTo.reset();
     EndClick();
+    EndDrone();
 }
 
 void CPlayer::Halt()
@@ -151,6 +153,38 @@ void CPlayer::Halt()
         m_nSoundingNote.reset();
     }
     EndClick();
+    EndDrone();
+}
+
+void CPlayer::StartDrone()
+{
+    if (!m_aDroneSounding.empty() || !m_host.droneRoot || !m_host.practice)
+        return;
+    IMidiOut* pOut = Output();
+    const std::vector<int> notes = DroneNotes(m_host.practice().nDrone, m_host.droneRoot());
+    if (!pOut || notes.empty())
+        return;
+    pOut->ShortMsg(DroneProgramWord());
+    for (const int n : notes)
+        pOut->ShortMsg(DroneOnWord(n));
+    m_aDroneSounding = notes;
+}
+
+void CPlayer::EndDrone()
+{
+    if (m_aDroneSounding.empty())
+        return;
+    if (IMidiOut* pOut = Output())
+        for (const int n : m_aDroneSounding)
+            pOut->ShortMsg(DroneOffWord(n));
+    m_aDroneSounding.clear();
+}
+
+void CPlayer::UpdateDrone()
+{
+    EndDrone();
+    if (m_pTimer->isActive())
+        StartDrone();
 }
 
 void CPlayer::EndClick()

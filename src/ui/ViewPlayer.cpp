@@ -70,8 +70,8 @@ void CKivra01View::RestartStepClock()
 void CKivra01View::DrawPlayNote(const PatternNote& e, bool bHighlight)
 {
     const CKivra01Doc& doc = *m_pDoc;
-    MarkNote(m_Neck, this, doc, bHighlight ? HighlightColours(doc) : DocumentColours(doc), e, NeckFret(State(), e),
-             State().nMode, LabelDisplay(), false);
+    MarkSelectionNote(m_Neck, this, doc, bHighlight ? HighlightColours(doc) : DocumentColours(doc), State(), e,
+                      LabelDisplay(), false);
 }
 
 void CKivra01View::OnPlay()
