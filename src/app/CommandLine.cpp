@@ -404,7 +404,10 @@ bool PrintScaleInfo(const FormState& s, QString& reason)
 {
     // The window's lines; a mode of the major scale other than Ionian adds
     // its own, from its own key note.
-    const QStringList lines = BuildScaleInfoText(s.nKey, s.nScaleType, IntervalRootMode(s)).Lines();
+    ScaleInfoText text = BuildScaleInfoText(s.nKey, s.nScaleType, IntervalRootMode(s));
+    if (HasChord(s))
+        text.strChords = BuildChordsLine(s.nKey, s.nScaleType, s.nMode, s.bChordSeventh);
+    const QStringList lines = text.Lines();
     errno = 0;
     for (const QString& line : lines)
         if (std::printf("%s\n", line.toUtf8().constData()) < 0)

@@ -68,6 +68,14 @@ public:
     QMenu* m_pCountInMenu;
     QAction* m_actCountIn[kNumCountInChoices];  // none, 2 clicks, 4 clicks
     QAction* m_actClickEveryStep;
+    // The chords of the key: the View menu's dialog and Arpeggio Only (kept
+    // for the session), the Play menu's drone (off, key note, key note and
+    // fifth; kept in the preferences) and the strummed chord.
+    QAction* m_actChords;
+    QAction* m_actArpeggioOnly;
+    QMenu* m_pDroneMenu;
+    QAction* m_actDrone[3];
+    QAction* m_actPlayChord;
     QMenu* m_pFileMenu;
     QToolBar* m_pToolBar;
 
@@ -85,8 +93,10 @@ private:
     void UpdatePrintModeChecks();
     void CreatePracticeActions();
     void CreatePlayMenu();
+    void CreateHarmonyActions(QMenu* pView, QMenu* pPlay);
 
     CKivra01View* m_pView;
     QScrollArea* m_pScroll;
     QList<QAction*> m_recentActions;
+    QMenu* m_pViewMenuForHarmony = nullptr;
 };

@@ -106,3 +106,22 @@ int DroneRootOf(const FormState& s)
 {
     return DroneRootMidi(NoteNameSemitone(GetModeKeyNote(s.nKey, s.nScaleType, s.nMode)));
 }
+
+std::vector<int> StrumNotes(const FormState& s)
+{
+    PatternNote notes[kMaxPatternNotes];
+    const int n = CurrentPattern(s, notes);
+    std::vector<int> strum;
+    for (int nString = s.tuning.StringCount(); nString >= 1; --nString) {
+        int lowest = -1;
+        for (int i = 0; i < n; ++i)
+            if (notes[i].nString == nString && !ChordToneOf(s, notes[i]).empty()) {
+                const int midi = SoundingMidi(s, nString, NeckFret(s, notes[i]));
+                if (lowest < 0 || midi < lowest)
+                    lowest = midi;
+            }
+        if (lowest >= 0)
+            strum.push_back(lowest);
+    }
+    return strum;
+}

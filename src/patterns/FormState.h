@@ -8,6 +8,7 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "document/Preferences.h"
 #include "patterns/Placement.h"
@@ -101,6 +102,10 @@ inline bool ArpeggioOnly(const FormState& s)
 {
     return s.bArpeggioOnly && HasChord(s);
 }
+// The chosen chord as a strum inside the position: on each string, low
+// to high, the lowest of the pattern's notes there that is a chord tone, as
+// MIDI notes; empty without a chord.
+std::vector<int> StrumNotes(const FormState& s);
 // The MIDI note of the drone: the shown mode's key note, low under the guitar.
 int DroneRootOf(const FormState& s);
 // The neck fret of a pattern note.

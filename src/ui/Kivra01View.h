@@ -104,6 +104,14 @@ public:
     // then hold the intervals) while interval labels are on.
     int LabelDisplay() const;
 
+    // The chords of the key: the dialog, the chord whose tones are marked
+    // (-1: none), Arpeggio Only, the drone's new choice and the strum.
+    void OnViewChords();
+    void ChooseChord(int nDegree, bool bSeventh);
+    void SetArpeggioOnly(bool bOn);
+    void UpdateDrone();
+    void OnPlayChord();
+
     // Printing: the print dialog and the preview of the one page.
     void OnFilePrint();
     void OnFilePrintPreview();

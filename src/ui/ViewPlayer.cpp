@@ -45,6 +45,7 @@ void CKivra01View::ConnectPlayer()
         DrawPlayNote(next, true);
     };
     host.practice = [this] { return m_pPrefs ? m_pPrefs->practice : PlayPractice{}; };
+    host.droneRoot = [this] { return DroneRootOf(State()); };
     // The speed trainer's tempo shows in the slider and the edit; the
     // document keeps the tempo the training started from.
     host.showTempo = [this](int nBpm) {
