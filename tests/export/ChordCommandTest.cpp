@@ -126,3 +126,21 @@ TEST(ChordCommand, BadValuesAreRefused)
         EXPECT_FALSE(QFile::exists(dir.filePath("x.json")));
     }
 }
+
+TEST(ChordCommand, HelpNamesTheChordOptions)
+{
+    const batchtest::RunResult r = RunModora({"--help"});
+    for (const char* option : {"--chord <DEGREE>", "--arpeggio", "--drone <KIND>"})
+        EXPECT_TRUE(r.out.contains(QLatin1String(option))) << option;
+}
+
+// G major's seventh chords, worked out from its F#.
+TEST(ChordCommand, ScaleInfoAddsTheChordsLine)
+{
+    const batchtest::RunResult r = RunModora({"--scale-info", "--key", "G", "--chord", "vii7"});
+    ASSERT_EQ(r.nStatus, 0) << r.err.toStdString();
+    const QStringList lines = r.out.trimmed().split(QLatin1Char('\n'));
+    EXPECT_EQ(lines.last(), QString::fromUtf8("Imaj7 Gmaj7, ii7 Am7, iii7 Bm7, IVmaj7 Cmaj7, V7 D7, vi7 Em7, "
+                                              "vii\u00f87 F#m7b5"));
+    EXPECT_EQ(lines.size(), 4);
+}

@@ -170,3 +170,16 @@ TEST(ChordTones, SelectionRebuildsThePlayList)
     EXPECT_EQ(sel.PlayCount(), nWhole);
     EXPECT_FALSE(HasChord(sel.State()));
 }
+
+// Dm7 strummed in C major CAGED 1, the lowest chord tone on each string:
+// 6:8 C3, 5:8 F3, 4:7 A3, 3:7 D4, 2:10 A4, 1:8 C5.
+TEST(ChordTones, StrumTakesTheLowestToneOnEachString)
+{
+    FormState s;
+    s.nFretOffset = FitFretOffset(s, 0, kMaxPatternFrets);
+    ASSERT_EQ(s.nFretOffset, 7);
+    EXPECT_TRUE(StrumNotes(s).empty());
+    s.nChordDegree = 1;
+    s.bChordSeventh = true;
+    EXPECT_EQ(StrumNotes(s), (std::vector<int>{48, 53, 57, 62, 69, 72}));
+}
