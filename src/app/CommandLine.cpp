@@ -21,6 +21,7 @@
 #include "platform/SafeFile.h"
 #include "playback/SoundList.h"
 #include "practice/PracticeLog.h"
+#include "theory/Chords.h"
 #include "theory/Intervals.h"
 #include "theory/NoteNames.h"
 #include "theory/ScaleCatalogue.h"
@@ -91,6 +92,10 @@ struct BatchChoice {
     int nPrintMode = kPrintActiveScreen;
     bool bAllKeys = false;
     bool bAllPatterns = false;
+    // The chord whose tones are marked, and Arpeggio Only.
+    int nChordDegree = -1;
+    bool bChordSeventh = false;
+    bool bArpeggioOnly = false;
     // A batch command starts from the preferences' defaults, so the same
     // command gives the same files for every user.
     Preferences prefs;
@@ -225,6 +230,15 @@ bool ReadChoice(const QCommandLineParser& p, const CommandLineOptions& o, BatchC
     c.bAllNotes = p.isSet(o.allNotes);
     if (const std::optional<int> passes = r.Number(o.passes, 1, 999))
         c.exportOptions.nMidiPasses = *passes;
+    if (r.Ok() && p.isSet(o.chord)) {
+        const QString value = p.value(o.chord);
+        if (!ParseChordDegree(value.trimmed().toStdString(), c.nChordDegree, c.bChordSeventh))
+            r.Fail(BadValue(QStringLiteral("chord"), value,
+                            QStringLiteral("I, II, III, IV, V, VI, VII in either case, with 7 for the seventh chord")));
+    }
+    c.bArpeggioOnly = p.isSet(o.arpeggio);
+    if (r.Ok() && c.bArpeggioOnly && !p.isSet(o.chord))
+        r.Fail({kStatusBadOption, QStringLiteral("--arpeggio goes with --chord")});
     if (r.Ok()) {
         QString why;
         if (!ReadPreferenceOptions(p, o, c.prefs, &why))
@@ -337,6 +351,9 @@ bool ShowSelection(const BatchChoice& c, CKivra01Doc& doc, FormState& state, Fai
     }
     state.bShowInactive = c.bAllNotes;
     state.nPrintMode = c.nPrintMode;
+    state.nChordDegree = c.nChordDegree;
+    state.bChordSeventh = c.bChordSeventh;
+    state.bArpeggioOnly = c.bArpeggioOnly;
     StoreSelection(state, doc);
     return true;
 }
@@ -390,7 +407,10 @@ bool PrintScaleInfo(const FormState& s, QString& reason)
 {
     // The window's lines; a mode of the major scale other than Ionian adds
     // its own, from its own key note.
-    const QStringList lines = BuildScaleInfoText(s.nKey, s.nScaleType, IntervalRootMode(s)).Lines();
+    ScaleInfoText text = BuildScaleInfoText(s.nKey, s.nScaleType, IntervalRootMode(s));
+    if (HasChord(s))
+        text.strChords = BuildChordsLine(s.nKey, s.nScaleType, s.nMode, s.bChordSeventh);
+    const QStringList lines = text.Lines();
     errno = 0;
     for (const QString& line : lines)
         if (std::printf("%s\n", line.toUtf8().constData()) < 0)
@@ -452,6 +472,7 @@ void AddCommandLineOptions(QCommandLineParser& parser, CommandLineOptions& optio
                        options.passes});
     parser.addOptions({options.tuning, options.capo});
     parser.addOption(options.logCsv);
+    parser.addOptions({options.chord, options.arpeggio, options.drone});
     parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("A settings file (.kvr) to open."),
                                  QStringLiteral("[FILE.kvr]"));
     parser.addOption(options.dataFolder);
@@ -503,6 +524,11 @@ static bool ReadPlayPracticeOptions(const QCommandLineParser& parser, const Comm
     }
     if (parser.isSet(options.click))
         practice.bClick = true;
+    if (r.Ok() && parser.isSet(options.drone)) {
+        const char* const drones[] = {"off", "key", "fifth"};
+        if (const std::optional<int> i = r.Name(options.drone, drones))
+            practice.nDrone = *i;  // as DroneValue numbers them
+    }
     SpeedTrainer& t = practice.trainer;
     struct Number {
         const QCommandLineOption& option;

@@ -116,6 +116,20 @@ struct CommandLineOptions {
                                              "pass; with the speed trainer, until its highest tempo has had its "
                                              "passes)."),
                               QStringLiteral("N")};
+    // Harmony inside the position.
+    QCommandLineOption chord{QStringLiteral("chord"),
+                             QStringLiteral("Mark the tones of a chord of the key inside the pattern, by its "
+                                            "degree above the shown mode's key note: I to VII, 7 for the seventh "
+                                            "chord, e.g. ii7, V, vii (labels R, 3, 5, 7; JSON \"chordTone\")."),
+                             QStringLiteral("DEGREE")};
+    QCommandLineOption arpeggio{QStringLiteral("arpeggio"),
+                                QStringLiteral("With --chord: show and play the chord's tones only, rising then "
+                                               "falling.")};
+    QCommandLineOption drone{QStringLiteral("drone"),
+                             QStringLiteral("A drone under the notes on MIDI channel 3 (playing and MIDI export): "
+                                            "key, the shown mode's key note; fifth, the key note and its fifth; "
+                                            "off."),
+                             QStringLiteral("KIND")};
 };
 
 // True when argv asks for something that needs no display: a batch

@@ -159,6 +159,7 @@ QByteArray PlayListMidi(const FormSource& source, int nPasses)
     MidiFileOptions options;
     options.nPasses = nPasses;
     options.practice = source.prefs.practice;
+    options.nDroneRoot = DroneRootOf(s);
     return PlayListMidiFile(notes, s.nBPM, SoundProgramByte(qMax(0, s.nSound)), options);
 }
 
@@ -186,6 +187,14 @@ QByteArray PatternJson(const FormSource& source)
                                                            semitone)
                                         : GetSpelledNoteName(s.nKey, s.nScaleType, semitone))},
             {QStringLiteral("midi"), SoundingMidi(s, e.nString, fret)}});
+        // With a chord chosen every note says which of its tones it is.
+        if (HasChord(s)) {
+            QJsonObject note = jsonNotes.last().toObject();
+            const std::string tone = ChordToneOf(s, e);
+            note.insert(QStringLiteral("chordTone"),
+                        tone.empty() ? QJsonValue() : QJsonValue(QString::fromStdString(tone)));
+            jsonNotes.replace(jsonNotes.size() - 1, note);
+        }
     }
     QJsonArray playList;
     PatternNote list[kMaxPlayNotes];
@@ -210,6 +219,17 @@ QByteArray PatternJson(const FormSource& source)
         {QStringLiteral("numFrets"), doc.m_nNumFrets},
         {QStringLiteral("notes"), jsonNotes},
         {QStringLiteral("playList"), playList}};
+    if (HasChord(s)) {
+        const DiatonicChord chord = ChosenChord(s);
+        QJsonArray chordNotes;
+        for (int i = 0; i < chord.nCount; ++i)
+            chordNotes.append(QString::fromStdString(chord.aNotes[size_t(i)]));
+        root.insert(QStringLiteral("chord"),
+                    QJsonObject{{QStringLiteral("degree"), QString::fromStdString(chord.strDegree)},
+                                {QStringLiteral("name"), QString::fromStdString(chord.strName)},
+                                {QStringLiteral("notes"), chordNotes},
+                                {QStringLiteral("arpeggioOnly"), ArpeggioOnly(s)}});
+    }
     // Another guitar says which; the standard one writes what it always did.
     if (IsTuned(s)) {
         QJsonArray names;

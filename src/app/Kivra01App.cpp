@@ -248,6 +248,31 @@ void CKivra01App::StartPlayPractice()
         m_prefs.Write(*m_pSettings);
     });
     GetView()->SetPracticeLog([this] { return m_prefs.bKeepPracticeLog ? PracticeLog() : nullptr; });
+    StartHarmony();
+}
+
+// The chords of the key: the chord and Arpeggio Only belong to the session;
+// the drone is kept in the preferences and follows at once while playing.
+void CKivra01App::StartHarmony()
+{
+    CMainFrame* frame = m_pFrame.get();
+    connect(frame->m_actChords, &QAction::triggered, this, [this] { GetView()->OnViewChords(); });
+    connect(frame->m_actArpeggioOnly, &QAction::toggled, this, [this](bool bOn) { GetView()->SetArpeggioOnly(bOn); });
+    connect(frame->m_actPlayChord, &QAction::triggered, this, [this] { GetView()->OnPlayChord(); });
+    for (int i = 0; i < 3; ++i) {
+        frame->m_actDrone[i]->setChecked(m_prefs.practice.nDrone == i);
+        connect(frame->m_actDrone[i], &QAction::triggered, this, [this, i] {
+            m_prefs.practice.nDrone = i;
+            m_prefs.Write(*m_pSettings);
+            GetView()->UpdateDrone();
+        });
+    }
+}
+
+void CKivra01App::ShowChord(int nDegree, bool bSeventh, bool bArpeggioOnly)
+{
+    GetView()->ChooseChord(nDegree, bSeventh);
+    m_pFrame->m_actArpeggioOnly->setChecked(bArpeggioOnly);
 }
 
 void CKivra01App::OnTuning()

@@ -58,6 +58,9 @@ public:
 
     CMainFrame* GetMainFrame() const { return m_pFrame.get(); }
     CKivra01View* GetView() const;
+    // The chord whose tones the pattern marks, and Arpeggio Only, as the
+    // menu would set them (the command line's --chord and --arpeggio).
+    void ShowChord(int nDegree, bool bSeventh, bool bArpeggioOnly);
     CKivra01Doc& GetDocument() { return m_doc; }
     CRecentFileList& GetRecentFiles() { return m_recent; }
     const Preferences& GetPreferences() const { return m_prefs; }
@@ -124,6 +127,7 @@ private:
     void OnTuning();
     void OnCapo();
     void StartPlayPractice();
+    void StartHarmony();
     void OnSpeedTrainer();
     // Configure > Preferences: the pages of the preferences that need more
     // than a check mark; OK stores them and applies what changed.

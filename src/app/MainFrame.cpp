@@ -141,6 +141,7 @@ void CMainFrame::CreateMenus()
     m_pFileMenu->addAction(m_actExit);
 
     QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
+    m_pViewMenuForHarmony = view;
     view->addAction(m_actScaleInfo);
     view->addAction(m_actAllScaleNotes);
     view->addSeparator();
@@ -253,6 +254,7 @@ void CMainFrame::CreatePlayMenu()
     }
     m_actCountIn[0]->setChecked(true);
     m_actClickEveryStep = play->addAction(QStringLiteral("Click on Every Step"));
+    CreateHarmonyActions(m_pViewMenuForHarmony, play);
     m_actClickEveryStep->setCheckable(true);
     m_actClickEveryStep->setStatusTip(QStringLiteral("Sound a click with every note"));
     m_actClickEveryStep->setWhatsThis(
@@ -299,6 +301,47 @@ void CMainFrame::ShowSoundStatus(const QString& strText, bool bOfferSoundPage)
     m_lblSoundStatus->setText(strText);
     m_btnSoundPage->setVisible(bOfferSoundPage);
     statusBar()->setVisible(!strText.isEmpty());
+}
+
+void CMainFrame::CreateHarmonyActions(QMenu* pView, QMenu* pPlay)
+{
+    pView->addSeparator();
+    m_actChords = pView->addAction(tr("Chords of the Key\u2026"));
+    m_actChords->setStatusTip(tr("List the chords of the key and mark one's tones inside the pattern"));
+    m_actChords->setWhatsThis(
+        tr("Chords of the Key: the triads and seventh chords on every degree of the shown scale, counted from the "
+           "shown mode's key note (I ii iii IV V vi vii\u00b0 in major), spelled as the key spells them. The chord "
+           "chosen has its tones marked among the pattern's notes, in the key note's colours: the root a square "
+           "labelled R, the third, fifth and seventh circles labelled 3, 5, 7 (b3, b5, #5, b7, bb7 when altered); "
+           "the other notes are passing notes, drawn as small bars. Screen, printout and every export follow; "
+           "Scale Info adds the chords as one more line."));
+    m_actArpeggioOnly = pView->addAction(tr("Arpeggio Only"));
+    m_actArpeggioOnly->setCheckable(true);
+    m_actArpeggioOnly->setStatusTip(tr("Show and play only the chosen chord's tones"));
+    m_actArpeggioOnly->setWhatsThis(
+        tr("Arpeggio Only: with a chord chosen in Chords of the Key, the passing notes are hidden and Play plays "
+           "the chord's tones of the pattern alone, rising then falling, within From and To. The MIDI and MusicXML "
+           "exports play the same notes."));
+    m_pDroneMenu = pPlay->addMenu(tr("Drone"));
+    m_pDroneMenu->setWhatsThis(
+        tr("Drone: while the pattern plays, a sustained organ note on a MIDI channel of its own (channel 3) under "
+           "the guitar: off, the key note of the shown mode, or the key note and its fifth. It starts with Play and "
+           "ends with Stop; a MIDI export holds it for the whole file. Kept in the program's preferences."));
+    auto* drones = new QActionGroup(this);
+    drones->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
+    const QString texts[3] = {tr("Off"), tr("Key Note"), tr("Key Note and Fifth")};
+    for (int i = 0; i < 3; ++i) {
+        m_actDrone[i] = m_pDroneMenu->addAction(texts[i]);
+        m_actDrone[i]->setCheckable(true);
+        m_actDrone[i]->setWhatsThis(m_pDroneMenu->whatsThis());
+        drones->addAction(m_actDrone[i]);
+    }
+    m_actDrone[0]->setChecked(true);
+    m_actPlayChord = pPlay->addAction(tr("Play the Chord"));
+    m_actPlayChord->setStatusTip(tr("Strum the chosen chord once"));
+    m_actPlayChord->setWhatsThis(
+        tr("Play the Chord: strums the chord chosen in Chords of the Key once, low string to high, with the "
+           "lowest of its tones on each string of the pattern. Nothing sounds while no chord is chosen."));
 }
 
 void CMainFrame::UpdatePrintModeChecks()

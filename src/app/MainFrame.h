@@ -85,6 +85,14 @@ public:
     QAction* m_actProgress;
     QAction* m_actQuiz;
     QAction* m_actKeepPracticeLog;  // a check mark kept in the preferences
+    // The chords of the key: the View menu's dialog and Arpeggio Only (kept
+    // for the session), the Play menu's drone (off, key note, key note and
+    // fifth; kept in the preferences) and the strummed chord.
+    QAction* m_actChords;
+    QAction* m_actArpeggioOnly;
+    QMenu* m_pDroneMenu;
+    QAction* m_actDrone[3];
+    QAction* m_actPlayChord;
     QMenu* m_pFileMenu;
     QToolBar* m_pToolBar;
 
@@ -107,8 +115,10 @@ private:
     void UpdatePrintModeChecks();
     void CreatePracticeActions();
     void CreatePlayMenu();
+    void CreateHarmonyActions(QMenu* pView, QMenu* pPlay);
 
     CKivra01View* m_pView;
     QScrollArea* m_pScroll;
     QList<QAction*> m_recentActions;
+    QMenu* m_pViewMenuForHarmony = nullptr;
 };

@@ -13,6 +13,7 @@
 #include "document/Preferences.h"
 #include "platform/SafeFile.h"
 #include "playback/SynthModule.h"
+#include "theory/Chords.h"
 #include "ui/Kivra01View.h"
 
 namespace {
@@ -136,6 +137,20 @@ int main(int argc, char** argv)
             ReportFirstPaint();
             QTimer::singleShot(0, qApp, &QCoreApplication::quit);
         });
+    // --chord and --arpeggio: the chord's tones marked once the window is up.
+    int nChordDegree = -1;
+    bool bChordSeventh = false;
+    if (parser.isSet(options.chord) &&
+        !ParseChordDegree(parser.value(options.chord).trimmed().toStdString(), nChordDegree, bChordSeventh))
+        std::fprintf(stderr, "modora: invalid value \"%s\" for --chord; accepted: I to VII, 7 for the seventh chord\n",
+                     parser.value(options.chord).toLocal8Bit().constData());
+    if (nChordDegree >= 0)
+        QObject::connect(
+            &modora, &CKivra01App::startCompleted, &modora,
+            [&modora, nChordDegree, bChordSeventh, bArpeggio = parser.isSet(options.arpeggio)] {
+                modora.ShowChord(nChordDegree, bChordSeventh, bArpeggio);
+            },
+            Qt::QueuedConnection);
     // --play: Play is pressed once the window is up and the files asked
     // for at start are open.
     if (parser.isSet(options.play))

@@ -5,6 +5,7 @@
 // that what is heard and what is written follow one rule.
 #include <algorithm>
 #include <cstdint>
+#include <vector>
 
 // The clicks: a side stick (General MIDI percussion key 37) on channel 10,
 // never on the guitar's channel.
@@ -21,6 +22,43 @@ constexpr std::uint32_t ClickOnWord()
 constexpr std::uint32_t ClickOffWord()
 {
     return kClickNoteOff | std::uint32_t(kClickKey) << 8;
+}
+
+// The drone: the shown mode's key note, alone or with its fifth, held on a
+// channel of its own (channel 3) in an organ's steady sound while the
+// pattern plays, from the first step until Stop.
+enum DroneValue : int { kDroneOff = 0, kDroneKey = 1, kDroneKeyAndFifth = 2 };
+constexpr std::uint8_t kDroneChannel = 2;  // channel 3, counted from 0
+constexpr std::uint8_t kDroneProgram = 19;  // General MIDI church organ
+constexpr std::uint8_t kDroneVelocity = 80;
+
+constexpr std::uint32_t DroneProgramWord()
+{
+    return std::uint32_t(0xC0 | kDroneChannel) | std::uint32_t(kDroneProgram) << 8;
+}
+constexpr std::uint32_t DroneOnWord(int nNote)
+{
+    return std::uint32_t(0x90 | kDroneChannel) | std::uint32_t(nNote & 0x7F) << 8 |
+           std::uint32_t(kDroneVelocity) << 16;
+}
+constexpr std::uint32_t DroneOffWord(int nNote)
+{
+    return std::uint32_t(0x80 | kDroneChannel) | std::uint32_t(nNote & 0x7F) << 8;
+}
+// The drone's key note for a key note nSemitone above A: low under the
+// guitar, from E2 (MIDI 40) to D#3.
+constexpr int DroneRootMidi(int nSemitone)
+{
+    return 40 + ((nSemitone - 7) % 12 + 12) % 12;
+}
+// The notes the drone holds for its key note nRoot.
+inline std::vector<int> DroneNotes(int nDrone, int nRoot)
+{
+    if (nDrone == kDroneKey)
+        return {nRoot};
+    if (nDrone == kDroneKeyAndFifth)
+        return {nRoot, nRoot + 7};
+    return {};
 }
 
 struct SpeedTrainer {
@@ -41,6 +79,7 @@ struct PlayPractice {
     int nCountIn = 0;  // clicks before the first note: 0, 2 or 4
     bool bClick = false;  // a click with every note
     SpeedTrainer trainer;
+    int nDrone = kDroneOff;  // a DroneValue
 
     bool operator==(const PlayPractice&) const = default;
 };

@@ -51,6 +51,7 @@ void Preferences::Read(QSettings& settings)
     t.nPassesPerStep = ReadNumber(settings, kTrainerPasses, SpeedTrainer::kMinPasses, SpeedTrainer::kMaxPasses,
                                   d.trainer.nPassesPerStep);
     t.nMaxBpm = ReadNumber(settings, kTrainerMax, kMinTempo, kMaxTempo, d.trainer.nMaxBpm);
+    practice.nDrone = ReadNumber(settings, kDrone, kDroneOff, kDroneKeyAndFifth, d.nDrone);
     bScaleInfoModeLines = ReadSwitch(settings, kScaleInfoModeLines, defaults.bScaleInfoModeLines);
     Tuning stored;
     std::string why;
@@ -78,6 +79,7 @@ void Preferences::Write(QSettings& settings) const
     settings.setValue(QLatin1String(kTrainerStep), practice.trainer.nStepBpm);
     settings.setValue(QLatin1String(kTrainerPasses), practice.trainer.nPassesPerStep);
     settings.setValue(QLatin1String(kTrainerMax), practice.trainer.nMaxBpm);
+    settings.setValue(QLatin1String(kDrone), practice.nDrone);
     settings.setValue(QLatin1String(kScaleInfoModeLines), bScaleInfoModeLines);
     settings.setValue(QLatin1String(kTuning), QString::fromStdString(tuning.Text()));
     settings.setValue(QLatin1String(kCapo), nCapo);

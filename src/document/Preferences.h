@@ -47,6 +47,7 @@ struct Preferences {
     static constexpr const char* kTrainerStep = "TrainerStepBpm";
     static constexpr const char* kTrainerPasses = "TrainerPassesPerStep";
     static constexpr const char* kTrainerMax = "TrainerMaxBpm";
+    static constexpr const char* kDrone = "Drone";
     PlayPractice practice;
 
     // The Scale Info window's check box: the lines of the shown mode below

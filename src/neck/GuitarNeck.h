@@ -99,6 +99,13 @@ public:
     // interval above the key note of mode nMode (the scale's tonic for the
     // other scale types). Takes effect with the next LabelCells.
     void SetIntervalLabels(bool bOn, int nMode);
+    // The tones of a chosen chord by semitone (0 = A): "R", "b3", "5" ...,
+    // empty for the notes outside it. A chord tone's cell is labelled with
+    // its tone in place of its name or interval. Takes effect with the next
+    // LabelCells.
+    using ChordTones = std::array<std::string, 12>;
+    void SetChordTones(const ChordTones& aTones) { m_aChordTones = aTones; }
+    const ChordTones& GetChordTones() const { return m_aChordTones; }
 
     // The strings' open notes as MIDI numbers, string 1 (the highest)
     // first, 4 to 8 of them, with their names; bNamesAtNut writes the names
@@ -204,5 +211,6 @@ private:
     std::vector<std::string> m_aOpenNames{"E", "B", "G", "D", "A", "E"};
     bool m_bNamesAtNut = false;
     int m_nCapo = 0;
+    ChordTones m_aChordTones;
     Cells m_Cells;
 };

@@ -93,15 +93,58 @@ void MarkPattern(CGuitarNeck& neck, INeckWindow* pWnd, const CKivra01Doc& doc, c
         MarkNote(neck, pWnd, doc, colours, pNotes[i], pNotes[i].nFret + nStartFret, nKeyMode, nDisplay);
 }
 
+bool ApplyChordTones(CGuitarNeck& neck, const FormState& s)
+{
+    CGuitarNeck::ChordTones tones;
+    const DiatonicChord chord = ChosenChord(s);
+    for (int n = 0; n < kNumSemitones; ++n)
+        tones[size_t(n)] = ChordToneOfSemitone(chord, n);
+    if (tones == neck.GetChordTones())
+        return false;
+    neck.SetChordTones(tones);
+    return true;
+}
+
+void MarkSelectionNote(CGuitarNeck& neck, INeckWindow* pWnd, const CKivra01Doc& doc, const MarkColours& colours,
+                       const FormState& s, const PatternNote& e, int nDisplay, bool bWithFinger)
+{
+    const int nFret = NeckFret(s, e);
+    if (!HasChord(s)) {
+        MarkNote(neck, pWnd, doc, colours, e, nFret, s.nMode, nDisplay, bWithFinger);
+        return;
+    }
+    const std::string tone = ChordToneOf(s, e);
+    if (tone.empty()) {
+        if (ArpeggioOnly(s))
+            return;
+        const int finger = bWithFinger && nDisplay == kShowFingerings ? e.nFinger : 0;
+        neck.DrawNote(pWnd, std::int16_t(e.nString), std::int16_t(nFret), kPassingNoteShape, colours.crNonKeyBack,
+                      colours.crNonKeyText, std::int16_t(finger), std::int16_t(nDisplay));
+        return;
+    }
+    // The tone is the cell's label (see ApplyChordTones); it shows whatever
+    // the label choice, as the circles alone do not tell 3, 5 and 7 apart.
+    neck.DrawNote(pWnd, std::int16_t(e.nString), std::int16_t(nFret),
+                  std::int16_t(tone == "R" ? kChordRootShape : kChordToneShape), colours.crKeyBack, colours.crKeyText,
+                  0, std::int16_t(nDisplay == kShowNoLabels ? kShowNoteNames : nDisplay));
+}
+
 void MarkSelection(CGuitarNeck& neck, INeckWindow* pWnd, const CKivra01Doc& doc, const FormState& s, int nDisplay)
 {
     PatternNote notes[kMaxPatternNotes];
     const int n = CurrentPattern(s, notes);
+    if (ApplyChordTones(neck, s))
+        neck.LabelCells(s.nKey, s.nScaleType);
     neck.ClearNotes();
     neck.SetNonKeyBackColor(doc.m_crNonKeyBack);
     if (s.bShowInactive)
         neck.ShowScaleNotes(s.nKey, s.nScaleType, ShownScaleMode(s));
-    MarkPattern(neck, pWnd, doc, DocumentColours(doc), notes, n, s.nFretOffset, s.nMode, nDisplay);
+    if (!HasChord(s)) {
+        MarkPattern(neck, pWnd, doc, DocumentColours(doc), notes, n, s.nFretOffset, s.nMode, nDisplay);
+        return;
+    }
+    for (int i = 0; i < n; ++i)
+        MarkSelectionNote(neck, pWnd, doc, DocumentColours(doc), s, notes[i], nDisplay);
 }
 
 void BuildScreenNeck(CGuitarNeck& neck, const CKivra01Doc& doc, const FormState& s, const Preferences& prefs)

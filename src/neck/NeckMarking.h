@@ -42,6 +42,21 @@ void ApplyPracticeAids(CGuitarNeck& neck, const Preferences& prefs, const FormSt
 // finger as its label when nDisplay shows fingerings and bWithFinger.
 void MarkNote(CGuitarNeck& neck, INeckWindow* pWnd, const CKivra01Doc& doc, const MarkColours& colours,
               const PatternNote& e, int nFret, int nKeyMode, int nDisplay, bool bWithFinger = true);
+// The shapes of a chosen chord's notes, the same in every colour scheme:
+// the root a square, its other tones circles (each labelled with its tone),
+// the pattern's passing notes small bars.
+constexpr int kChordRootShape = 0;
+constexpr int kChordToneShape = 1;
+constexpr int kPassingNoteShape = 2;
+// The selection's chord tones into the neck's labels; true when they
+// changed, and the cells then need labelling anew.
+bool ApplyChordTones(CGuitarNeck& neck, const FormState& s);
+// Marks one note of the selection's pattern: as MarkNote without a chord;
+// with one, a chord tone in the key note's colours, its shape and its tone
+// as label, a passing note as a small bar in the other notes' colours, or
+// not at all with Arpeggio Only.
+void MarkSelectionNote(CGuitarNeck& neck, INeckWindow* pWnd, const CKivra01Doc& doc, const MarkColours& colours,
+                       const FormState& s, const PatternNote& e, int nDisplay, bool bWithFinger = true);
 // Marks a pattern whose fret 0 lies at neck fret nStartFret.
 void MarkPattern(CGuitarNeck& neck, INeckWindow* pWnd, const CKivra01Doc& doc, const MarkColours& colours,
                  const PatternNote* pNotes, int nCount, int nStartFret, int nKeyMode, int nDisplay);

@@ -4,6 +4,7 @@
 
 #include "document/Kivra01Doc.h"
 #include "patterns/TuningPlacement.h"
+#include "theory/Intervals.h"
 
 namespace {
 // The tuned placement of the selection in key nKey; the notes' frets are
@@ -48,7 +49,31 @@ int PlayListOf(const FormState& s, PatternNote* pOut)
 {
     PatternNote notes[kMaxPatternNotes];
     const int n = CurrentPattern(s, notes);
-    return BuildPlayNotes(notes, n, s.nFromNote, s.nToNote, pOut);
+    const int nPlay = BuildPlayNotes(notes, n, s.nFromNote, s.nToNote, pOut);
+    if (!ArpeggioOnly(s))
+        return nPlay;
+    // The list rises and falls; the chord's tones keep that order.
+    int nKept = 0;
+    for (int i = 0; i < nPlay; ++i)
+        if (!ChordToneOf(s, pOut[i]).empty())
+            pOut[nKept++] = pOut[i];
+    return nKept;
+}
+
+DiatonicChord ChosenChord(const FormState& s)
+{
+    if (!HasChord(s))
+        return {};
+    return GetDiatonicChord(s.nKey, s.nScaleType, s.nMode, s.nChordDegree, s.bChordSeventh);
+}
+
+std::string ChordToneOf(const FormState& s, const PatternNote& e)
+{
+    if (!HasChord(s))
+        return {};
+    // MIDI 69 is A, the semitone the note names count from.
+    const int nSemitone = SoundingMidi(s, e.nString, NeckFret(s, e)) - 69;
+    return ChordToneOfSemitone(ChosenChord(s), nSemitone);
 }
 
 int FitFretOffset(const FormState& s, int nKey, int nNumFrets)
@@ -75,4 +100,28 @@ void StoreSelection(const FormState& s, CKivra01Doc& doc)
     doc.m_nMode = s.nMode;
     doc.m_nScaleType = s.nScaleType;
     doc.m_nSound = s.nSound;
+}
+
+int DroneRootOf(const FormState& s)
+{
+    return DroneRootMidi(NoteNameSemitone(GetModeKeyNote(s.nKey, s.nScaleType, s.nMode)));
+}
+
+std::vector<int> StrumNotes(const FormState& s)
+{
+    PatternNote notes[kMaxPatternNotes];
+    const int n = CurrentPattern(s, notes);
+    std::vector<int> strum;
+    for (int nString = s.tuning.StringCount(); nString >= 1; --nString) {
+        int lowest = -1;
+        for (int i = 0; i < n; ++i)
+            if (notes[i].nString == nString && !ChordToneOf(s, notes[i]).empty()) {
+                const int midi = SoundingMidi(s, nString, NeckFret(s, notes[i]));
+                if (lowest < 0 || midi < lowest)
+                    lowest = midi;
+            }
+        if (lowest >= 0)
+            strum.push_back(lowest);
+    }
+    return strum;
 }

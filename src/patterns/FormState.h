@@ -8,9 +8,11 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "document/Preferences.h"
 #include "patterns/Placement.h"
+#include "theory/Chords.h"
 #include "theory/NoteNames.h"
 #include "theory/Tempo.h"
 
@@ -58,6 +60,13 @@ struct FormState {
     Tuning tuning;
     int nCapo = 0;
     int nNeckFrets = kMaxPatternFrets;
+    // The chord of the key whose tones the pattern marks: its degree above
+    // the shown mode's key note, -1 for none, and whether it is the seventh
+    // chord; with bArpeggioOnly only its tones are shown and played. Kept
+    // for the session, never in the settings file.
+    int nChordDegree = -1;
+    bool bChordSeventh = false;
+    bool bArpeggioOnly = false;
     bool operator==(const FormState&) const = default;
 };
 
@@ -73,8 +82,32 @@ int SoundingMidi(const FormState& s, int nString, int nFret);
 
 // The notes of the selected pattern; returns their number.
 int CurrentPattern(const FormState& s, PatternNote* pOut);
-// The play list of the selection: notes From..To up and back down.
+// The play list of the selection: notes From..To up and back down; with
+// Arpeggio Only, the chord tones among them, rising then falling.
 int PlayListOf(const FormState& s, PatternNote* pOut);
+// A chord is chosen.
+inline bool HasChord(const FormState& s)
+{
+    return s.nChordDegree >= 0 && s.nChordDegree < kChordDegrees;
+}
+// The chosen chord of the shown scale and mode; none (no notes) when no
+// chord is chosen.
+DiatonicChord ChosenChord(const FormState& s);
+// Which tone of the chosen chord a pattern note sounds ("R", "3", "b3",
+// "5", "b5", "#5", "7", "b7", "bb7"); empty for a passing note or when no
+// chord is chosen.
+std::string ChordToneOf(const FormState& s, const PatternNote& e);
+// Only the chord's tones are shown and played: Arpeggio Only with a chord.
+inline bool ArpeggioOnly(const FormState& s)
+{
+    return s.bArpeggioOnly && HasChord(s);
+}
+// The chosen chord as a strum inside the position: on each string, low
+// to high, the lowest of the pattern's notes there that is a chord tone, as
+// MIDI notes; empty without a chord.
+std::vector<int> StrumNotes(const FormState& s);
+// The MIDI note of the drone: the shown mode's key note, low under the guitar.
+int DroneRootOf(const FormState& s);
 // The neck fret of a pattern note.
 inline int NeckFret(const FormState& s, const PatternNote& e)
 {

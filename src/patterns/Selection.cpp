@@ -131,6 +131,11 @@ bool CSelection::Key(int k, SelectionOutcome& outcome)
     for (Follow what : {Follow::RespellNotes, Follow::RewindPlay, Follow::HaltPlayer, Follow::ClearNeck,
                         Follow::RefreshNeck, Follow::SaveSelection, Follow::UpdateScaleInfo})
         Add(outcome, what);
+    // The chord's tones are other notes in another key or mode.
+    if (ArpeggioOnly(m_state)) {
+        BuildPlayList();
+        Add(outcome, Follow::HandOverPlayList);
+    }
     return bFits;
 }
 
@@ -141,6 +146,27 @@ bool CSelection::Mode(int nMode, SelectionOutcome& outcome)
     for (Follow what : {Follow::RefreshNeck, Follow::SaveSelection, Follow::UpdateScaleInfo})
         Add(outcome, what);
     return bFits;
+}
+
+SelectionOutcome CSelection::ChooseChord(int nDegree, bool bSeventh)
+{
+    SelectionOutcome outcome;
+    m_state.nChordDegree = nDegree >= 0 && nDegree < kChordDegrees ? nDegree : -1;
+    m_state.bChordSeventh = bSeventh;
+    BuildPlayList();
+    Add(outcome, Follow::HandOverPlayList);
+    Add(outcome, Follow::RefreshNeck);
+    return outcome;
+}
+
+SelectionOutcome CSelection::ChooseArpeggioOnly(bool bOn)
+{
+    SelectionOutcome outcome;
+    m_state.bArpeggioOnly = bOn;
+    BuildPlayList();
+    Add(outcome, Follow::HandOverPlayList);
+    Add(outcome, Follow::RefreshNeck);
+    return outcome;
 }
 
 SelectionOutcome CSelection::ChooseKey(int k)

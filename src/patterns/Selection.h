@@ -101,6 +101,12 @@ public:
         m_state.nCapo = nCapo;
     }
 
+    // A chord of the key was chosen (nDegree -1: none), or Arpeggio Only
+    // turned on or off: the neck is marked anew and, as the arpeggio is
+    // played with Arpeggio Only on, the player takes the new list.
+    SelectionOutcome ChooseChord(int nDegree, bool bSeventh);
+    SelectionOutcome ChooseArpeggioOnly(bool bOn);
+
     // A key was picked: k is the key list's choice.
     SelectionOutcome ChooseKey(int k);
     // A mode was picked (the list offers them for Major only).

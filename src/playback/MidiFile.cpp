@@ -51,6 +51,12 @@ QByteArray PlayListMidiFile(std::span<const int> notes, int nBpm, int nProgramBy
     CTrack track;
     track.PutTempo(0, nBpm);
     track.Put(0, {0xC0, std::uint8_t(nProgramByte)});
+    const std::vector<int> drone =
+        options.nDroneRoot >= 0 && !notes.empty() ? DroneNotes(practice.nDrone, options.nDroneRoot) : std::vector<int>{};
+    if (!drone.empty())
+        track.Put(0, {std::uint8_t(0xC0 | kDroneChannel), kDroneProgram});
+    for (const int n : drone)
+        track.Put(0, {std::uint8_t(0x90 | kDroneChannel), std::uint8_t(n), kDroneVelocity});
     std::uint32_t t = 0;
     // The count-in: clicks a beat apart at the first pass's tempo.
     for (int i = 0; i < practice.nCountIn; ++i) {
@@ -76,6 +82,8 @@ QByteArray PlayListMidiFile(std::span<const int> notes, int nBpm, int nProgramBy
                 track.Put(t, {kClickNoteOff, kClickKey, 0x00});
         }
     }
+    for (const int n : drone)
+        track.Put(t, {std::uint8_t(0x80 | kDroneChannel), std::uint8_t(n), 0x00});
     track.Put(t, {0xFF, 0x2F, 0x00});
 
     QByteArray file("MThd");

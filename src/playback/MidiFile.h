@@ -14,6 +14,9 @@ struct MidiFileOptions {
     // many as take the tempo to its highest and give that its passes.
     int nPasses = 0;
     PlayPractice practice;
+    // The drone's key note (MIDI), held on its own channel from the first
+    // note to the end when the practice's drone is on; -1 for none.
+    int nDroneRoot = -1;
 };
 
 // notes: the MIDI note numbers of the play list in order; nBpm: the tempo

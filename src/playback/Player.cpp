@@ -125,6 +125,7 @@ bool CPlayer::Restart(int nBpm)
         return true;
     }
     EndWaitForOutput();
+    StartDrone();
     ArmDueTimer(m_ftLastStep, m_bOnOutputClock ? kLookAheadMs * kTicksPerMs : 0);
     return true;
 }
@@ -166,6 +167,7 @@ void CPlayer::Stop()
     m_nRaisedFrom.reset();
     m_nRaisedTo.reset();
     EndClick();
+    EndDrone();
 }
 
 void CPlayer::Halt()
@@ -177,6 +179,38 @@ void CPlayer::Halt()
         m_nSoundingNote.reset();
     }
     EndClick();
+    EndDrone();
+}
+
+void CPlayer::StartDrone()
+{
+    if (!m_aDroneSounding.empty() || !m_host.droneRoot || !m_host.practice)
+        return;
+    IMidiOut* pOut = Output();
+    const std::vector<int> notes = DroneNotes(m_host.practice().nDrone, m_host.droneRoot());
+    if (!pOut || notes.empty())
+        return;
+    pOut->ShortMsg(DroneProgramWord());
+    for (const int n : notes)
+        pOut->ShortMsg(DroneOnWord(n));
+    m_aDroneSounding = notes;
+}
+
+void CPlayer::EndDrone()
+{
+    if (m_aDroneSounding.empty())
+        return;
+    if (IMidiOut* pOut = Output())
+        for (const int n : m_aDroneSounding)
+            pOut->ShortMsg(DroneOffWord(n));
+    m_aDroneSounding.clear();
+}
+
+void CPlayer::UpdateDrone()
+{
+    EndDrone();
+    if (m_pTimer->isActive())
+        StartDrone();
 }
 
 void CPlayer::EndClick()
@@ -199,6 +233,7 @@ void CPlayer::OnTimer()
         // starts now, from where it was pressed.
         EndWaitForOutput();
         StartGrid(pOut);
+        StartDrone();
     }
     const std::optional<std::uint64_t> ftOut = pOut ? pOut->Now() : std::nullopt;
     const std::uint64_t ftOwn = m_pClock->NowFileTime();

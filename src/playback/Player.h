@@ -23,6 +23,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "patterns/Placement.h"
 #include "document/Practice.h"
@@ -56,6 +57,9 @@ public:
         std::function<void(int nBpm)> passEnded;
         // Shows that Play waits for the sound (true) or waits no more.
         std::function<void(bool bWaiting)> showWaiting;
+        // The MIDI note of the drone's key note; the practice's drone
+        // choice says whether it sounds.
+        std::function<int()> droneRoot;
     };
 
     // How far ahead of its time a step is handed to a clocked output: more
@@ -94,6 +98,10 @@ public:
     void Halt();
     // The steps end; nothing is sent.
     void KillStepTimer();
+    // The drone follows a new choice or key note at once while the steps run.
+    void UpdateDrone();
+    // The notes the drone holds now.
+    const std::vector<int>& DroneSounding() const { return m_aDroneSounding; }
     // One tick: hands over (or sends) every step that has come due.
     void OnTimer();
 
@@ -167,6 +175,9 @@ private:
     void Show(const StepWords& step, std::uint64_t nGeneration, std::uint64_t nTraining);
     // Ends a click that sounds, at once.
     void EndClick();
+    // The drone's notes on and off, on its own channel, at once.
+    void StartDrone();
+    void EndDrone();
     // Takes back the steps handed over and not yet played.
     void TakeBackPending();
     // Forgets the steps the output has played; the last one's note sounds.
@@ -223,4 +234,5 @@ private:
     // been ended.
     bool m_bClickHanded = false;
     bool m_bClickSounding = false;
+    std::vector<int> m_aDroneSounding;
 };

@@ -119,6 +119,13 @@ public:
     // The listening check's verdicts for the pass just played; false when
     // no run is being logged.
     bool RecordPassVerdicts(const VerdictCounts& counts);
+    // The chords of the key: the dialog, the chord whose tones are marked
+    // (-1: none), Arpeggio Only, the drone's new choice and the strum.
+    void OnViewChords();
+    void ChooseChord(int nDegree, bool bSeventh);
+    void SetArpeggioOnly(bool bOn);
+    void UpdateDrone();
+    void OnPlayChord();
 
     // Printing: the print dialog and the preview of the one page.
     void OnFilePrint();

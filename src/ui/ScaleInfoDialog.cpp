@@ -16,6 +16,8 @@ constexpr int kTemplateWidth = 372;
 constexpr int kTemplateHeight = 113;
 // Room for the mode's four lines below the three and the check box.
 constexpr int kModeLinesHeight = 74;
+// Room for the chords' line, while a chord is chosen.
+constexpr int kChordsLineHeight = 14;
 
 // Screen position of the owner's client area: below a main window's menu
 // bar, which is not part of it; the toolbar is.
@@ -70,7 +72,8 @@ CScaleInfoDialog::CScaleInfoDialog(QWidget* pOwner) : QDialog(pOwner)
 
 void CScaleInfoDialog::LayOutDialog()
 {
-    const int nHeight = kTemplateHeight + (m_strModeTitle.isEmpty() ? 0 : kModeLinesHeight);
+    const int nHeight = kTemplateHeight + (m_strModeTitle.isEmpty() ? 0 : kModeLinesHeight) +
+                        (m_strChords.isEmpty() ? 0 : kChordsLineHeight);
     setFixedSize(m_layout.Apply(CDialogUnits(font()), kTemplateWidth, nHeight));
 }
 
@@ -108,11 +111,13 @@ void CScaleInfoDialog::OnScaleInfoUpdate(const ScaleInfoText& text)
     m_strIntervals = text.strIntervals;
     m_strSteps = text.strSteps;
     const bool bModeBefore = !m_strModeTitle.isEmpty();
+    const bool bChordsBefore = !m_strChords.isEmpty();
+    m_strChords = text.strChords;
     m_strModeTitle = text.strModeTitle;
     m_strModeNotes = text.strModeNotes;
     m_strModeIntervals = text.strModeIntervals;
     m_strModeSteps = text.strModeSteps;
-    if (bModeBefore != !m_strModeTitle.isEmpty())
+    if (bModeBefore != !m_strModeTitle.isEmpty() || bChordsBefore != !m_strChords.isEmpty())
         LayOutDialog();
     update();
 }
@@ -148,6 +153,10 @@ void CScaleInfoDialog::paintEvent(QPaintEvent*)
     for (size_t i = 0; i < apModeLines.size() && !m_strModeTitle.isEmpty(); ++i) {
         const QPoint at = ModeLineOrigin(units, i);
         dc.TabbedTextOut(at.x(), at.y(), *apModeLines[i]);
+    }
+    if (!m_strChords.isEmpty()) {
+        const int nTop = kTemplateHeight + (m_strModeTitle.isEmpty() ? 0 : kModeLinesHeight);
+        dc.TabbedTextOut(units.X(7), units.Y(nTop), tr("Chords:") + QStringLiteral("\t") + m_strChords);
     }
     dc.SelectFont(oldFont);
 }

@@ -53,6 +53,7 @@ public:
     QString m_strModeNotes;
     QString m_strModeIntervals;
     QString m_strModeSteps;
+    QString m_strChords;
 
     QLabel* m_stKeyNotes;
     QLabel* m_stIntervals;

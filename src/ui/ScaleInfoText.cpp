@@ -1,5 +1,6 @@
 #include "ui/ScaleInfoText.h"
 
+#include "theory/Chords.h"
 #include "theory/Intervals.h"
 #include "theory/NoteNames.h"
 #include "theory/ScaleCatalogue.h"
@@ -8,7 +9,7 @@ QStringList ScaleInfoText::Lines() const
 {
     QStringList lines;
     for (const QString* p : {&strKeyNotes, &strIntervals, &strSteps, &strModeTitle, &strModeNotes, &strModeIntervals,
-                             &strModeSteps})
+                             &strModeSteps, &strChords})
         if (!p->isEmpty())
             lines << *p;
     return lines;
@@ -32,4 +33,14 @@ ScaleInfoText BuildScaleInfoText(int nKey, int nScaleType, int nMode)
         text.strModeSteps = QString::fromStdString(GetModeStepsLine(nMode));
     }
     return text;
+}
+
+QString BuildChordsLine(int nKey, int nScaleType, int nMode, bool bSeventh)
+{
+    QStringList chords;
+    for (int d = 0; d < kChordDegrees; ++d) {
+        const DiatonicChord c = GetDiatonicChord(nKey, nScaleType, nMode, d, bSeventh);
+        chords << QString::fromStdString(c.strDegree + " " + c.strName);
+    }
+    return chords.join(QStringLiteral(", "));
 }

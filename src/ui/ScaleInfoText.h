@@ -15,6 +15,8 @@ struct ScaleInfoText {
     QString strModeNotes;
     QString strModeIntervals;
     QString strModeSteps;
+    // The chords of the key, while a chord is chosen: "I C, ii Dm, ...".
+    QString strChords;
 
     // The lines that are not empty, in the order above.
     QStringList Lines() const;
@@ -27,3 +29,8 @@ struct ScaleInfoText {
 // (D .. D), intervals closed by "1", and the steps, the last of them up to
 // that octave. nMode 0 gives the three lines alone.
 ScaleInfoText BuildScaleInfoText(int nKey, int nScaleType, int nMode = 0);
+
+// The chords of the shown scale and mode as one line, degree and name of
+// each: "I C, ii Dm, iii Em, IV F, V G, vi Am, vii° Bdim"; the seventh
+// chords with bSeventh.
+QString BuildChordsLine(int nKey, int nScaleType, int nMode, bool bSeventh);

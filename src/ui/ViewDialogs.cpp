@@ -87,7 +87,11 @@ void CKivra01View::OnConfigureGuitarNeck()
 // window's check box (before it opens: the preference) asks for them.
 static ScaleInfoText ScaleInfoFor(const FormState& state, bool bModeLines)
 {
-    return BuildScaleInfoText(state.nKey, state.nScaleType, bModeLines ? IntervalRootMode(state) : 0);
+    ScaleInfoText text = BuildScaleInfoText(state.nKey, state.nScaleType, bModeLines ? IntervalRootMode(state) : 0);
+    // The chords of the key, once a chord is chosen.
+    if (HasChord(state))
+        text.strChords = BuildChordsLine(state.nKey, state.nScaleType, state.nMode, state.bChordSeventh);
+    return text;
 }
 
 void CKivra01View::OnViewScaleInfo()

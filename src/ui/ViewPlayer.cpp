@@ -47,6 +47,7 @@ void CKivra01View::ConnectPlayer()
         DrawPlayNote(next, true);
     };
     host.practice = [this] { return m_pPrefs ? m_pPrefs->practice : PlayPractice{}; };
+    host.droneRoot = [this] { return DroneRootOf(State()); };
     // The speed trainer's tempo shows in the slider and the edit; the
     // document keeps the tempo the training started from.
     host.showTempo = [this](int nBpm) {
@@ -135,8 +136,8 @@ void CKivra01View::RestartStepClock()
 void CKivra01View::DrawPlayNote(const PatternNote& e, bool bHighlight)
 {
     const CKivra01Doc& doc = *m_pDoc;
-    MarkNote(m_Neck, this, doc, bHighlight ? HighlightColours(doc) : DocumentColours(doc), e, NeckFret(State(), e),
-             State().nMode, LabelDisplay(), false);
+    MarkSelectionNote(m_Neck, this, doc, bHighlight ? HighlightColours(doc) : DocumentColours(doc), State(), e,
+                      LabelDisplay(), false);
 }
 
 void CKivra01View::OnPlay()

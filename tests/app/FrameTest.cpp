@@ -42,11 +42,13 @@ TEST(Frame, MenusInTheirOrder)
                            "Print Headings", "-", "Recent File", "-", "E&xit"}));
     EXPECT_EQ(MenuTexts(menus[1]->menu()),
               (QStringList{"&Scale Info", "All Scale Notes", "-", "Left-Handed Neck", "Interval Labels", "-",
-                           "Tuning\u2026", "Capo\u2026", "-", "Progress\u2026"}));
+                           "Tuning\u2026", "Capo\u2026", "-", "Progress\u2026", "-", "Chords of the Key\u2026",
+                           "Arpeggio Only"}));
     EXPECT_EQ(menus[2]->text(), "&Play");
     EXPECT_EQ(MenuTexts(menus[2]->menu()),
-              (QStringList{QStringLiteral("Speed Trainer\u2026"), "Count-In", "Click on Every Step", "-", "Test Sound",
-                           "-", "Keep a Practice Log", QStringLiteral("Quiz\u2026")}));
+              (QStringList{QStringLiteral("Speed Trainer\u2026"), "Count-In", "Click on Every Step", "Drone",
+                           "Play the Chord", "-", "Test Sound", "-", "Keep a Practice Log", QStringLiteral("Quiz\u2026")}));
+    EXPECT_EQ(MenuTexts(frame.m_pDroneMenu), (QStringList{"Off", "Key Note", "Key Note and Fifth"}));
     EXPECT_EQ(MenuTexts(frame.m_pCountInMenu), (QStringList{"None", "2 Clicks", "4 Clicks"}));
     EXPECT_EQ(MenuTexts(menus[3]->menu()), (QStringList{"&Guitar Neck", QStringLiteral("&Preferences\u2026")}));
     EXPECT_EQ(MenuTexts(menus[4]->menu()), (QStringList{"&Help Topics", "-", "&About Modora..."}));
