@@ -18,6 +18,8 @@
 #include "platform/MessageBox.h"
 #include "platform/SafeFile.h"
 #include "ui/DlgPreferences.h"
+#include "ui/Kivra01View.h"
+#include <QStatusBar>
 #include "ui/DlgSpeedTrainer.h"
 #include "ui/DlgTuning.h"
 #include "ui/Kivra01View.h"
@@ -224,6 +226,14 @@ void CKivra01App::StartPlayPractice()
         m_prefs.Write(*m_pSettings);
     });
     connect(frame->m_actSpeedTrainer, &QAction::triggered, this, &CKivra01App::OnSpeedTrainer);
+    frame->m_actMuteWhileChecking->setChecked(m_prefs.bMuteWhileChecking);
+    connect(frame->m_actMuteWhileChecking, &QAction::toggled, this, [this](bool bOn) {
+        m_prefs.bMuteWhileChecking = bOn;
+        m_prefs.Write(*m_pSettings);
+    });
+    CKivra01View* view = frame->GetActiveView();
+    connect(frame->m_actCheckMyPlaying, &QAction::triggered, view, &CKivra01View::OnCheckMyPlaying);
+    connect(view, &CKivra01View::statusLine, frame, [frame](const QString& text) { frame->statusBar()->showMessage(text); });
     connect(frame->m_actPreferences, &QAction::triggered, this, &CKivra01App::OnPreferences);
 }
 

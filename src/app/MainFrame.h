@@ -70,6 +70,8 @@ public:
     QMenu* m_pCountInMenu;
     QAction* m_actCountIn[kNumCountInChoices];  // none, 2 clicks, 4 clicks
     QAction* m_actClickEveryStep;
+    QAction* m_actCheckMyPlaying;
+    QAction* m_actMuteWhileChecking;
     QMenu* m_pFileMenu;
     QToolBar* m_pToolBar;
 

@@ -57,6 +57,11 @@ void Preferences::Read(QSettings& settings)
     const QString tuningText = settings.value(QLatin1String(kTuning)).toString();
     tuning = !tuningText.isEmpty() && ParseTuning(tuningText.toStdString(), stored, why) ? stored : defaults.tuning;
     nCapo = ReadNumber(settings, kCapo, kMinCapo, kMaxCapo, defaults.nCapo);
+    bMuteWhileChecking = ReadSwitch(settings, kMuteWhileChecking, defaults.bMuteWhileChecking);
+    captureDevice = settings.value(QLatin1String(kCaptureDevice)).toString();
+    midiInputPort = settings.value(QLatin1String(kMidiInputPort)).toString();
+    bRaiseAfterCleanPass = ReadSwitch(settings, kRaiseAfterCleanPass, defaults.bRaiseAfterCleanPass);
+    bLowerAfterMistakes = ReadSwitch(settings, kLowerAfterMistakes, defaults.bLowerAfterMistakes);
     settings.endGroup();
 }
 
@@ -76,5 +81,10 @@ void Preferences::Write(QSettings& settings) const
     settings.setValue(QLatin1String(kScaleInfoModeLines), bScaleInfoModeLines);
     settings.setValue(QLatin1String(kTuning), QString::fromStdString(tuning.Text()));
     settings.setValue(QLatin1String(kCapo), nCapo);
+    settings.setValue(QLatin1String(kMuteWhileChecking), bMuteWhileChecking);
+    settings.setValue(QLatin1String(kCaptureDevice), captureDevice);
+    settings.setValue(QLatin1String(kMidiInputPort), midiInputPort);
+    settings.setValue(QLatin1String(kRaiseAfterCleanPass), bRaiseAfterCleanPass);
+    settings.setValue(QLatin1String(kLowerAfterMistakes), bLowerAfterMistakes);
     settings.endGroup();
 }

@@ -7,6 +7,8 @@
 // document, and change only through their menu items, the Scale Info
 // window's check box and the command line. The 100-byte settings file
 // knows nothing of them.
+#include <QString>
+
 #include "document/Practice.h"
 #include "theory/Tuning.h"
 
@@ -61,4 +63,21 @@ struct Preferences {
     static constexpr const char* kCapo = "Capo";
     Tuning tuning;
     int nCapo = 0;
+
+    // Checking the player's playing: the guitar silent while checking (the
+    // player plays to the clicks alone), the capture device and the MIDI
+    // input port chosen on the Input page (empty: the default device, no
+    // MIDI input), and the speed ladder that listens.
+    static constexpr const char* kMuteWhileChecking = "MuteGuitarWhileChecking";
+    static constexpr const char* kCaptureDevice = "CaptureDevice";
+    static constexpr const char* kMidiInputPort = "MidiInputPort";
+    static constexpr const char* kRaiseAfterCleanPass = "RaiseTempoAfterCleanPass";
+    static constexpr const char* kLowerAfterMistakes = "LowerTempoAfterMistakes";
+    bool bMuteWhileChecking = false;
+    QString captureDevice;
+    QString midiInputPort;
+    // The speed trainer raises the tempo only after a clean pass; lowers it
+    // by a step after a pass with mistakes.
+    bool bRaiseAfterCleanPass = false;
+    bool bLowerAfterMistakes = false;
 };

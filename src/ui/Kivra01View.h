@@ -9,8 +9,10 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "neck/GuitarNeck.h"
+#include "neck/VerdictMarks.h"
 #include "patterns/FormState.h"
 #include "patterns/Placement.h"
 #include "patterns/Selection.h"
@@ -30,6 +32,11 @@ class QPaintDevice;
 class QPrinter;
 class QPushButton;
 class QSlider;
+
+class CAudioCapture;
+class CCheckSession;
+class CPassReportDialog;
+struct StepVerdict;
 
 class CKivra01View : public QWidget, public INeckWindow {
     Q_OBJECT
@@ -79,6 +86,12 @@ public:
     // Player.
     void OnPlay();
     void OnStop();
+    // Play > Check My Playing: the count-in, then the play list played (or
+    // only clicked) while the capture device listens; each note judged is
+    // marked on the neck, and each pass reported.
+    void OnCheckMyPlaying();
+    bool IsChecking() const { return m_bChecking; }
+    const std::vector<VerdictMark>& VerdictMarksShown() const { return m_marks; }
     void OnTimer();
     void OnReleasedCaptureTempo();
     void OnChangeTempo();
@@ -153,6 +166,10 @@ public:
     static int NeckDisplayFor(int nNoteDisplay);
 
 signals:
+    // A checked pass is over: its verdicts' counts.
+    void passJudged(int nRight, int nWrong, int nLate, int nEarly, int nMissed);
+    // A line for the status bar.
+    void statusLine(const QString& text);
     // Asks the frame to open the first recent file once this update is over.
     void postOpenFirstRecentFile();
     // The "All Scale Notes" check mark changed.
@@ -188,6 +205,10 @@ private:
     // Stops the steps but not the play state; the note sounding gets its note-off.
     void HaltPlayer();
     void DrawPlayNote(const PatternNote& e, bool bHighlight);
+    void OnStepJudged(const StepVerdict& v);
+    void OnPassJudged(int nRight, int nWrong, int nLate, int nEarly, int nMissed);
+    void BeginCheckPass();
+    void EndCheck();
 
     // The output the neck and the player play on; it outlives both.
     CMidiOutOwner m_midiOut;
@@ -222,4 +243,13 @@ private:
     int m_nNeckTop = 0;
     CRect m_rcPanel;
     QPointer<QWidget> m_pWatched;
+
+    // Checking the playing: made on first use, never at start-up.
+    CAudioCapture* m_pCapture = nullptr;
+    CCheckSession* m_pCheck = nullptr;
+    CPassReportDialog* m_pPassReport = nullptr;
+    bool m_bChecking = false;
+    int m_nCheckPass = 0;
+    std::vector<PatternNote> m_checkList;  // the play list of the pass, from its first entry
+    std::vector<VerdictMark> m_marks;
 };
