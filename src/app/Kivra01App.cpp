@@ -18,6 +18,7 @@
 #include "platform/MessageBox.h"
 #include "platform/SafeFile.h"
 #include "ui/DlgPreferences.h"
+#include "ui/PageInput.h"
 #include "ui/Kivra01View.h"
 #include <QStatusBar>
 #include "ui/DlgSpeedTrainer.h"
@@ -289,7 +290,7 @@ void CKivra01App::OnPreferences()
 // Each page of Configure > Preferences, in the order of its tabs.
 void CKivra01App::AddPreferencesPages(CDlgPreferences& dlg)
 {
-    (void)dlg;
+    dlg.AddPage(tr("&Input"), new CInputPage);
 }
 
 // What a change in Configure > Preferences sets going; m_prefs holds the new

@@ -162,6 +162,9 @@ TEST_F(CheckMyPlayingCaptureTest, TakeIntoTheMicrophoneIsMarkedOnTheNeckAndCount
     for (const VerdictMark& m : marks)
         EXPECT_EQ(m.verdict, NeckVerdict::Right) << m.nString << ":" << m.nFret;
     const QImage shot = view.grab().toImage();
+    // The README's picture of a checked pass comes from here.
+    if (!qEnvironmentVariableIsEmpty("MODORA_CHECK_PICTURE"))
+        shot.save(qEnvironmentVariable("MODORA_CHECK_PICTURE"));
     int nGreen = 0, nRed = 0;
     for (int y = 0; y < shot.height(); ++y)
         for (int x = 0; x < shot.width(); ++x) {
