@@ -45,7 +45,8 @@ TEST(Frame, MenusInTheirOrder)
                            "Tuning\u2026", "Capo\u2026"}));
     EXPECT_EQ(menus[2]->text(), "&Play");
     EXPECT_EQ(MenuTexts(menus[2]->menu()),
-              (QStringList{QStringLiteral("Speed Trainer\u2026"), "Count-In", "Click on Every Step"}));
+              (QStringList{QStringLiteral("Speed Trainer\u2026"), "Count-In", "Click on Every Step", "-",
+                           "Check My Playing", "Mute Guitar While Checking"}));
     EXPECT_EQ(MenuTexts(frame.m_pCountInMenu), (QStringList{"None", "2 Clicks", "4 Clicks"}));
     EXPECT_EQ(MenuTexts(menus[3]->menu()), (QStringList{"&Guitar Neck"}));
     EXPECT_EQ(MenuTexts(menus[4]->menu()), (QStringList{"&Help Topics", "-", "&About Modora..."}));
