@@ -17,6 +17,8 @@
 #include "app/Export.h"
 #include "document/Preferences.h"
 #include "document/Kivra01Doc.h"
+#include "listening/PerformanceCheck.h"
+#include "listening/WavFile.h"
 #include "patterns/Placement.h"
 #include "platform/SafeFile.h"
 #include "playback/SoundList.h"
@@ -445,13 +447,51 @@ int WriteLogCsv(const QString& out)
     }
     return 0;
 }
+
+// --check-performance: the take judged against the play list, one line
+// printed, the report written when asked for.
+int RunPerformanceCheck(const QCommandLineParser& p, const CommandLineOptions& o, const FormState& s)
+{
+    Failure failure;
+    ChoiceReader r(p, failure);
+    const std::optional<int> passes = r.Number(o.passes, 1, 999);
+    std::optional<int> tolerance = r.Number(o.tolerance, 1, 1000);
+    if (!r.Ok()) {
+        PrintError(failure.text);
+        return failure.nStatus;
+    }
+    const QString take = p.value(o.checkPerformance);
+    WavAudio audio;
+    QString why;
+    if (!ReadWavFile(take, audio, &why)) {
+        PrintError(QStringLiteral("%1: %2").arg(take, why));
+        return kStatusRefused;
+    }
+    PatternNote list[kMaxPlayNotes];
+    const int n = PlayListOf(s, list);
+    PerformancePlan plan;
+    for (int pass = 0; pass < passes.value_or(1); ++pass)
+        for (int i = 0; i < n; ++i)
+            plan.expected.push_back(SoundingMidi(s, list[i].nString, NeckFret(s, list[i])));
+    plan.stepMs = 60000.0 / s.nBPM;
+    plan.toleranceMs = tolerance ? double(*tolerance) : CPassJudge::DefaultToleranceMs(plan.stepMs);
+    const std::vector<StepVerdict> verdicts = CheckPerformance(audio.samples, audio.nRate, plan);
+    if (p.isSet(o.report) && !WriteFileAtomically(p.value(o.report), PerformanceReportJson(verdicts), &why)) {
+        PrintError(why);
+        return kStatusRefused;
+    }
+    std::printf("%s: %s\n", LocalPathBytes(take).constData(),
+                PassSummary(CountVerdicts(verdicts)).toUtf8().constData());
+    return std::fflush(stdout) == 0 ? 0 : kStatusRefused;
+}
 }  // namespace
 
 bool IsBatchCommandLine(int argc, char** argv)
 {
     for (int i = 1; i < argc; ++i)
         if (std::strncmp(argv[i], "--export", 8) == 0 || std::strcmp(argv[i], "--scale-info") == 0 ||
-            std::strcmp(argv[i], "--all-keys") == 0 || std::strncmp(argv[i], "--log-csv", 9) == 0 || std::strcmp(argv[i], "--all-patterns") == 0 ||
+            std::strcmp(argv[i], "--all-keys") == 0 || std::strncmp(argv[i], "--log-csv", 9) == 0 ||
+            std::strncmp(argv[i], "--check-performance", 19) == 0 || std::strcmp(argv[i], "--all-patterns") == 0 ||
             std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0 ||
             std::strcmp(argv[i], "--version") == 0 || std::strcmp(argv[i], "-v") == 0)
             return true;
@@ -473,6 +513,7 @@ void AddCommandLineOptions(QCommandLineParser& parser, CommandLineOptions& optio
     parser.addOptions({options.tuning, options.capo});
     parser.addOption(options.logCsv);
     parser.addOptions({options.chord, options.arpeggio, options.drone});
+    parser.addOptions({options.checkPerformance, options.report, options.tolerance});
     parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("A settings file (.kvr) to open."),
                                  QStringLiteral("[FILE.kvr]"));
     parser.addOption(options.dataFolder);
@@ -499,7 +540,7 @@ int ProcessCommandLine(QCommandLineParser& parser, const QStringList& arguments)
 bool IsBatchCommand(const QCommandLineParser& parser, const CommandLineOptions& options)
 {
     return parser.isSet(options.exportTo) || parser.isSet(options.scaleInfo) || parser.isSet(options.allKeys) ||
-           parser.isSet(options.allPatterns) || parser.isSet(options.logCsv);
+           parser.isSet(options.allPatterns) || parser.isSet(options.logCsv) || parser.isSet(options.checkPerformance);
 }
 
 void ReadPracticeOptions(const QCommandLineParser& parser, const CommandLineOptions& options, Preferences& prefs)
@@ -623,6 +664,8 @@ int RunBatchCommand(const QCommandLineParser& parser, const CommandLineOptions& 
             status = kStatusRefused;
             continue;
         }
+        if (parser.isSet(options.checkPerformance))
+            return RunPerformanceCheck(parser, options, state);
         QString reason;
         if (parser.isSet(options.scaleInfo) && !PrintScaleInfo(state, reason)) {
             PrintError(QStringLiteral("Cannot write the Scale Info: %1").arg(reason));

@@ -130,6 +130,20 @@ struct CommandLineOptions {
                                             "key, the shown mode's key note; fifth, the key note and its fifth; "
                                             "off."),
                              QStringLiteral("KIND")};
+    // Judging a recording of the play list.
+    QCommandLineOption checkPerformance{
+        QStringLiteral("check-performance"),
+        QStringLiteral("Judge TAKE.wav, a recording of the selection's play list played at --tempo (step 1 is the "
+                       "first note heard), print one summary line and end. With --passes N the list is played N "
+                       "times."),
+        QStringLiteral("TAKE.wav")};
+    QCommandLineOption report{QStringLiteral("report"),
+                              QStringLiteral("--check-performance: write every note's verdict to OUT.json."),
+                              QStringLiteral("OUT.json")};
+    QCommandLineOption tolerance{QStringLiteral("tolerance"),
+                                 QStringLiteral("--check-performance: a note within MS of its time is on time "
+                                                "(default 80 ms or 30 % of a step, whichever is smaller)."),
+                                 QStringLiteral("MS")};
 };
 
 // True when argv asks for something that needs no display: a batch

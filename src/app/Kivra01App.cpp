@@ -21,6 +21,9 @@
 #include "ui/DlgPreferences.h"
 #include "practice/PracticeLog.h"
 #include "ui/SoundPage.h"
+#include "ui/PageInput.h"
+#include "ui/Kivra01View.h"
+#include <QStatusBar>
 #include "ui/DlgSpeedTrainer.h"
 #include "ui/DlgTuning.h"
 #include "ui/Kivra01View.h"
@@ -237,6 +240,14 @@ void CKivra01App::StartPlayPractice()
         m_prefs.Write(*m_pSettings);
     });
     connect(frame->m_actSpeedTrainer, &QAction::triggered, this, &CKivra01App::OnSpeedTrainer);
+    frame->m_actMuteWhileChecking->setChecked(m_prefs.bMuteWhileChecking);
+    connect(frame->m_actMuteWhileChecking, &QAction::toggled, this, [this](bool bOn) {
+        m_prefs.bMuteWhileChecking = bOn;
+        m_prefs.Write(*m_pSettings);
+    });
+    CKivra01View* view = frame->GetActiveView();
+    connect(frame->m_actCheckMyPlaying, &QAction::triggered, view, &CKivra01View::OnCheckMyPlaying);
+    connect(view, &CKivra01View::statusLine, frame, [frame](const QString& text) { frame->statusBar()->showMessage(text); });
     connect(frame->m_actPreferences, &QAction::triggered, this, &CKivra01App::OnPreferences);
     connect(frame->m_actProgress, &QAction::triggered, this, &CKivra01App::OnProgress);
     connect(frame->m_actQuiz, &QAction::triggered, this, &CKivra01App::OnQuiz);
@@ -334,6 +345,7 @@ void CKivra01App::AddPreferencesPages(CDlgPreferences& dlg)
                                          QStringLiteral("alsa"), QStringLiteral("jack")};
     m_pSoundPage = new CSoundPage(kDrivers, CSoundPage::InstalledSoundFonts());
     dlg.AddPage(tr("&Sound"), m_pSoundPage);
+    dlg.AddPage(tr("&Input"), new CInputPage);
 }
 
 // What a change in Configure > Preferences sets going; m_prefs holds the new

@@ -342,6 +342,21 @@ void CMainFrame::CreateHarmonyActions(QMenu* pView, QMenu* pPlay)
     m_actPlayChord->setWhatsThis(
         tr("Play the Chord: strums the chord chosen in Chords of the Key once, low string to high, with the "
            "lowest of its tones on each string of the pattern. Nothing sounds while no chord is chosen."));
+    m_actCheckMyPlaying = play->addAction(tr("Check My Playing"));
+    m_actCheckMyPlaying->setStatusTip(tr("Play along and have each note judged"));
+    m_actCheckMyPlaying->setWhatsThis(
+        tr("Check My Playing: after the count-in, play the notes along with Modora (or to its clicks alone) into "
+           "the microphone, a guitar audio interface or a MIDI guitar chosen on the Input page of Preferences. "
+           "Modora listens and marks each note on the neck as it is judged: a green ring with a tick is right; "
+           "a red square with the note heard is wrong; an orange wedge is late (pointing right) or early "
+           "(pointing left), more than 80 ms or 30 % of a step off, whichever is smaller; a grey dashed ring "
+           "with a dash is missed. Step 1 is the first note heard; the others follow at the tempo. After each "
+           "pass the status bar and the pass report give the counts and the worst notes. Stop ends the check."));
+    m_actMuteWhileChecking = play->addAction(tr("Mute Guitar While Checking"));
+    m_actMuteWhileChecking->setCheckable(true);
+    m_actMuteWhileChecking->setWhatsThis(
+        tr("Mute Guitar While Checking: during Check My Playing Modora plays no guitar notes, only a click on "
+           "every step, so that the microphone hears the player alone. Kept in the program's preferences."));
 }
 
 void CMainFrame::UpdatePrintModeChecks()

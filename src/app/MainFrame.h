@@ -93,6 +93,8 @@ public:
     QMenu* m_pDroneMenu;
     QAction* m_actDrone[3];
     QAction* m_actPlayChord;
+    QAction* m_actCheckMyPlaying;
+    QAction* m_actMuteWhileChecking;
     QMenu* m_pFileMenu;
     QToolBar* m_pToolBar;
 

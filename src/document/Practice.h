@@ -80,6 +80,9 @@ struct PlayPractice {
     bool bClick = false;  // a click with every note
     SpeedTrainer trainer;
     int nDrone = kDroneOff;  // a DroneValue
+    // While the player's playing is checked: the steps sound their clicks
+    // and no guitar note.
+    bool bMuteGuitar = false;
 
     bool operator==(const PlayPractice&) const = default;
 };
@@ -103,4 +106,18 @@ inline int TrainerPasses(const SpeedTrainer& t, int nStartBpm)
         return t.bOn ? std::max(1, t.nPassesPerStep) : 1;
     const int nSteps = (t.nMaxBpm - nStartBpm + t.nStepBpm - 1) / t.nStepBpm;
     return (nSteps + 1) * t.nPassesPerStep;
+}
+
+// The speed ladder that listens: after a judged pass at nBpm, the tempo of
+// the next. A clean pass raises it by the trainer's step (up to its highest
+// tempo) when raising waits for clean passes; a pass with mistakes lowers
+// it by a step (not below nFloorBpm) when asked to.
+inline int LadderTempo(const SpeedTrainer& t, int nBpm, bool bClean, bool bRaiseOnlyClean, bool bLowerOnMistakes,
+                       int nFloorBpm)
+{
+    if (bClean && bRaiseOnlyClean)
+        return nBpm >= t.nMaxBpm ? nBpm : std::min(t.nMaxBpm, nBpm + std::max(0, t.nStepBpm));
+    if (!bClean && bLowerOnMistakes)
+        return std::max(nFloorBpm, nBpm - std::max(0, t.nStepBpm));
+    return nBpm;
 }

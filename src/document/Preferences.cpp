@@ -63,6 +63,11 @@ void Preferences::Read(QSettings& settings)
     strAudioDevice = settings.value(QLatin1String(kAudioDevice)).toString().trimmed();
     strSoundFont = settings.value(QLatin1String(kSoundFont)).toString();
     nVolume = ReadNumber(settings, kVolume, 0, kMaxVolume, defaults.nVolume);
+    bMuteWhileChecking = ReadSwitch(settings, kMuteWhileChecking, defaults.bMuteWhileChecking);
+    captureDevice = settings.value(QLatin1String(kCaptureDevice)).toString();
+    midiInputPort = settings.value(QLatin1String(kMidiInputPort)).toString();
+    bRaiseAfterCleanPass = ReadSwitch(settings, kRaiseAfterCleanPass, defaults.bRaiseAfterCleanPass);
+    bLowerAfterMistakes = ReadSwitch(settings, kLowerAfterMistakes, defaults.bLowerAfterMistakes);
     settings.endGroup();
 }
 
@@ -99,5 +104,10 @@ void Preferences::Write(QSettings& settings) const
         settings.remove(QLatin1String(kVolume));
     else
         settings.setValue(QLatin1String(kVolume), nVolume);
+    settings.setValue(QLatin1String(kMuteWhileChecking), bMuteWhileChecking);
+    settings.setValue(QLatin1String(kCaptureDevice), captureDevice);
+    settings.setValue(QLatin1String(kMidiInputPort), midiInputPort);
+    settings.setValue(QLatin1String(kRaiseAfterCleanPass), bRaiseAfterCleanPass);
+    settings.setValue(QLatin1String(kLowerAfterMistakes), bLowerAfterMistakes);
     settings.endGroup();
 }

@@ -8,6 +8,7 @@
 // window's check box and the command line. The 100-byte settings file
 // knows nothing of them.
 #include <QString>
+
 #include "document/Practice.h"
 #include "theory/Tuning.h"
 
@@ -83,4 +84,20 @@ struct Preferences {
     QString strAudioDevice;
     QString strSoundFont;
     int nVolume = 100;
+    // Checking the player's playing: the guitar silent while checking (the
+    // player plays to the clicks alone), the capture device and the MIDI
+    // input port chosen on the Input page (empty: the default device, no
+    // MIDI input), and the speed ladder that listens.
+    static constexpr const char* kMuteWhileChecking = "MuteGuitarWhileChecking";
+    static constexpr const char* kCaptureDevice = "CaptureDevice";
+    static constexpr const char* kMidiInputPort = "MidiInputPort";
+    static constexpr const char* kRaiseAfterCleanPass = "RaiseTempoAfterCleanPass";
+    static constexpr const char* kLowerAfterMistakes = "LowerTempoAfterMistakes";
+    bool bMuteWhileChecking = false;
+    QString captureDevice;
+    QString midiInputPort;
+    // The speed trainer raises the tempo only after a clean pass; lowers it
+    // by a step after a pass with mistakes.
+    bool bRaiseAfterCleanPass = false;
+    bool bLowerAfterMistakes = false;
 };

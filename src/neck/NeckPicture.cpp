@@ -98,12 +98,15 @@ NeckLengths LengthsForPanel(const CGuitarNeck& neck, const CRect& rc)
             scaled(own.nFontSize)};
 }
 
-void DrawNeckInPanel(CGuitarNeck& neck, CDrawSurface& dc, const CRect& rc)
+void DrawNeckInPanel(CGuitarNeck& neck, CDrawSurface& dc, const CRect& rc,
+                     const std::function<void(const CGuitarNeck&)>& overlay)
 {
     const DrawnState saved = SaveState(neck);
     const NeckLengths lengths = LengthsForPanel(neck, rc);
     neck.SetNeckRect(rc.left, rc.top, rc.right, rc.bottom);
     SetLengths(neck, lengths);
     neck.DrawNeck(dc);
+    if (overlay)
+        overlay(neck);
     RestoreState(neck, saved);
 }

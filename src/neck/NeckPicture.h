@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 // The neck picture on its own, cropped to the neck's panel (for the README,
 // PNG and SVG export), and the neck drawn into a panel of another size (the
 // screen, where the panel grows with the window).
@@ -37,4 +38,7 @@ NeckLengths LengthsForPanel(const CGuitarNeck& neck, const CRect& rc);
 
 // Draws the neck in panel rc with the lengths for that panel, and leaves the
 // neck as it was: its own panel, lengths, board size and note cells.
-void DrawNeckInPanel(CGuitarNeck& neck, CDrawSurface& dc, const CRect& rc);
+// overlay, when given, draws over the neck while its cells are where the
+// panel puts them.
+void DrawNeckInPanel(CGuitarNeck& neck, CDrawSurface& dc, const CRect& rc,
+                     const std::function<void(const CGuitarNeck&)>& overlay = {});

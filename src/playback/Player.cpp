@@ -325,12 +325,14 @@ CPlayer::StepWords CPlayer::NextStep()
     // The note-off goes first: the top and bottom notes, played twice in a
     // row, are struck anew.
     step.Add(NoteOffWord(nOff));
-    step.Add(NoteOnWord(nOn));
-    if (practice.bClick) {
+    if (!practice.bMuteGuitar)
+        step.Add(NoteOnWord(nOn));
+    if (practice.bClick || practice.bMuteGuitar) {
         step.Add(ClickOnWord());
         step.bClick = true;
     }
-    step.nNoteOn = nOn;
+    if (!practice.bMuteGuitar)
+        step.nNoteOn = nOn;
     step.bShowNotes = true;
     return step;
 }

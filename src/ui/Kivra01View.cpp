@@ -343,7 +343,12 @@ void CKivra01View::OnDraw(QPainter& painter)
     dc.DrawText(QStringLiteral("Modora"), {title.left(), title.top(), title.right() + 1, title.bottom() + 1},
                 DT_VCENTER | DT_SINGLELINE);
     dc.SelectFont(oldFont);
-    DrawNeckInPanel(m_Neck, dc, m_rcPanel);
+    // The verdicts of a checked pass over the notes.
+    if (m_marks.empty())
+        DrawNeckInPanel(m_Neck, dc, m_rcPanel);
+    else
+        DrawNeckInPanel(m_Neck, dc, m_rcPanel,
+                        [&](const CGuitarNeck& neck) { DrawVerdictMarks(painter, neck, m_marks); });
 }
 
 int CKivra01View::NeckDisplayFor(int nNoteDisplay)

@@ -9,8 +9,10 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "neck/GuitarNeck.h"
+#include "neck/VerdictMarks.h"
 #include "patterns/FormState.h"
 #include "patterns/Placement.h"
 #include "patterns/Selection.h"
@@ -31,6 +33,11 @@ class QPaintDevice;
 class QPrinter;
 class QPushButton;
 class QSlider;
+
+class CAudioCapture;
+class CCheckSession;
+class CPassReportDialog;
+struct StepVerdict;
 
 class CKivra01View : public QWidget, public INeckWindow {
     Q_OBJECT
@@ -83,6 +90,12 @@ public:
     // Play > Test Sound: a short arpeggio, then the status bar says which
     // driver and device played it, or why nothing could.
     void OnTestSound();
+    // Play > Check My Playing: the count-in, then the play list played (or
+    // only clicked) while the capture device listens; each note judged is
+    // marked on the neck, and each pass reported.
+    void OnCheckMyPlaying();
+    bool IsChecking() const { return m_bChecking; }
+    const std::vector<VerdictMark>& VerdictMarksShown() const { return m_marks; }
     void OnTimer();
     void OnReleasedCaptureTempo();
     void OnChangeTempo();
@@ -180,6 +193,10 @@ signals:
     // silent and why (bOfferSoundPage: with a way to the Sound page); an
     // empty text clears the message.
     void soundStatus(const QString& strText, bool bOfferSoundPage);
+    // A checked pass is over: its verdicts' counts.
+    void passJudged(int nRight, int nWrong, int nLate, int nEarly, int nMissed);
+    // A line for the status bar.
+    void statusLine(const QString& text);
     // Asks the frame to open the first recent file once this update is over.
     void postOpenFirstRecentFile();
     // The "All Scale Notes" check mark changed.
@@ -221,6 +238,10 @@ private:
     void DrawPlayNote(const PatternNote& e, bool bHighlight);
     void StartPracticeRun();
     void LogPass(int nBpm);
+    void OnStepJudged(const StepVerdict& v);
+    void OnPassJudged(int nRight, int nWrong, int nLate, int nEarly, int nMissed);
+    void BeginCheckPass();
+    void EndCheck();
 
     // The output the neck and the player play on; it outlives both.
     CMidiOutOwner m_midiOut;
@@ -256,4 +277,13 @@ private:
     CRect m_rcPanel;
     QPointer<QWidget> m_pWatched;
     std::function<CPracticeLog*()> m_practiceLog;
+
+    // Checking the playing: made on first use, never at start-up.
+    CAudioCapture* m_pCapture = nullptr;
+    CCheckSession* m_pCheck = nullptr;
+    CPassReportDialog* m_pPassReport = nullptr;
+    bool m_bChecking = false;
+    int m_nCheckPass = 0;
+    std::vector<PatternNote> m_checkList;  // the play list of the pass, from its first entry
+    std::vector<VerdictMark> m_marks;
 };

@@ -48,6 +48,17 @@ void CKivra01View::ConnectPlayer()
     };
     host.practice = [this] { return m_pPrefs ? m_pPrefs->practice : PlayPractice{}; };
     host.droneRoot = [this] { return DroneRootOf(State()); };
+    host.practice = [this] {
+        PlayPractice practice = m_pPrefs ? m_pPrefs->practice : PlayPractice{};
+        // While checking, the guitar may be silent; and a ladder that
+        // listens sets the tempo itself, pass by pass.
+        if (m_bChecking && m_pPrefs) {
+            practice.bMuteGuitar = m_pPrefs->bMuteWhileChecking;
+            if (m_pPrefs->bRaiseAfterCleanPass || m_pPrefs->bLowerAfterMistakes)
+                practice.trainer.bOn = false;
+        }
+        return practice;
+    };
     // The speed trainer's tempo shows in the slider and the edit; the
     // document keeps the tempo the training started from.
     host.showTempo = [this](int nBpm) {
@@ -162,6 +173,7 @@ void CKivra01View::OnStop()
 {
     // Stop ends a training: the tempo it started from comes back.
     const std::optional<int> nStartBpm = m_Player.IsPlaying() ? m_Player.TrainingStartBpm() : std::nullopt;
+    EndCheck();
     m_Player.Stop();
     m_midiOut.AllNotesOff();
     EndPracticeRun();

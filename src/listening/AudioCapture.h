@@ -1,0 +1,42 @@
+#pragma once
+// The capture device, through Qt Multimedia: mono floats at 44.1 kHz from
+// the default device or one chosen by its id, and the input level. Made on
+// first use, never at start-up.
+#include <QByteArray>
+#include <QObject>
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+class QAudioSource;
+class QIODevice;
+
+class CAudioCapture : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int kRate = 44100;
+
+    explicit CAudioCapture(QObject* pParent = nullptr);
+    ~CAudioCapture() override;
+
+    // The capture devices the desktop offers: their ids and descriptions.
+    static QList<QPair<QByteArray, QString>> Devices();
+
+    // Starts capturing from the device with that id (empty: the default).
+    // False with *pWhy set when no device can be opened.
+    bool Start(const QByteArray& deviceId, QString* pWhy);
+    void Stop();
+    bool IsRunning() const { return m_pSource != nullptr; }
+
+signals:
+    // Samples as they arrive, in order.
+    void samplesArrived(const std::vector<float>& samples);
+    // The loudest sample of the last block, 0 to 1.
+    void levelChanged(float fLevel);
+
+private:
+    void Read();
+
+    QAudioSource* m_pSource = nullptr;
+    QIODevice* m_pDevice = nullptr;
+};

@@ -1,0 +1,50 @@
+#include "listening/CheckSession.h"
+
+#include "listening/NoteDetector.h"
+
+CCheckSession::CCheckSession(QObject* pParent) : QObject(pParent), m_pDetector(std::make_unique<CNoteDetector>()) {}
+
+CCheckSession::~CCheckSession() = default;
+
+void CCheckSession::BeginPass(std::vector<int> expected, double stepMs)
+{
+    if (m_pJudge)
+        EndPass();
+    // Onsets of the pass before are no part of this one.
+    m_pDetector = std::make_unique<CNoteDetector>();
+    m_pDetector->Feed(std::vector<float>(CNoteDetector::kWindow, 0.f));
+    m_pJudge = std::make_unique<CPassJudge>(std::move(expected), stepMs, CPassJudge::DefaultToleranceMs(stepMs));
+}
+
+void CCheckSession::Feed(const std::vector<float>& samples)
+{
+    if (!m_pJudge)
+        return;
+    m_pDetector->Feed(samples);
+    m_pDetector->Forget(30.0);
+    Deliver(m_pJudge->Poll(*m_pDetector));
+    if (m_pJudge && m_pJudge->Done())
+        EndPass();
+}
+
+void CCheckSession::EndPass()
+{
+    if (!m_pJudge)
+        return;
+    Deliver(m_pJudge->Poll(*m_pDetector, true));
+    m_last = m_pJudge->Verdicts();
+    m_pJudge.reset();
+    const PassCounts c = CountVerdicts(m_last);
+    emit passJudged(c.nRight, c.nWrong, c.nLate, c.nEarly, c.nMissed);
+}
+
+std::vector<StepVerdict> CCheckSession::Verdicts() const
+{
+    return m_pJudge ? m_pJudge->Verdicts() : m_last;
+}
+
+void CCheckSession::Deliver(const std::vector<StepVerdict>& given)
+{
+    for (const StepVerdict& v : given)
+        emit stepJudged(v);
+}

@@ -1,0 +1,42 @@
+#pragma once
+// A check of the player's playing, pass by pass: what the capture device
+// hears goes to the detector, and the judge gives each step of the pass
+// its verdict as soon as it can. Step 1 of a pass is the first note heard
+// once the pass is armed; the others follow on the tempo's grid.
+#include <QObject>
+#include <memory>
+#include <vector>
+
+#include "listening/PassJudge.h"
+
+class CNoteDetector;
+
+class CCheckSession : public QObject {
+    Q_OBJECT
+public:
+    explicit CCheckSession(QObject* pParent = nullptr);
+    ~CCheckSession() override;
+
+    // A new pass: its notes, one per step, and the step length.
+    void BeginPass(std::vector<int> expected, double stepMs);
+    bool InPass() const { return m_pJudge != nullptr; }
+    // What the capture heard, in order.
+    void Feed(const std::vector<float>& samples);
+    // Ends the pass: every step left is judged now.
+    void EndPass();
+    // Drops the pass under way without a verdict (the player stopped).
+    void Abandon() { m_pJudge.reset(); }
+    std::vector<StepVerdict> Verdicts() const;
+
+signals:
+    void stepJudged(const StepVerdict& verdict);
+    // A pass is over, with its verdicts' counts (for the practice log too).
+    void passJudged(int nRight, int nWrong, int nLate, int nEarly, int nMissed);
+
+private:
+    void Deliver(const std::vector<StepVerdict>& given);
+
+    std::unique_ptr<CNoteDetector> m_pDetector;
+    std::unique_ptr<CPassJudge> m_pJudge;
+    std::vector<StepVerdict> m_last;
+};

@@ -1,0 +1,63 @@
+#pragma once
+// Hearing notes: onsets and pitch from blocks of mono samples, with aubio
+// (pitch by "yinfast", window 2048, hop 256; onsets by the high-frequency
+// content). No widgets and no devices: a file, a capture device or a test
+// feeds it, and it keeps the recent samples so that the judge can look at
+// the spectrum around a note.
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+class CNoteDetector {
+public:
+    static constexpr int kWindow = 2048;
+    static constexpr int kHop = 256;
+    static constexpr int kDefaultRate = 44100;
+
+    // One pitch reading: the hop ending at nEnd (samples from the start).
+    struct PitchFrame {
+        std::int64_t nEnd;
+        float fMidi;        // 0: no pitch
+        float fConfidence;  // 1 - the yin dip: near 1 for a clear pitch
+    };
+
+    // nMinGapMs: onsets closer than this to the one before are one attack.
+    explicit CNoteDetector(int nSampleRate = kDefaultRate, double nMinGapMs = 50.0);
+    ~CNoteDetector();
+    CNoteDetector(const CNoteDetector&) = delete;
+    CNoteDetector& operator=(const CNoteDetector&) = delete;
+
+    // Any number of samples; they are taken a hop at a time.
+    void Feed(std::span<const float> samples);
+
+    int SampleRate() const { return m_nRate; }
+    // Samples taken so far (whole hops analysed; the rest waits).
+    std::int64_t SamplesSeen() const { return m_nSeen; }
+    // Onsets found, as sample positions with aubio's own delay taken out.
+    const std::vector<std::int64_t>& Onsets() const { return m_onsets; }
+    const std::vector<PitchFrame>& Pitches() const { return m_pitches; }
+    // The samples [nFrom, nTo) still kept (the last minute or so), clipped
+    // to what is kept.
+    std::vector<float> Samples(std::int64_t nFrom, std::int64_t nTo) const;
+    // How far behind the input aubio's onsets are found, in samples.
+    int OnsetDelay() const;
+    // Keeps the last nSeconds of samples and pitch frames, drops the rest.
+    void Forget(double nSeconds);
+
+private:
+    void NotePitchChange();
+    void AddOnset(std::int64_t nAt, bool bLevel);
+
+    struct Aubio;
+    std::unique_ptr<Aubio> m_p;
+    int m_nRate;
+    double m_nMinGapMs;
+    std::vector<float> m_pending;        // less than a hop, waiting
+    std::vector<float> m_kept;           // samples from m_nKeptFrom on
+    std::int64_t m_nKeptFrom = 0;
+    std::int64_t m_nSeen = 0;
+    std::vector<std::int64_t> m_onsets;
+    std::vector<bool> m_levelOnset;  // found by the level, not the pitch
+    std::vector<PitchFrame> m_pitches;
+};

@@ -1,0 +1,102 @@
+#include "listening/NoteSpectrum.h"
+
+#include <aubio/aubio.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+namespace {
+constexpr int kFftSize = 16384;
+constexpr int kPartials = 8;
+constexpr double kHighestPartialHz = 5000.0;
+constexpr double kPartialCents = 35.0;
+constexpr int kNeighbours = 6;
+
+// The magnitude spectrum of the samples, Hann-windowed and padded.
+std::vector<float> Magnitudes(std::span<const float> samples)
+{
+    const std::size_t n = std::min<std::size_t>(samples.size(), kFftSize);
+    fvec_t* pIn = new_fvec(kFftSize);
+    cvec_t* pOut = new_cvec(kFftSize);
+    aubio_fft_t* pFft = new_aubio_fft(kFftSize);
+    for (std::size_t i = 0; i < n; ++i)
+        pIn->data[i] = samples[i] * float(0.5 - 0.5 * std::cos(2.0 * std::numbers::pi * double(i) / double(n)));
+    aubio_fft_do(pFft, pIn, pOut);
+    std::vector<float> mags(pOut->norm, pOut->norm + pOut->length);
+    del_aubio_fft(pFft);
+    del_cvec(pOut);
+    del_fvec(pIn);
+    return mags;
+}
+
+double NoiseFloor(const std::vector<float>& mags, int nRate)
+{
+    const double binHz = double(nRate) / kFftSize;
+    const auto lo = std::size_t(60.0 / binHz);
+    const auto hi = std::min(mags.size(), std::size_t(kHighestPartialHz / binHz));
+    if (hi <= lo)
+        return 1e-9;
+    std::vector<float> band(mags.begin() + std::ptrdiff_t(lo), mags.begin() + std::ptrdiff_t(hi));
+    std::nth_element(band.begin(), band.begin() + std::ptrdiff_t(band.size() / 2), band.end());
+    return std::max(1e-9, double(band[band.size() / 2]));
+}
+
+double Salience(const std::vector<float>& mags, int nRate, double fFloor, int nMidi)
+{
+    const double binHz = double(nRate) / kFftSize;
+    const double f0 = FrequencyOfMidi(nMidi);
+    const double spread = std::pow(2.0, kPartialCents / 1200.0);
+    double sum = 0.0;
+    int nPartials = 0;
+    for (int h = 1; h <= kPartials && h * f0 < std::min(kHighestPartialHz, nRate / 2.0); ++h) {
+        const auto lo = std::size_t(std::floor(h * f0 / spread / binHz));
+        const auto hi = std::min(mags.size() - 1, std::size_t(std::ceil(h * f0 * spread / binHz)));
+        float peak = 0.f;
+        for (std::size_t b = lo; b <= hi; ++b)
+            peak = std::max(peak, mags[b]);
+        sum += std::log1p(peak / fFloor);
+        ++nPartials;
+    }
+    return nPartials ? sum / nPartials : 0.0;
+}
+}  // namespace
+
+double MidiOfFrequency(double fHz)
+{
+    return 69.0 + 12.0 * std::log2(fHz / 440.0);
+}
+
+double FrequencyOfMidi(double fMidi)
+{
+    return 440.0 * std::pow(2.0, (fMidi - 69.0) / 12.0);
+}
+
+double NoteSalience(std::span<const float> samples, int nRate, int nMidi)
+{
+    const std::vector<float> mags = Magnitudes(samples);
+    return Salience(mags, nRate, NoiseFloor(mags, nRate), nMidi);
+}
+
+int HeardNote(std::span<const float> samples, int nRate, int nExpected, std::optional<double> fDetectedMidi)
+{
+    if (fDetectedMidi) {
+        const int nDetected = int(std::lround(*fDetectedMidi));
+        if (((nDetected - nExpected) % 12 + 12) % 12 == 0)
+            return nExpected;
+    }
+    const std::vector<float> mags = Magnitudes(samples);
+    const double fFloor = NoiseFloor(mags, nRate);
+    int nBest = nExpected;
+    double best = Salience(mags, nRate, fFloor, nExpected);
+    for (int d = 1; d <= kNeighbours; ++d)
+        for (const int m : {nExpected - d, nExpected + d}) {
+            const double s = Salience(mags, nRate, fFloor, m);
+            if (s > best) {
+                best = s;
+                nBest = m;
+            }
+        }
+    return nBest;
+}

@@ -1,0 +1,22 @@
+#pragma once
+// Which note was played, when the note that should have been is known:
+// the expected note, a neighbour, or something further off. The detector's
+// pitch alone can slip an octave (or to a lower partial for a frame); the
+// spectrum around the expected pitch decides between the expected note
+// and its neighbours, so that such a slip never turns a right note wrong.
+#include <optional>
+#include <span>
+
+// The MIDI note a frequency lies nearest to, and back.
+double MidiOfFrequency(double fHz);
+double FrequencyOfMidi(double fMidi);
+
+// How strongly the spectrum of the samples shows the partials of a MIDI
+// note (mean over its first partials, each against the spectrum's own
+// noise floor); a number to compare between notes, not a level.
+double NoteSalience(std::span<const float> samples, int nRate, int nMidi);
+
+// The note heard: the expected one when the detector's pitch names the same
+// note in any octave or the spectrum shows it best among the notes up to a
+// tritone either side; otherwise the note the spectrum shows best there.
+int HeardNote(std::span<const float> samples, int nRate, int nExpected, std::optional<double> fDetectedMidi);

@@ -1,0 +1,243 @@
+#include "listening/PassJudge.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "listening/NoteDetector.h"
+#include "listening/NoteSpectrum.h"
+
+const char* VerdictName(Verdict v)
+{
+    switch (v) {
+    case Verdict::Right: return "right";
+    case Verdict::Wrong: return "wrong";
+    case Verdict::Late: return "late";
+    case Verdict::Early: return "early";
+    case Verdict::Missed: break;
+    }
+    return "missed";
+}
+
+PassCounts CountVerdicts(std::span<const StepVerdict> verdicts)
+{
+    PassCounts c;
+    for (const StepVerdict& v : verdicts) {
+        switch (v.verdict) {
+        case Verdict::Right: ++c.nRight; break;
+        case Verdict::Wrong: ++c.nWrong; break;
+        case Verdict::Late: ++c.nLate; break;
+        case Verdict::Early: ++c.nEarly; break;
+        case Verdict::Missed: ++c.nMissed; break;
+        }
+    }
+    return c;
+}
+
+std::vector<StepVerdict> WorstSteps(std::span<const StepVerdict> verdicts, int nMax)
+{
+    auto badness = [](const StepVerdict& v) {
+        switch (v.verdict) {
+        case Verdict::Wrong: return 3000.0;
+        case Verdict::Missed: return 2000.0;
+        case Verdict::Right: return -1.0;
+        default: return std::abs(v.offsetMs.value_or(0.0));
+        }
+    };
+    std::vector<StepVerdict> worst;
+    for (const StepVerdict& v : verdicts)
+        if (v.verdict != Verdict::Right)
+            worst.push_back(v);
+    std::stable_sort(worst.begin(), worst.end(),
+                     [&](const StepVerdict& a, const StepVerdict& b) { return badness(a) > badness(b); });
+    if (int(worst.size()) > nMax)
+        worst.resize(std::size_t(std::max(0, nMax)));
+    return worst;
+}
+
+double CPassJudge::DefaultToleranceMs(double stepMs)
+{
+    return std::min(80.0, 0.3 * stepMs);
+}
+
+CPassJudge::CPassJudge(std::vector<int> expected, double stepMs, double toleranceMs)
+    : m_stepMs(stepMs), m_toleranceMs(toleranceMs)
+{
+    for (int n : expected)
+        m_steps.push_back({n, std::nullopt});
+}
+
+double CPassJudge::StepSample(int i, int nRate) const
+{
+    return *m_firstStep + i * m_stepMs * nRate / 1000.0;
+}
+
+namespace {
+double Rms(const CNoteDetector& detector, std::int64_t nFrom, std::int64_t nTo)
+{
+    const std::vector<float> x = detector.Samples(nFrom, nTo);
+    double sum = 1e-12;
+    for (float v : x)
+        sum += double(v) * v;
+    return std::sqrt(sum / double(std::max<std::size_t>(1, x.size())));
+}
+
+std::optional<double> MedianPitch(const CNoteDetector& detector, std::int64_t nFrom, std::int64_t nTo,
+                                  float fConfidence = 0.7f)
+{
+    std::vector<float> pitches;
+    for (const CNoteDetector::PitchFrame& f : detector.Pitches())
+        if (f.nEnd >= nFrom && f.nEnd <= nTo && f.fMidi > 0.f && f.fConfidence > fConfidence)
+            pitches.push_back(f.fMidi);
+    if (pitches.empty())
+        return std::nullopt;
+    std::nth_element(pitches.begin(), pitches.begin() + std::ptrdiff_t(pitches.size() / 2), pitches.end());
+    return pitches[pitches.size() / 2];
+}
+}  // namespace
+
+// A string struck again, or a new note: the level rises clearly, or the
+// pitch moves. A swell in a ringing note (beating partials, a noisy room)
+// does neither.
+bool CPassJudge::IsStrongAttack(const CNoteDetector& detector, std::int64_t nOnset)
+{
+    constexpr double kRise = 1.5;
+    return Rms(detector, nOnset, nOnset + 1024) >= kRise * Rms(detector, nOnset - 1536, nOnset - 512);
+}
+
+bool CPassJudge::IsAttack(const CNoteDetector& detector, std::int64_t nOnset)
+{
+    if (IsStrongAttack(detector, nOnset))
+        return true;
+    const std::optional<double> before = MedianPitch(detector, nOnset - 1024, nOnset);
+    const std::optional<double> after = MedianPitch(detector, nOnset + CNoteDetector::kWindow, nOnset + 3072);
+    return !before || !after || std::abs(*after - *before) >= 0.6;
+}
+
+StepVerdict CPassJudge::Judge(const CNoteDetector& detector, int i, std::int64_t nOnset, std::int64_t nEnd) const
+{
+    const int nRate = detector.SampleRate();
+    StepVerdict v;
+    v.nStep = i + 1;
+    v.nExpected = m_steps[std::size_t(i)].nExpected;
+    v.nOnset = nOnset;
+    v.offsetMs = (double(nOnset) - StepSample(i, nRate)) * 1000.0 / nRate;
+    // The detector's pitch over the hops whose window lies mostly after the
+    // onset: the median of the confident ones.
+    const std::optional<double> detected =
+        MedianPitch(detector, nOnset + CNoteDetector::kWindow / 2, nEnd + CNoteDetector::kWindow / 2);
+    const std::vector<float> samples = detector.Samples(nOnset + kSkipSamples, nEnd);
+    v.nHeard = samples.size() < 512 ? v.nExpected : HeardNote(samples, nRate, v.nExpected, detected);
+    if (*v.nHeard != v.nExpected)
+        v.verdict = Verdict::Wrong;
+    else if (*v.offsetMs > m_toleranceMs)
+        v.verdict = Verdict::Late;
+    else if (*v.offsetMs < -m_toleranceMs)
+        v.verdict = Verdict::Early;
+    else
+        v.verdict = Verdict::Right;
+    return v;
+}
+
+std::vector<StepVerdict> CPassJudge::Poll(const CNoteDetector& detector, bool bEnd)
+{
+    std::vector<StepVerdict> given;
+    const int nRate = detector.SampleRate();
+    const double window = 0.75 * m_stepMs * nRate / 1000.0;
+    const std::int64_t nSeen = detector.SamplesSeen();
+    const std::int64_t nLook = std::int64_t(kLookSamples) * nRate / 44100;
+    const std::vector<std::int64_t>& onsets = detector.Onsets();
+    auto judged = [&](int i, StepVerdict v) {
+        m_steps[std::size_t(i)].verdict = v;
+        ++m_nJudged;
+        given.push_back(v);
+    };
+    for (std::size_t k = 0; k < onsets.size(); ++k) {
+        const std::int64_t nOnset = onsets[k];
+        if (nOnset <= m_nLastOnset)
+            continue;
+        // The note is looked at up to the next onset or for the look-ahead,
+        // whichever comes first; wait until that much has been heard.
+        std::int64_t nEnd = nOnset + kSkipSamples + nLook;
+        if (k + 1 < onsets.size())
+            nEnd = std::min(nEnd, onsets[k + 1]);
+        if (nEnd > nSeen && !bEnd)
+            break;
+        nEnd = std::min(nEnd, nSeen);
+        m_nLastOnset = nOnset;
+        // A swell in a ringing note, or a sound without a pitch (a knock,
+        // the room's noise starting), is no note.
+        if (!IsAttack(detector, nOnset) ||
+            !MedianPitch(detector, nOnset + CNoteDetector::kWindow / 2, nEnd + CNoteDetector::kWindow / 2, 0.3f))
+            continue;
+        if (!m_firstStep)
+            m_firstStep = double(nOnset);
+        // The steps it may belong to: not yet judged, within the window.
+        std::vector<int> candidates;
+        for (int i = 0; i < int(m_steps.size()); ++i)
+            if (!m_steps[std::size_t(i)].verdict && std::abs(double(nOnset) - StepSample(i, nRate)) <= window)
+                candidates.push_back(i);
+        if (candidates.empty())
+            continue;  // a sound between the steps: no note of the pass
+        std::optional<StepVerdict> chosen;
+        int nChosen = -1;
+        for (int i : candidates) {
+            StepVerdict v = Judge(detector, i, nOnset, nEnd);
+            if (v.verdict != Verdict::Wrong) {
+                chosen = v;
+                nChosen = i;
+                break;
+            }
+        }
+        if (!chosen) {
+            // Nobody's note: the nearest step takes it as a wrong note,
+            // unless it is the note before ringing on: heard with a swell
+            // rather than struck again, or ahead of the step's time (low
+            // strings beat strongly as they ring).
+            nChosen = *std::min_element(candidates.begin(), candidates.end(), [&](int a, int b) {
+                return std::abs(double(nOnset) - StepSample(a, nRate)) <
+                       std::abs(double(nOnset) - StepSample(b, nRate));
+            });
+            chosen = Judge(detector, nChosen, nOnset, nEnd);
+            if (chosen->nHeard == m_nLastHeard && (*chosen->offsetMs < 0 || !IsStrongAttack(detector, nOnset)))
+                continue;
+        }
+        m_nLastHeard = chosen->nHeard;
+        judged(nChosen, *chosen);
+    }
+    // Steps whose window has passed with no onset waiting that could be
+    // theirs are missed.
+    if (m_firstStep) {
+        for (int i = 0; i < int(m_steps.size()); ++i) {
+            if (m_steps[std::size_t(i)].verdict)
+                continue;
+            const double nClose = StepSample(i, nRate) + window;
+            bool bWaiting = false;
+            for (std::int64_t nOnset : onsets)
+                if (nOnset > m_nLastOnset && double(nOnset) <= nClose)
+                    bWaiting = true;
+            if (bEnd || (double(nSeen) > nClose + double(nLook) && !bWaiting)) {
+                StepVerdict v;
+                v.nStep = i + 1;
+                v.nExpected = m_steps[std::size_t(i)].nExpected;
+                judged(i, v);
+            }
+        }
+    } else if (bEnd) {
+        for (int i = 0; i < int(m_steps.size()); ++i) {
+            StepVerdict v;
+            v.nStep = i + 1;
+            v.nExpected = m_steps[std::size_t(i)].nExpected;
+            judged(i, v);
+        }
+    }
+    return given;
+}
+
+std::vector<StepVerdict> CPassJudge::Verdicts() const
+{
+    std::vector<StepVerdict> all;
+    for (const Step& s : m_steps)
+        if (s.verdict)
+            all.push_back(*s.verdict);
+    return all;
+}

@@ -1,0 +1,87 @@
+#pragma once
+// Judging a pass: the play list's notes expected one per step on a grid,
+// the onsets and pitches the detector heard, and for each step a verdict:
+// right, wrong (with the note heard), late, early or missed.
+//
+// A note is judged as soon as a short stretch after its onset has been
+// heard (about the detector's own delay), so that its mark follows the
+// playing; a step nobody played is missed once its window has passed. An
+// onset belongs to a step whose time lies within three quarters of a step
+// of it; where two steps could take it, the earlier one whose note it is.
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+class CNoteDetector;
+
+enum class Verdict { Right, Wrong, Late, Early, Missed };
+
+// "right", "wrong", "late", "early", "missed".
+const char* VerdictName(Verdict v);
+
+struct StepVerdict {
+    int nStep = 0;  // from 1
+    int nExpected = 0;
+    std::optional<int> nHeard;
+    std::optional<double> offsetMs;  // the onset against the step's time
+    Verdict verdict = Verdict::Missed;
+    std::int64_t nOnset = -1;  // the onset's sample, -1 for none
+};
+
+struct PassCounts {
+    int nRight = 0, nWrong = 0, nLate = 0, nEarly = 0, nMissed = 0;
+    int Total() const { return nRight + nWrong + nLate + nEarly + nMissed; }
+    bool Clean() const { return Total() > 0 && nRight == Total(); }
+    bool operator==(const PassCounts&) const = default;
+};
+
+PassCounts CountVerdicts(std::span<const StepVerdict> verdicts);
+// The steps that went worst, worst first: wrong, missed, then late and
+// early by how far off; at most nMax.
+std::vector<StepVerdict> WorstSteps(std::span<const StepVerdict> verdicts, int nMax);
+
+class CPassJudge {
+public:
+    // How long after an onset its note is judged, in samples at 44.1 kHz.
+    static constexpr int kLookSamples = 3072;
+    static constexpr int kSkipSamples = 128;
+
+    // Within the tolerance a note is on time: 80 ms or 30 % of a step,
+    // whichever is smaller.
+    static double DefaultToleranceMs(double stepMs);
+
+    CPassJudge(std::vector<int> expected, double stepMs, double toleranceMs);
+
+    // Step 1's time on the detector's timeline, in samples; without it, the
+    // first onset heard is step 1.
+    void SetFirstStepAt(double nSample) { m_firstStep = nSample; }
+    std::optional<double> FirstStepAt() const { return m_firstStep; }
+    // Judges what can be judged; bEnd: nothing more will be heard, every
+    // step left is judged now. Returns the verdicts given in this call.
+    std::vector<StepVerdict> Poll(const CNoteDetector& detector, bool bEnd = false);
+
+    bool Done() const { return m_nJudged == int(m_steps.size()); }
+    int StepCount() const { return int(m_steps.size()); }
+    // Every step's verdict so far, in step order; steps not yet judged are
+    // missing from it.
+    std::vector<StepVerdict> Verdicts() const;
+
+private:
+    struct Step {
+        int nExpected;
+        std::optional<StepVerdict> verdict;
+    };
+    double StepSample(int i, int nRate) const;
+    static bool IsAttack(const CNoteDetector& detector, std::int64_t nOnset);
+    static bool IsStrongAttack(const CNoteDetector& detector, std::int64_t nOnset);
+    StepVerdict Judge(const CNoteDetector& detector, int i, std::int64_t nOnset, std::int64_t nEnd) const;
+
+    std::vector<Step> m_steps;
+    double m_stepMs;
+    double m_toleranceMs;
+    std::optional<double> m_firstStep;
+    std::int64_t m_nLastOnset = -1;  // onsets up to this one are dealt with
+    int m_nJudged = 0;
+    std::optional<int> m_nLastHeard;  // the note of the last onset taken
+};

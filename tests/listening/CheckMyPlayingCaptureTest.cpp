@@ -1,0 +1,180 @@
+// Check My Playing through a real capture device: a PulseAudio server of
+// the test's own, with a pipe source as the default microphone, takes a
+// take rendered by FluidSynth; the form's check hears it through Qt
+// Multimedia, marks the verdicts on the neck and reports the pass.
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+
+#include "listening/RenderedTake.h"
+#include "support/ViewFixture.h"
+#include "theory/Tuning.h"
+#include "ui/DlgPassReport.h"
+
+namespace {
+class CheckMyPlayingCaptureTest : public ViewFixture {
+protected:
+    void SetUp() override
+    {
+        ViewFixture::SetUp();
+        QString why;
+        if (QStandardPaths::findExecutable(QStringLiteral("pulseaudio")).isEmpty() ||
+            QStandardPaths::findExecutable(QStringLiteral("pactl")).isEmpty())
+            GTEST_SKIP() << "pulseaudio and pactl (pulseaudio, pulseaudio-utils) are not installed";
+        if (!CanRenderTakes(&why))
+            GTEST_SKIP() << why.toStdString();
+        QFile::setPermissions(m_dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        m_fifo = m_dir.filePath(QStringLiteral("mic.fifo"));
+        // The pipe source makes the pipe itself, and refuses one that exists.
+        m_oldRuntime = qgetenv("XDG_RUNTIME_DIR");
+        m_oldHome = qgetenv("HOME");
+        qputenv("XDG_RUNTIME_DIR", m_dir.path().toLocal8Bit());
+        qputenv("HOME", m_dir.path().toLocal8Bit());
+        m_server.setProcessChannelMode(QProcess::MergedChannels);
+        m_server.start(QStringLiteral("pulseaudio"),
+                       {"-n", "--daemonize=no", "--exit-idle-time=-1", "--load=module-null-sink sink_name=out",
+                        "--load=module-pipe-source source_name=mic file=" + m_fifo +
+                            " format=s16le rate=44100 channels=1",
+                        "--load=module-native-protocol-unix", "--load=module-always-sink"});
+        ASSERT_TRUE(m_server.waitForStarted(10000));
+        bool bUp = false;
+        for (int i = 0; i < 100 && !bUp; ++i) {
+            QProcess info;
+            info.start(QStringLiteral("pactl"), {QStringLiteral("info")});
+            bUp = info.waitForFinished(5000) && info.exitCode() == 0;
+            if (!bUp)
+                QThread::msleep(100);
+        }
+        ASSERT_TRUE(bUp) << m_server.readAll().toStdString();
+        QProcess set;
+        set.start(QStringLiteral("pactl"), {QStringLiteral("set-default-source"), QStringLiteral("mic")});
+        ASSERT_TRUE(set.waitForFinished(5000) && set.exitCode() == 0)
+            << set.readAllStandardError().toStdString() << m_server.readAll().toStdString();
+    }
+
+    void TearDown() override
+    {
+        ViewFixture::TearDown();
+        m_bStop = true;
+        if (m_writer.joinable())
+            m_writer.join();
+        if (m_server.state() != QProcess::NotRunning) {
+            m_server.terminate();  // by its own process id
+            if (!m_server.waitForFinished(5000)) {
+                m_server.kill();
+                m_server.waitForFinished(5000);
+            }
+        }
+        qputenv("XDG_RUNTIME_DIR", m_oldRuntime);
+        qputenv("HOME", m_oldHome);
+    }
+
+    // Writes the samples into the microphone's pipe at the pace they play.
+    void PlayIntoMicrophone(QByteArray s16)
+    {
+        m_writer = std::thread([this, s16 = std::move(s16)] {
+            const int fd = ::open(m_fifo.toLocal8Bit().constData(), O_WRONLY);
+            if (fd < 0)
+                return;
+            // Not blocking: once the check is over the server stops reading.
+            fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
+            constexpr int kChunk = 441 * 2;  // 10 ms
+            const auto start = std::chrono::steady_clock::now();
+            for (qsizetype at = 0, i = 0; at < s16.size() && !m_bStop; ++i) {
+                std::this_thread::sleep_until(start + std::chrono::milliseconds(10 * i));
+                const qsizetype n = std::min<qsizetype>(kChunk, s16.size() - at);
+                const ssize_t written = ::write(fd, s16.constData() + at, size_t(n));
+                if (written > 0)
+                    at += written;
+                else if (errno != EAGAIN)
+                    break;
+            }
+            ::close(fd);
+            m_bWritten = true;
+        });
+    }
+
+    // No blank in the path: the server's module arguments are split at blanks.
+    QTemporaryDir m_dir{QDir::tempPath() + QStringLiteral("/modora-check-XXXXXX")};
+    QString m_fifo;
+    QProcess m_server;
+    QByteArray m_oldRuntime, m_oldHome;
+    std::thread m_writer;
+    std::atomic<bool> m_bWritten{false};
+    std::atomic<bool> m_bStop{false};
+};
+
+TEST_F(CheckMyPlayingCaptureTest, TakeIntoTheMicrophoneIsMarkedOnTheNeckAndCountedInThePassReport)
+{
+    m_doc.m_nBPM = 120;
+    CKivra01View& view = Start();
+    view.resize(view.FormSize());
+    std::vector<int> expected;
+    for (const PatternNote& e : view.Player().PlayList())
+        expected.push_back(SoundingMidi(view.State(), e.nString, NeckFret(view.State(), e)));
+    ASSERT_FALSE(expected.empty());
+    const int n = int(expected.size());
+
+    // The take: the play list at the tempo, a second of silence before it
+    // (the count-in) and after it.
+    std::vector<TakeNote> notes;
+    for (int i = 0; i < n; ++i)
+        notes.push_back({expected[std::size_t(i)], 1000.0 + 500.0 * i, 475.0});
+    const QString mid = m_dir.filePath("take.mid");
+    const QString raw = m_dir.filePath("take.raw");
+    QFile f(mid);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(TakeMidi(notes, 24, 0));
+    f.close();
+    ASSERT_TRUE(RenderTake(mid, raw));
+    std::vector<float> take = ReadRawStereo(raw);
+    take.resize(take.size() + 44100, 0.f);
+
+    view.OnCheckMyPlaying();
+    ASSERT_TRUE(m_messages.isEmpty()) << m_messages.join('\n').toStdString();
+    ASSERT_TRUE(view.IsChecking());
+    PlayIntoMicrophone(S16Mono(take));
+
+    CPassReportDialog* report = nullptr;
+    for (int i = 0; i < 600 && !(report && report->isVisible()); ++i) {
+        QTest::qWait(50);
+        report = view.findChild<CPassReportDialog*>(QStringLiteral("passReport"));
+    }
+    ASSERT_TRUE(report && report->isVisible()) << "no pass report; marks so far: " << view.VerdictMarksShown().size();
+    EXPECT_TRUE(report->Text().startsWith(
+        QStringLiteral("Pass 1: %1 notes: %1 right, 0 wrong, 0 late, 0 early, 0 missed").arg(n)))
+        << report->Text().toStdString();
+
+    // Every place of the pattern played shows a right mark, and the neck
+    // shows green rings (about a ring's worth of pixels each) and no red.
+    const std::vector<VerdictMark>& marks = view.VerdictMarksShown();
+    ASSERT_FALSE(marks.empty());
+    for (const VerdictMark& m : marks)
+        EXPECT_EQ(m.verdict, NeckVerdict::Right) << m.nString << ":" << m.nFret;
+    const QImage shot = view.grab().toImage();
+    // The README's picture of a checked pass comes from here.
+    if (!qEnvironmentVariableIsEmpty("MODORA_CHECK_PICTURE"))
+        shot.save(qEnvironmentVariable("MODORA_CHECK_PICTURE"));
+    int nGreen = 0, nRed = 0;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x) {
+            const QColor c = shot.pixelColor(x, y);
+            nGreen += std::abs(c.red() - 0x1E) < 20 && std::abs(c.green() - 0x9E) < 20 && std::abs(c.blue() - 0x3C) < 20;
+            nRed += std::abs(c.red() - 0xD4) < 20 && std::abs(c.green() - 0x20) < 20 && std::abs(c.blue() - 0x20) < 20;
+        }
+    EXPECT_GE(nGreen, 20 * int(marks.size()));
+    EXPECT_EQ(nRed, 0);
+    view.OnStop();
+    EXPECT_FALSE(view.IsChecking());
+}
+}  // namespace
