@@ -21,6 +21,7 @@
 class CKivra01Doc;
 struct Preferences;
 struct PrintedNeck;
+class CNeckPanel;
 class CScaleInfoDialog;
 class IClock;
 class QComboBox;
@@ -147,6 +148,10 @@ public:
     CGuitarNeck& Neck() { return m_Neck; }
     const CGuitarNeck& Neck() const { return m_Neck; }
     const CPlayer& Player() const { return m_Player; }
+    // The neck's keyboard and screen-reader side, over the drawn neck.
+    CNeckPanel* NeckPanelWidget() const { return m_pNeckPanel; }
+    // Sounds the note of one neck cell (row 0 is string 1) for a moment.
+    void PlayCellNote(int nRow, int nFret);
     QTimer* PlayTimer() const { return m_Player.Timer(); }
 
     // The neck's label mode for the configuration dialog's choice.
@@ -188,6 +193,9 @@ private:
     // Stops the steps but not the play state; the note sounding gets its note-off.
     void HaltPlayer();
     void DrawPlayNote(const PatternNote& e, bool bHighlight);
+    void CreateNeckPanel();
+    // Every control says what it is to a screen reader.
+    void NameControls();
 
     // The output the neck and the player play on; it outlives both.
     CMidiOutOwner m_midiOut;
@@ -212,6 +220,7 @@ private:
     QPushButton* m_btnNonActive;
     QPushButton* m_btnAllNotesOff;
     QPushButton* m_btnAllNotesOn;
+    CNeckPanel* m_pNeckPanel = nullptr;
 
     CKivra01Doc* m_pDoc = nullptr;
     const Preferences* m_pPrefs = nullptr;

@@ -14,6 +14,7 @@
 #include "platform/MessageBox.h"
 #include "playback/SoundList.h"
 #include "ui/Kivra01View.h"
+#include "ui/NeckPanel.h"
 
 namespace {
 // The edit's text read as a decimal number: leading blanks skipped, an
@@ -62,7 +63,7 @@ void CKivra01View::KillStepTimer()
 void CKivra01View::RestartStepClock()
 {
     if (!m_Player.Restart(State().nBPM)) {
-        AfxMessageBox(QStringLiteral("Error: Can't create timer"), this);
+        AfxMessageBox(tr("Error: Can't create timer"), this);
         QCoreApplication::exit(1);
     }
 }
@@ -72,6 +73,25 @@ void CKivra01View::DrawPlayNote(const PatternNote& e, bool bHighlight)
     const CKivra01Doc& doc = *m_pDoc;
     MarkNote(m_Neck, this, doc, bHighlight ? HighlightColours(doc) : DocumentColours(doc), e, NeckFret(State(), e),
              State().nMode, LabelDisplay(), false);
+    // The note now sounding is said to a screen reader as it changes.
+    if (bHighlight)
+        m_pNeckPanel->AnnounceSounding(e.nString, NeckFret(State(), e));
+}
+
+void CKivra01View::PlayCellNote(int nRow, int nFret)
+{
+    IMidiOut* pOut = m_midiOut.Get();
+    if (!pOut)
+        return;
+    const auto nNote = std::uint32_t(SoundingMidi(State(), nRow + 1, nFret)) & 0x7F;
+    constexpr std::uint32_t kVelocity = 100;
+    pOut->ShortMsg(0x90 | nNote << 8 | kVelocity << 16);
+    // The note sounds for a moment, as a plucked string.
+    constexpr int kSoundMs = 600;
+    QTimer::singleShot(kSoundMs, this, [this, nNote] {
+        if (IMidiOut* pLater = m_midiOut.Get())
+            pLater->ShortMsg(0x80 | nNote << 8);
+    });
 }
 
 void CKivra01View::OnPlay()
