@@ -112,6 +112,7 @@ void CMainFrame::CreateMenus()
         tr("When checked, every printed neck has a line above it naming the key, scale type, mode and "
                        "pattern, for example \"E Major (Ionian), CAGED 3\". No neck moves for it."));
 
+    menuBar()->setAccessibleName(tr("Menu bar"));
     m_pFileMenu = menuBar()->addMenu(tr("&File"));
     m_pFileMenu->addAction(m_actOpen);
     m_pFileMenu->addAction(m_actSave);

@@ -3,7 +3,9 @@
 // PNG and SVG export), and the neck drawn into a panel of another size (the
 // screen, where the panel grows with the window).
 #include <QImage>
+#include <array>
 
+#include "neck/GuitarNeck.h"
 #include "platform/DrawSurface.h"
 
 class CGuitarNeck;
@@ -38,3 +40,7 @@ NeckLengths LengthsForPanel(const CGuitarNeck& neck, const CRect& rc);
 // Draws the neck in panel rc with the lengths for that panel, and leaves the
 // neck as it was: its own panel, lengths, board size and note cells.
 void DrawNeckInPanel(CGuitarNeck& neck, CDrawSurface& dc, const CRect& rc);
+// The note cells as a drawing left them, string by string.
+using NeckCellRects = std::array<std::array<CRect, kNeckCells>, kMaxNeckStrings>;
+// As above, and where the note cells were drawn in the panel.
+void DrawNeckInPanel(CGuitarNeck& neck, CDrawSurface& dc, const CRect& rc, NeckCellRects& drawnCells);

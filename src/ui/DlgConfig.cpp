@@ -176,6 +176,8 @@ void CDlgConfig::CreateGuitarInfo()
     m_cbNumFrets->setInsertPolicy(QComboBox::NoInsert);
     m_cbNumFrets->setCompleter(nullptr);
     QLineEdit* pEdit = m_cbNumFrets->lineEdit();
+    m_cbNumFrets->setAccessibleName(tr("Number of frets"));
+    pEdit->setAccessibleName(tr("Number of frets"));
     disconnect(pEdit, &QLineEdit::editingFinished, m_cbNumFrets, nullptr);
     disconnect(pEdit, &QLineEdit::returnPressed, m_cbNumFrets, nullptr);
     connect(pEdit, &QLineEdit::editingFinished, this, [this] { SelectFretEntry(m_nFretSel); });

@@ -19,6 +19,7 @@
 #include "playback/Clock.h"
 #include "playback/SoundList.h"
 #include "theory/NoteNames.h"
+#include "ui/ListAccessible.h"
 #include "ui/NeckPanel.h"
 
 namespace {
@@ -252,11 +253,13 @@ void CKivra01View::CreateNeckPanel()
     host.neck = [this]() -> const CGuitarNeck& { return m_Neck; };
     host.state = [this]() -> const FormState& { return State(); };
     host.playNote = [this](int nRow, int nFret) { PlayCellNote(nRow, nFret); };
+    host.cellRect = [this](int nRow, int nFret) { return ScreenCell(nRow, nFret); };
     m_pNeckPanel = new CNeckPanel(this, std::move(host));
 }
 
 void CKivra01View::NameControls()
 {
+    InstallListAccessibleFactory();
     // A list says what it chooses: the name of its label, which is also
     // its buddy (Alt and the label's letter).
     const std::pair<QComboBox*, const char*> lists[] = {
@@ -385,7 +388,7 @@ void CKivra01View::OnDraw(QPainter& painter)
     dc.DrawText(QStringLiteral("Modora"), {title.left(), title.top(), title.right() + 1, title.bottom() + 1},
                 DT_VCENTER | DT_SINGLELINE);
     dc.SelectFont(oldFont);
-    DrawNeckInPanel(m_Neck, dc, m_rcPanel);
+    DrawNeckInPanel(m_Neck, dc, m_rcPanel, m_aScreenCells);
 }
 
 int CKivra01View::NeckDisplayFor(int nNoteDisplay)

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "neck/GuitarNeck.h"
+#include "neck/NeckPicture.h"
 #include "patterns/FormState.h"
 #include "patterns/Placement.h"
 #include "patterns/Selection.h"
@@ -150,6 +151,8 @@ public:
     const CPlayer& Player() const { return m_Player; }
     // The neck's keyboard and screen-reader side, over the drawn neck.
     CNeckPanel* NeckPanelWidget() const { return m_pNeckPanel; }
+    // Where a note cell was last drawn on the form (row 0 is string 1).
+    const CRect& ScreenCell(int nRow, int nFret) const { return m_aScreenCells[size_t(nRow)][size_t(nFret)]; }
     // Sounds the note of one neck cell (row 0 is string 1) for a moment.
     void PlayCellNote(int nRow, int nFret);
     QTimer* PlayTimer() const { return m_Player.Timer(); }
@@ -221,6 +224,7 @@ private:
     QPushButton* m_btnAllNotesOff;
     QPushButton* m_btnAllNotesOn;
     CNeckPanel* m_pNeckPanel = nullptr;
+    NeckCellRects m_aScreenCells{};
 
     CKivra01Doc* m_pDoc = nullptr;
     const Preferences* m_pPrefs = nullptr;

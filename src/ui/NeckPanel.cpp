@@ -37,7 +37,7 @@ public:
         const CGuitarNeck& neck = m_pPanel->Neck();
         QRect row;
         for (int f = 1; f <= neck.DrawnFrets(); ++f) {
-            const CRect& rc = neck.Cell(m_nRow, f).m_rcCell;
+            const CRect rc = m_pPanel->CellRect(m_nRow, f);
             row |= QRect(rc.left, rc.top, rc.Width(), rc.Height());
         }
         QWidget* pView = m_pPanel->parentWidget();
@@ -218,7 +218,7 @@ void CNeckPanel::paintEvent(QPaintEvent*)
 {
     if (!hasFocus())
         return;
-    const CRect& rc = Neck().Cell(m_nRow, m_nFret).m_rcCell;
+    const CRect rc = CellRect(m_nRow, m_nFret);
     if (rc.Width() <= 0 || rc.Height() <= 0)
         return;
     // A black and a white outline, dashed over each other: seen on any

@@ -21,12 +21,15 @@ public:
         std::function<const FormState&()> state;
         // Sounds one note of the neck (row 0 is string 1, neck fret).
         std::function<void(int nRow, int nFret)> playNote;
+        // Where a cell was last drawn, in the parent's coordinates.
+        std::function<CRect(int nRow, int nFret)> cellRect;
     };
     CNeckPanel(QWidget* pParent, Host host);
     ~CNeckPanel() override;
 
     const CGuitarNeck& Neck() const { return m_host.neck(); }
     const FormState& State() const { return m_host.state(); }
+    CRect CellRect(int nRow, int nFret) const { return m_host.cellRect ? m_host.cellRect(nRow, nFret) : CRect{}; }
 
     // The focus cell: row 0 is string 1, frets 1 to the drawn frets.
     int FocusRow() const { return m_nRow; }

@@ -73,6 +73,7 @@ void CKivra01View::DrawPlayNote(const PatternNote& e, bool bHighlight)
     const CKivra01Doc& doc = *m_pDoc;
     MarkNote(m_Neck, this, doc, bHighlight ? HighlightColours(doc) : DocumentColours(doc), e, NeckFret(State(), e),
              State().nMode, LabelDisplay(), false);
+    m_Neck.SetSounding(e.nString, NeckFret(State(), e), bHighlight);
     // The note now sounding is said to a screen reader as it changes.
     if (bHighlight)
         m_pNeckPanel->AnnounceSounding(e.nString, NeckFret(State(), e));
