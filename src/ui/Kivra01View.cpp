@@ -375,7 +375,7 @@ void CKivra01View::paintEvent(QPaintEvent*)
 void CKivra01View::OnDraw(QPainter& painter)
 {
     CDrawSurface dc(&painter);
-    const CFontSpec oldFont = dc.SelectFont(CFontSpec{tr("Arial"), 200});
+    const CFontSpec oldFont = dc.SelectFont(CFontSpec{QStringLiteral("Arial"), 200});
     dc.SetBkModeTransparent();
     // The title and its shadow two units to its right.
     const CDialogUnits units(font());

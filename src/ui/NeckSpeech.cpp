@@ -11,11 +11,6 @@
 #include "ui/PrintLayout.h"
 
 namespace {
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate("NeckSpeech", text);
-}
-
 int Semitone(const CGuitarNeck& neck, int nRow, int nFret)
 {
     return neck.Cell(nRow, nFret).m_nNote;
@@ -51,7 +46,7 @@ QString NeckSelectionText(const FormState& s)
         nLow = std::min(nLow, NeckFret(s, notes[i]));
         nHigh = std::max(nHigh, NeckFret(s, notes[i]));
     }
-    return Tr("%1, frets %2 to %3").arg(heading).arg(nLow).arg(nHigh);
+    return QCoreApplication::translate("NeckSpeech", "%1, frets %2 to %3").arg(heading).arg(nLow).arg(nHigh);
 }
 
 QString NeckStringText(const CGuitarNeck& neck, const FormState& s, int nRow)
@@ -61,13 +56,13 @@ QString NeckStringText(const CGuitarNeck& neck, const FormState& s, int nRow)
         if (!neck.Cell(nRow, f).m_bShown)
             continue;
         const int nSemitone = Semitone(neck, nRow, f);
-        notes << (IsKeyNote(s, nSemitone) ? Tr("fret %1 %2 key note") : Tr("fret %1 %2"))
+        notes << (IsKeyNote(s, nSemitone) ? QCoreApplication::translate("NeckSpeech", "fret %1 %2 key note") : QCoreApplication::translate("NeckSpeech", "fret %1 %2"))
                      .arg(f)
                      .arg(NoteName(s, nSemitone));
     }
     if (notes.isEmpty())
-        return Tr("string %1: no notes").arg(StringNumber(nRow));
-    return Tr("string %1: %2").arg(StringNumber(nRow)).arg(notes.join(QStringLiteral(", ")));
+        return QCoreApplication::translate("NeckSpeech", "string %1: no notes").arg(StringNumber(nRow));
+    return QCoreApplication::translate("NeckSpeech", "string %1: %2").arg(StringNumber(nRow)).arg(notes.join(QStringLiteral(", ")));
 }
 
 QString NeckNotesText(const CGuitarNeck& neck, const FormState& s)
@@ -84,25 +79,25 @@ QString NeckCellText(const CGuitarNeck& neck, const FormState& s, int nRow, int 
     const std::string strName = GetSpelledNoteName(s.nKey, s.nScaleType, nSemitone);
     QString where;
     if (IsKeyNote(s, nSemitone))
-        where = Tr("key note");
+        where = QCoreApplication::translate("NeckSpeech", "key note");
     else if (IsScaleNote(strName, s.nKey, s.nScaleType))
-        where = Tr("in the scale");
+        where = QCoreApplication::translate("NeckSpeech", "in the scale");
     else
-        where = Tr("not in the scale");
+        where = QCoreApplication::translate("NeckSpeech", "not in the scale");
     const QString interval =
         QString::fromStdString(GetIntervalLabel(s.nKey, s.nScaleType, IntervalRootMode(s), nSemitone));
-    QString text = Tr("string %1, fret %2: %3, %4, interval %5")
+    QString text = QCoreApplication::translate("NeckSpeech", "string %1, fret %2: %3, %4, interval %5")
                        .arg(StringNumber(nRow))
                        .arg(nFret)
                        .arg(QString::fromStdString(strName), where, interval);
     if (neck.Cell(nRow, nFret).m_bShown)
-        text += Tr(", marked");
+        text += QCoreApplication::translate("NeckSpeech", ", marked");
     return text;
 }
 
 QString NeckSoundingText(const CGuitarNeck& neck, const FormState& s, int nRow, int nFret)
 {
-    return Tr("playing string %1, fret %2: %3")
+    return QCoreApplication::translate("NeckSpeech", "playing string %1, fret %2: %3")
         .arg(StringNumber(nRow))
         .arg(nFret)
         .arg(NoteName(s, Semitone(neck, nRow, nFret)));
