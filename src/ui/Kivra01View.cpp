@@ -115,6 +115,10 @@ constexpr int kNeckGapDlu = 4;
 CKivra01View::CKivra01View(QWidget* pParent)
     : QWidget(pParent)
 {
+    // Before any control exists: a screen reader may ask for a control's
+    // accessible object as soon as it is made, and that object is kept.
+    InstallListAccessibleFactory();
+    CNeckPanel::InstallAccessibleFactory();
     CreateControls();
     LayOutForm();
     resize(minimumSize());
@@ -259,7 +263,6 @@ void CKivra01View::CreateNeckPanel()
 
 void CKivra01View::NameControls()
 {
-    InstallListAccessibleFactory();
     // A list says what it chooses: the name of its label, which is also
     // its buddy (Alt and the label's letter).
     const std::pair<QComboBox*, const char*> lists[] = {
