@@ -500,7 +500,7 @@ bool IsBatchCommandLine(int argc, char** argv)
 
 void AddCommandLineOptions(QCommandLineParser& parser, CommandLineOptions& options)
 {
-    parser.setApplicationDescription(QStringLiteral("Modora: scales and fingering patterns on the guitar neck."));
+    parser.setApplicationDescription(QCoreApplication::translate("CommandLine", "Modora: scales and fingering patterns on the guitar neck."));
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addOptions({options.soundFont, options.audioDriver, options.audioFile, options.play, options.exportTo,
@@ -514,7 +514,7 @@ void AddCommandLineOptions(QCommandLineParser& parser, CommandLineOptions& optio
     parser.addOption(options.logCsv);
     parser.addOptions({options.chord, options.arpeggio, options.drone});
     parser.addOptions({options.checkPerformance, options.report, options.tolerance});
-    parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("A settings file (.kvr) to open."),
+    parser.addPositionalArgument(QStringLiteral("file"), QCoreApplication::translate("CommandLine", "A settings file (.kvr) to open."),
                                  QStringLiteral("[FILE.kvr]"));
     parser.addOption(options.dataFolder);
 }

@@ -11,100 +11,100 @@ struct Preferences;
 
 struct CommandLineOptions {
     QCommandLineOption dataFolder{QStringLiteral("data-folder"),
-                                  QStringLiteral("Start in your data folder, $XDG_DATA_HOME/Modora (~/.local/share/"
+                                  QCoreApplication::translate("CommandLine", "Start in your data folder, $XDG_DATA_HOME/Modora (~/.local/share/"
                                                  "Modora), made with a default.kvr of default settings if missing.")};
-    QCommandLineOption soundFont{QStringLiteral("soundfont"), QStringLiteral("General MIDI SoundFont to play with."),
+    QCommandLineOption soundFont{QStringLiteral("soundfont"), QCoreApplication::translate("CommandLine", "General MIDI SoundFont to play with."),
                                  QStringLiteral("FILE")};
     QCommandLineOption audioDriver{QStringLiteral("audio-driver"),
-                                   QStringLiteral("FluidSynth audio driver: alsa, pulseaudio, jack, file ..."),
+                                   QCoreApplication::translate("CommandLine", "FluidSynth audio driver: alsa, pulseaudio, jack, file ..."),
                                    QStringLiteral("NAME")};
     QCommandLineOption audioFile{QStringLiteral("audio-file"),
-                                 QStringLiteral("With the file driver: write what is played to this WAV file."),
+                                 QCoreApplication::translate("CommandLine", "With the file driver: write what is played to this WAV file."),
                                  QStringLiteral("FILE")};
     QCommandLineOption play{QStringLiteral("play"),
-                            QStringLiteral("Start playing as soon as the window is up, as if Play had been pressed.")};
+                            QCoreApplication::translate("CommandLine", "Start playing as soon as the window is up, as if Play had been pressed.")};
     QCommandLineOption exportTo{QStringLiteral("export"),
-                                QStringLiteral("Write OUT (.png .svg .pdf .mid .json .kvr .musicxml) and end. May "
+                                QCoreApplication::translate("CommandLine", "Write OUT (.png .svg .pdf .mid .json .kvr .musicxml) and end. May "
                                                "be given more than once; OUT may hold {key}, {scale}, {mode} and "
                                                "{pattern}."),
                                 QStringLiteral("OUT")};
     QCommandLineOption scaleInfo{QStringLiteral("scale-info"),
-                                 QStringLiteral("Print the scale's notes, intervals and steps and end.")};
-    QCommandLineOption key{QStringLiteral("key"), QStringLiteral("Key: C G D A E B F# C# F Bb Eb Ab Db Gb Cb."),
+                                 QCoreApplication::translate("CommandLine", "Print the scale's notes, intervals and steps and end.")};
+    QCommandLineOption key{QStringLiteral("key"), QCoreApplication::translate("CommandLine", "Key: C G D A E B F# C# F Bb Eb Ab Db Gb Cb."),
                            QStringLiteral("KEY")};
     QCommandLineOption scale{QStringLiteral("scale"),
-                             QStringLiteral("Scale type: Major, \"Natural Minor\", \"Harmonic Minor\", \"Melodic "
+                             QCoreApplication::translate("CommandLine", "Scale type: Major, \"Natural Minor\", \"Harmonic Minor\", \"Melodic "
                                             "Minor\", Pentatonic, \"Minor Pentatonic\", Blues."),
                              QStringLiteral("TYPE")};
-    QCommandLineOption mode{QStringLiteral("mode"), QStringLiteral("Mode of the major scale, e.g. Dorian."),
+    QCommandLineOption mode{QStringLiteral("mode"), QCoreApplication::translate("CommandLine", "Mode of the major scale, e.g. Dorian."),
                             QStringLiteral("MODE")};
     QCommandLineOption pattern{QStringLiteral("pattern"),
-                               QStringLiteral("Pattern: \"CAGED 1\"..\"CAGED 5\", \"3 per string 1\"..\"3 per "
+                               QCoreApplication::translate("CommandLine", "Pattern: \"CAGED 1\"..\"CAGED 5\", \"3 per string 1\"..\"3 per "
                                               "string 7\", \"Horizontal 1\", \"Horizontal 2\"."),
                                QStringLiteral("NAME")};
-    QCommandLineOption frets{QStringLiteral("frets"), QStringLiteral("Number of frets, 12 to 24."),
+    QCommandLineOption frets{QStringLiteral("frets"), QCoreApplication::translate("CommandLine", "Number of frets, 12 to 24."),
                              QStringLiteral("N")};
     QCommandLineOption labels{QStringLiteral("labels"),
-                              QStringLiteral("Note labels: names, fingers, none or intervals (each note's interval "
+                              QCoreApplication::translate("CommandLine", "Note labels: names, fingers, none or intervals (each note's interval "
                                              "from the key note of the shown mode: 1, b3, #4 ...)."),
                               QStringLiteral("KIND")};
-    QCommandLineOption allNotes{QStringLiteral("all-notes"), QStringLiteral("Show all notes of the scale too.")};
-    QCommandLineOption from{QStringLiteral("from"), QStringLiteral("First note to play (from 1)."),
+    QCommandLineOption allNotes{QStringLiteral("all-notes"), QCoreApplication::translate("CommandLine", "Show all notes of the scale too.")};
+    QCommandLineOption from{QStringLiteral("from"), QCoreApplication::translate("CommandLine", "First note to play (from 1)."),
                             QStringLiteral("N")};
-    QCommandLineOption to{QStringLiteral("to"), QStringLiteral("Last note to play (from 1)."), QStringLiteral("N")};
-    QCommandLineOption tempo{QStringLiteral("tempo"), QStringLiteral("Tempo, 40 to 600 beats per minute."),
+    QCommandLineOption to{QStringLiteral("to"), QCoreApplication::translate("CommandLine", "Last note to play (from 1)."), QStringLiteral("N")};
+    QCommandLineOption tempo{QStringLiteral("tempo"), QCoreApplication::translate("CommandLine", "Tempo, 40 to 600 beats per minute."),
                              QStringLiteral("BPM")};
-    QCommandLineOption sound{QStringLiteral("sound"), QStringLiteral("Sound: 1 to 8, or its name."),
+    QCommandLineOption sound{QStringLiteral("sound"), QCoreApplication::translate("CommandLine", "Sound: 1 to 8, or its name."),
                              QStringLiteral("SOUND")};
     QCommandLineOption printMode{QStringLiteral("print-mode"),
-                                 QStringLiteral("Printout: screen, group-bw or group-color."),
+                                 QCoreApplication::translate("CommandLine", "Printout: screen, group-bw or group-color."),
                                  QStringLiteral("MODE")};
-    QCommandLineOption pageSize{QStringLiteral("page-size"), QStringLiteral("Page size of a PDF: A4 or Letter."),
+    QCommandLineOption pageSize{QStringLiteral("page-size"), QCoreApplication::translate("CommandLine", "Page size of a PDF: A4 or Letter."),
                                 QStringLiteral("SIZE")};
     QCommandLineOption pictureScale{QStringLiteral("picture-scale"),
-                                    QStringLiteral("Size factor of a PNG or SVG picture."), QStringLiteral("N")};
+                                    QCoreApplication::translate("CommandLine", "Size factor of a PNG or SVG picture."), QStringLiteral("N")};
 
     // Handouts: sheets in the shown key, headings, whole sets in one command.
     QCommandLineOption groupKey{QStringLiteral("group-key"),
-                                QStringLiteral("Key of a pattern-group printout: G (the default) or current, the "
+                                QCoreApplication::translate("CommandLine", "Key of a pattern-group printout: G (the default) or current, the "
                                                "key chosen (--key)."),
                                 QStringLiteral("KEY")};
     QCommandLineOption heading{QStringLiteral("heading"),
-                               QStringLiteral("Print key, scale type, mode and pattern above every neck.")};
+                               QCoreApplication::translate("CommandLine", "Print key, scale type, mode and pattern above every neck.")};
     QCommandLineOption allPatterns{QStringLiteral("all-patterns"),
-                                   QStringLiteral("Export every pattern of the scale type; OUT needs {pattern}.")};
-    QCommandLineOption allKeys{QStringLiteral("all-keys"), QStringLiteral("Export in every key; OUT needs {key}.")};
+                                   QCoreApplication::translate("CommandLine", "Export every pattern of the scale type; OUT needs {pattern}.")};
+    QCommandLineOption allKeys{QStringLiteral("all-keys"), QCoreApplication::translate("CommandLine", "Export in every key; OUT needs {key}.")};
     // Practice aids, kept in the program's preferences.
     QCommandLineOption leftHanded{QStringLiteral("left-handed"),
-                                  QStringLiteral("Draw the neck for a left-handed player: mirrored, the nut on the "
+                                  QCoreApplication::translate("CommandLine", "Draw the neck for a left-handed player: mirrored, the nut on the "
                                                  "right (screen, printout, PNG, SVG, PDF).")};
     // Practice aids of playing, kept in the program's preferences; --passes
     // is for the MIDI export alone.
     QCommandLineOption countIn{QStringLiteral("count-in"),
-                               QStringLiteral("Clicks before the first note: 0, 2 or 4 (playing and MIDI export; "
+                               QCoreApplication::translate("CommandLine", "Clicks before the first note: 0, 2 or 4 (playing and MIDI export; "
                                               "General MIDI channel 10)."),
                                QStringLiteral("N")};
     QCommandLineOption click{QStringLiteral("click"),
-                             QStringLiteral("A click with every note (playing and MIDI export; channel 10).")};
+                             QCoreApplication::translate("CommandLine", "A click with every note (playing and MIDI export; channel 10).")};
     QCommandLineOption tempoStep{QStringLiteral("tempo-step"),
-                                 QStringLiteral("Speed trainer on: the tempo rises by BPM (1 to 100) after every "
+                                 QCoreApplication::translate("CommandLine", "Speed trainer on: the tempo rises by BPM (1 to 100) after every "
                                                 "--passes-per-step passes, up to --tempo-max; a MIDI export writes "
                                                 "a tempo event at the start of each faster pass."),
                                  QStringLiteral("BPM")};
     QCommandLineOption tempoMax{QStringLiteral("tempo-max"),
-                                QStringLiteral("Speed trainer on: the highest tempo, 40 to 600 (default 200)."),
+                                QCoreApplication::translate("CommandLine", "Speed trainer on: the highest tempo, 40 to 600 (default 200)."),
                                 QStringLiteral("BPM")};
     QCommandLineOption passesPerStep{QStringLiteral("passes-per-step"),
-                                     QStringLiteral("Speed trainer on: passes at each tempo, 1 to 99 (default 2)."),
+                                     QCoreApplication::translate("CommandLine", "Speed trainer on: passes at each tempo, 1 to 99 (default 2)."),
                                      QStringLiteral("N")};
     // The guitar, kept in the program's preferences.
     QCommandLineOption tuning{QStringLiteral("tuning"),
-                              QStringLiteral("The guitar's tuning: a preset (%1) or 4 to 8 notes with their "
+                              QCoreApplication::translate("CommandLine", "The guitar's tuning: a preset (%1) or 4 to 8 notes with their "
                                              "octaves from the lowest string up, in one argument, e.g. "
                                              "\"D2 A2 D3 G3 A3 D4\".")
                                   .arg(QString::fromStdString(TuningPresetList())),
                               QStringLiteral("SPEC")};
-    QCommandLineOption capo{QStringLiteral("capo"), QStringLiteral("A capo on fret N, 1 to 12; 0 for none."),
+    QCommandLineOption capo{QStringLiteral("capo"), QCoreApplication::translate("CommandLine", "A capo on fret N, 1 to 12; 0 for none."),
                             QStringLiteral("N")};
     QCommandLineOption logCsv{QStringLiteral("log-csv"),
                               QCoreApplication::translate("CommandLine",
@@ -112,7 +112,7 @@ struct CommandLineOptions {
                                                           "practice.sqlite) as CSV to OUT and end."),
                               QStringLiteral("OUT")};
     QCommandLineOption passes{QStringLiteral("passes"),
-                              QStringLiteral("MIDI export: N whole passes up and back down, 1 to 999 (default one "
+                              QCoreApplication::translate("CommandLine", "MIDI export: N whole passes up and back down, 1 to 999 (default one "
                                              "pass; with the speed trainer, until its highest tempo has had its "
                                              "passes)."),
                               QStringLiteral("N")};

@@ -15,7 +15,7 @@ void CKivra01App::OnFileExport()
     if (!view)
         return;
     QString filter;
-    QString path = QFileDialog::getSaveFileName(m_pFrame.get(), QStringLiteral("Export"), QString(),
+    QString path = QFileDialog::getSaveFileName(m_pFrame.get(), tr("Export"), QString(),
                                                 ExportDialogFilters(), &filter);
     if (path.isEmpty())
         return;

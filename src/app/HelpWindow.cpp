@@ -1,5 +1,6 @@
 #include "app/HelpWindow.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QPointer>
 #include <QTextBrowser>
@@ -12,7 +13,7 @@ void ShowHelpWindow(QWidget* pParent)
     if (!s_pHelp) {
         s_pHelp = new QDialog(pParent);
         s_pHelp->setAttribute(Qt::WA_DeleteOnClose);
-        s_pHelp->setWindowTitle(QStringLiteral("Modora Help"));
+        s_pHelp->setWindowTitle(QCoreApplication::translate("HelpWindow", "Modora Help"));
         s_pHelp->resize(720, 600);
         auto* layout = new QVBoxLayout(s_pHelp);
         auto* browser = new QTextBrowser(s_pHelp);

@@ -46,10 +46,10 @@ CKivra01App::CKivra01App(AppOptions options) : m_options(std::move(options)), m_
     m_promptFileName = [this](bool bSave) {
         QWidget* parent = m_pFrame.get();
         // Save As asks about replacing a file itself, once ".kvr" is added.
-        return bSave ? QFileDialog::getSaveFileName(parent, QStringLiteral("Save As"), m_doc.GetPathName(),
+        return bSave ? QFileDialog::getSaveFileName(parent, tr("Save As"), m_doc.GetPathName(),
                                                     QString::fromLatin1(kFileFilter), nullptr,
                                                     QFileDialog::DontConfirmOverwrite)
-                     : QFileDialog::getOpenFileName(parent, QStringLiteral("Open"), QString(),
+                     : QFileDialog::getOpenFileName(parent, tr("Open"), QString(),
                                                     QString::fromLatin1(kFileFilter));
     };
     m_pHandOverTimer->setSingleShot(true);
@@ -300,8 +300,8 @@ void CKivra01App::OnTuning()
 void CKivra01App::OnCapo()
 {
     QInputDialog dlg(m_pFrame.get());
-    dlg.setWindowTitle(QStringLiteral("Capo"));
-    dlg.setLabelText(QStringLiteral("Capo on fret (0 for none):"));
+    dlg.setWindowTitle(tr("Capo"));
+    dlg.setLabelText(tr("Capo on fret (0 for none):"));
     dlg.setInputMode(QInputDialog::IntInput);
     dlg.setIntRange(kMinCapo, kMaxCapo);
     dlg.setIntValue(m_prefs.nCapo);
@@ -376,7 +376,7 @@ bool CKivra01App::SaveModified()
 {
     if (!m_doc.IsModified())
         return true;
-    switch (AskYesNoCancel(QStringLiteral("Save changes to %1?").arg(m_doc.GetTitle()), m_pFrame.get())) {
+    switch (AskYesNoCancel(tr("Save changes to %1?").arg(m_doc.GetTitle()), m_pFrame.get())) {
     case MessageAnswer::Yes: return OnFileSave();
     case MessageAnswer::No: return true;
     default: return false;
@@ -456,7 +456,7 @@ bool CKivra01App::OnFileSaveAs()
         // again. A folder is not replaced but refused by the save.
         const QFileInfo target(path);
         if (target.exists() && !target.isDir() &&
-            !AskYesNo(QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(target.fileName()),
+            !AskYesNo(tr("%1 already exists.\nDo you want to replace it?").arg(target.fileName()),
                       m_pFrame.get()))
             continue;
         return DoSave(path);
@@ -555,10 +555,10 @@ void CKivra01App::ProcessHandOvers()
         if (nRefused == 1) {
             AfxMessageBox(refused.first(), m_pFrame.get());
         } else if (nRefused > 1) {
-            QString text = QStringLiteral("%1 files could not be opened:\n%2").arg(nRefused).arg(names.join('\n'));
+            QString text = tr("%1 files could not be opened:\n%2").arg(nRefused).arg(names.join('\n'));
             if (nRefused > kNamesListed)
-                text += QStringLiteral("\nand %1 more.").arg(nRefused - kNamesListed);
-            AfxMessageBox(text + QStringLiteral("\n\nThe first:\n") + refused.first(), m_pFrame.get());
+                text += tr("\nand %1 more.").arg(nRefused - kNamesListed);
+            AfxMessageBox(text + tr("\n\nThe first:\n") + refused.first(), m_pFrame.get());
         }
     }
     m_bHandlingHandOvers = false;

@@ -61,18 +61,18 @@ void CMainFrame::CreateMenus()
         addAction(a);  // shortcuts work even while no menu shows the item
         return a;
     };
-    m_actNew = action(QStringLiteral("New"), QKeySequence(Qt::CTRL | Qt::Key_N));
-    m_actOpen = action(QStringLiteral("&Open...\tCtrl+O"), QKeySequence(Qt::CTRL | Qt::Key_O));
-    m_actSave = action(QStringLiteral("&Save\tCtrl+S"), QKeySequence(Qt::CTRL | Qt::Key_S));
-    m_actSaveAs = action(QStringLiteral("Save &As..."));
-    m_actExport = action(QStringLiteral("&Export..."));
-    m_actPrint = action(QStringLiteral("Print"));
-    m_actPrintPreview = action(QStringLiteral("Print Preview"));
-    m_actPrintActiveScreen = action(QStringLiteral("Set Printout Active Screen"));
-    m_actPrintGroupBW = action(QStringLiteral("Set Printout Pattern Group B+W"));
-    m_actPrintGroupColor = action(QStringLiteral("Set Printout Pattern Group Color"));
-    m_actPrintMode2 = action(QStringLiteral("Print mode 2"));
-    m_actPrintMode3 = action(QStringLiteral("Print mode 3"));
+    m_actNew = action(tr("New"), QKeySequence(Qt::CTRL | Qt::Key_N));
+    m_actOpen = action(tr("&Open...\tCtrl+O"), QKeySequence(Qt::CTRL | Qt::Key_O));
+    m_actSave = action(tr("&Save\tCtrl+S"), QKeySequence(Qt::CTRL | Qt::Key_S));
+    m_actSaveAs = action(tr("Save &As..."));
+    m_actExport = action(tr("&Export..."));
+    m_actPrint = action(tr("Print"));
+    m_actPrintPreview = action(tr("Print Preview"));
+    m_actPrintActiveScreen = action(tr("Set Printout Active Screen"));
+    m_actPrintGroupBW = action(tr("Set Printout Pattern Group B+W"));
+    m_actPrintGroupColor = action(tr("Set Printout Pattern Group Color"));
+    m_actPrintMode2 = action(tr("Print mode 2"));
+    m_actPrintMode3 = action(tr("Print mode 3"));
     // One print mode at a time: the menu shows them as a set of choices.
     auto* printModes = new QActionGroup(this);
     printModes->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
@@ -81,46 +81,47 @@ void CMainFrame::CreateMenus()
         printModes->addAction(a);
     }
     m_actPrintActiveScreen->setChecked(true);
-    m_actPrintGroupsInKey = action(QStringLiteral("Print Pattern Groups in the Current Key"));
-    m_actPrintHeadings = action(QStringLiteral("Print Headings"));
+    m_actPrintGroupsInKey = action(tr("Print Pattern Groups in the Current Key"));
+    m_actPrintHeadings = action(tr("Print Headings"));
     for (QAction* a : {m_actPrintGroupsInKey, m_actPrintHeadings})
         a->setCheckable(true);
-    m_actRecentPlaceholder = action(QStringLiteral("Recent File"));
+    m_actRecentPlaceholder = action(tr("Recent File"));
     m_actRecentPlaceholder->setEnabled(false);
-    m_actExit = action(QStringLiteral("E&xit"));
-    m_actScaleInfo = action(QStringLiteral("&Scale Info"));
-    m_actAllScaleNotes = action(QStringLiteral("All Scale Notes"));
+    m_actExit = action(tr("E&xit"));
+    m_actScaleInfo = action(tr("&Scale Info"));
+    m_actAllScaleNotes = action(tr("All Scale Notes"));
     m_actAllScaleNotes->setCheckable(true);
-    m_actGuitarNeck = action(QStringLiteral("&Guitar Neck"));
+    m_actGuitarNeck = action(tr("&Guitar Neck"));
     m_actPreferences = action(tr("&Preferences\u2026"));
     m_actPreferences->setStatusTip(tr("Set the program's own preferences: the sound, the input and more"));
     m_actPreferences->setWhatsThis(
         tr("The program's preferences that need more than a check mark, a page each. They are kept with the "
            "program, not in the settings file; OK keeps every page's choices, Cancel none."));
-    m_actHelpTopics = action(QStringLiteral("&Help Topics"));
-    m_actContextHelp = action(QStringLiteral("Help"), QKeySequence(Qt::Key_F1));
-    m_actHelpMode = action(QStringLiteral("What's This?"), QKeySequence(Qt::SHIFT | Qt::Key_F1));
-    m_actAbout = action(QStringLiteral("&About Modora..."));
+    m_actHelpTopics = action(tr("&Help Topics"));
+    m_actContextHelp = action(tr("Help"), QKeySequence(Qt::Key_F1));
+    m_actHelpMode = action(tr("What's This?"), QKeySequence(Qt::SHIFT | Qt::Key_F1));
+    m_actAbout = action(tr("&About Modora..."));
     CreatePracticeActions();
     // The menu shows the shortcut in the item's own text, as the tab does.
     for (QAction* a : {m_actOpen, m_actSave})
         a->setShortcutVisibleInContextMenu(false);
 
-    m_actScaleInfo->setStatusTip(QStringLiteral("View details on current scale"));
-    m_actGuitarNeck->setStatusTip(QStringLiteral("Set display characteristics of the guitar neck"));
-    m_actPrint->setStatusTip(QStringLiteral("Print the active scale set"));
-    m_actPrintPreview->setStatusTip(QStringLiteral("Print preview the active scale set"));
-    m_actPrintGroupsInKey->setStatusTip(QStringLiteral("Print pattern groups placed and named in the key shown"));
+    m_actScaleInfo->setStatusTip(tr("View details on current scale"));
+    m_actGuitarNeck->setStatusTip(tr("Set display characteristics of the guitar neck"));
+    m_actPrint->setStatusTip(tr("Print the active scale set"));
+    m_actPrintPreview->setStatusTip(tr("Print preview the active scale set"));
+    m_actPrintGroupsInKey->setStatusTip(tr("Print pattern groups placed and named in the key shown"));
     m_actPrintGroupsInKey->setWhatsThis(
-        QStringLiteral("When checked, a pattern-group printout shows every pattern in the key on screen, placed "
+        tr("When checked, a pattern-group printout shows every pattern in the key on screen, placed "
                        "where the form places it; a pattern that does not fit the neck there is left out. When "
                        "not checked, the sheet is in G."));
-    m_actPrintHeadings->setStatusTip(QStringLiteral("Print key, scale type, mode and pattern above each neck"));
+    m_actPrintHeadings->setStatusTip(tr("Print key, scale type, mode and pattern above each neck"));
     m_actPrintHeadings->setWhatsThis(
-        QStringLiteral("When checked, every printed neck has a line above it naming the key, scale type, mode and "
+        tr("When checked, every printed neck has a line above it naming the key, scale type, mode and "
                        "pattern, for example \"E Major (Ionian), CAGED 3\". No neck moves for it."));
 
-    m_pFileMenu = menuBar()->addMenu(QStringLiteral("&File"));
+    menuBar()->setAccessibleName(tr("Menu bar"));
+    m_pFileMenu = menuBar()->addMenu(tr("&File"));
     m_pFileMenu->addAction(m_actOpen);
     m_pFileMenu->addAction(m_actSave);
     m_pFileMenu->addAction(m_actSaveAs);
@@ -140,7 +141,7 @@ void CMainFrame::CreateMenus()
     m_pFileMenu->addSeparator();
     m_pFileMenu->addAction(m_actExit);
 
-    QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
+    QMenu* view = menuBar()->addMenu(tr("&View"));
     m_pViewMenuForHarmony = view;
     view->addAction(m_actScaleInfo);
     view->addAction(m_actAllScaleNotes);
@@ -159,10 +160,10 @@ void CMainFrame::CreateMenus()
            "pattern day by day, the minutes practised per day and the patterns left longest. Export CSV writes "
            "the whole log for a spreadsheet. The log is practice.sqlite in your data folder."));
     CreatePlayMenu();
-    QMenu* configure = menuBar()->addMenu(QStringLiteral("&Configure"));
+    QMenu* configure = menuBar()->addMenu(tr("&Configure"));
     configure->addAction(m_actGuitarNeck);
     configure->addAction(m_actPreferences);
-    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    QMenu* help = menuBar()->addMenu(tr("&Help"));
     help->addAction(m_actHelpTopics);
     help->addSeparator();
     help->addAction(m_actAbout);
@@ -192,36 +193,36 @@ void CMainFrame::CreateMenus()
 
 void CMainFrame::CreatePracticeActions()
 {
-    m_actLeftHanded = new QAction(QStringLiteral("Left-Handed Neck"), this);
-    m_actIntervalLabels = new QAction(QStringLiteral("Interval Labels"), this);
-    m_actLeftHanded->setStatusTip(QStringLiteral("Draw the neck for a left-handed player, the nut on the right"));
+    m_actLeftHanded = new QAction(tr("Left-Handed Neck"), this);
+    m_actIntervalLabels = new QAction(tr("Interval Labels"), this);
+    m_actLeftHanded->setStatusTip(tr("Draw the neck for a left-handed player, the nut on the right"));
     m_actLeftHanded->setWhatsThis(
-        QStringLiteral("Left-Handed Neck: the neck is drawn mirrored, the nut on the right and the frets, fret "
+        tr("Left-Handed Neck: the neck is drawn mirrored, the nut on the right and the frets, fret "
                        "markers and notes mirrored with it; the strings keep their order and the text reads as "
                        "usual. Screen, printouts and picture exports follow. Kept in the program's preferences."));
     m_actIntervalLabels->setStatusTip(
-        QStringLiteral("Label every note with its interval from the key note of the shown mode"));
+        tr("Label every note with its interval from the key note of the shown mode"));
     m_actIntervalLabels->setWhatsThis(
-        QStringLiteral("Interval Labels: every marked note shows its interval from the key note of the shown mode "
+        tr("Interval Labels: every marked note shows its interval from the key note of the shown mode "
                        "(1, b2, 2, b3, 3, 4, #4, b5, 5, b6, 6, b7, 7), spelled as the scale's own degrees. While "
                        "on, it takes the place of the Note Display choice of the Configuration dialog on screen, "
                        "in printouts and exports; the settings file keeps its own choice. Kept in the program's "
                        "preferences."));
     for (QAction* a : {m_actLeftHanded, m_actIntervalLabels})
         a->setCheckable(true);
-    m_actTuning = new QAction(QStringLiteral("Tuning\u2026"), this);
-    m_actTuning->setStatusTip(QStringLiteral("Choose the guitar's tuning and number of strings"));
+    m_actTuning = new QAction(tr("Tuning\u2026"), this);
+    m_actTuning->setStatusTip(tr("Choose the guitar's tuning and number of strings"));
     m_actTuning->setWhatsThis(
-        QStringLiteral("Tuning: the instrument the patterns are placed on, a preset (drop D, DADGAD, open tunings, "
+        tr("Tuning: the instrument the patterns are placed on, a preset (drop D, DADGAD, open tunings, "
                        "half or whole step down, 7- and 8-string, bass, baritone) or 4 to 8 strings written note by "
                        "note from the lowest. The neck shows as many strings, their names at the nut; the patterns "
                        "keep their position, the strings tuned as in standard keep the standard notes, and playing "
                        "and every export sound the real pitch. Kept in the program's preferences, not in the "
                        "settings file."));
-    m_actCapo = new QAction(QStringLiteral("Capo\u2026"), this);
-    m_actCapo->setStatusTip(QStringLiteral("Put a capo on a fret, or take it off"));
+    m_actCapo = new QAction(tr("Capo\u2026"), this);
+    m_actCapo->setStatusTip(tr("Put a capo on a fret, or take it off"));
     m_actCapo->setWhatsThis(
-        QStringLiteral("Capo: a capo on fret 1 to 12, or none (0). It is drawn across the neck; every note of a "
+        tr("Capo: a capo on fret 1 to 12, or none (0). It is drawn across the neck; every note of a "
                        "pattern lies at or above it, a note on its fret sounding as the open string, and a pattern "
                        "that cannot is moved an octave or refused. Kept in the program's preferences, not in the "
                        "settings file."));
@@ -229,38 +230,54 @@ void CMainFrame::CreatePracticeActions()
 
 void CMainFrame::CreatePlayMenu()
 {
-    QMenu* play = menuBar()->addMenu(QStringLiteral("&Play"));
-    m_actSpeedTrainer = play->addAction(QStringLiteral("Speed Trainer\u2026"));
-    m_actSpeedTrainer->setStatusTip(QStringLiteral("Raise the tempo step by step while playing"));
+    QMenu* play = menuBar()->addMenu(tr("&Play"));
+    m_actSpeedTrainer = play->addAction(tr("Speed Trainer\u2026"));
+    m_actSpeedTrainer->setStatusTip(tr("Raise the tempo step by step while playing"));
     m_actSpeedTrainer->setWhatsThis(
-        QStringLiteral("Speed Trainer: sets up a training in which playing gets faster by itself. While it is on, "
+        tr("Speed Trainer: sets up a training in which playing gets faster by itself. While it is on, "
                        "after every given number of passes through the notes to play (up and back down) the tempo "
                        "rises by the given step, up to the highest tempo; the slider and the BPM box show it "
                        "rising. Stop ends the training and brings back the tempo it started from. A MIDI export "
                        "holds the passes up to the highest tempo. Kept in the program's preferences."));
-    m_pCountInMenu = play->addMenu(QStringLiteral("Count-In"));
+    m_pCountInMenu = play->addMenu(tr("Count-In"));
     m_pCountInMenu->setWhatsThis(
-        QStringLiteral("Count-In: none, 2 or 4 clicks at the current tempo before the first note after Play, on "
+        tr("Count-In: none, 2 or 4 clicks at the current tempo before the first note after Play, on "
                        "the General MIDI percussion channel (a side stick). A MIDI export begins with them too. "
                        "Kept in the program's preferences."));
-    const char* const texts[kNumCountInChoices] = {"None", "2 Clicks", "4 Clicks"};
+    const char* const texts[kNumCountInChoices] = {QT_TR_NOOP("None"), QT_TR_NOOP("2 Clicks"), QT_TR_NOOP("4 Clicks")};
     auto* counts = new QActionGroup(this);
     counts->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
     for (int i = 0; i < kNumCountInChoices; ++i) {
-        m_actCountIn[i] = m_pCountInMenu->addAction(QString::fromLatin1(texts[i]));
+        m_actCountIn[i] = m_pCountInMenu->addAction(tr(texts[i]));
         m_actCountIn[i]->setCheckable(true);
         m_actCountIn[i]->setWhatsThis(m_pCountInMenu->whatsThis());
         counts->addAction(m_actCountIn[i]);
     }
     m_actCountIn[0]->setChecked(true);
-    m_actClickEveryStep = play->addAction(QStringLiteral("Click on Every Step"));
+    m_actClickEveryStep = play->addAction(tr("Click on Every Step"));
     CreateHarmonyActions(m_pViewMenuForHarmony, play);
     m_actClickEveryStep->setCheckable(true);
-    m_actClickEveryStep->setStatusTip(QStringLiteral("Sound a click with every note"));
+    m_actClickEveryStep->setStatusTip(tr("Sound a click with every note"));
     m_actClickEveryStep->setWhatsThis(
-        QStringLiteral("Click on Every Step: a click (a side stick on the General MIDI percussion channel) sounds "
+        tr("Click on Every Step: a click (a side stick on the General MIDI percussion channel) sounds "
                        "with every note played, in time with it; the guitar's notes are unchanged. A MIDI export "
                        "holds the clicks too. Kept in the program's preferences."));
+    play->addSeparator();
+    m_actCheckMyPlaying = play->addAction(tr("Check My Playing"));
+    m_actCheckMyPlaying->setStatusTip(tr("Play along and have each note judged"));
+    m_actCheckMyPlaying->setWhatsThis(
+        tr("Check My Playing: after the count-in, play the notes along with Modora (or to its clicks alone) into "
+           "the microphone, a guitar audio interface or a MIDI guitar chosen on the Input page of Preferences. "
+           "Modora listens and marks each note on the neck as it is judged: a green ring with a tick is right; "
+           "a red square with the note heard is wrong; an orange wedge is late (pointing right) or early "
+           "(pointing left), more than 80 ms or 30 % of a step off, whichever is smaller; a grey dashed ring "
+           "with a dash is missed. Step 1 is the first note heard; the others follow at the tempo. After each "
+           "pass the status bar and the pass report give the counts and the worst notes. Stop ends the check."));
+    m_actMuteWhileChecking = play->addAction(tr("Mute Guitar While Checking"));
+    m_actMuteWhileChecking->setCheckable(true);
+    m_actMuteWhileChecking->setWhatsThis(
+        tr("Mute Guitar While Checking: during Check My Playing Modora plays no guitar notes, only a click on "
+           "every step, so that the microphone hears the player alone. Kept in the program's preferences."));
     play->addSeparator();
     m_actTestSound = play->addAction(tr("Test Sound"));
     m_actTestSound->setStatusTip(tr("Play a short arpeggio and show which driver and device played it"));
@@ -342,21 +359,6 @@ void CMainFrame::CreateHarmonyActions(QMenu* pView, QMenu* pPlay)
     m_actPlayChord->setWhatsThis(
         tr("Play the Chord: strums the chord chosen in Chords of the Key once, low string to high, with the "
            "lowest of its tones on each string of the pattern. Nothing sounds while no chord is chosen."));
-    m_actCheckMyPlaying = play->addAction(tr("Check My Playing"));
-    m_actCheckMyPlaying->setStatusTip(tr("Play along and have each note judged"));
-    m_actCheckMyPlaying->setWhatsThis(
-        tr("Check My Playing: after the count-in, play the notes along with Modora (or to its clicks alone) into "
-           "the microphone, a guitar audio interface or a MIDI guitar chosen on the Input page of Preferences. "
-           "Modora listens and marks each note on the neck as it is judged: a green ring with a tick is right; "
-           "a red square with the note heard is wrong; an orange wedge is late (pointing right) or early "
-           "(pointing left), more than 80 ms or 30 % of a step off, whichever is smaller; a grey dashed ring "
-           "with a dash is missed. Step 1 is the first note heard; the others follow at the tempo. After each "
-           "pass the status bar and the pass report give the counts and the worst notes. Stop ends the check."));
-    m_actMuteWhileChecking = play->addAction(tr("Mute Guitar While Checking"));
-    m_actMuteWhileChecking->setCheckable(true);
-    m_actMuteWhileChecking->setWhatsThis(
-        tr("Mute Guitar While Checking: during Check My Playing Modora plays no guitar notes, only a click on "
-           "every step, so that the microphone hears the player alone. Kept in the program's preferences."));
 }
 
 void CMainFrame::UpdatePrintModeChecks()
@@ -369,7 +371,7 @@ void CMainFrame::UpdatePrintModeChecks()
 
 void CMainFrame::CreateToolBar()
 {
-    m_pToolBar = addToolBar(QStringLiteral("Toolbar"));
+    m_pToolBar = addToolBar(tr("Toolbar"));
     m_pToolBar->setObjectName(QStringLiteral("toolbar"));
     m_pToolBar->setMovable(false);
     m_pToolBar->setFloatable(false);
@@ -384,15 +386,15 @@ void CMainFrame::CreateToolBar()
             connect(act, &QAction::toggled, b, &QAction::setChecked);
         m_pToolBar->addAction(b);
     };
-    button(m_actOpen, ToolIcon::Open, QStringLiteral("Open"));
-    button(m_actSave, ToolIcon::Save, QStringLiteral("Save"));
+    button(m_actOpen, ToolIcon::Open, tr("Open"));
+    button(m_actSave, ToolIcon::Save, tr("Save"));
     m_pToolBar->addSeparator();
-    button(m_actPrintPreview, ToolIcon::PrintPreview, QStringLiteral("Print preview"));
-    button(m_actPrint, ToolIcon::Print, QStringLiteral("Print"));
-    button(m_actScaleInfo, ToolIcon::ScaleInfo, QStringLiteral("Scale info"));
-    button(m_actGuitarNeck, ToolIcon::GuitarNeck, QStringLiteral("Config guitar"));
-    button(m_actAllScaleNotes, ToolIcon::AllScaleNotes, QStringLiteral("View scale notes - 1 or all"));
-    button(m_actContextHelp, ToolIcon::Help, QStringLiteral("Help"));
+    button(m_actPrintPreview, ToolIcon::PrintPreview, tr("Print preview"));
+    button(m_actPrint, ToolIcon::Print, tr("Print"));
+    button(m_actScaleInfo, ToolIcon::ScaleInfo, tr("Scale info"));
+    button(m_actGuitarNeck, ToolIcon::GuitarNeck, tr("Config guitar"));
+    button(m_actAllScaleNotes, ToolIcon::AllScaleNotes, tr("View scale notes - 1 or all"));
+    button(m_actContextHelp, ToolIcon::Help, tr("Help"));
 }
 
 namespace {

@@ -10,6 +10,7 @@
 #include "app/CommandLine.h"
 #include "app/DataFolder.h"
 #include "app/Kivra01App.h"
+#include "app/Translations.h"
 #include "document/Preferences.h"
 #include "platform/SafeFile.h"
 #include "playback/SynthModule.h"
@@ -52,6 +53,8 @@ int main(int argc, char** argv)
 
     QApplication app(argc, argv);
     CKivra01App::SetApplicationIdentity();
+    // The desktop's language, from --help on.
+    InstallTranslations(app);
 
     QCommandLineParser parser;
     CommandLineOptions options;

@@ -1,5 +1,6 @@
 #include "document/Kivra01Doc.h"
 
+#include <QCoreApplication>
 #include <array>
 
 #include "platform/SafeFile.h"
@@ -144,7 +145,7 @@ bool CKivra01Doc::Deserialize(const QByteArray& bytes, QString* pError)
     const int bad = FirstBadField(candidate);
     if (bad >= 0) {
         if (pError)
-            *pError = QStringLiteral("%1\nThe file gives %2 as %3, which Modora cannot use.")
+            *pError = QCoreApplication::translate("CKivra01Doc", "%1\nThe file gives %2 as %3, which Modora cannot use.")
                           .arg(QString::fromLatin1(kUnexpectedFileFormat),
                                QString::fromLatin1(kFileOrder[bad].words))
                           .arg(candidate.*(kFileOrder[bad].value));
@@ -162,7 +163,7 @@ bool CKivra01Doc::Deserialize(const QByteArray& bytes, QString* pError)
 
 QString CKivra01Doc::GetTitle() const
 {
-    return m_strTitle.isEmpty() ? QStringLiteral("Untitled") : m_strTitle;
+    return m_strTitle.isEmpty() ? QCoreApplication::translate("CKivra01Doc", "Untitled") : m_strTitle;
 }
 
 void CKivra01Doc::SetPathName(const QString& path)
@@ -192,10 +193,10 @@ bool CKivra01Doc::OnOpenDocument(const QString& path, QString* pError)
     QString reason;
     switch (ReadRegularFile(path, kSettingsFileSize, &bytes, &reason)) {
     case ReadOutcome::Ok: break;
-    case ReadOutcome::NotFound: return fail(QStringLiteral("Cannot find this file."));
-    case ReadOutcome::NotRegular: return fail(QStringLiteral("This is not a settings file but a folder or a device."));
-    case ReadOutcome::CannotOpen: return fail(QStringLiteral("Cannot open this file: %1").arg(reason));
-    case ReadOutcome::CannotRead: return fail(QStringLiteral("Cannot read this file: %1").arg(reason));
+    case ReadOutcome::NotFound: return fail(QCoreApplication::translate("CKivra01Doc", "Cannot find this file."));
+    case ReadOutcome::NotRegular: return fail(QCoreApplication::translate("CKivra01Doc", "This is not a settings file but a folder or a device."));
+    case ReadOutcome::CannotOpen: return fail(QCoreApplication::translate("CKivra01Doc", "Cannot open this file: %1").arg(reason));
+    case ReadOutcome::CannotRead: return fail(QCoreApplication::translate("CKivra01Doc", "Cannot read this file: %1").arg(reason));
     }
     QString why;
     if (!Deserialize(bytes, &why)) {
@@ -213,7 +214,7 @@ bool CKivra01Doc::OnSaveDocument(const QString& path, QString* pError)
     QString reason;
     if (!WriteFileAtomically(path, Serialize(), &reason)) {
         if (pError)
-            *pError = QStringLiteral("%1\nCannot save this file: %2").arg(path, reason);
+            *pError = QCoreApplication::translate("CKivra01Doc", "%1\nCannot save this file: %2").arg(path, reason);
         return false;
     }
     SetPathName(AbsoluteLocalPath(path));

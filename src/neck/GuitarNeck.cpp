@@ -45,8 +45,18 @@ int CGuitarNeck::DrawnFrets() const
 void CGuitarNeck::ClearNotes()
 {
     for (auto& row : m_Cells)
-        for (NeckCell& cell : row)
+        for (NeckCell& cell : row) {
             cell.m_bShown = 0;
+            cell.m_bSounding = false;
+        }
+    Redraw();
+}
+
+void CGuitarNeck::SetSounding(int nString, int nFret, bool bSounding)
+{
+    if (nString < 1 || nString > m_nStrings || nFret < 1 || nFret > kMaxNeckFrets)
+        return;
+    m_Cells[size_t(nString - 1)][size_t(nFret)].m_bSounding = bSounding;
     Redraw();
 }
 

@@ -35,6 +35,9 @@ struct NeckCell {
     CRect m_rcCell;
     std::int16_t m_nNote = 0;
     COLORREF m_crText = 0x000000;
+    // The note the player sounds now: drawn with a ring as well as in the
+    // highlight colours, so that colour is not its only sign.
+    bool m_bSounding = false;
     bool operator==(const NeckCell&) const = default;
 };
 
@@ -124,6 +127,10 @@ public:
     // asks pWnd to repaint. A finger other than 0 becomes the cell's label.
     int DrawNote(INeckWindow* pWnd, std::int16_t nString, std::int16_t nFret, std::int16_t nShape,
                  COLORREF crBack, COLORREF crText, std::int16_t nFinger, std::int16_t nDisplay);
+
+    // Marks the note at string nString (1..StringCount()), fret nFret as
+    // sounding or not, and asks for a repaint.
+    void SetSounding(int nString, int nFret, bool bSounding);
 
     // The frets the picture shows: m_nNumFrets kept within 1..24.
     int DrawnFrets() const;

@@ -293,6 +293,25 @@ void DrawOneNote(CDrawSurface& dc, const NeckCell& cell, int D, bool bReusePictu
         PaintNote(dc, cell, rcBox, false);
 }
 
+// The sounding note's ring around its box: black and white, so that it
+// shows on any board and in any highlight colours.
+void DrawSoundingRing(CDrawSurface& dc, const NeckCell& cell, int D, bool bMirror)
+{
+    const CRect& rc = cell.m_rcCell;
+    const int cx = bMirror ? rc.right - rc.Width() / 2 : rc.left + rc.Width() / 2;
+    const int cy = rc.top + rc.Height() / 2;
+    QPainter* pPainter = dc.Painter();
+    pPainter->save();
+    pPainter->setBrush(Qt::NoBrush);
+    pPainter->setRenderHint(QPainter::Antialiasing, false);
+    const int R = D + 3;
+    pPainter->setPen(QPen(Qt::black, 3));
+    pPainter->drawEllipse(QPoint(cx, cy), R, R);
+    pPainter->setPen(QPen(Qt::white, 1));
+    pPainter->drawEllipse(QPoint(cx, cy), R, R);
+    pPainter->restore();
+}
+
 void DrawNotes(CDrawSurface& dc, const CGuitarNeck& neck, const NeckGeometry& g, bool bReuse)
 {
     const int D = NoteHalfSize(neck, g);
@@ -300,8 +319,11 @@ void DrawNotes(CDrawSurface& dc, const CGuitarNeck& neck, const NeckGeometry& g,
     // Open-string cells (fret 0) have no place on the picture.
     for (int s = 0; s < neck.StringCount(); ++s)
         for (int f = 1; f <= g.n; ++f)
-            if (neck.Cell(s, f).m_bShown == 1)
+            if (neck.Cell(s, f).m_bShown == 1) {
                 DrawOneNote(dc, neck.Cell(s, f), D, bReuse, g.bMirror);
+                if (neck.Cell(s, f).m_bSounding)
+                    DrawSoundingRing(dc, neck.Cell(s, f), D, g.bMirror);
+            }
 }
 
 // The capo: a bar across every string, just behind its fret.

@@ -110,3 +110,19 @@ void DrawNeckInPanel(CGuitarNeck& neck, CDrawSurface& dc, const CRect& rc,
         overlay(neck);
     RestoreState(neck, saved);
 }
+
+void DrawNeckInPanel(CGuitarNeck& neck, CDrawSurface& dc, const CRect& rc, NeckCellRects& drawnCells,
+                     const std::function<void(const CGuitarNeck&)>& overlay)
+{
+    const DrawnState saved = SaveState(neck);
+    const NeckLengths lengths = LengthsForPanel(neck, rc);
+    neck.SetNeckRect(rc.left, rc.top, rc.right, rc.bottom);
+    SetLengths(neck, lengths);
+    neck.DrawNeck(dc);
+    if (overlay)
+        overlay(neck);
+    for (int r = 0; r < kMaxNeckStrings; ++r)
+        for (int f = 0; f < kNeckCells; ++f)
+            drawnCells[size_t(r)][size_t(f)] = neck.Cell(r, f).m_rcCell;
+    RestoreState(neck, saved);
+}

@@ -4,7 +4,9 @@
 // PNG and SVG export), and the neck drawn into a panel of another size (the
 // screen, where the panel grows with the window).
 #include <QImage>
+#include <array>
 
+#include "neck/GuitarNeck.h"
 #include "platform/DrawSurface.h"
 
 class CGuitarNeck;
@@ -41,4 +43,9 @@ NeckLengths LengthsForPanel(const CGuitarNeck& neck, const CRect& rc);
 // overlay, when given, draws over the neck while its cells are where the
 // panel puts them.
 void DrawNeckInPanel(CGuitarNeck& neck, CDrawSurface& dc, const CRect& rc,
+                     const std::function<void(const CGuitarNeck&)>& overlay = {});
+// The note cells as a drawing left them, string by string.
+using NeckCellRects = std::array<std::array<CRect, kNeckCells>, kMaxNeckStrings>;
+// As above, and where the note cells were drawn in the panel.
+void DrawNeckInPanel(CGuitarNeck& neck, CDrawSurface& dc, const CRect& rc, NeckCellRects& drawnCells,
                      const std::function<void(const CGuitarNeck&)>& overlay = {});

@@ -1,5 +1,6 @@
 #include "patterns/Selection.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 #include "document/Kivra01Doc.h"
@@ -38,9 +39,9 @@ QString SelectionMessageText(SelectionMessage message)
 {
     switch (message) {
     case SelectionMessage::NotEnoughFrets:
-        return QStringLiteral("Not enough frets to display scale.");
+        return QCoreApplication::translate("CSelection", "Not enough frets to display scale.");
     case SelectionMessage::PatternDoesNotExist:
-        return QStringLiteral("Pattern does not exist for selected scale type. Try selecting a pattern common to "
+        return QCoreApplication::translate("CSelection", "Pattern does not exist for selected scale type. Try selecting a pattern common to "
                               "all scales such as CAGED 1 and then change scale type");
     }
     return {};

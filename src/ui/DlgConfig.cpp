@@ -102,17 +102,17 @@ void CheckRadio(QButtonGroup* pGroup, int nId)
 
 CDlgConfig::CDlgConfig(QWidget* pParent) : QDialog(pParent)
 {
-    setWindowTitle(QStringLiteral("Configuration"));
+    setWindowTitle(tr("Configuration"));
     setFixedSize(DluX(343), DluY(242));
     // Created in the template's order, which is the tab order; a group box
     // comes before what it holds so that it is drawn beneath it.
     CreateGuitarInfo();
     CreateKeyNoteInfo();
     CreateNoteDisplay();
-    m_btnOK = MakeButton(m_layout, this, QStringLiteral("OK"), 13, 221, 50, 14);
+    m_btnOK = MakeButton(m_layout, this, tr("OK"), 13, 221, 50, 14);
     m_btnOK->setDefault(true);
-    m_btnCancel = MakeButton(m_layout, this, QStringLiteral("Cancel"), 82, 221, 50, 14);
-    m_btnDefaults = MakeButton(m_layout, this, QStringLiteral("Defaults"), 153, 221, 50, 14);
+    m_btnCancel = MakeButton(m_layout, this, tr("Cancel"), 82, 221, 50, 14);
+    m_btnDefaults = MakeButton(m_layout, this, tr("Defaults"), 153, 221, 50, 14);
     LayOutDialog();
     connect(m_btnOK, &QPushButton::clicked, this, &CDlgConfig::accept);
     connect(m_btnCancel, &QPushButton::clicked, this, &CDlgConfig::reject);
@@ -157,16 +157,16 @@ QPushButton* CDlgConfig::AddColor(const QString& text, QRect rcButton, QRect rcS
 
 void CDlgConfig::CreateGuitarInfo()
 {
-    MakeGroup(m_layout, this, QStringLiteral("Guitar Info"), 7, 7, 320, 55);
-    m_btnFret = AddColor(QStringLiteral("Fret Color"), QRect(14, 20, 45, 14), QRect(62, 20, 31, 16),
+    MakeGroup(m_layout, this, tr("Guitar Info"), 7, 7, 320, 55);
+    m_btnFret = AddColor(tr("Fret Color"), QRect(14, 20, 45, 14), QRect(62, 20, 31, 16),
                          &CDlgConfig::m_crFret, &m_stFret);
-    m_btnBorder = AddColor(QStringLiteral("Border Color"), QRect(14, 41, 45, 14), QRect(62, 41, 31, 16),
+    m_btnBorder = AddColor(tr("Border Color"), QRect(14, 41, 45, 14), QRect(62, 41, 31, 16),
                            &CDlgConfig::m_crBorder, &m_stBorder);
-    m_btnString = AddColor(QStringLiteral("String Color"), QRect(122, 20, 45, 14), QRect(172, 20, 31, 16),
+    m_btnString = AddColor(tr("String Color"), QRect(122, 20, 45, 14), QRect(172, 20, 31, 16),
                            &CDlgConfig::m_crString, &m_stString);
-    m_btnNeckBack = AddColor(QStringLiteral("Back Color"), QRect(122, 41, 45, 14), QRect(172, 40, 31, 16),
+    m_btnNeckBack = AddColor(tr("Back Color"), QRect(122, 41, 45, 14), QRect(172, 40, 31, 16),
                              &CDlgConfig::m_crNeckBack, &m_stNeckBack);
-    MakeStatic(m_layout, this, QStringLiteral("Number of frets:"), 222, 22, 51, 8);
+    MakeStatic(m_layout, this, tr("Number of frets:"), 222, 22, 51, 8);
     // A drop-down box with an edit field, as the template has it. Only
     // choosing an entry counts: typed text is never completed, inserted or
     // matched to an entry, and once the field is left it shows the chosen
@@ -176,49 +176,51 @@ void CDlgConfig::CreateGuitarInfo()
     m_cbNumFrets->setInsertPolicy(QComboBox::NoInsert);
     m_cbNumFrets->setCompleter(nullptr);
     QLineEdit* pEdit = m_cbNumFrets->lineEdit();
+    m_cbNumFrets->setAccessibleName(tr("Number of frets"));
+    pEdit->setAccessibleName(tr("Number of frets"));
     disconnect(pEdit, &QLineEdit::editingFinished, m_cbNumFrets, nullptr);
     disconnect(pEdit, &QLineEdit::returnPressed, m_cbNumFrets, nullptr);
     connect(pEdit, &QLineEdit::editingFinished, this, [this] { SelectFretEntry(m_nFretSel); });
     m_layout.Add(m_cbNumFrets, 278, 21, 33, kComboHeightDlu);
     m_cbNumFrets->setMaxVisibleItems((111 - kComboHeightDlu) / 8);
     connect(m_cbNumFrets, &QComboBox::activated, this, &CDlgConfig::OnSelchangeNumFrets);
-    m_chkFretMarkers = new QCheckBox(QStringLiteral("Show fret markers"), this);
+    m_chkFretMarkers = new QCheckBox(tr("Show fret markers"), this);
     m_layout.Add(m_chkFretMarkers, 224, 44, 84, 9);
 }
 
 void CDlgConfig::CreateKeyNoteInfo()
 {
-    MakeGroup(m_layout, this, QStringLiteral("Key Note Display Info"), 7, 68, 199, 62);
-    MakeStatic(m_layout, this, QStringLiteral("Key note shape:"), 19, 83, 53, 8);
+    MakeGroup(m_layout, this, tr("Key Note Display Info"), 7, 68, 199, 62);
+    MakeStatic(m_layout, this, tr("Key note shape:"), 19, 83, 53, 8);
     m_grpKeyShape = new QButtonGroup(this);
-    AddRadio(m_layout, m_grpKeyShape, 0, QStringLiteral("Square"), 82, 83, 44, 10);
-    AddRadio(m_layout, m_grpKeyShape, 1, QStringLiteral("Circle"), 129, 83, 33, 10);
-    m_btnKeyBack = AddColor(QStringLiteral("Back Color"), QRect(17, 105, 45, 14), QRect(68, 105, 31, 16),
+    AddRadio(m_layout, m_grpKeyShape, 0, tr("Square"), 82, 83, 44, 10);
+    AddRadio(m_layout, m_grpKeyShape, 1, tr("Circle"), 129, 83, 33, 10);
+    m_btnKeyBack = AddColor(tr("Back Color"), QRect(17, 105, 45, 14), QRect(68, 105, 31, 16),
                             &CDlgConfig::m_crKeyBack, &m_stKeyBack);
-    m_btnKeyText = AddColor(QStringLiteral("Text Color"), QRect(109, 105, 45, 14), QRect(157, 105, 31, 16),
+    m_btnKeyText = AddColor(tr("Text Color"), QRect(109, 105, 45, 14), QRect(157, 105, 31, 16),
                             &CDlgConfig::m_crKeyText, &m_stKeyText);
 
-    MakeGroup(m_layout, this, QStringLiteral("Non Key Note Display Info"), 7, 145, 196, 71);
-    MakeStatic(m_layout, this, QStringLiteral("Non key note shape:"), 16, 161, 63, 8);
+    MakeGroup(m_layout, this, tr("Non Key Note Display Info"), 7, 145, 196, 71);
+    MakeStatic(m_layout, this, tr("Non key note shape:"), 16, 161, 63, 8);
     m_grpNonKeyShape = new QButtonGroup(this);
-    AddRadio(m_layout, m_grpNonKeyShape, 0, QStringLiteral("Square"), 86, 161, 39, 10);
-    AddRadio(m_layout, m_grpNonKeyShape, 1, QStringLiteral("Circle"), 131, 161, 33, 10);
-    m_btnNonKeyBack = AddColor(QStringLiteral("Back Color"), QRect(15, 182, 45, 14), QRect(64, 182, 31, 16),
+    AddRadio(m_layout, m_grpNonKeyShape, 0, tr("Square"), 86, 161, 39, 10);
+    AddRadio(m_layout, m_grpNonKeyShape, 1, tr("Circle"), 131, 161, 33, 10);
+    m_btnNonKeyBack = AddColor(tr("Back Color"), QRect(15, 182, 45, 14), QRect(64, 182, 31, 16),
                                &CDlgConfig::m_crNonKeyBack, &m_stNonKeyBack);
-    m_btnNonKeyText = AddColor(QStringLiteral("Text Color"), QRect(112, 182, 45, 14),
+    m_btnNonKeyText = AddColor(tr("Text Color"), QRect(112, 182, 45, 14),
                                QRect(161, 182, 31, 16), &CDlgConfig::m_crNonKeyText, &m_stNonKeyText);
 }
 
 void CDlgConfig::CreateNoteDisplay()
 {
-    MakeGroup(m_layout, this, QStringLiteral("Note Display"), 219, 70, 110, 145);
+    MakeGroup(m_layout, this, tr("Note Display"), 219, 70, 110, 145);
     m_grpNoteDisplay = new QButtonGroup(this);
-    AddRadio(m_layout, m_grpNoteDisplay, 0, QStringLiteral("Show note names"), 237, 98, 73, 10);
-    AddRadio(m_layout, m_grpNoteDisplay, 1, QStringLiteral("Show fingerings"), 237, 116, 72, 10);
-    AddRadio(m_layout, m_grpNoteDisplay, 2, QStringLiteral("None"), 237, 133, 33, 10);
-    m_btnHiliteBack = AddColor(QStringLiteral("Hilite Back"), QRect(231, 158, 45, 14),
+    AddRadio(m_layout, m_grpNoteDisplay, 0, tr("Show note names"), 237, 98, 73, 10);
+    AddRadio(m_layout, m_grpNoteDisplay, 1, tr("Show fingerings"), 237, 116, 72, 10);
+    AddRadio(m_layout, m_grpNoteDisplay, 2, tr("None"), 237, 133, 33, 10);
+    m_btnHiliteBack = AddColor(tr("Hilite Back"), QRect(231, 158, 45, 14),
                                QRect(281, 159, 31, 16), &CDlgConfig::m_crHiliteBack, &m_stHiliteBack);
-    m_btnHiliteText = AddColor(QStringLiteral("Hilite Text "), QRect(231, 183, 45, 14),
+    m_btnHiliteText = AddColor(tr("Hilite Text "), QRect(231, 183, 45, 14),
                                QRect(281, 180, 31, 16), &CDlgConfig::m_crHiliteText, &m_stHiliteText);
 }
 

@@ -9,10 +9,10 @@
 #include "theory/Tempo.h"
 
 CDlgSpeedTrainer::CDlgSpeedTrainer(const SpeedTrainer& trainer, QWidget* pParent)
-    : QDialog(pParent), m_chkOn(new QCheckBox(QStringLiteral("&Raise the tempo while playing"), this)),
+    : QDialog(pParent), m_chkOn(new QCheckBox(tr("&Raise the tempo while playing"), this)),
       m_spStep(new QSpinBox(this)), m_spPasses(new QSpinBox(this)), m_spMax(new QSpinBox(this))
 {
-    setWindowTitle(QStringLiteral("Speed Trainer"));
+    setWindowTitle(tr("Speed Trainer"));
     m_spStep->setRange(SpeedTrainer::kMinStepBpm, SpeedTrainer::kMaxStepBpm);
     m_spStep->setSuffix(QStringLiteral(" BPM"));
     m_spPasses->setRange(SpeedTrainer::kMinPasses, SpeedTrainer::kMaxPasses);
@@ -25,20 +25,20 @@ CDlgSpeedTrainer::CDlgSpeedTrainer(const SpeedTrainer& trainer, QWidget* pParent
     m_spMax->setValue(trainer.nMaxBpm);
 
     m_chkOn->setWhatsThis(
-        QStringLiteral("When checked, playing gets faster by itself: after every given number of passes through "
+        tr("When checked, playing gets faster by itself: after every given number of passes through "
                        "the notes to play (up and back down) the tempo rises by the step, up to the highest "
                        "tempo. The slider and the BPM box follow. Stop ends the training and brings back the "
                        "tempo it started from; a tempo you set while playing is where it goes on from."));
-    m_spStep->setWhatsThis(QStringLiteral("How many beats per minute the tempo rises at each step, 1 to 100."));
+    m_spStep->setWhatsThis(tr("How many beats per minute the tempo rises at each step, 1 to 100."));
     m_spPasses->setWhatsThis(
-        QStringLiteral("How many whole passes through the notes to play (up and back down) are played at each "
+        tr("How many whole passes through the notes to play (up and back down) are played at each "
                        "tempo before it rises."));
-    m_spMax->setWhatsThis(QStringLiteral("The tempo rises no further than this, 40 to 600 beats per minute."));
+    m_spMax->setWhatsThis(tr("The tempo rises no further than this, 40 to 600 beats per minute."));
 
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Tempo &step:"), m_spStep);
-    form->addRow(QStringLiteral("&Passes per step:"), m_spPasses);
-    form->addRow(QStringLiteral("&Highest tempo:"), m_spMax);
+    form->addRow(tr("Tempo &step:"), m_spStep);
+    form->addRow(tr("&Passes per step:"), m_spPasses);
+    form->addRow(tr("&Highest tempo:"), m_spMax);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

@@ -12,28 +12,28 @@ CDlgTuning::CDlgTuning(const Tuning& tuning, QWidget* pParent)
     : QDialog(pParent), m_cbPreset(new QComboBox(this)), m_spStrings(new QSpinBox(this)),
       m_lblError(new QLabel(this)), m_result(tuning)
 {
-    setWindowTitle(QStringLiteral("Tuning"));
-    m_cbPreset->addItem(QStringLiteral("(as written below)"));
+    setWindowTitle(tr("Tuning"));
+    m_cbPreset->addItem(tr("(as written below)"));
     for (const TuningPreset& preset : g_aTuningPresets)
         m_cbPreset->addItem(QString::fromLatin1(preset.strName));
     m_cbPreset->setWhatsThis(
-        QStringLiteral("A tuning to start from: Standard, drop and open tunings, half and whole step down, 7- and "
+        tr("A tuning to start from: Standard, drop and open tunings, half and whole step down, 7- and "
                        "8-string guitars, 4- and 5-string basses, baritone. Its notes fill the lines below, where "
                        "any string can be changed."));
     m_spStrings->setRange(kMinTuningStrings, kMaxTuningStrings);
-    m_spStrings->setWhatsThis(QStringLiteral("How many strings the instrument has, 4 to 8."));
+    m_spStrings->setWhatsThis(tr("How many strings the instrument has, 4 to 8."));
 
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("&Preset:"), m_cbPreset);
-    form->addRow(QStringLiteral("&Strings:"), m_spStrings);
+    form->addRow(tr("&Preset:"), m_cbPreset);
+    form->addRow(tr("&Strings:"), m_spStrings);
     for (int i = 0; i < kMaxTuningStrings; ++i) {
         auto* line = new QLineEdit(this);
         line->setObjectName(QStringLiteral("string%1").arg(i + 1));
         line->setWhatsThis(
-            QStringLiteral("The open note of this string with its octave, such as E2, F#1 or Eb4. The lines go from "
+            tr("The open note of this string with its octave, such as E2, F#1 or Eb4. The lines go from "
                            "the lowest string (the thickest) up to the highest."));
         m_aLines.push_back(line);
-        form->addRow(i == 0 ? QStringLiteral("Lowest:") : QStringLiteral("String %1 up:").arg(i + 1), line);
+        form->addRow(i == 0 ? tr("Lowest:") : tr("String %1 up:").arg(i + 1), line);
     }
     m_lblError->setWordWrap(true);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);

@@ -13,6 +13,7 @@
 
 #include "neck/GuitarNeck.h"
 #include "neck/VerdictMarks.h"
+#include "neck/NeckPicture.h"
 #include "patterns/FormState.h"
 #include "patterns/Placement.h"
 #include "patterns/Selection.h"
@@ -24,6 +25,7 @@
 class CKivra01Doc;
 struct Preferences;
 struct PrintedNeck;
+class CNeckPanel;
 class CScaleInfoDialog;
 class IClock;
 class QComboBox;
@@ -183,6 +185,12 @@ public:
     CGuitarNeck& Neck() { return m_Neck; }
     const CGuitarNeck& Neck() const { return m_Neck; }
     const CPlayer& Player() const { return m_Player; }
+    // The neck's keyboard and screen-reader side, over the drawn neck.
+    CNeckPanel* NeckPanelWidget() const { return m_pNeckPanel; }
+    // Where a note cell was last drawn on the form (row 0 is string 1).
+    const CRect& ScreenCell(int nRow, int nFret) const { return m_aScreenCells[size_t(nRow)][size_t(nFret)]; }
+    // Sounds the note of one neck cell (row 0 is string 1) for a moment.
+    void PlayCellNote(int nRow, int nFret);
     QTimer* PlayTimer() const { return m_Player.Timer(); }
 
     // The neck's label mode for the configuration dialog's choice.
@@ -242,6 +250,9 @@ private:
     void OnPassJudged(int nRight, int nWrong, int nLate, int nEarly, int nMissed);
     void BeginCheckPass();
     void EndCheck();
+    void CreateNeckPanel();
+    // Every control says what it is to a screen reader.
+    void NameControls();
 
     // The output the neck and the player play on; it outlives both.
     CMidiOutOwner m_midiOut;
@@ -266,6 +277,8 @@ private:
     QPushButton* m_btnNonActive;
     QPushButton* m_btnAllNotesOff;
     QPushButton* m_btnAllNotesOn;
+    CNeckPanel* m_pNeckPanel = nullptr;
+    NeckCellRects m_aScreenCells{};
 
     CKivra01Doc* m_pDoc = nullptr;
     const Preferences* m_pPrefs = nullptr;

@@ -51,18 +51,18 @@ QPoint ScaledOrigin(const CDialogUnits& units, QPoint at)
 
 CScaleInfoDialog::CScaleInfoDialog(QWidget* pOwner) : QDialog(pOwner)
 {
-    setWindowTitle(QStringLiteral("Scale Info"));
+    setWindowTitle(tr("Scale Info"));
     setModal(false);
     setAttribute(Qt::WA_DeleteOnClose);
-    m_stKeyNotes = MakeLabel(m_layout, this, QStringLiteral("Key Notes:"), 7, 14, 36, 10);
-    m_stIntervals = MakeLabel(m_layout, this, QStringLiteral("Intervals:"), 7, 44, 35, 9);
-    MakeLabel(m_layout, this, QStringLiteral("Steps:"), 7, 72, 35, 9);
+    m_stKeyNotes = MakeLabel(m_layout, this, tr("Key Notes:"), 7, 14, 36, 10);
+    m_stIntervals = MakeLabel(m_layout, this, tr("Intervals:"), 7, 44, 35, 9);
+    MakeLabel(m_layout, this, tr("Steps:"), 7, 72, 35, 9);
     // Below the three lines, inside the window's own size, so that it stays
     // where it is when the mode's lines come and go.
-    m_chkModeLines = new QCheckBox(QStringLiteral("Show the &mode's lines"), this);
+    m_chkModeLines = new QCheckBox(tr("Show the &mode's lines"), this);
     m_chkModeLines->setChecked(true);
     m_chkModeLines->setWhatsThis(
-        QStringLiteral("With the Major scale type in a mode other than Ionian, shows below the three lines the mode "
+        tr("With the Major scale type in a mode other than Ionian, shows below the three lines the mode "
                        "itself from its own key note: its name, its notes up to its octave, its intervals and its "
                        "steps. Off, the window shows the three lines of the scale alone."));
     m_layout.Add(m_chkModeLines, 7, 97, 150, 10);

@@ -16,6 +16,7 @@
 #include "playback/MidiOut.h"
 #include "playback/SoundList.h"
 #include "ui/Kivra01View.h"
+#include "ui/NeckPanel.h"
 
 namespace {
 // The edit's text read as a decimal number: leading blanks skipped, an
@@ -139,7 +140,7 @@ void CKivra01View::KillStepTimer()
 void CKivra01View::RestartStepClock()
 {
     if (!m_Player.Restart(State().nBPM)) {
-        AfxMessageBox(QStringLiteral("Error: Can't create timer"), this);
+        AfxMessageBox(tr("Error: Can't create timer"), this);
         QCoreApplication::exit(1);
     }
 }
@@ -149,6 +150,26 @@ void CKivra01View::DrawPlayNote(const PatternNote& e, bool bHighlight)
     const CKivra01Doc& doc = *m_pDoc;
     MarkSelectionNote(m_Neck, this, doc, bHighlight ? HighlightColours(doc) : DocumentColours(doc), State(), e,
                       LabelDisplay(), false);
+    m_Neck.SetSounding(e.nString, NeckFret(State(), e), bHighlight);
+    // The note now sounding is said to a screen reader as it changes.
+    if (bHighlight)
+        m_pNeckPanel->AnnounceSounding(e.nString, NeckFret(State(), e));
+}
+
+void CKivra01View::PlayCellNote(int nRow, int nFret)
+{
+    IMidiOut* pOut = m_midiOut.Get();
+    if (!pOut)
+        return;
+    const auto nNote = std::uint32_t(SoundingMidi(State(), nRow + 1, nFret)) & 0x7F;
+    constexpr std::uint32_t kVelocity = 100;
+    pOut->ShortMsg(0x90 | nNote << 8 | kVelocity << 16);
+    // The note sounds for a moment, as a plucked string.
+    constexpr int kSoundMs = 600;
+    QTimer::singleShot(kSoundMs, this, [this, nNote] {
+        if (IMidiOut* pLater = m_midiOut.Get())
+            pLater->ShortMsg(0x80 | nNote << 8);
+    });
 }
 
 void CKivra01View::OnPlay()

@@ -13,6 +13,7 @@
 #include "platform/MessageBox.h"
 #include "theory/NoteNames.h"
 #include "ui/Kivra01View.h"
+#include "ui/NeckPanel.h"
 
 void CKivra01View::RefreshNeck()
 {
@@ -22,6 +23,7 @@ void CKivra01View::RefreshNeck()
         m_Neck.LabelCells(State().nKey, State().nScaleType);
     }
     MarkSelection(m_Neck, this, *m_pDoc, State(), LabelDisplay());
+    m_pNeckPanel->SelectionChanged();
 }
 
 int CKivra01View::LabelDisplay() const
@@ -131,7 +133,7 @@ void CKivra01View::ShowSelection()
     m_slTempo->setValue(s.nBPM);
     m_edTempo->setMaxLength(3);
     m_edTempo->setText(QString::number(s.nBPM));
-    m_btnNonActive->setText(QStringLiteral("View non active scale notes"));
+    m_btnNonActive->setText(tr("View non active scale notes"));
     emit showInactiveChanged(false);
 
     PatternNote notes[kMaxPatternNotes];
@@ -208,8 +210,8 @@ void CKivra01View::Carry(const SelectionOutcome& outcome)
             m_Neck.ShowScaleNotes(s.nKey, s.nScaleType, ShownScaleMode(s));
             break;
         case Follow::ShowAllNotesText:
-            m_btnNonActive->setText(s.bShowInactive ? QStringLiteral("Hide non active scale notes")
-                                                    : QStringLiteral("View non active scale notes"));
+            m_btnNonActive->setText(s.bShowInactive ? tr("Hide non active scale notes")
+                                                    : tr("View non active scale notes"));
             break;
         case Follow::AnnounceAllNotes:
             emit showInactiveChanged(s.bShowInactive);

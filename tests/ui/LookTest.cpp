@@ -27,6 +27,7 @@
 
 #include "app/MainFrame.h"
 #include "ui/DlgConfig.h"
+#include "ui/NeckPanel.h"
 #include "ui/ScaleInfoDialog.h"
 #include "support/FormControls.h"
 
@@ -216,7 +217,7 @@ TEST_F(Look, TheNeckFillsTheWindowAndShrinksBackWithIt)
     // As high as the picture's proportions ask, below the controls.
     EXPECT_NEAR(panel.Height(), panel.Width() * own.Height() / own.Width(), 1);
     for (const QWidget* w : v.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (!w->isHidden())
+        if (!w->isHidden() && w != v.NeckPanelWidget())
             EXPECT_LT(w->geometry().bottom(), panel.top) << Describe(w);
     // The window shows it: the board's border runs across the panel.
     const QImage image = v.grab().toImage();
@@ -253,7 +254,7 @@ TEST_F(Look, TabWalksTheFormInItsOrderAndShowsWhereTheFocusIs)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&v));
     const std::vector<QWidget*> order = {FormList(v, "key"),   FormList(v, "pattern"), FormList(v, "scaleType"), FormList(v, "mode"),
                                          FormControl<QPushButton>(v, "play"), FormControl<QPushButton>(v, "stop"),   FormControl<QSlider>(v, "tempo"),     FormControl<QLineEdit>(v, "bpm"),
-                                         FormList(v, "from"),  FormList(v, "to"),      FormList(v, "sound")};
+                                         FormList(v, "from"),  FormList(v, "to"),      FormList(v, "sound"), v.NeckPanelWidget()};
     v.setFocus();
     std::vector<QImage> unfocused;
     for (QWidget* w : order)

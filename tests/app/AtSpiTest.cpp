@@ -1,0 +1,56 @@
+// The real accessibility bus: the program started on an X server of the
+// test's own, in a D-Bus session of its own with the AT-SPI bus, and a
+// Python script with pyatspi, outside the program as a screen reader is,
+// finds the main window's controls by their names.
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "support/ProgramEnvironment.h"
+
+TEST(AtSpi, AScreenReaderFindsTheControlsByName)
+{
+    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+    const QString session = QStandardPaths::findExecutable(QStringLiteral("dbus-run-session"));
+    const QString python = QStringLiteral("/usr/bin/python3");
+    if (xvfb.isEmpty() || session.isEmpty())
+        GTEST_SKIP() << "needs Xvfb and dbus-run-session (xvfb, dbus)";
+    if (QProcess::execute(python, {QStringLiteral("-c"), QStringLiteral("import pyatspi")}) != 0)
+        GTEST_SKIP() << "needs the system Python with pyatspi (python3-pyatspi, at-spi2-core)";
+
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QProcess server;
+    server.start(xvfb, {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "1280x1024x24"});
+    if (!server.waitForReadyRead(20000))
+        GTEST_SKIP() << "no X server could be started";
+    const QString display = QStringLiteral(":") + QString::fromLatin1(server.readLine().trimmed());
+
+    QProcessEnvironment env = ProgramEnvironment(dir);
+    env.insert(QStringLiteral("DISPLAY"), display);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    env.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
+    env.insert(QStringLiteral("HOME"), dir.path());
+    env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+    env.remove(QStringLiteral("LANGUAGE"));
+    env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+    env.insert(QStringLiteral("MODORA"), QStringLiteral(MODORA_BINARY));
+    env.insert(QStringLiteral("WALK"), QStringLiteral(MODORA_SOURCE_DIR "/tests/app/atspi_walk.py"));
+    // The program is ended by its process id inside the session.
+    const QString script = QStringLiteral(
+        "\"$MODORA\" & p=$!; /usr/bin/python3 \"$WALK\"; s=$?; kill $p; wait $p; exit $s");
+    QProcess walk;
+    walk.setProcessEnvironment(env);
+    walk.setWorkingDirectory(dir.path());
+    walk.setProcessChannelMode(QProcess::MergedChannels);
+    walk.start(session, {QStringLiteral("--"), QStringLiteral("sh"), QStringLiteral("-c"), script});
+    const bool bFinished = walk.waitForFinished(120000);
+    if (!bFinished)
+        walk.kill();
+    const QString out = QString::fromUtf8(walk.readAll());
+    server.kill();
+    server.waitForFinished(5000);
+    ASSERT_TRUE(bFinished) << out.toStdString();
+    EXPECT_EQ(walk.exitCode(), 0) << out.toStdString();
+}

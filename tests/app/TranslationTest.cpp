@@ -1,0 +1,145 @@
+// The program speaks the desktop's language: every text of the German,
+// French and Spanish translations is translated and keeps what the program
+// fills in; with LANG=de_DE the menus, dialogs, messages and --help are
+// German, and English stays as written.
+#include <QApplication>
+#include <QFile>
+#include <QMenuBar>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+#include <gtest/gtest.h>
+
+#include "app/MainFrame.h"
+#include "app/Translations.h"
+#include "patterns/Selection.h"
+#include "support/ProgramEnvironment.h"
+#include "ui/DlgSpeedTrainer.h"
+
+namespace {
+struct Message {
+    QString context, source, translation, type;
+};
+
+std::vector<Message> ReadTs(const QString& path)
+{
+    std::vector<Message> messages;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return messages;
+    QXmlStreamReader xml(&file);
+    QString context;
+    Message m;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement())
+            continue;
+        if (xml.name() == QLatin1String("name"))
+            context = xml.readElementText();
+        else if (xml.name() == QLatin1String("message"))
+            m = Message{context, {}, {}, {}};
+        else if (xml.name() == QLatin1String("source"))
+            m.source = xml.readElementText();
+        else if (xml.name() == QLatin1String("translation")) {
+            m.type = xml.attributes().value(QLatin1String("type")).toString();
+            m.translation = xml.readElementText();
+            messages.push_back(m);
+        }
+    }
+    EXPECT_FALSE(xml.hasError()) << qPrintable(path) << ": " << qPrintable(xml.errorString());
+    return messages;
+}
+
+QSet<QString> Placeholders(const QString& text)
+{
+    QSet<QString> found;
+    static const QRegularExpression re(QStringLiteral("%\\d"));
+    for (const QRegularExpressionMatch& m : re.globalMatch(text))
+        found.insert(m.captured());
+    return found;
+}
+
+// A mnemonic: an & before a letter, not a literal "&&".
+bool HasMnemonic(const QString& text)
+{
+    static const QRegularExpression re(QStringLiteral("(^|[^&])&[^&\\s]"));
+    return re.match(text).hasMatch();
+}
+
+// Puts the program's language back to what the test run has (English).
+struct LanguageGuard {
+    ~LanguageGuard() { InstallTranslations(*QCoreApplication::instance(), QLocale::c()); }
+};
+}  // namespace
+
+class Translation : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(Translation, EveryTextIsTranslatedAndKeepsWhatIsFilledIn)
+{
+    const QString path = QStringLiteral(MODORA_SOURCE_DIR "/translations/modora_%1.ts").arg(GetParam());
+    const std::vector<Message> messages = ReadTs(path);
+    ASSERT_GT(messages.size(), 100u) << qPrintable(path);
+    for (const Message& m : messages) {
+        const std::string what = (m.context + ": " + m.source).toStdString();
+        EXPECT_TRUE(m.type.isEmpty()) << what << " is " << m.type.toStdString();
+        EXPECT_FALSE(m.translation.trimmed().isEmpty()) << what;
+        EXPECT_EQ(Placeholders(m.translation), Placeholders(m.source)) << what;
+        EXPECT_EQ(HasMnemonic(m.translation), HasMnemonic(m.source)) << what << " -> " << m.translation.toStdString();
+        // The shortcut shown after a tab stays the same.
+        EXPECT_EQ(m.translation.section(QLatin1Char('\t'), 1), m.source.section(QLatin1Char('\t'), 1)) << what;
+        EXPECT_EQ(m.translation.count(QLatin1Char('\n')), m.source.count(QLatin1Char('\n'))) << what;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, Translation, ::testing::Values("de", "fr", "es"));
+
+TEST(Translations, WithGermanTheMenusDialogsAndMessagesAreGerman)
+{
+    LanguageGuard guard;
+    ASSERT_TRUE(InstallTranslations(*QCoreApplication::instance(), QLocale(QStringLiteral("de_DE"))));
+    {
+        CMainFrame frame;
+        QStringList menus;
+        for (QAction* a : frame.menuBar()->actions())
+            menus << a->text();
+        EXPECT_EQ(menus, QStringList({"&Datei", "&Ansicht", "&Wiedergabe", "&Einstellungen", "&Hilfe"}));
+        EXPECT_EQ(frame.m_actScaleInfo->text(), QStringLiteral("&Tonleiter-Info"));
+        CDlgSpeedTrainer dlg(SpeedTrainer{});
+        EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Tempotrainer"));
+    }
+    EXPECT_EQ(SelectionMessageText(SelectionMessage::NotEnoughFrets),
+              QStringLiteral("Nicht genug Bünde, um die Tonleiter darzustellen."));
+
+    // English: the texts as they are written.
+    EXPECT_FALSE(InstallTranslations(*QCoreApplication::instance(), QLocale(QStringLiteral("en_US"))));
+    CMainFrame frame;
+    EXPECT_EQ(frame.menuBar()->actions().first()->text(), QStringLiteral("&File"));
+    EXPECT_EQ(SelectionMessageText(SelectionMessage::NotEnoughFrets), QStringLiteral("Not enough frets to display scale."));
+}
+
+TEST(Translations, TheProgramsHelpFollowsLang)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const struct {
+        const char* lang;
+        const char* description;
+    } cases[] = {{"de_DE.UTF-8", "Modora: Tonleitern und Griffmuster auf dem Gitarrengriffbrett."},
+                 {"fr_FR.UTF-8", "Modora : gammes et doigtés sur le manche de la guitare."},
+                 {"es_ES.UTF-8", "Modora: escalas y patrones de digitación en el mástil de la guitarra."},
+                 {"C.UTF-8", "Modora: scales and fingering patterns on the guitar neck."}};
+    for (const auto& c : cases) {
+        QProcessEnvironment env = ProgramEnvironment(dir);
+        for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+            env.remove(QString::fromLatin1(name));
+        env.insert(QStringLiteral("LANG"), QString::fromLatin1(c.lang));
+        QProcess modora;
+        modora.setProcessEnvironment(env);
+        modora.start(QStringLiteral(MODORA_BINARY), {QStringLiteral("--help")});
+        ASSERT_TRUE(modora.waitForFinished(30000));
+        const QString out = QString::fromUtf8(modora.readAllStandardOutput());
+        EXPECT_TRUE(out.contains(QString::fromUtf8(c.description))) << c.lang << "\n" << out.toStdString();
+    }
+}

@@ -1,0 +1,1000 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>CAboutDlg</name>
+    <message>
+        <source>About Modora</source>
+        <translation>Über Modora</translation>
+    </message>
+    <message>
+        <source>Modora Version 2.0</source>
+        <translation>Modora Version 2.0</translation>
+    </message>
+    <message>
+        <source>Scales and patterns for the guitar neck.
+Free to use for teaching and practice.</source>
+        <translation>Tonleitern und Griffmuster für das Gitarrengriffbrett.
+Frei für Unterricht und Übung.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>CDlgConfig</name>
+    <message>
+        <source>Configuration</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Defaults</source>
+        <translation>Standardwerte</translation>
+    </message>
+    <message>
+        <source>Guitar Info</source>
+        <translation>Gitarre</translation>
+    </message>
+    <message>
+        <source>Fret Color</source>
+        <translation>Bundfarbe</translation>
+    </message>
+    <message>
+        <source>Border Color</source>
+        <translation>Randfarbe</translation>
+    </message>
+    <message>
+        <source>String Color</source>
+        <translation>Saitenfarbe</translation>
+    </message>
+    <message>
+        <source>Back Color</source>
+        <translation>Hintergrundfarbe</translation>
+    </message>
+    <message>
+        <source>Number of frets:</source>
+        <translation>Anzahl der Bünde:</translation>
+    </message>
+    <message>
+        <source>Show fret markers</source>
+        <translation>Bundmarkierungen zeigen</translation>
+    </message>
+    <message>
+        <source>Key Note Display Info</source>
+        <translation>Darstellung der Grundtöne</translation>
+    </message>
+    <message>
+        <source>Key note shape:</source>
+        <translation>Form des Grundtons:</translation>
+    </message>
+    <message>
+        <source>Square</source>
+        <translation>Quadrat</translation>
+    </message>
+    <message>
+        <source>Circle</source>
+        <translation>Kreis</translation>
+    </message>
+    <message>
+        <source>Text Color</source>
+        <translation>Textfarbe</translation>
+    </message>
+    <message>
+        <source>Non Key Note Display Info</source>
+        <translation>Darstellung der übrigen Töne</translation>
+    </message>
+    <message>
+        <source>Non key note shape:</source>
+        <translation>Form der übrigen Töne:</translation>
+    </message>
+    <message>
+        <source>Note Display</source>
+        <translation>Notenanzeige</translation>
+    </message>
+    <message>
+        <source>Show note names</source>
+        <translation>Notennamen zeigen</translation>
+    </message>
+    <message>
+        <source>Show fingerings</source>
+        <translation>Fingersätze zeigen</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Hilite Back</source>
+        <translation>Markierung Hintergrund</translation>
+    </message>
+    <message>
+        <source>Hilite Text </source>
+        <translation>Markierung Text </translation>
+    </message>
+    <message>
+        <source>Number of frets</source>
+        <translation>Anzahl der Bünde</translation>
+    </message>
+</context>
+<context>
+    <name>CDlgSpeedTrainer</name>
+    <message>
+        <source>&amp;Raise the tempo while playing</source>
+        <translation>Tempo beim Spielen &amp;steigern</translation>
+    </message>
+    <message>
+        <source>Speed Trainer</source>
+        <translation>Tempotrainer</translation>
+    </message>
+    <message>
+        <source>When checked, playing gets faster by itself: after every given number of passes through the notes to play (up and back down) the tempo rises by the step, up to the highest tempo. The slider and the BPM box follow. Stop ends the training and brings back the tempo it started from; a tempo you set while playing is where it goes on from.</source>
+        <translation>Wenn angehakt, wird das Spiel von selbst schneller: Nach jeder gegebenen Zahl von Durchgängen durch die zu spielenden Noten (hinauf und wieder hinab) steigt das Tempo um die Stufe, bis zum höchsten Tempo. Schieberegler und BPM-Feld folgen. Stopp beendet das Training und stellt das Ausgangstempo wieder her; ein beim Spielen eingestelltes Tempo ist der neue Ausgangspunkt.</translation>
+    </message>
+    <message>
+        <source>How many beats per minute the tempo rises at each step, 1 to 100.</source>
+        <translation>Um wie viele Schläge pro Minute das Tempo bei jeder Stufe steigt, 1 bis 100.</translation>
+    </message>
+    <message>
+        <source>How many whole passes through the notes to play (up and back down) are played at each tempo before it rises.</source>
+        <translation>Wie viele ganze Durchgänge durch die zu spielenden Noten (hinauf und wieder hinab) in jedem Tempo gespielt werden, bevor es steigt.</translation>
+    </message>
+    <message>
+        <source>The tempo rises no further than this, 40 to 600 beats per minute.</source>
+        <translation>Höher steigt das Tempo nicht, 40 bis 600 Schläge pro Minute.</translation>
+    </message>
+    <message>
+        <source>Tempo &amp;step:</source>
+        <translation>Tempo-&amp;Stufe:</translation>
+    </message>
+    <message>
+        <source>&amp;Passes per step:</source>
+        <translation>&amp;Durchgänge pro Stufe:</translation>
+    </message>
+    <message>
+        <source>&amp;Highest tempo:</source>
+        <translation>&amp;Höchstes Tempo:</translation>
+    </message>
+</context>
+<context>
+    <name>CDlgTuning</name>
+    <message>
+        <source>Tuning</source>
+        <translation>Stimmung</translation>
+    </message>
+    <message>
+        <source>(as written below)</source>
+        <translation>(wie unten eingetragen)</translation>
+    </message>
+    <message>
+        <source>A tuning to start from: Standard, drop and open tunings, half and whole step down, 7- and 8-string guitars, 4- and 5-string basses, baritone. Its notes fill the lines below, where any string can be changed.</source>
+        <translation>Eine Stimmung als Ausgangspunkt: Standard, Drop- und offene Stimmungen, einen Halb- oder Ganzton tiefer, 7- und 8-saitige Gitarren, 4- und 5-saitige Bässe, Bariton. Ihre Töne füllen die Zeilen darunter, in denen sich jede Saite ändern lässt.</translation>
+    </message>
+    <message>
+        <source>How many strings the instrument has, 4 to 8.</source>
+        <translation>Wie viele Saiten das Instrument hat, 4 bis 8.</translation>
+    </message>
+    <message>
+        <source>&amp;Preset:</source>
+        <translation>&amp;Vorlage:</translation>
+    </message>
+    <message>
+        <source>&amp;Strings:</source>
+        <translation>&amp;Saiten:</translation>
+    </message>
+    <message>
+        <source>The open note of this string with its octave, such as E2, F#1 or Eb4. The lines go from the lowest string (the thickest) up to the highest.</source>
+        <translation>Der Ton der leeren Saite mit Oktave, etwa E2, F#1 oder Eb4. Die Zeilen gehen von der tiefsten Saite (der dicksten) bis zur höchsten.</translation>
+    </message>
+    <message>
+        <source>Lowest:</source>
+        <translation>Tiefste:</translation>
+    </message>
+    <message>
+        <source>String %1 up:</source>
+        <translation>Saite %1 aufwärts:</translation>
+    </message>
+</context>
+<context>
+    <name>CKivra01App</name>
+    <message>
+        <source>Export</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Speichern unter</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Capo</source>
+        <translation>Kapodaster</translation>
+    </message>
+    <message>
+        <source>Capo on fret (0 for none):</source>
+        <translation>Kapodaster auf Bund (0 für keinen):</translation>
+    </message>
+    <message>
+        <source>Save changes to %1?</source>
+        <translation>Änderungen an %1 speichern?</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 existiert bereits.
+Möchten Sie die Datei ersetzen?</translation>
+    </message>
+    <message>
+        <source>%1 files could not be opened:
+%2</source>
+        <translation>%1 Dateien konnten nicht geöffnet werden:
+%2</translation>
+    </message>
+    <message>
+        <source>
+and %1 more.</source>
+        <translation>
+und %1 weitere.</translation>
+    </message>
+    <message>
+        <source>
+
+The first:
+</source>
+        <translation>
+
+Die erste:
+</translation>
+    </message>
+</context>
+<context>
+    <name>CKivra01Doc</name>
+    <message>
+        <source>%1
+The file gives %2 as %3, which Modora cannot use.</source>
+        <translation>%1
+Die Datei gibt %2 als %3 an; damit kann Modora nichts anfangen.</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Unbenannt</translation>
+    </message>
+    <message>
+        <source>Cannot find this file.</source>
+        <translation>Diese Datei wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>This is not a settings file but a folder or a device.</source>
+        <translation>Das ist keine Einstellungsdatei, sondern ein Ordner oder ein Gerät.</translation>
+    </message>
+    <message>
+        <source>Cannot open this file: %1</source>
+        <translation>Diese Datei kann nicht geöffnet werden: %1</translation>
+    </message>
+    <message>
+        <source>Cannot read this file: %1</source>
+        <translation>Diese Datei kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>%1
+Cannot save this file: %2</source>
+        <translation>%1
+Diese Datei kann nicht gespeichert werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>CKivra01View</name>
+    <message>
+        <source>Scale Display Info</source>
+        <translation>Tonleiter-Anzeige</translation>
+    </message>
+    <message>
+        <source>Key:</source>
+        <translation>Tonart:</translation>
+    </message>
+    <message>
+        <source>Pattern:</source>
+        <translation>Griffmuster:</translation>
+    </message>
+    <message>
+        <source>Scale Type:</source>
+        <translation>Tonleitertyp:</translation>
+    </message>
+    <message>
+        <source>Mode:</source>
+        <translation>Modus:</translation>
+    </message>
+    <message>
+        <source>View non active scale notes</source>
+        <translation>Inaktive Tonleitertöne zeigen</translation>
+    </message>
+    <message>
+        <source>Play Control</source>
+        <translation>Wiedergabe</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Abspielen</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Langsam</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Schnell</translation>
+    </message>
+    <message>
+        <source>BPM</source>
+        <translation>BPM</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Von</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Bis</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Klang</translation>
+    </message>
+    <message>
+        <source>All Notes Off</source>
+        <translation>Alle Noten aus</translation>
+    </message>
+    <message>
+        <source>All Notes On</source>
+        <translation>Alle Noten an</translation>
+    </message>
+    <message>
+        <source>The key: one of the fifteen major key signatures. Every note on the neck is spelled as this key spells it.</source>
+        <translation>Die Tonart: eine der fünfzehn Dur-Vorzeichnungen. Jeder Ton auf dem Griffbrett wird so geschrieben, wie diese Tonart ihn schreibt.</translation>
+    </message>
+    <message>
+        <source>The fingering pattern to show: five CAGED, the 3 per string and two Horizontal patterns. It is placed where it sounds the key.</source>
+        <translation>Das zu zeigende Griffmuster: fünf CAGED-, die 3-pro-Saite- und zwei horizontale Griffmuster. Es wird dort platziert, wo es die Tonart erklingen lässt.</translation>
+    </message>
+    <message>
+        <source>The scale type. The mode list works with Major only.</source>
+        <translation>Der Tonleitertyp. Die Modusliste gilt nur für Dur.</translation>
+    </message>
+    <message>
+        <source>The mode of the major scale: which note of the scale is drawn as the key note. The notes themselves stay the same. Scale Info shows a mode other than Ionian from its own key note too, and View &gt; Interval Labels counts the intervals from it.</source>
+        <translation>Der Modus der Durtonleiter: welcher Ton der Tonleiter als Grundton gezeichnet wird. Die Töne selbst bleiben gleich. Tonleiter-Info zeigt einen anderen Modus als Ionisch auch von seinem eigenen Grundton aus, und Ansicht &gt; Intervall-Beschriftung zählt die Intervalle von ihm aus.</translation>
+    </message>
+    <message>
+        <source>Plays the notes from From to To up and back down, over and over, highlighting each note as it sounds.</source>
+        <translation>Spielt die Noten von Von bis Bis hinauf und wieder hinab, immer wieder, und hebt jede Note hervor, während sie klingt.</translation>
+    </message>
+    <message>
+        <source>Stops playing and silences every note.</source>
+        <translation>Beendet die Wiedergabe und lässt jede Note verstummen.</translation>
+    </message>
+    <message>
+        <source>The tempo, from 40 (Slow) to 600 (Fast) beats per minute. It takes effect when you let go of the slider.</source>
+        <translation>Das Tempo, von 40 (Langsam) bis 600 (Schnell) Schlägen pro Minute. Es gilt, sobald Sie den Schieberegler loslassen.</translation>
+    </message>
+    <message>
+        <source>The tempo in beats per minute, 40 to 600: type a number.</source>
+        <translation>Das Tempo in Schlägen pro Minute, 40 bis 600: eine Zahl eingeben.</translation>
+    </message>
+    <message>
+        <source>The first note of the pattern to play, counted from the lowest.</source>
+        <translation>Die erste zu spielende Note des Griffmusters, von der tiefsten an gezählt.</translation>
+    </message>
+    <message>
+        <source>The last note of the pattern to play.</source>
+        <translation>Die letzte zu spielende Note des Griffmusters.</translation>
+    </message>
+    <message>
+        <source>The guitar sound to play with; it applies from the next note.</source>
+        <translation>Der Gitarrenklang für die Wiedergabe; er gilt ab der nächsten Note.</translation>
+    </message>
+    <message>
+        <source>The guitar neck: key notes in the key-note shape and colours, the other notes of the pattern in the non-key shape and colours. View &gt; Left-Handed Neck mirrors it, the nut on the right.</source>
+        <translation>Das Griffbrett: Grundtöne in Form und Farben der Grundtöne, die übrigen Töne des Griffmusters in Form und Farben der übrigen Töne. Ansicht &gt; Griffbrett für Linkshänder spiegelt es, der Sattel rechts.</translation>
+    </message>
+    <message>
+        <source>Error: Can't create timer</source>
+        <translation>Fehler: Der Zeitgeber kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>Hide non active scale notes</source>
+        <translation>Inaktive Tonleitertöne ausblenden</translation>
+    </message>
+    <message>
+        <source>The key the scale and the neck's notes are spelled in</source>
+        <translation>Die Tonart, in der die Tonleiter und die Töne des Griffbretts geschrieben werden</translation>
+    </message>
+    <message>
+        <source>The fingering pattern shown on the neck</source>
+        <translation>Das auf dem Griffbrett gezeigte Griffmuster</translation>
+    </message>
+    <message>
+        <source>The scale type</source>
+        <translation>Der Tonleitertyp</translation>
+    </message>
+    <message>
+        <source>The mode: which note of the scale is the key note</source>
+        <translation>Der Modus: welcher Ton der Tonleiter der Grundton ist</translation>
+    </message>
+    <message>
+        <source>The first note of the pattern to play</source>
+        <translation>Die erste zu spielende Note des Griffmusters</translation>
+    </message>
+    <message>
+        <source>The last note of the pattern to play</source>
+        <translation>Die letzte zu spielende Note des Griffmusters</translation>
+    </message>
+    <message>
+        <source>The guitar sound to play with</source>
+        <translation>Der Gitarrenklang für die Wiedergabe</translation>
+    </message>
+    <message>
+        <source>Tempo</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>The tempo, from slow to fast, 40 to 600 beats per minute</source>
+        <translation>Das Tempo, von langsam bis schnell, 40 bis 600 Schläge pro Minute</translation>
+    </message>
+    <message>
+        <source>Beats per minute</source>
+        <translation>Schläge pro Minute</translation>
+    </message>
+    <message>
+        <source>The tempo in beats per minute, 40 to 600</source>
+        <translation>Das Tempo in Schlägen pro Minute, 40 bis 600</translation>
+    </message>
+    <message>
+        <source>Plays the notes from From to To up and back down</source>
+        <translation>Spielt die Noten von Von bis Bis hinauf und wieder hinab</translation>
+    </message>
+    <message>
+        <source>Stops playing</source>
+        <translation>Beendet die Wiedergabe</translation>
+    </message>
+    <message>
+        <source>Scale form</source>
+        <translation>Tonleiter-Formular</translation>
+    </message>
+</context>
+<context>
+    <name>CMainFrame</name>
+    <message>
+        <source>New</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>&amp;Open...	Ctrl+O</source>
+        <translation>Ö&amp;ffnen...	Ctrl+O</translation>
+    </message>
+    <message>
+        <source>&amp;Save	Ctrl+S</source>
+        <translation>&amp;Speichern	Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Speichern &amp;unter...</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>&amp;Exportieren...</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Print Preview</source>
+        <translation>Druckvorschau</translation>
+    </message>
+    <message>
+        <source>Set Printout Active Screen</source>
+        <translation>Ausdruck: aktiver Bildschirm</translation>
+    </message>
+    <message>
+        <source>Set Printout Pattern Group B+W</source>
+        <translation>Ausdruck: Griffmustergruppe S/W</translation>
+    </message>
+    <message>
+        <source>Set Printout Pattern Group Color</source>
+        <translation>Ausdruck: Griffmustergruppe in Farbe</translation>
+    </message>
+    <message>
+        <source>Print mode 2</source>
+        <translation>Druckmodus 2</translation>
+    </message>
+    <message>
+        <source>Print mode 3</source>
+        <translation>Druckmodus 3</translation>
+    </message>
+    <message>
+        <source>Print Pattern Groups in the Current Key</source>
+        <translation>Griffmustergruppen in der aktuellen Tonart drucken</translation>
+    </message>
+    <message>
+        <source>Print Headings</source>
+        <translation>Überschriften drucken</translation>
+    </message>
+    <message>
+        <source>Recent File</source>
+        <translation>Zuletzt geöffnete Datei</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Scale Info</source>
+        <translation>&amp;Tonleiter-Info</translation>
+    </message>
+    <message>
+        <source>All Scale Notes</source>
+        <translation>Alle Tonleitertöne</translation>
+    </message>
+    <message>
+        <source>&amp;Guitar Neck</source>
+        <translation>&amp;Griffbrett</translation>
+    </message>
+    <message>
+        <source>&amp;Help Topics</source>
+        <translation>&amp;Hilfethemen</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>What's This?</source>
+        <translation>Direkthilfe</translation>
+    </message>
+    <message>
+        <source>&amp;About Modora...</source>
+        <translation>Ü&amp;ber Modora...</translation>
+    </message>
+    <message>
+        <source>View details on current scale</source>
+        <translation>Einzelheiten zur aktuellen Tonleiter anzeigen</translation>
+    </message>
+    <message>
+        <source>Set display characteristics of the guitar neck</source>
+        <translation>Darstellung des Griffbretts einstellen</translation>
+    </message>
+    <message>
+        <source>Print the active scale set</source>
+        <translation>Die aktive Tonleiter drucken</translation>
+    </message>
+    <message>
+        <source>Print preview the active scale set</source>
+        <translation>Druckvorschau der aktiven Tonleiter</translation>
+    </message>
+    <message>
+        <source>Print pattern groups placed and named in the key shown</source>
+        <translation>Griffmustergruppen in der gezeigten Tonart gesetzt und benannt drucken</translation>
+    </message>
+    <message>
+        <source>When checked, a pattern-group printout shows every pattern in the key on screen, placed where the form places it; a pattern that does not fit the neck there is left out. When not checked, the sheet is in G.</source>
+        <translation>Wenn angehakt, zeigt ein Griffmustergruppen-Ausdruck jedes Griffmuster in der Tonart auf dem Bildschirm, dort platziert, wo das Formular es platziert; ein Griffmuster, das dort nicht auf das Griffbrett passt, entfällt. Wenn nicht angehakt, steht das Blatt in G.</translation>
+    </message>
+    <message>
+        <source>Print key, scale type, mode and pattern above each neck</source>
+        <translation>Tonart, Tonleitertyp, Modus und Griffmuster über jedes Griffbrett drucken</translation>
+    </message>
+    <message>
+        <source>When checked, every printed neck has a line above it naming the key, scale type, mode and pattern, for example "E Major (Ionian), CAGED 3". No neck moves for it.</source>
+        <translation>Wenn angehakt, steht über jedem gedruckten Griffbrett eine Zeile mit Tonart, Tonleitertyp, Modus und Griffmuster, zum Beispiel "E Major (Ionian), CAGED 3". Kein Griffbrett verschiebt sich dafür.</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>&amp;Configure</source>
+        <translation>&amp;Einstellungen</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Left-Handed Neck</source>
+        <translation>Griffbrett für Linkshänder</translation>
+    </message>
+    <message>
+        <source>Interval Labels</source>
+        <translation>Intervall-Beschriftung</translation>
+    </message>
+    <message>
+        <source>Draw the neck for a left-handed player, the nut on the right</source>
+        <translation>Griffbrett für Linkshänder zeichnen, Sattel rechts</translation>
+    </message>
+    <message>
+        <source>Left-Handed Neck: the neck is drawn mirrored, the nut on the right and the frets, fret markers and notes mirrored with it; the strings keep their order and the text reads as usual. Screen, printouts and picture exports follow. Kept in the program's preferences.</source>
+        <translation>Griffbrett für Linkshänder: Das Griffbrett wird gespiegelt gezeichnet, der Sattel rechts, Bünde, Bundmarkierungen und Töne mitgespiegelt; die Saiten behalten ihre Reihenfolge und der Text liest sich wie gewohnt. Bildschirm, Ausdrucke und Bildexporte folgen. Wird in den Programmeinstellungen gespeichert.</translation>
+    </message>
+    <message>
+        <source>Label every note with its interval from the key note of the shown mode</source>
+        <translation>Jeden Ton mit seinem Intervall zum Grundton des gezeigten Modus beschriften</translation>
+    </message>
+    <message>
+        <source>Interval Labels: every marked note shows its interval from the key note of the shown mode (1, b2, 2, b3, 3, 4, #4, b5, 5, b6, 6, b7, 7), spelled as the scale's own degrees. While on, it takes the place of the Note Display choice of the Configuration dialog on screen, in printouts and exports; the settings file keeps its own choice. Kept in the program's preferences.</source>
+        <translation>Intervall-Beschriftung: Jeder markierte Ton zeigt sein Intervall zum Grundton des gezeigten Modus (1, b2, 2, b3, 3, 4, #4, b5, 5, b6, 6, b7, 7), benannt nach den Stufen der Tonleiter. Solange sie an ist, ersetzt sie die Notenanzeige des Einstellungsdialogs auf dem Bildschirm, in Ausdrucken und Exporten; die Einstellungsdatei behält ihre eigene Wahl. Wird in den Programmeinstellungen gespeichert.</translation>
+    </message>
+    <message>
+        <source>Tuning…</source>
+        <translation>Stimmung…</translation>
+    </message>
+    <message>
+        <source>Choose the guitar's tuning and number of strings</source>
+        <translation>Stimmung und Saitenzahl der Gitarre wählen</translation>
+    </message>
+    <message>
+        <source>Tuning: the instrument the patterns are placed on, a preset (drop D, DADGAD, open tunings, half or whole step down, 7- and 8-string, bass, baritone) or 4 to 8 strings written note by note from the lowest. The neck shows as many strings, their names at the nut; the patterns keep their position, the strings tuned as in standard keep the standard notes, and playing and every export sound the real pitch. Kept in the program's preferences, not in the settings file.</source>
+        <translation>Stimmung: das Instrument, auf dem die Griffmuster liegen, eine Vorlage (Drop D, DADGAD, offene Stimmungen, einen Halb- oder Ganzton tiefer, 7- und 8-saitig, Bass, Bariton) oder 4 bis 8 Saiten, Ton für Ton von der tiefsten an geschrieben. Das Griffbrett zeigt so viele Saiten, ihre Namen am Sattel; die Griffmuster behalten ihre Lage, die wie im Standard gestimmten Saiten behalten die Standardtöne, und Wiedergabe und jeder Export erklingen in der wirklichen Tonhöhe. Wird in den Programmeinstellungen gespeichert, nicht in der Einstellungsdatei.</translation>
+    </message>
+    <message>
+        <source>Capo…</source>
+        <translation>Kapodaster…</translation>
+    </message>
+    <message>
+        <source>Put a capo on a fret, or take it off</source>
+        <translation>Einen Kapodaster auf einen Bund setzen oder abnehmen</translation>
+    </message>
+    <message>
+        <source>Capo: a capo on fret 1 to 12, or none (0). It is drawn across the neck; every note of a pattern lies at or above it, a note on its fret sounding as the open string, and a pattern that cannot is moved an octave or refused. Kept in the program's preferences, not in the settings file.</source>
+        <translation>Kapodaster: ein Kapodaster auf Bund 1 bis 12 oder keiner (0). Er wird quer über das Griffbrett gezeichnet; jeder Ton eines Griffmusters liegt auf oder über ihm, ein Ton auf seinem Bund klingt wie die leere Saite, und ein Griffmuster, bei dem das nicht geht, wird um eine Oktave verschoben oder abgelehnt. Wird in den Programmeinstellungen gespeichert, nicht in der Einstellungsdatei.</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Wiedergabe</translation>
+    </message>
+    <message>
+        <source>Speed Trainer…</source>
+        <translation>Tempotrainer…</translation>
+    </message>
+    <message>
+        <source>Raise the tempo step by step while playing</source>
+        <translation>Das Tempo beim Spielen stufenweise steigern</translation>
+    </message>
+    <message>
+        <source>Speed Trainer: sets up a training in which playing gets faster by itself. While it is on, after every given number of passes through the notes to play (up and back down) the tempo rises by the given step, up to the highest tempo; the slider and the BPM box show it rising. Stop ends the training and brings back the tempo it started from. A MIDI export holds the passes up to the highest tempo. Kept in the program's preferences.</source>
+        <translation>Tempotrainer: richtet ein Training ein, bei dem das Spiel von selbst schneller wird. Solange er an ist, steigt das Tempo nach jeder gegebenen Zahl von Durchgängen durch die zu spielenden Noten (hinauf und wieder hinab) um die gegebene Stufe, bis zum höchsten Tempo; Schieberegler und BPM-Feld zeigen den Anstieg. Stopp beendet das Training und stellt das Ausgangstempo wieder her. Ein MIDI-Export enthält die Durchgänge bis zum höchsten Tempo. Wird in den Programmeinstellungen gespeichert.</translation>
+    </message>
+    <message>
+        <source>Count-In</source>
+        <translation>Einzählen</translation>
+    </message>
+    <message>
+        <source>Count-In: none, 2 or 4 clicks at the current tempo before the first note after Play, on the General MIDI percussion channel (a side stick). A MIDI export begins with them too. Kept in the program's preferences.</source>
+        <translation>Einzählen: keine, 2 oder 4 Klicks im aktuellen Tempo vor der ersten Note nach Wiedergabe, auf dem General-MIDI-Schlagzeugkanal (ein Side Stick). Auch ein MIDI-Export beginnt damit. Wird in den Programmeinstellungen gespeichert.</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>2 Clicks</source>
+        <translation>2 Klicks</translation>
+    </message>
+    <message>
+        <source>4 Clicks</source>
+        <translation>4 Klicks</translation>
+    </message>
+    <message>
+        <source>Click on Every Step</source>
+        <translation>Klick bei jedem Schritt</translation>
+    </message>
+    <message>
+        <source>Sound a click with every note</source>
+        <translation>Mit jeder Note einen Klick spielen</translation>
+    </message>
+    <message>
+        <source>Click on Every Step: a click (a side stick on the General MIDI percussion channel) sounds with every note played, in time with it; the guitar's notes are unchanged. A MIDI export holds the clicks too. Kept in the program's preferences.</source>
+        <translation>Klick bei jedem Schritt: Mit jeder gespielten Note erklingt ein Klick (ein Side Stick auf dem General-MIDI-Schlagzeugkanal), genau im Takt; die Töne der Gitarre bleiben unverändert. Ein MIDI-Export enthält die Klicks ebenfalls. Wird in den Programmeinstellungen gespeichert.</translation>
+    </message>
+    <message>
+        <source>Toolbar</source>
+        <translation>Werkzeugleiste</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Print preview</source>
+        <translation>Druckvorschau</translation>
+    </message>
+    <message>
+        <source>Scale info</source>
+        <translation>Tonleiter-Info</translation>
+    </message>
+    <message>
+        <source>Config guitar</source>
+        <translation>Gitarre einrichten</translation>
+    </message>
+    <message>
+        <source>View scale notes - 1 or all</source>
+        <translation>Tonleitertöne zeigen – eins oder alle</translation>
+    </message>
+    <message>
+        <source>Menu bar</source>
+        <translation>Menüleiste</translation>
+    </message>
+</context>
+<context>
+    <name>CNeckPanel</name>
+    <message>
+        <source>Guitar neck</source>
+        <translation>Griffbrett</translation>
+    </message>
+    <message>
+        <source>The guitar neck. With the keyboard: Tab reaches it, the arrow keys move the focus cell over the strings and frets, which says its note, whether it is in the scale and its interval; Enter plays that note.</source>
+        <translation>Das Griffbrett. Mit der Tastatur: Tab erreicht es, die Pfeiltasten bewegen das Fokusfeld über Saiten und Bünde, das seinen Ton nennt, ob er zur Tonleiter gehört, und sein Intervall; die Eingabetaste spielt diesen Ton.</translation>
+    </message>
+</context>
+<context>
+    <name>CScaleInfoDialog</name>
+    <message>
+        <source>Scale Info</source>
+        <translation>Tonleiter-Info</translation>
+    </message>
+    <message>
+        <source>Key Notes:</source>
+        <translation>Grundtöne:</translation>
+    </message>
+    <message>
+        <source>Intervals:</source>
+        <translation>Intervalle:</translation>
+    </message>
+    <message>
+        <source>Steps:</source>
+        <translation>Schritte:</translation>
+    </message>
+    <message>
+        <source>Show the &amp;mode's lines</source>
+        <translation>Zeilen des &amp;Modus zeigen</translation>
+    </message>
+    <message>
+        <source>With the Major scale type in a mode other than Ionian, shows below the three lines the mode itself from its own key note: its name, its notes up to its octave, its intervals and its steps. Off, the window shows the three lines of the scale alone.</source>
+        <translation>Beim Tonleitertyp Dur in einem anderen Modus als Ionisch zeigt es unter den drei Zeilen den Modus selbst von seinem eigenen Grundton aus: seinen Namen, seine Töne bis zur Oktave, seine Intervalle und Schritte. Aus, zeigt das Fenster nur die drei Zeilen der Tonleiter.</translation>
+    </message>
+</context>
+<context>
+    <name>CSelection</name>
+    <message>
+        <source>Not enough frets to display scale.</source>
+        <translation>Nicht genug Bünde, um die Tonleiter darzustellen.</translation>
+    </message>
+    <message>
+        <source>Pattern does not exist for selected scale type. Try selecting a pattern common to all scales such as CAGED 1 and then change scale type</source>
+        <translation>Dieses Griffmuster gibt es für den gewählten Tonleitertyp nicht. Wählen Sie ein Griffmuster, das alle Tonleitern haben, etwa CAGED 1, und wechseln Sie dann den Tonleitertyp</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Modora: scales and fingering patterns on the guitar neck.</source>
+        <translation>Modora: Tonleitern und Griffmuster auf dem Gitarrengriffbrett.</translation>
+    </message>
+    <message>
+        <source>A settings file (.kvr) to open.</source>
+        <translation>Eine Einstellungsdatei (.kvr), die geöffnet wird.</translation>
+    </message>
+    <message>
+        <source>Start in your data folder, $XDG_DATA_HOME/Modora (~/.local/share/Modora), made with a default.kvr of default settings if missing.</source>
+        <translation>Im eigenen Datenordner starten, $XDG_DATA_HOME/Modora (~/.local/share/Modora); fehlt er, wird er mit einer default.kvr mit Standardeinstellungen angelegt.</translation>
+    </message>
+    <message>
+        <source>General MIDI SoundFont to play with.</source>
+        <translation>General-MIDI-SoundFont für die Wiedergabe.</translation>
+    </message>
+    <message>
+        <source>FluidSynth audio driver: alsa, pulseaudio, jack, file ...</source>
+        <translation>FluidSynth-Audiotreiber: alsa, pulseaudio, jack, file ...</translation>
+    </message>
+    <message>
+        <source>With the file driver: write what is played to this WAV file.</source>
+        <translation>Mit dem Treiber file: das Gespielte in diese WAV-Datei schreiben.</translation>
+    </message>
+    <message>
+        <source>Start playing as soon as the window is up, as if Play had been pressed.</source>
+        <translation>Wiedergabe starten, sobald das Fenster offen ist, als wäre Abspielen gedrückt worden.</translation>
+    </message>
+    <message>
+        <source>Write OUT (.png .svg .pdf .mid .json .kvr .musicxml) and end. May be given more than once; OUT may hold {key}, {scale}, {mode} and {pattern}.</source>
+        <translation>OUT schreiben (.png .svg .pdf .mid .json .kvr .musicxml) und beenden. Kann mehrfach angegeben werden; OUT darf {key}, {scale}, {mode} und {pattern} enthalten.</translation>
+    </message>
+    <message>
+        <source>Print the scale's notes, intervals and steps and end.</source>
+        <translation>Töne, Intervalle und Schritte der Tonleiter ausgeben und beenden.</translation>
+    </message>
+    <message>
+        <source>Key: C G D A E B F# C# F Bb Eb Ab Db Gb Cb.</source>
+        <translation>Tonart: C G D A E B F# C# F Bb Eb Ab Db Gb Cb.</translation>
+    </message>
+    <message>
+        <source>Scale type: Major, "Natural Minor", "Harmonic Minor", "Melodic Minor", Pentatonic, "Minor Pentatonic", Blues.</source>
+        <translation>Tonleitertyp: Major, "Natural Minor", "Harmonic Minor", "Melodic Minor", Pentatonic, "Minor Pentatonic", Blues.</translation>
+    </message>
+    <message>
+        <source>Mode of the major scale, e.g. Dorian.</source>
+        <translation>Modus der Durtonleiter, z. B. Dorian.</translation>
+    </message>
+    <message>
+        <source>Pattern: "CAGED 1".."CAGED 5", "3 per string 1".."3 per string 7", "Horizontal 1", "Horizontal 2".</source>
+        <translation>Griffmuster: "CAGED 1".."CAGED 5", "3 per string 1".."3 per string 7", "Horizontal 1", "Horizontal 2".</translation>
+    </message>
+    <message>
+        <source>Number of frets, 12 to 24.</source>
+        <translation>Anzahl der Bünde, 12 bis 24.</translation>
+    </message>
+    <message>
+        <source>Note labels: names, fingers, none or intervals (each note's interval from the key note of the shown mode: 1, b3, #4 ...).</source>
+        <translation>Beschriftung: names, fingers, none oder intervals (das Intervall jedes Tons zum Grundton des gezeigten Modus: 1, b3, #4 ...).</translation>
+    </message>
+    <message>
+        <source>Show all notes of the scale too.</source>
+        <translation>Auch alle übrigen Töne der Tonleiter zeigen.</translation>
+    </message>
+    <message>
+        <source>First note to play (from 1).</source>
+        <translation>Erste zu spielende Note (ab 1).</translation>
+    </message>
+    <message>
+        <source>Last note to play (from 1).</source>
+        <translation>Letzte zu spielende Note (ab 1).</translation>
+    </message>
+    <message>
+        <source>Tempo, 40 to 600 beats per minute.</source>
+        <translation>Tempo, 40 bis 600 Schläge pro Minute.</translation>
+    </message>
+    <message>
+        <source>Sound: 1 to 8, or its name.</source>
+        <translation>Klang: 1 bis 8 oder sein Name.</translation>
+    </message>
+    <message>
+        <source>Printout: screen, group-bw or group-color.</source>
+        <translation>Ausdruck: screen, group-bw oder group-color.</translation>
+    </message>
+    <message>
+        <source>Page size of a PDF: A4 or Letter.</source>
+        <translation>Seitenformat eines PDF: A4 oder Letter.</translation>
+    </message>
+    <message>
+        <source>Size factor of a PNG or SVG picture.</source>
+        <translation>Vergrößerungsfaktor eines PNG- oder SVG-Bildes.</translation>
+    </message>
+    <message>
+        <source>Key of a pattern-group printout: G (the default) or current, the key chosen (--key).</source>
+        <translation>Tonart eines Griffmuster-Ausdrucks: G (Standard) oder current, die gewählte Tonart (--key).</translation>
+    </message>
+    <message>
+        <source>Print key, scale type, mode and pattern above every neck.</source>
+        <translation>Tonart, Tonleitertyp, Modus und Griffmuster über jedes Griffbrett drucken.</translation>
+    </message>
+    <message>
+        <source>Export every pattern of the scale type; OUT needs {pattern}.</source>
+        <translation>Jedes Griffmuster des Tonleitertyps exportieren; OUT braucht {pattern}.</translation>
+    </message>
+    <message>
+        <source>Export in every key; OUT needs {key}.</source>
+        <translation>In jeder Tonart exportieren; OUT braucht {key}.</translation>
+    </message>
+    <message>
+        <source>Draw the neck for a left-handed player: mirrored, the nut on the right (screen, printout, PNG, SVG, PDF).</source>
+        <translation>Griffbrett für Linkshänder zeichnen: gespiegelt, Sattel rechts (Bildschirm, Ausdruck, PNG, SVG, PDF).</translation>
+    </message>
+    <message>
+        <source>Clicks before the first note: 0, 2 or 4 (playing and MIDI export; General MIDI channel 10).</source>
+        <translation>Klicks vor der ersten Note: 0, 2 oder 4 (Wiedergabe und MIDI-Export; General-MIDI-Kanal 10).</translation>
+    </message>
+    <message>
+        <source>A click with every note (playing and MIDI export; channel 10).</source>
+        <translation>Ein Klick mit jeder Note (Wiedergabe und MIDI-Export; Kanal 10).</translation>
+    </message>
+    <message>
+        <source>Speed trainer on: the tempo rises by BPM (1 to 100) after every --passes-per-step passes, up to --tempo-max; a MIDI export writes a tempo event at the start of each faster pass.</source>
+        <translation>Tempotrainer an: Das Tempo steigt nach je --passes-per-step Durchgängen um BPM (1 bis 100), bis --tempo-max; ein MIDI-Export schreibt zu Beginn jedes schnelleren Durchgangs ein Tempo-Ereignis.</translation>
+    </message>
+    <message>
+        <source>Speed trainer on: the highest tempo, 40 to 600 (default 200).</source>
+        <translation>Tempotrainer an: das höchste Tempo, 40 bis 600 (Standard 200).</translation>
+    </message>
+    <message>
+        <source>Speed trainer on: passes at each tempo, 1 to 99 (default 2).</source>
+        <translation>Tempotrainer an: Durchgänge je Tempo, 1 bis 99 (Standard 2).</translation>
+    </message>
+    <message>
+        <source>The guitar's tuning: a preset (%1) or 4 to 8 notes with their octaves from the lowest string up, in one argument, e.g. "D2 A2 D3 G3 A3 D4".</source>
+        <translation>Die Stimmung der Gitarre: eine Vorlage (%1) oder 4 bis 8 Töne mit Oktave von der tiefsten Saite aufwärts, in einem Argument, z. B. "D2 A2 D3 G3 A3 D4".</translation>
+    </message>
+    <message>
+        <source>A capo on fret N, 1 to 12; 0 for none.</source>
+        <translation>Ein Kapodaster auf Bund N, 1 bis 12; 0 für keinen.</translation>
+    </message>
+    <message>
+        <source>MIDI export: N whole passes up and back down, 1 to 999 (default one pass; with the speed trainer, until its highest tempo has had its passes).</source>
+        <translation>MIDI-Export: N ganze Durchgänge hinauf und wieder hinab, 1 bis 999 (Standard ein Durchgang; mit dem Tempotrainer, bis sein höchstes Tempo seine Durchgänge hatte).</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Modora Help</source>
+        <translation>Modora-Hilfe</translation>
+    </message>
+</context>
+<context>
+    <name>NeckSpeech</name>
+    <message>
+        <source>%1, frets %2 to %3</source>
+        <translation>%1, Bünde %2 bis %3</translation>
+    </message>
+    <message>
+        <source>fret %1 %2 key note</source>
+        <translation>Bund %1 %2 Grundton</translation>
+    </message>
+    <message>
+        <source>fret %1 %2</source>
+        <translation>Bund %1 %2</translation>
+    </message>
+    <message>
+        <source>string %1: no notes</source>
+        <translation>Saite %1: keine Töne</translation>
+    </message>
+    <message>
+        <source>string %1: %2</source>
+        <translation>Saite %1: %2</translation>
+    </message>
+    <message>
+        <source>key note</source>
+        <translation>Grundton</translation>
+    </message>
+    <message>
+        <source>in the scale</source>
+        <translation>in der Tonleiter</translation>
+    </message>
+    <message>
+        <source>not in the scale</source>
+        <translation>nicht in der Tonleiter</translation>
+    </message>
+    <message>
+        <source>string %1, fret %2: %3, %4, interval %5</source>
+        <translation>Saite %1, Bund %2: %3, %4, Intervall %5</translation>
+    </message>
+    <message>
+        <source>, marked</source>
+        <translation>, markiert</translation>
+    </message>
+    <message>
+        <source>playing string %1, fret %2: %3</source>
+        <translation>klingt: Saite %1, Bund %2: %3</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1000 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES">
+<context>
+    <name>CAboutDlg</name>
+    <message>
+        <source>About Modora</source>
+        <translation>Acerca de Modora</translation>
+    </message>
+    <message>
+        <source>Modora Version 2.0</source>
+        <translation>Modora versión 2.0</translation>
+    </message>
+    <message>
+        <source>Scales and patterns for the guitar neck.
+Free to use for teaching and practice.</source>
+        <translation>Escalas y patrones para el mástil de la guitarra.
+De uso libre para la enseñanza y la práctica.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>CDlgConfig</name>
+    <message>
+        <source>Configuration</source>
+        <translation>Configuración</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Defaults</source>
+        <translation>Valores por defecto</translation>
+    </message>
+    <message>
+        <source>Guitar Info</source>
+        <translation>Guitarra</translation>
+    </message>
+    <message>
+        <source>Fret Color</source>
+        <translation>Color de los trastes</translation>
+    </message>
+    <message>
+        <source>Border Color</source>
+        <translation>Color del borde</translation>
+    </message>
+    <message>
+        <source>String Color</source>
+        <translation>Color de las cuerdas</translation>
+    </message>
+    <message>
+        <source>Back Color</source>
+        <translation>Color de fondo</translation>
+    </message>
+    <message>
+        <source>Number of frets:</source>
+        <translation>Número de trastes:</translation>
+    </message>
+    <message>
+        <source>Show fret markers</source>
+        <translation>Mostrar marcas de trastes</translation>
+    </message>
+    <message>
+        <source>Key Note Display Info</source>
+        <translation>Visualización de las tónicas</translation>
+    </message>
+    <message>
+        <source>Key note shape:</source>
+        <translation>Forma de la tónica:</translation>
+    </message>
+    <message>
+        <source>Square</source>
+        <translation>Cuadrado</translation>
+    </message>
+    <message>
+        <source>Circle</source>
+        <translation>Círculo</translation>
+    </message>
+    <message>
+        <source>Text Color</source>
+        <translation>Color del texto</translation>
+    </message>
+    <message>
+        <source>Non Key Note Display Info</source>
+        <translation>Visualización de las demás notas</translation>
+    </message>
+    <message>
+        <source>Non key note shape:</source>
+        <translation>Forma de las demás notas:</translation>
+    </message>
+    <message>
+        <source>Note Display</source>
+        <translation>Visualización de notas</translation>
+    </message>
+    <message>
+        <source>Show note names</source>
+        <translation>Mostrar nombres de notas</translation>
+    </message>
+    <message>
+        <source>Show fingerings</source>
+        <translation>Mostrar digitaciones</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>Hilite Back</source>
+        <translation>Fondo resaltado</translation>
+    </message>
+    <message>
+        <source>Hilite Text </source>
+        <translation>Texto resaltado </translation>
+    </message>
+    <message>
+        <source>Number of frets</source>
+        <translation>Número de trastes</translation>
+    </message>
+</context>
+<context>
+    <name>CDlgSpeedTrainer</name>
+    <message>
+        <source>&amp;Raise the tempo while playing</source>
+        <translation>&amp;Subir el tempo mientras suena</translation>
+    </message>
+    <message>
+        <source>Speed Trainer</source>
+        <translation>Entrenador de tempo</translation>
+    </message>
+    <message>
+        <source>When checked, playing gets faster by itself: after every given number of passes through the notes to play (up and back down) the tempo rises by the step, up to the highest tempo. The slider and the BPM box follow. Stop ends the training and brings back the tempo it started from; a tempo you set while playing is where it goes on from.</source>
+        <translation>Marcado, la reproducción se acelera sola: tras cada número dado de pasadas por las notas que tocar (subiendo y volviendo a bajar) el tempo sube el paso, hasta el tempo máximo. El deslizador y la casilla BPM lo siguen. Detener termina el entrenamiento y recupera el tempo inicial; un tempo ajustado mientras suena es desde donde sigue.</translation>
+    </message>
+    <message>
+        <source>How many beats per minute the tempo rises at each step, 1 to 100.</source>
+        <translation>Cuántos pulsos por minuto sube el tempo en cada paso, de 1 a 100.</translation>
+    </message>
+    <message>
+        <source>How many whole passes through the notes to play (up and back down) are played at each tempo before it rises.</source>
+        <translation>Cuántas pasadas completas por las notas que tocar (subiendo y volviendo a bajar) se tocan en cada tempo antes de que suba.</translation>
+    </message>
+    <message>
+        <source>The tempo rises no further than this, 40 to 600 beats per minute.</source>
+        <translation>El tempo no sube más allá de esto, de 40 a 600 pulsos por minuto.</translation>
+    </message>
+    <message>
+        <source>Tempo &amp;step:</source>
+        <translation>&amp;Paso de tempo:</translation>
+    </message>
+    <message>
+        <source>&amp;Passes per step:</source>
+        <translation>&amp;Pasadas por paso:</translation>
+    </message>
+    <message>
+        <source>&amp;Highest tempo:</source>
+        <translation>Tempo &amp;máximo:</translation>
+    </message>
+</context>
+<context>
+    <name>CDlgTuning</name>
+    <message>
+        <source>Tuning</source>
+        <translation>Afinación</translation>
+    </message>
+    <message>
+        <source>(as written below)</source>
+        <translation>(como se indica abajo)</translation>
+    </message>
+    <message>
+        <source>A tuning to start from: Standard, drop and open tunings, half and whole step down, 7- and 8-string guitars, 4- and 5-string basses, baritone. Its notes fill the lines below, where any string can be changed.</source>
+        <translation>Una afinación de partida: estándar, drop y afinaciones abiertas, medio tono o un tono más grave, guitarras de 7 y 8 cuerdas, bajos de 4 y 5 cuerdas, barítono. Sus notas llenan las líneas de abajo, donde puede cambiarse cualquier cuerda.</translation>
+    </message>
+    <message>
+        <source>How many strings the instrument has, 4 to 8.</source>
+        <translation>Cuántas cuerdas tiene el instrumento, de 4 a 8.</translation>
+    </message>
+    <message>
+        <source>&amp;Preset:</source>
+        <translation>&amp;Predefinida:</translation>
+    </message>
+    <message>
+        <source>&amp;Strings:</source>
+        <translation>&amp;Cuerdas:</translation>
+    </message>
+    <message>
+        <source>The open note of this string with its octave, such as E2, F#1 or Eb4. The lines go from the lowest string (the thickest) up to the highest.</source>
+        <translation>La nota al aire de esta cuerda con su octava, como E2, F#1 o Eb4. Las líneas van de la cuerda más grave (la más gruesa) a la más aguda.</translation>
+    </message>
+    <message>
+        <source>Lowest:</source>
+        <translation>La más grave:</translation>
+    </message>
+    <message>
+        <source>String %1 up:</source>
+        <translation>Cuerda %1 hacia arriba:</translation>
+    </message>
+</context>
+<context>
+    <name>CKivra01App</name>
+    <message>
+        <source>Export</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Capo</source>
+        <translation>Cejilla</translation>
+    </message>
+    <message>
+        <source>Capo on fret (0 for none):</source>
+        <translation>Cejilla en el traste (0 para ninguna):</translation>
+    </message>
+    <message>
+        <source>Save changes to %1?</source>
+        <translation>¿Guardar los cambios en %1?</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 ya existe.
+¿Desea reemplazarlo?</translation>
+    </message>
+    <message>
+        <source>%1 files could not be opened:
+%2</source>
+        <translation>No se pudieron abrir %1 archivos:
+%2</translation>
+    </message>
+    <message>
+        <source>
+and %1 more.</source>
+        <translation>
+y %1 más.</translation>
+    </message>
+    <message>
+        <source>
+
+The first:
+</source>
+        <translation>
+
+El primero:
+</translation>
+    </message>
+</context>
+<context>
+    <name>CKivra01Doc</name>
+    <message>
+        <source>%1
+The file gives %2 as %3, which Modora cannot use.</source>
+        <translation>%1
+El archivo indica %3 para %2, que Modora no puede usar.</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Sin título</translation>
+    </message>
+    <message>
+        <source>Cannot find this file.</source>
+        <translation>No se encuentra este archivo.</translation>
+    </message>
+    <message>
+        <source>This is not a settings file but a folder or a device.</source>
+        <translation>No es un archivo de ajustes sino una carpeta o un dispositivo.</translation>
+    </message>
+    <message>
+        <source>Cannot open this file: %1</source>
+        <translation>No se puede abrir este archivo: %1</translation>
+    </message>
+    <message>
+        <source>Cannot read this file: %1</source>
+        <translation>No se puede leer este archivo: %1</translation>
+    </message>
+    <message>
+        <source>%1
+Cannot save this file: %2</source>
+        <translation>%1
+No se puede guardar este archivo: %2</translation>
+    </message>
+</context>
+<context>
+    <name>CKivra01View</name>
+    <message>
+        <source>Scale Display Info</source>
+        <translation>Visualización de la escala</translation>
+    </message>
+    <message>
+        <source>Key:</source>
+        <translation>Tonalidad:</translation>
+    </message>
+    <message>
+        <source>Pattern:</source>
+        <translation>Patrón:</translation>
+    </message>
+    <message>
+        <source>Scale Type:</source>
+        <translation>Tipo de escala:</translation>
+    </message>
+    <message>
+        <source>Mode:</source>
+        <translation>Modo:</translation>
+    </message>
+    <message>
+        <source>View non active scale notes</source>
+        <translation>Ver las notas inactivas de la escala</translation>
+    </message>
+    <message>
+        <source>Play Control</source>
+        <translation>Reproducción</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Tocar</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Lento</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Rápido</translation>
+    </message>
+    <message>
+        <source>BPM</source>
+        <translation>BPM</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Desde</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Hasta</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Sonido</translation>
+    </message>
+    <message>
+        <source>All Notes Off</source>
+        <translation>Todas las notas apagadas</translation>
+    </message>
+    <message>
+        <source>All Notes On</source>
+        <translation>Todas las notas encendidas</translation>
+    </message>
+    <message>
+        <source>The key: one of the fifteen major key signatures. Every note on the neck is spelled as this key spells it.</source>
+        <translation>La tonalidad: una de las quince armaduras mayores. Cada nota del mástil se escribe como la escribe esta tonalidad.</translation>
+    </message>
+    <message>
+        <source>The fingering pattern to show: five CAGED, the 3 per string and two Horizontal patterns. It is placed where it sounds the key.</source>
+        <translation>El patrón de digitación que mostrar: cinco CAGED, los de 3 por cuerda y dos horizontales. Se coloca donde suena la tonalidad.</translation>
+    </message>
+    <message>
+        <source>The scale type. The mode list works with Major only.</source>
+        <translation>El tipo de escala. La lista de modos solo sirve con Mayor.</translation>
+    </message>
+    <message>
+        <source>The mode of the major scale: which note of the scale is drawn as the key note. The notes themselves stay the same. Scale Info shows a mode other than Ionian from its own key note too, and View &gt; Interval Labels counts the intervals from it.</source>
+        <translation>El modo de la escala mayor: qué nota de la escala se dibuja como tónica. Las notas siguen siendo las mismas. Información de la escala muestra también un modo distinto del jónico desde su propia tónica, y Ver &gt; Etiquetas de intervalos cuenta los intervalos desde ella.</translation>
+    </message>
+    <message>
+        <source>Plays the notes from From to To up and back down, over and over, highlighting each note as it sounds.</source>
+        <translation>Toca las notas de Desde a Hasta subiendo y volviendo a bajar, una y otra vez, resaltando cada nota mientras suena.</translation>
+    </message>
+    <message>
+        <source>Stops playing and silences every note.</source>
+        <translation>Detiene la reproducción y silencia todas las notas.</translation>
+    </message>
+    <message>
+        <source>The tempo, from 40 (Slow) to 600 (Fast) beats per minute. It takes effect when you let go of the slider.</source>
+        <translation>El tempo, de 40 (Lento) a 600 (Rápido) pulsos por minuto. Se aplica al soltar el deslizador.</translation>
+    </message>
+    <message>
+        <source>The tempo in beats per minute, 40 to 600: type a number.</source>
+        <translation>El tempo en pulsos por minuto, de 40 a 600: escriba un número.</translation>
+    </message>
+    <message>
+        <source>The first note of the pattern to play, counted from the lowest.</source>
+        <translation>La primera nota del patrón que tocar, contando desde la más grave.</translation>
+    </message>
+    <message>
+        <source>The last note of the pattern to play.</source>
+        <translation>La última nota del patrón que tocar.</translation>
+    </message>
+    <message>
+        <source>The guitar sound to play with; it applies from the next note.</source>
+        <translation>El sonido de guitarra con el que tocar; se aplica desde la siguiente nota.</translation>
+    </message>
+    <message>
+        <source>The guitar neck: key notes in the key-note shape and colours, the other notes of the pattern in the non-key shape and colours. View &gt; Left-Handed Neck mirrors it, the nut on the right.</source>
+        <translation>El mástil de guitarra: las tónicas con la forma y los colores de tónica, las demás notas del patrón con los de las demás notas. Ver &gt; Mástil para zurdos lo refleja, la cejuela a la derecha.</translation>
+    </message>
+    <message>
+        <source>Error: Can't create timer</source>
+        <translation>Error: no se puede crear el temporizador</translation>
+    </message>
+    <message>
+        <source>Hide non active scale notes</source>
+        <translation>Ocultar las notas inactivas de la escala</translation>
+    </message>
+    <message>
+        <source>The key the scale and the neck's notes are spelled in</source>
+        <translation>La tonalidad en la que se escriben la escala y las notas del mástil</translation>
+    </message>
+    <message>
+        <source>The fingering pattern shown on the neck</source>
+        <translation>El patrón de digitación mostrado en el mástil</translation>
+    </message>
+    <message>
+        <source>The scale type</source>
+        <translation>El tipo de escala</translation>
+    </message>
+    <message>
+        <source>The mode: which note of the scale is the key note</source>
+        <translation>El modo: qué nota de la escala es la tónica</translation>
+    </message>
+    <message>
+        <source>The first note of the pattern to play</source>
+        <translation>La primera nota del patrón que tocar</translation>
+    </message>
+    <message>
+        <source>The last note of the pattern to play</source>
+        <translation>La última nota del patrón que tocar</translation>
+    </message>
+    <message>
+        <source>The guitar sound to play with</source>
+        <translation>El sonido de guitarra con el que tocar</translation>
+    </message>
+    <message>
+        <source>Tempo</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>The tempo, from slow to fast, 40 to 600 beats per minute</source>
+        <translation>El tempo, de lento a rápido, de 40 a 600 pulsos por minuto</translation>
+    </message>
+    <message>
+        <source>Beats per minute</source>
+        <translation>Pulsos por minuto</translation>
+    </message>
+    <message>
+        <source>The tempo in beats per minute, 40 to 600</source>
+        <translation>El tempo en pulsos por minuto, de 40 a 600</translation>
+    </message>
+    <message>
+        <source>Plays the notes from From to To up and back down</source>
+        <translation>Toca las notas de Desde a Hasta subiendo y volviendo a bajar</translation>
+    </message>
+    <message>
+        <source>Stops playing</source>
+        <translation>Detiene la reproducción</translation>
+    </message>
+    <message>
+        <source>Scale form</source>
+        <translation>Formulario de escala</translation>
+    </message>
+</context>
+<context>
+    <name>CMainFrame</name>
+    <message>
+        <source>New</source>
+        <translation>Nuevo</translation>
+    </message>
+    <message>
+        <source>&amp;Open...	Ctrl+O</source>
+        <translation>&amp;Abrir...	Ctrl+O</translation>
+    </message>
+    <message>
+        <source>&amp;Save	Ctrl+S</source>
+        <translation>&amp;Guardar	Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Guardar &amp;como...</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>&amp;Exportar...</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Print Preview</source>
+        <translation>Vista previa de impresión</translation>
+    </message>
+    <message>
+        <source>Set Printout Active Screen</source>
+        <translation>Impresión: pantalla activa</translation>
+    </message>
+    <message>
+        <source>Set Printout Pattern Group B+W</source>
+        <translation>Impresión: grupo de patrones B/N</translation>
+    </message>
+    <message>
+        <source>Set Printout Pattern Group Color</source>
+        <translation>Impresión: grupo de patrones en color</translation>
+    </message>
+    <message>
+        <source>Print mode 2</source>
+        <translation>Modo de impresión 2</translation>
+    </message>
+    <message>
+        <source>Print mode 3</source>
+        <translation>Modo de impresión 3</translation>
+    </message>
+    <message>
+        <source>Print Pattern Groups in the Current Key</source>
+        <translation>Imprimir los grupos de patrones en la tonalidad actual</translation>
+    </message>
+    <message>
+        <source>Print Headings</source>
+        <translation>Imprimir encabezados</translation>
+    </message>
+    <message>
+        <source>Recent File</source>
+        <translation>Archivo reciente</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Scale Info</source>
+        <translation>&amp;Información de la escala</translation>
+    </message>
+    <message>
+        <source>All Scale Notes</source>
+        <translation>Todas las notas de la escala</translation>
+    </message>
+    <message>
+        <source>&amp;Guitar Neck</source>
+        <translation>&amp;Mástil de guitarra</translation>
+    </message>
+    <message>
+        <source>&amp;Help Topics</source>
+        <translation>&amp;Temas de ayuda</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>What's This?</source>
+        <translation>¿Qué es esto?</translation>
+    </message>
+    <message>
+        <source>&amp;About Modora...</source>
+        <translation>&amp;Acerca de Modora...</translation>
+    </message>
+    <message>
+        <source>View details on current scale</source>
+        <translation>Ver detalles de la escala actual</translation>
+    </message>
+    <message>
+        <source>Set display characteristics of the guitar neck</source>
+        <translation>Ajustar la visualización del mástil de guitarra</translation>
+    </message>
+    <message>
+        <source>Print the active scale set</source>
+        <translation>Imprimir la escala activa</translation>
+    </message>
+    <message>
+        <source>Print preview the active scale set</source>
+        <translation>Vista previa de la escala activa</translation>
+    </message>
+    <message>
+        <source>Print pattern groups placed and named in the key shown</source>
+        <translation>Imprimir los grupos de patrones colocados y nombrados en la tonalidad mostrada</translation>
+    </message>
+    <message>
+        <source>When checked, a pattern-group printout shows every pattern in the key on screen, placed where the form places it; a pattern that does not fit the neck there is left out. When not checked, the sheet is in G.</source>
+        <translation>Marcado, una impresión de grupo de patrones muestra cada patrón en la tonalidad de la pantalla, colocado donde lo coloca el formulario; un patrón que no cabe allí en el mástil se omite. Sin marcar, la hoja está en G.</translation>
+    </message>
+    <message>
+        <source>Print key, scale type, mode and pattern above each neck</source>
+        <translation>Imprimir tonalidad, tipo de escala, modo y patrón encima de cada mástil</translation>
+    </message>
+    <message>
+        <source>When checked, every printed neck has a line above it naming the key, scale type, mode and pattern, for example "E Major (Ionian), CAGED 3". No neck moves for it.</source>
+        <translation>Marcado, cada mástil impreso tiene encima una línea con la tonalidad, el tipo de escala, el modo y el patrón, por ejemplo "E Major (Ionian), CAGED 3". Ningún mástil se mueve por ello.</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ver</translation>
+    </message>
+    <message>
+        <source>&amp;Configure</source>
+        <translation>&amp;Configurar</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>Left-Handed Neck</source>
+        <translation>Mástil para zurdos</translation>
+    </message>
+    <message>
+        <source>Interval Labels</source>
+        <translation>Etiquetas de intervalos</translation>
+    </message>
+    <message>
+        <source>Draw the neck for a left-handed player, the nut on the right</source>
+        <translation>Dibujar el mástil para zurdos, la cejuela a la derecha</translation>
+    </message>
+    <message>
+        <source>Left-Handed Neck: the neck is drawn mirrored, the nut on the right and the frets, fret markers and notes mirrored with it; the strings keep their order and the text reads as usual. Screen, printouts and picture exports follow. Kept in the program's preferences.</source>
+        <translation>Mástil para zurdos: el mástil se dibuja en espejo, la cejuela a la derecha y los trastes, marcas y notas reflejados con él; las cuerdas conservan su orden y el texto se lee como siempre. La pantalla, las impresiones y las imágenes exportadas lo siguen. Se guarda en las preferencias del programa.</translation>
+    </message>
+    <message>
+        <source>Label every note with its interval from the key note of the shown mode</source>
+        <translation>Etiquetar cada nota con su intervalo desde la tónica del modo mostrado</translation>
+    </message>
+    <message>
+        <source>Interval Labels: every marked note shows its interval from the key note of the shown mode (1, b2, 2, b3, 3, 4, #4, b5, 5, b6, 6, b7, 7), spelled as the scale's own degrees. While on, it takes the place of the Note Display choice of the Configuration dialog on screen, in printouts and exports; the settings file keeps its own choice. Kept in the program's preferences.</source>
+        <translation>Etiquetas de intervalos: cada nota marcada muestra su intervalo desde la tónica del modo mostrado (1, b2, 2, b3, 3, 4, #4, b5, 5, b6, 6, b7, 7), nombrado según los grados de la escala. Mientras están activas, sustituyen la elección de visualización de notas del diálogo Configuración en pantalla, en impresiones y exportaciones; el archivo de ajustes conserva su propia elección. Se guarda en las preferencias del programa.</translation>
+    </message>
+    <message>
+        <source>Tuning…</source>
+        <translation>Afinación…</translation>
+    </message>
+    <message>
+        <source>Choose the guitar's tuning and number of strings</source>
+        <translation>Elegir la afinación y el número de cuerdas de la guitarra</translation>
+    </message>
+    <message>
+        <source>Tuning: the instrument the patterns are placed on, a preset (drop D, DADGAD, open tunings, half or whole step down, 7- and 8-string, bass, baritone) or 4 to 8 strings written note by note from the lowest. The neck shows as many strings, their names at the nut; the patterns keep their position, the strings tuned as in standard keep the standard notes, and playing and every export sound the real pitch. Kept in the program's preferences, not in the settings file.</source>
+        <translation>Afinación: el instrumento sobre el que se colocan los patrones, una predefinida (drop D, DADGAD, afinaciones abiertas, medio tono o un tono más grave, 7 y 8 cuerdas, bajo, barítono) o de 4 a 8 cuerdas escritas nota a nota desde la más grave. El mástil muestra tantas cuerdas, con su nombre en la cejuela; los patrones conservan su posición, las cuerdas afinadas como en la estándar conservan las notas estándar, y la reproducción y cada exportación suenan a la altura real. Se guarda en las preferencias del programa, no en el archivo de ajustes.</translation>
+    </message>
+    <message>
+        <source>Capo…</source>
+        <translation>Cejilla…</translation>
+    </message>
+    <message>
+        <source>Put a capo on a fret, or take it off</source>
+        <translation>Poner una cejilla en un traste, o quitarla</translation>
+    </message>
+    <message>
+        <source>Capo: a capo on fret 1 to 12, or none (0). It is drawn across the neck; every note of a pattern lies at or above it, a note on its fret sounding as the open string, and a pattern that cannot is moved an octave or refused. Kept in the program's preferences, not in the settings file.</source>
+        <translation>Cejilla: una cejilla en el traste 1 a 12, o ninguna (0). Se dibuja a lo ancho del mástil; cada nota de un patrón queda en su traste o por encima, una nota en su traste suena como la cuerda al aire, y un patrón que no lo permite se desplaza una octava o se rechaza. Se guarda en las preferencias del programa, no en el archivo de ajustes.</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Reproducir</translation>
+    </message>
+    <message>
+        <source>Speed Trainer…</source>
+        <translation>Entrenador de tempo…</translation>
+    </message>
+    <message>
+        <source>Raise the tempo step by step while playing</source>
+        <translation>Subir el tempo paso a paso mientras suena</translation>
+    </message>
+    <message>
+        <source>Speed Trainer: sets up a training in which playing gets faster by itself. While it is on, after every given number of passes through the notes to play (up and back down) the tempo rises by the given step, up to the highest tempo; the slider and the BPM box show it rising. Stop ends the training and brings back the tempo it started from. A MIDI export holds the passes up to the highest tempo. Kept in the program's preferences.</source>
+        <translation>Entrenador de tempo: prepara un entrenamiento en el que la reproducción se acelera sola. Mientras está activo, tras cada número dado de pasadas por las notas que tocar (subiendo y volviendo a bajar) el tempo sube el paso dado, hasta el tempo máximo; el deslizador y la casilla BPM muestran la subida. Detener termina el entrenamiento y recupera el tempo inicial. Una exportación MIDI contiene las pasadas hasta el tempo máximo. Se guarda en las preferencias del programa.</translation>
+    </message>
+    <message>
+        <source>Count-In</source>
+        <translation>Entrada</translation>
+    </message>
+    <message>
+        <source>Count-In: none, 2 or 4 clicks at the current tempo before the first note after Play, on the General MIDI percussion channel (a side stick). A MIDI export begins with them too. Kept in the program's preferences.</source>
+        <translation>Entrada: ninguno, 2 o 4 clics al tempo actual antes de la primera nota tras Reproducir, en el canal de percusión General MIDI (un side stick). Una exportación MIDI también empieza con ellos. Se guarda en las preferencias del programa.</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>2 Clicks</source>
+        <translation>2 clics</translation>
+    </message>
+    <message>
+        <source>4 Clicks</source>
+        <translation>4 clics</translation>
+    </message>
+    <message>
+        <source>Click on Every Step</source>
+        <translation>Clic en cada paso</translation>
+    </message>
+    <message>
+        <source>Sound a click with every note</source>
+        <translation>Sonar un clic con cada nota</translation>
+    </message>
+    <message>
+        <source>Click on Every Step: a click (a side stick on the General MIDI percussion channel) sounds with every note played, in time with it; the guitar's notes are unchanged. A MIDI export holds the clicks too. Kept in the program's preferences.</source>
+        <translation>Clic en cada paso: con cada nota que suena se oye un clic (un side stick en el canal de percusión General MIDI), a tempo; las notas de la guitarra no cambian. Una exportación MIDI también contiene los clics. Se guarda en las preferencias del programa.</translation>
+    </message>
+    <message>
+        <source>Toolbar</source>
+        <translation>Barra de herramientas</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Print preview</source>
+        <translation>Vista previa de impresión</translation>
+    </message>
+    <message>
+        <source>Scale info</source>
+        <translation>Información de la escala</translation>
+    </message>
+    <message>
+        <source>Config guitar</source>
+        <translation>Configurar la guitarra</translation>
+    </message>
+    <message>
+        <source>View scale notes - 1 or all</source>
+        <translation>Ver notas de la escala: una o todas</translation>
+    </message>
+    <message>
+        <source>Menu bar</source>
+        <translation>Barra de menús</translation>
+    </message>
+</context>
+<context>
+    <name>CNeckPanel</name>
+    <message>
+        <source>Guitar neck</source>
+        <translation>Mástil de guitarra</translation>
+    </message>
+    <message>
+        <source>The guitar neck. With the keyboard: Tab reaches it, the arrow keys move the focus cell over the strings and frets, which says its note, whether it is in the scale and its interval; Enter plays that note.</source>
+        <translation>El mástil de guitarra. Con el teclado: Tab llega a él, las flechas mueven la casilla con foco por cuerdas y trastes, que dice su nota, si está en la escala y su intervalo; Intro toca esa nota.</translation>
+    </message>
+</context>
+<context>
+    <name>CScaleInfoDialog</name>
+    <message>
+        <source>Scale Info</source>
+        <translation>Información de la escala</translation>
+    </message>
+    <message>
+        <source>Key Notes:</source>
+        <translation>Notas de la escala:</translation>
+    </message>
+    <message>
+        <source>Intervals:</source>
+        <translation>Intervalos:</translation>
+    </message>
+    <message>
+        <source>Steps:</source>
+        <translation>Pasos:</translation>
+    </message>
+    <message>
+        <source>Show the &amp;mode's lines</source>
+        <translation>Mostrar las líneas del &amp;modo</translation>
+    </message>
+    <message>
+        <source>With the Major scale type in a mode other than Ionian, shows below the three lines the mode itself from its own key note: its name, its notes up to its octave, its intervals and its steps. Off, the window shows the three lines of the scale alone.</source>
+        <translation>Con el tipo de escala Mayor en un modo distinto del jónico, muestra bajo las tres líneas el propio modo desde su tónica: su nombre, sus notas hasta la octava, sus intervalos y sus pasos. Desactivado, la ventana muestra solo las tres líneas de la escala.</translation>
+    </message>
+</context>
+<context>
+    <name>CSelection</name>
+    <message>
+        <source>Not enough frets to display scale.</source>
+        <translation>No hay trastes suficientes para mostrar la escala.</translation>
+    </message>
+    <message>
+        <source>Pattern does not exist for selected scale type. Try selecting a pattern common to all scales such as CAGED 1 and then change scale type</source>
+        <translation>Este patrón no existe para el tipo de escala elegido. Elija un patrón común a todas las escalas, como CAGED 1, y cambie después el tipo de escala</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Modora: scales and fingering patterns on the guitar neck.</source>
+        <translation>Modora: escalas y patrones de digitación en el mástil de la guitarra.</translation>
+    </message>
+    <message>
+        <source>A settings file (.kvr) to open.</source>
+        <translation>Un archivo de ajustes (.kvr) que abrir.</translation>
+    </message>
+    <message>
+        <source>Start in your data folder, $XDG_DATA_HOME/Modora (~/.local/share/Modora), made with a default.kvr of default settings if missing.</source>
+        <translation>Empezar en su carpeta de datos, $XDG_DATA_HOME/Modora (~/.local/share/Modora), creada con un default.kvr de ajustes por defecto si falta.</translation>
+    </message>
+    <message>
+        <source>General MIDI SoundFont to play with.</source>
+        <translation>SoundFont General MIDI con la que tocar.</translation>
+    </message>
+    <message>
+        <source>FluidSynth audio driver: alsa, pulseaudio, jack, file ...</source>
+        <translation>Controlador de audio de FluidSynth: alsa, pulseaudio, jack, file ...</translation>
+    </message>
+    <message>
+        <source>With the file driver: write what is played to this WAV file.</source>
+        <translation>Con el controlador file: escribir lo que suena en este archivo WAV.</translation>
+    </message>
+    <message>
+        <source>Start playing as soon as the window is up, as if Play had been pressed.</source>
+        <translation>Empezar a tocar en cuanto la ventana esté abierta, como si se hubiera pulsado Tocar.</translation>
+    </message>
+    <message>
+        <source>Write OUT (.png .svg .pdf .mid .json .kvr .musicxml) and end. May be given more than once; OUT may hold {key}, {scale}, {mode} and {pattern}.</source>
+        <translation>Escribir OUT (.png .svg .pdf .mid .json .kvr .musicxml) y terminar. Puede darse más de una vez; OUT puede contener {key}, {scale}, {mode} y {pattern}.</translation>
+    </message>
+    <message>
+        <source>Print the scale's notes, intervals and steps and end.</source>
+        <translation>Mostrar las notas, intervalos y pasos de la escala y terminar.</translation>
+    </message>
+    <message>
+        <source>Key: C G D A E B F# C# F Bb Eb Ab Db Gb Cb.</source>
+        <translation>Tonalidad: C G D A E B F# C# F Bb Eb Ab Db Gb Cb.</translation>
+    </message>
+    <message>
+        <source>Scale type: Major, "Natural Minor", "Harmonic Minor", "Melodic Minor", Pentatonic, "Minor Pentatonic", Blues.</source>
+        <translation>Tipo de escala: Major, "Natural Minor", "Harmonic Minor", "Melodic Minor", Pentatonic, "Minor Pentatonic", Blues.</translation>
+    </message>
+    <message>
+        <source>Mode of the major scale, e.g. Dorian.</source>
+        <translation>Modo de la escala mayor, p. ej. Dorian.</translation>
+    </message>
+    <message>
+        <source>Pattern: "CAGED 1".."CAGED 5", "3 per string 1".."3 per string 7", "Horizontal 1", "Horizontal 2".</source>
+        <translation>Patrón: "CAGED 1".."CAGED 5", "3 per string 1".."3 per string 7", "Horizontal 1", "Horizontal 2".</translation>
+    </message>
+    <message>
+        <source>Number of frets, 12 to 24.</source>
+        <translation>Número de trastes, de 12 a 24.</translation>
+    </message>
+    <message>
+        <source>Note labels: names, fingers, none or intervals (each note's interval from the key note of the shown mode: 1, b3, #4 ...).</source>
+        <translation>Etiquetas: names, fingers, none o intervals (el intervalo de cada nota desde la tónica del modo mostrado: 1, b3, #4 ...).</translation>
+    </message>
+    <message>
+        <source>Show all notes of the scale too.</source>
+        <translation>Mostrar también todas las notas de la escala.</translation>
+    </message>
+    <message>
+        <source>First note to play (from 1).</source>
+        <translation>Primera nota que tocar (desde 1).</translation>
+    </message>
+    <message>
+        <source>Last note to play (from 1).</source>
+        <translation>Última nota que tocar (desde 1).</translation>
+    </message>
+    <message>
+        <source>Tempo, 40 to 600 beats per minute.</source>
+        <translation>Tempo, de 40 a 600 pulsos por minuto.</translation>
+    </message>
+    <message>
+        <source>Sound: 1 to 8, or its name.</source>
+        <translation>Sonido: de 1 a 8, o su nombre.</translation>
+    </message>
+    <message>
+        <source>Printout: screen, group-bw or group-color.</source>
+        <translation>Impresión: screen, group-bw o group-color.</translation>
+    </message>
+    <message>
+        <source>Page size of a PDF: A4 or Letter.</source>
+        <translation>Tamaño de página de un PDF: A4 o Letter.</translation>
+    </message>
+    <message>
+        <source>Size factor of a PNG or SVG picture.</source>
+        <translation>Factor de tamaño de una imagen PNG o SVG.</translation>
+    </message>
+    <message>
+        <source>Key of a pattern-group printout: G (the default) or current, the key chosen (--key).</source>
+        <translation>Tonalidad de una impresión de grupo de patrones: G (por defecto) o current, la tonalidad elegida (--key).</translation>
+    </message>
+    <message>
+        <source>Print key, scale type, mode and pattern above every neck.</source>
+        <translation>Imprimir tonalidad, tipo de escala, modo y patrón encima de cada mástil.</translation>
+    </message>
+    <message>
+        <source>Export every pattern of the scale type; OUT needs {pattern}.</source>
+        <translation>Exportar cada patrón del tipo de escala; OUT necesita {pattern}.</translation>
+    </message>
+    <message>
+        <source>Export in every key; OUT needs {key}.</source>
+        <translation>Exportar en cada tonalidad; OUT necesita {key}.</translation>
+    </message>
+    <message>
+        <source>Draw the neck for a left-handed player: mirrored, the nut on the right (screen, printout, PNG, SVG, PDF).</source>
+        <translation>Dibujar el mástil para zurdos: en espejo, la cejuela a la derecha (pantalla, impresión, PNG, SVG, PDF).</translation>
+    </message>
+    <message>
+        <source>Clicks before the first note: 0, 2 or 4 (playing and MIDI export; General MIDI channel 10).</source>
+        <translation>Clics antes de la primera nota: 0, 2 o 4 (reproducción y exportación MIDI; canal General MIDI 10).</translation>
+    </message>
+    <message>
+        <source>A click with every note (playing and MIDI export; channel 10).</source>
+        <translation>Un clic con cada nota (reproducción y exportación MIDI; canal 10).</translation>
+    </message>
+    <message>
+        <source>Speed trainer on: the tempo rises by BPM (1 to 100) after every --passes-per-step passes, up to --tempo-max; a MIDI export writes a tempo event at the start of each faster pass.</source>
+        <translation>Entrenador de tempo activo: el tempo sube BPM (1 a 100) cada --passes-per-step pasadas, hasta --tempo-max; una exportación MIDI escribe un evento de tempo al inicio de cada pasada más rápida.</translation>
+    </message>
+    <message>
+        <source>Speed trainer on: the highest tempo, 40 to 600 (default 200).</source>
+        <translation>Entrenador de tempo activo: el tempo máximo, de 40 a 600 (200 por defecto).</translation>
+    </message>
+    <message>
+        <source>Speed trainer on: passes at each tempo, 1 to 99 (default 2).</source>
+        <translation>Entrenador de tempo activo: pasadas en cada tempo, de 1 a 99 (2 por defecto).</translation>
+    </message>
+    <message>
+        <source>The guitar's tuning: a preset (%1) or 4 to 8 notes with their octaves from the lowest string up, in one argument, e.g. "D2 A2 D3 G3 A3 D4".</source>
+        <translation>La afinación de la guitarra: una predefinida (%1) o de 4 a 8 notas con su octava desde la cuerda más grave, en un solo argumento, p. ej. "D2 A2 D3 G3 A3 D4".</translation>
+    </message>
+    <message>
+        <source>A capo on fret N, 1 to 12; 0 for none.</source>
+        <translation>Una cejilla en el traste N, de 1 a 12; 0 para ninguna.</translation>
+    </message>
+    <message>
+        <source>MIDI export: N whole passes up and back down, 1 to 999 (default one pass; with the speed trainer, until its highest tempo has had its passes).</source>
+        <translation>Exportación MIDI: N pasadas completas subiendo y volviendo a bajar, de 1 a 999 (una pasada por defecto; con el entrenador de tempo, hasta que su tempo máximo haya tenido sus pasadas).</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Modora Help</source>
+        <translation>Ayuda de Modora</translation>
+    </message>
+</context>
+<context>
+    <name>NeckSpeech</name>
+    <message>
+        <source>%1, frets %2 to %3</source>
+        <translation>%1, trastes %2 a %3</translation>
+    </message>
+    <message>
+        <source>fret %1 %2 key note</source>
+        <translation>traste %1 %2 tónica</translation>
+    </message>
+    <message>
+        <source>fret %1 %2</source>
+        <translation>traste %1 %2</translation>
+    </message>
+    <message>
+        <source>string %1: no notes</source>
+        <translation>cuerda %1: sin notas</translation>
+    </message>
+    <message>
+        <source>string %1: %2</source>
+        <translation>cuerda %1: %2</translation>
+    </message>
+    <message>
+        <source>key note</source>
+        <translation>tónica</translation>
+    </message>
+    <message>
+        <source>in the scale</source>
+        <translation>en la escala</translation>
+    </message>
+    <message>
+        <source>not in the scale</source>
+        <translation>fuera de la escala</translation>
+    </message>
+    <message>
+        <source>string %1, fret %2: %3, %4, interval %5</source>
+        <translation>cuerda %1, traste %2: %3, %4, intervalo %5</translation>
+    </message>
+    <message>
+        <source>, marked</source>
+        <translation>, marcada</translation>
+    </message>
+    <message>
+        <source>playing string %1, fret %2: %3</source>
+        <translation>suena cuerda %1, traste %2: %3</translation>
+    </message>
+</context>
+</TS>
