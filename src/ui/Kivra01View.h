@@ -299,4 +299,7 @@ private:
     int m_nCheckPass = 0;
     std::vector<PatternNote> m_checkList;  // the play list of the pass, from its first entry
     std::vector<VerdictMark> m_marks;
+    // A checked pass's counts that came before the player ended the pass;
+    // they go into the practice log with it.
+    std::optional<VerdictCounts> m_pendingVerdicts;
 };

@@ -53,6 +53,7 @@ void CKivra01View::OnCheckMyPlaying()
     m_bChecking = true;
     m_marks.clear();
     m_nCheckPass = 0;
+    m_pendingVerdicts.reset();
     m_Player.RewindPlayList();
     const std::span<const PatternNote> list = m_Player.PlayList();
     m_checkList.assign(list.begin(), list.end());
@@ -108,6 +109,15 @@ void CKivra01View::OnPassJudged(int nRight, int nWrong, int nLate, int nEarly, i
         m_pPassReport = new CPassReportDialog(this);
     m_pPassReport->ShowPass(verdicts, m_nCheckPass,
                             [](int nMidi) { return QString::fromStdString(MidiNoteName(nMidi)); });
+    // What was heard goes into the practice log with its pass: the last
+    // note is judged a moment after it sounds, mostly before the player
+    // ends the pass, so the counts wait for the pass when it is not logged yet.
+    const VerdictCounts heard{nRight, nWrong, nLate, nEarly, nMissed};
+    if (CPracticeLog* pLog = m_practiceLog ? m_practiceLog() : nullptr;
+        pLog && pLog->InRun() && pLog->PassesInRun() >= m_nCheckPass)
+        pLog->RecordPassVerdicts(heard);
+    else
+        m_pendingVerdicts = heard;
     emit passJudged(nRight, nWrong, nLate, nEarly, nMissed);
     // The speed ladder that listens.
     if (m_pPrefs && m_pPrefs->practice.trainer.bOn &&

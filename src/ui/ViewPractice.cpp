@@ -2,6 +2,7 @@
 // written as the player ends them.
 #include <QCoreApplication>
 #include <QDateTime>
+#include <utility>
 
 #include "patterns/Placement.h"
 #include "platform/MessageBox.h"
@@ -46,7 +47,7 @@ void CKivra01View::EndPracticeRun()
 void CKivra01View::LogPass(int nBpm)
 {
     if (CPracticeLog* pLog = m_practiceLog ? m_practiceLog() : nullptr; pLog && pLog->InRun())
-        pLog->AddPass(nBpm, QDateTime::currentDateTimeUtc());
+        pLog->AddPass(nBpm, QDateTime::currentDateTimeUtc(), std::exchange(m_pendingVerdicts, std::nullopt));
 }
 
 bool CKivra01View::RecordPassVerdicts(const VerdictCounts& counts)

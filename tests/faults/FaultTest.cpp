@@ -1,7 +1,9 @@
 // The faults a desktop program meets: full disks, odd files, a damaged
 // profile, no synthesiser, and a very long session.
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QThread>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <fcntl.h>
@@ -141,6 +143,16 @@ TEST_F(NoSynthesiser, TheProgramPlaysSilentlyAtItsTempo)
         m_doc.m_nToNote = 2;
         CKivra01View& v = Start();
         v.OnPlay();
+        // Play waits while the synthesiser still tries to load; once it has
+        // failed, the steps go on silent from the first note. The waiting
+        // is in real time, the steps on the test's clock.
+        QElapsedTimer waited;
+        waited.start();
+        while (v.Player().IsWaitingForOutput() && waited.elapsed() < 30000) {
+            QThread::msleep(5);
+            v.OnTimer();
+        }
+        ASSERT_FALSE(v.Player().IsWaitingForOutput()) << "the output never said it had failed";
         // The highlight walks C, D, E on 6:8, 6:10, 5:7 at 833 ms a step.
         const std::pair<int, int> cells[] = {{5, 8}, {5, 10}, {4, 7}};
         for (const auto& [row, fret] : cells) {

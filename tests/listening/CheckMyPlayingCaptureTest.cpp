@@ -16,6 +16,7 @@
 #include <thread>
 #include <unistd.h>
 
+#include "practice/PracticeLog.h"
 #include "listening/RenderedTake.h"
 #include "support/ViewFixture.h"
 #include "theory/Tuning.h"
@@ -140,6 +141,15 @@ TEST_F(CheckMyPlayingCaptureTest, TakeIntoTheMicrophoneIsMarkedOnTheNeckAndCount
     std::vector<float> take = ReadRawStereo(raw);
     take.resize(take.size() + 44100, 0.f);
 
+    // The pass goes into a practice log with what was heard.
+    CPracticeLog log;
+    ASSERT_TRUE(log.Open(m_dir.filePath("practice.sqlite"), nullptr));
+    view.SetPracticeLog([&log] { return &log; });
+    struct Unset {
+        CKivra01View& v;
+        ~Unset() { v.SetPracticeLog({}); }
+    } unset{view};
+
     view.OnCheckMyPlaying();
     ASSERT_TRUE(m_messages.isEmpty()) << m_messages.join('\n').toStdString();
     ASSERT_TRUE(view.IsChecking());
@@ -154,6 +164,19 @@ TEST_F(CheckMyPlayingCaptureTest, TakeIntoTheMicrophoneIsMarkedOnTheNeckAndCount
     EXPECT_TRUE(report->Text().startsWith(
         QStringLiteral("Pass 1: %1 notes: %1 right, 0 wrong, 0 late, 0 early, 0 missed").arg(n)))
         << report->Text().toStdString();
+
+    // The player (on the test's clock) ends the pass as the next one
+    // starts; the log then holds it with the counts heard.
+    for (int i = 0; i < 4 * n && log.PassesInRun() < 1; ++i) {
+        m_clock.Advance(500);
+        view.OnTimer();
+    }
+    const std::vector<RunRecord> runs = log.Runs();
+    ASSERT_EQ(runs.size(), 1u);
+    ASSERT_GE(runs[0].passes.size(), 1u);
+    ASSERT_TRUE(runs[0].passes[0].verdicts.has_value());
+    EXPECT_EQ(runs[0].passes[0].verdicts->nRight, n);
+    EXPECT_EQ(runs[0].passes[0].verdicts->Total(), n);
 
     // Every place of the pattern played shows a right mark, and the neck
     // shows green rings (about a ring's worth of pixels each) and no red.
