@@ -3,11 +3,15 @@
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
+#include "listening/ListenParts.h"
+
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // The listening module's code is linked in.
+    UseLinkedListenModule(LinkedListenModuleEntries());
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

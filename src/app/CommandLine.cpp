@@ -17,6 +17,7 @@
 #include "app/Export.h"
 #include "document/Preferences.h"
 #include "document/Kivra01Doc.h"
+#include "listening/ListenModule.h"
 #include "listening/PerformanceCheck.h"
 #include "listening/WavFile.h"
 #include "patterns/Placement.h"
@@ -461,8 +462,13 @@ int RunPerformanceCheck(const QCommandLineParser& p, const CommandLineOptions& o
         return failure.nStatus;
     }
     const QString take = p.value(o.checkPerformance);
-    WavAudio audio;
     QString why;
+    // Hearing the take needs the listening module.
+    if (!ListenModule(&why)) {
+        PrintError(why);
+        return kStatusRefused;
+    }
+    WavAudio audio;
     if (!ReadWavFile(take, audio, &why)) {
         PrintError(QStringLiteral("%1: %2").arg(take, why));
         return kStatusRefused;

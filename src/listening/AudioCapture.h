@@ -1,32 +1,34 @@
 #pragma once
 // The capture device, through Qt Multimedia: mono floats at 44.1 kHz from
 // the default device or one chosen by its id, and the input level. Made on
-// first use, never at start-up.
+// first use, never at start-up; the device is reached through the listening
+// module.
 #include <QByteArray>
 #include <QObject>
 #include <QStringList>
 #include <memory>
 #include <vector>
 
-class QAudioSource;
-class QIODevice;
+#include "listening/ListenModule.h"
 
 class CAudioCapture : public QObject {
     Q_OBJECT
 public:
-    static constexpr int kRate = 44100;
+    static constexpr int kRate = kCaptureRate;
 
     explicit CAudioCapture(QObject* pParent = nullptr);
     ~CAudioCapture() override;
 
-    // The capture devices the desktop offers: their ids and descriptions.
+    // The capture devices the desktop offers: their ids and descriptions
+    // (none without the listening module).
     static QList<QPair<QByteArray, QString>> Devices();
 
     // Starts capturing from the device with that id (empty: the default).
-    // False with *pWhy set when no device can be opened.
+    // False with *pWhy set when no device can be opened or there is no
+    // listening module.
     bool Start(const QByteArray& deviceId, QString* pWhy);
     void Stop();
-    bool IsRunning() const { return m_pSource != nullptr; }
+    bool IsRunning() const { return m_pSource && m_pSource->IsRunning(); }
 
 signals:
     // Samples as they arrive, in order.
@@ -35,8 +37,5 @@ signals:
     void levelChanged(float fLevel);
 
 private:
-    void Read();
-
-    QAudioSource* m_pSource = nullptr;
-    QIODevice* m_pDevice = nullptr;
+    std::unique_ptr<ICaptureSource> m_pSource;
 };

@@ -1,50 +1,19 @@
 #include "listening/NoteDetector.h"
 
-#include <aubio/aubio.h>
-
 #include <algorithm>
 #include <cmath>
 
-struct CNoteDetector::Aubio {
-    aubio_pitch_t* pPitch = nullptr;
-    aubio_onset_t* pOnset = nullptr;
-    fvec_t* pIn = nullptr;
-    fvec_t* pPitchOut = nullptr;
-    fvec_t* pOnsetOut = nullptr;
-    ~Aubio()
-    {
-        if (pPitch)
-            del_aubio_pitch(pPitch);
-        if (pOnset)
-            del_aubio_onset(pOnset);
-        for (fvec_t* v : {pIn, pPitchOut, pOnsetOut})
-            if (v)
-                del_fvec(v);
-    }
-};
-
-CNoteDetector::CNoteDetector(int nSampleRate, double nMinGapMs) : m_p(std::make_unique<Aubio>()), m_nRate(nSampleRate), m_nMinGapMs(nMinGapMs)
+CNoteDetector::CNoteDetector(int nSampleRate, double nMinGapMs) : m_nRate(nSampleRate), m_nMinGapMs(nMinGapMs)
 {
-    m_p->pPitch = new_aubio_pitch("yinfast", kWindow, kHop, uint_t(nSampleRate));
-    // Of aubio's onset functions the energy one keeps finding the attacks
-    // of a guitar in room noise down to 10 dB under the playing, where the
-    // spectral ones drown.
-    m_p->pOnset = new_aubio_onset("energy", kWindow / 2, kHop, uint_t(nSampleRate));
-    m_p->pIn = new_fvec(kHop);
-    m_p->pPitchOut = new_fvec(1);
-    m_p->pOnsetOut = new_fvec(1);
-    aubio_pitch_set_unit(m_p->pPitch, "midi");
-    aubio_pitch_set_tolerance(m_p->pPitch, 0.15f);
-    aubio_pitch_set_silence(m_p->pPitch, -60.f);
-    aubio_onset_set_minioi_ms(m_p->pOnset, smpl_t(nMinGapMs));
-    aubio_onset_set_silence(m_p->pOnset, -60.f);
+    if (const ListenModuleEntries* pModule = ListenModule())
+        m_p.reset(pModule->createOnsetPitch(nSampleRate, kWindow, kHop, nMinGapMs));
 }
 
 CNoteDetector::~CNoteDetector() = default;
 
 int CNoteDetector::OnsetDelay() const
 {
-    return int(aubio_onset_get_delay(m_p->pOnset));
+    return m_p ? m_p->OnsetDelay() : 0;
 }
 
 void CNoteDetector::Feed(std::span<const float> samples)
@@ -52,23 +21,23 @@ void CNoteDetector::Feed(std::span<const float> samples)
     m_pending.insert(m_pending.end(), samples.begin(), samples.end());
     std::size_t nUsed = 0;
     while (m_pending.size() - nUsed >= std::size_t(kHop)) {
-        std::copy_n(m_pending.begin() + std::ptrdiff_t(nUsed), kHop, m_p->pIn->data);
-        m_kept.insert(m_kept.end(), m_pending.begin() + std::ptrdiff_t(nUsed),
-                      m_pending.begin() + std::ptrdiff_t(nUsed + kHop));
+        const float* pHop = m_pending.data() + nUsed;
+        m_kept.insert(m_kept.end(), pHop, pHop + kHop);
         nUsed += kHop;
         m_nSeen += kHop;
-        aubio_pitch_do(m_p->pPitch, m_p->pIn, m_p->pPitchOut);
-        m_pitches.push_back({m_nSeen, m_p->pPitchOut->data[0], aubio_pitch_get_confidence(m_p->pPitch)});
+        if (!m_p)
+            continue;
+        float fMidi = 0.f;
+        float fConfidence = 0.f;
+        std::int64_t nAt = -1;
+        m_p->Hop(pHop, &fMidi, &fConfidence, &nAt);
+        m_pitches.push_back({m_nSeen, fMidi, fConfidence});
         NotePitchChange();
-        aubio_onset_do(m_p->pOnset, m_p->pIn, m_p->pOnsetOut);
-        if (m_p->pOnsetOut->data[0] > 0.f) {
-            const std::int64_t nAt = aubio_onset_get_last(m_p->pOnset);
-            // aubio takes the first loud hop for an onset, the start of a
-            // room's noise as well as of a note: what it finds before it has
-            // heard a whole window is no attack.
-            if (m_nSeen > kWindow)
-                AddOnset(nAt, true);
-        }
+        // aubio takes the first loud hop for an onset, the start of a
+        // room's noise as well as of a note: what it finds before it has
+        // heard a whole window is no attack.
+        if (nAt >= 0 && m_nSeen > kWindow)
+            AddOnset(nAt, true);
     }
     m_pending.erase(m_pending.begin(), m_pending.begin() + std::ptrdiff_t(nUsed));
 }

@@ -3,11 +3,14 @@
 // (pitch by "yinfast", window 2048, hop 256; onsets by the high-frequency
 // content). No widgets and no devices: a file, a capture device or a test
 // feeds it, and it keeps the recent samples so that the judge can look at
-// the spectrum around a note.
+// the spectrum around a note. aubio itself is in the listening module;
+// without it the detector keeps the samples and hears nothing.
 #include <cstdint>
 #include <memory>
 #include <span>
 #include <vector>
+
+#include "listening/ListenModule.h"
 
 class CNoteDetector {
 public:
@@ -40,6 +43,8 @@ public:
     // The samples [nFrom, nTo) still kept (the last minute or so), clipped
     // to what is kept.
     std::vector<float> Samples(std::int64_t nFrom, std::int64_t nTo) const;
+    // Whether it hears at all (false without the listening module).
+    bool Hears() const { return m_p != nullptr; }
     // How far behind the input aubio's onsets are found, in samples.
     int OnsetDelay() const;
     // Keeps the last nSeconds of samples and pitch frames, drops the rest.
@@ -49,8 +54,7 @@ private:
     void NotePitchChange();
     void AddOnset(std::int64_t nAt, bool bLevel);
 
-    struct Aubio;
-    std::unique_ptr<Aubio> m_p;
+    std::unique_ptr<IOnsetPitch> m_p;  // null without the listening module
     int m_nRate;
     double m_nMinGapMs;
     std::vector<float> m_pending;        // less than a hop, waiting

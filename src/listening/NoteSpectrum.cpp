@@ -1,33 +1,50 @@
 #include "listening/NoteSpectrum.h"
 
-#include <aubio/aubio.h>
-
 #include <algorithm>
 #include <cmath>
+#include <complex>
 #include <numbers>
 #include <vector>
 
 namespace {
-constexpr int kFftSize = 16384;
+constexpr std::size_t kFftSize = 16384;
 constexpr int kPartials = 8;
 constexpr double kHighestPartialHz = 5000.0;
 constexpr double kPartialCents = 35.0;
 constexpr int kNeighbours = 6;
 
-// The magnitude spectrum of the samples, Hann-windowed and padded.
+// The magnitude spectrum of the samples, Hann-windowed and padded: bins 0
+// to kFftSize / 2, by an iterative radix-2 transform (the program's own, so
+// that judging a note needs no audio library).
 std::vector<float> Magnitudes(std::span<const float> samples)
 {
     const std::size_t n = std::min<std::size_t>(samples.size(), kFftSize);
-    fvec_t* pIn = new_fvec(kFftSize);
-    cvec_t* pOut = new_cvec(kFftSize);
-    aubio_fft_t* pFft = new_aubio_fft(kFftSize);
+    std::vector<std::complex<double>> x(kFftSize);
     for (std::size_t i = 0; i < n; ++i)
-        pIn->data[i] = samples[i] * float(0.5 - 0.5 * std::cos(2.0 * std::numbers::pi * double(i) / double(n)));
-    aubio_fft_do(pFft, pIn, pOut);
-    std::vector<float> mags(pOut->norm, pOut->norm + pOut->length);
-    del_aubio_fft(pFft);
-    del_cvec(pOut);
-    del_fvec(pIn);
+        x[i] = samples[i] * (0.5 - 0.5 * std::cos(2.0 * std::numbers::pi * double(i) / double(n)));
+    for (std::size_t i = 1, j = 0; i < kFftSize; ++i) {
+        std::size_t bit = kFftSize >> 1;
+        for (; j & bit; bit >>= 1)
+            j ^= bit;
+        j ^= bit;
+        if (i < j)
+            std::swap(x[i], x[j]);
+    }
+    for (std::size_t len = 2; len <= kFftSize; len <<= 1) {
+        const double angle = -2.0 * std::numbers::pi / double(len);
+        for (std::size_t k = 0; k < len / 2; ++k) {
+            const std::complex<double> w = std::polar(1.0, angle * double(k));
+            for (std::size_t i = k; i < kFftSize; i += len) {
+                const std::complex<double> u = x[i];
+                const std::complex<double> v = x[i + len / 2] * w;
+                x[i] = u + v;
+                x[i + len / 2] = u - v;
+            }
+        }
+    }
+    std::vector<float> mags(kFftSize / 2 + 1);
+    for (std::size_t i = 0; i < mags.size(); ++i)
+        mags[i] = float(std::abs(x[i]));
     return mags;
 }
 

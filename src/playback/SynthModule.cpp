@@ -164,11 +164,16 @@ bool CDeferredMidiOut::WaitUntilOpened(int ms)
     return m_pOut != nullptr;
 }
 
-QStringList SynthModulePaths(const QString& strProgramDir)
+QStringList ModulePaths(const QString& strProgramDir, const QString& strModuleName)
 {
     const QDir program(strProgramDir);
-    return {QDir::cleanPath(program.filePath(QStringLiteral(MODORA_SYNTH_MODULE_DIR "/") + kModuleName)),
-            program.filePath(QString::fromLatin1(kModuleName))};
+    return {QDir::cleanPath(program.filePath(QStringLiteral(MODORA_SYNTH_MODULE_DIR "/") + strModuleName)),
+            program.filePath(strModuleName)};
+}
+
+QStringList SynthModulePaths(const QString& strProgramDir)
+{
+    return ModulePaths(strProgramDir, QString::fromLatin1(kModuleName));
 }
 
 std::unique_ptr<IMidiOut> OpenSynthModule(const QStringList& modulePaths, const MidiOutOptions& options,

@@ -102,8 +102,10 @@ private:
     std::thread m_thread;
 };
 
-// The places the module is looked for, most likely first: where the
-// installed program finds it, and beside the executable (the build tree).
+// The places a module of the program's is looked for, most likely first:
+// where the installed program finds it, and beside the executable (the
+// build tree).
+QStringList ModulePaths(const QString& strProgramDir, const QString& strModuleName);
 QStringList SynthModulePaths(const QString& strProgramDir);
 
 // Opens the first of the modules that exists and asks it for an output;

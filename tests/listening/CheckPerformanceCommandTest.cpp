@@ -8,10 +8,13 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <QtEndian>
 
 #include "export/BatchSupport.h"
 #include "listening/RenderedTake.h"
+#include "support/ProgramEnvironment.h"
 
 namespace {
 using batchtest::RunModora;
@@ -92,5 +95,72 @@ TEST(CheckPerformanceCommand, AFileThatIsNoReadableWavIsNamedOnOneLineWithStatus
         EXPECT_TRUE(r.err.contains(path)) << r.err.toStdString();
         EXPECT_TRUE(r.out.isEmpty());
     }
+}
+
+// Half a second of silence as a 16-bit mono WAV at 44.1 kHz, written by hand.
+QByteArray SilentWav()
+{
+    const quint32 nData = 22050 * 2;
+    QByteArray w;
+    auto u32 = [&w](quint32 v) { w.append(reinterpret_cast<const char*>(&(v = qToLittleEndian(v))), 4); };
+    auto u16 = [&w](quint16 v) { w.append(reinterpret_cast<const char*>(&(v = qToLittleEndian(v))), 2); };
+    w += "RIFF";
+    u32(36 + nData);
+    w += "WAVEfmt ";
+    u32(16);
+    u16(1);  // PCM
+    u16(1);  // mono
+    u32(44100);
+    u32(44100 * 2);
+    u16(2);
+    u16(16);
+    w += "data";
+    u32(nData);
+    w.append(QByteArray(int(nData), '\0'));
+    return w;
+}
+
+// The program copied alone into a folder of its own finds no listening
+// module: --check-performance says so on one line, naming where the module
+// belongs, and ends with status 1; with the module copied beside it, the
+// same take is judged.
+TEST(CheckPerformanceCommand, WithoutTheListeningModuleItSaysSoOnOneLine)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("bin")));
+    const QString program = dir.filePath(QStringLiteral("bin/modora"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(MODORA_BINARY), program));
+    const QString take = dir.filePath(QStringLiteral("take.wav"));
+    QFile f(take);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(SilentWav());
+    f.close();
+
+    auto run = [&](QByteArray& out, QByteArray& err) {
+        QProcess modora;
+        modora.setProcessEnvironment(ProgramEnvironment(dir));
+        modora.setWorkingDirectory(dir.path());
+        modora.start(program, {QStringLiteral("--check-performance"), take});
+        EXPECT_TRUE(modora.waitForFinished(60000));
+        out = modora.readAllStandardOutput();
+        err = modora.readAllStandardError();
+        return modora.exitStatus() == QProcess::NormalExit ? modora.exitCode() : -1;
+    };
+    QByteArray out, err;
+    EXPECT_EQ(run(out, err), 1) << err.toStdString();
+    EXPECT_TRUE(out.isEmpty()) << out.toStdString();
+    // The installed program looks in ../lib/modora first.
+    EXPECT_EQ(err, "modora: The listening module is not installed (no " +
+                       QDir(dir.path()).filePath(QStringLiteral("lib/modora/modora-listen.so")).toLocal8Bit() +
+                       ").\n");
+
+    const QString module = QFileInfo(QStringLiteral(MODORA_BINARY)).dir().filePath(QStringLiteral("modora-listen.so"));
+    if (!QFile::exists(module))
+        GTEST_SKIP() << "the listening module is not built beside the program (" << module.toStdString() << ")";
+    ASSERT_TRUE(QFile::copy(module, dir.filePath(QStringLiteral("bin/modora-listen.so"))));
+    EXPECT_EQ(run(out, err), 0) << err.toStdString();
+    EXPECT_TRUE(out.startsWith(take.toLocal8Bit() + ": ")) << out.toStdString();
+    EXPECT_EQ(out.count('\n'), 1) << out.toStdString();
 }
 }  // namespace

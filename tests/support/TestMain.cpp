@@ -4,12 +4,16 @@
 #include <QStandardPaths>
 #include <gtest/gtest.h>
 
+#include "listening/ListenParts.h"
+
 int main(int argc, char** argv)
 {
     Q_INIT_RESOURCE(modora);
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
+    // The listening module's code is linked in.
+    UseLinkedListenModule(LinkedListenModuleEntries());
     QApplication::setOrganizationName("Quellmark");
     QApplication::setApplicationName("Modora 1");
     ::testing::InitGoogleTest(&argc, argv);
