@@ -425,7 +425,7 @@ Diese Datei kann nicht gespeichert werden: %2</translation>
     </message>
     <message>
         <source>Pattern:</source>
-        <translation>Griffmuster:</translation>
+        <translation>Muster:</translation>
     </message>
     <message>
         <source>Scale Type:</source>
@@ -453,11 +453,11 @@ Diese Datei kann nicht gespeichert werden: %2</translation>
     </message>
     <message>
         <source>Slow</source>
-        <translation>Langsam</translation>
+        <translation>Ruhig</translation>
     </message>
     <message>
         <source>Fast</source>
-        <translation>Schnell</translation>
+        <translation>Rasch</translation>
     </message>
     <message>
         <source>BPM</source>

@@ -429,7 +429,7 @@ Impossible d&apos;enregistrer ce fichier : %2</translation>
     </message>
     <message>
         <source>Scale Type:</source>
-        <translation>Type de gamme :</translation>
+        <translation>Gamme :</translation>
     </message>
     <message>
         <source>Mode:</source>
@@ -457,7 +457,7 @@ Impossible d&apos;enregistrer ce fichier : %2</translation>
     </message>
     <message>
         <source>Fast</source>
-        <translation>Rapide</translation>
+        <translation>Vite</translation>
     </message>
     <message>
         <source>BPM</source>
