@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>AudioCapture</name>
+    <message>
+        <source>No capture device (microphone or line in) found.</source>
+        <translation>Kein Aufnahmegerät (Mikrofon oder Line-Eingang) gefunden.</translation>
+    </message>
+    <message>
+        <source>The capture device %1 cannot be opened.</source>
+        <translation>Das Aufnahmegerät %1 kann nicht geöffnet werden.</translation>
+    </message>
+</context>
+<context>
     <name>CAboutDlg</name>
     <message>
         <source>About Modora</source>
@@ -20,6 +31,25 @@ Frei für Unterricht und Übung.</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>CDlgChords</name>
+    <message>
+        <source>Chords of the Key</source>
+        <translation>Akkorde der Tonart</translation>
+    </message>
+    <message>
+        <source>&amp;Mark the tones of this chord inside the pattern:</source>
+        <translation>Die Töne dieses Akkords im Griffmuster &amp;markieren:</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keiner</translation>
+    </message>
+    <message>
+        <source>Chords of the Key: the triads and seventh chords built in thirds on every degree of the shown scale, counted from the shown mode&apos;s key note and spelled as the key spells them (pentatonic and blues show those of their major or natural minor). The chord chosen has its tones marked among the pattern&apos;s notes: the root a square labelled R, the third, fifth and seventh circles labelled 3, 5 and 7 with their flats or sharps; the other notes of the pattern are passing notes, drawn as small bars. Kept until the program ends, never in the settings file.</source>
+        <translation>Akkorde der Tonart: die Dreiklänge und Septakkorde, in Terzen auf jeder Stufe der gezeigten Tonleiter geschichtet, gezählt vom Grundton des gezeigten Modus und so geschrieben, wie die Tonart sie schreibt (Pentatonik und Blues zeigen die ihrer Dur- bzw. natürlichen Molltonleiter). Beim gewählten Akkord werden seine Töne unter den Tönen des Griffmusters markiert: der Grundton als Quadrat mit R, Terz, Quinte und Septime als Kreise mit 3, 5 und 7 samt ihren Vorzeichen; die übrigen Töne des Griffmusters sind Durchgangstöne, als kleine Striche gezeichnet. Bleibt bis zum Programmende erhalten, nie in der Einstellungsdatei.</translation>
     </message>
 </context>
 <context>
@@ -126,6 +156,17 @@ Frei für Unterricht und Übung.</translation>
     </message>
 </context>
 <context>
+    <name>CDlgPreferences</name>
+    <message>
+        <source>Preferences</source>
+        <translation>Programmeinstellungen</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Seiten</translation>
+    </message>
+</context>
+<context>
     <name>CDlgSpeedTrainer</name>
     <message>
         <source>&amp;Raise the tempo while playing</source>
@@ -204,6 +245,69 @@ Frei für Unterricht und Übung.</translation>
     </message>
 </context>
 <context>
+    <name>CInputPage</name>
+    <message>
+        <source>Capture device</source>
+        <translation>Aufnahmegerät</translation>
+    </message>
+    <message>
+        <source>Capture device: the microphone or guitar audio interface Check My Playing listens to; the desktop&apos;s default one unless another is chosen.</source>
+        <translation>Aufnahmegerät: das Mikrofon oder Gitarren-Audiointerface, dem Mein Spiel prüfen zuhört; das Standardgerät des Desktops, wenn kein anderes gewählt ist.</translation>
+    </message>
+    <message>
+        <source>Default device</source>
+        <translation>Standardgerät</translation>
+    </message>
+    <message>
+        <source>Input level</source>
+        <translation>Eingangspegel</translation>
+    </message>
+    <message>
+        <source>Input level: how loud the chosen device hears you while this page is open; play a note and the bar should rise well above the quiet level, without reaching the end.</source>
+        <translation>Eingangspegel: wie laut das gewählte Gerät Sie hört, solange diese Seite offen ist; spielen Sie einen Ton, dann sollte der Balken deutlich über den Ruhepegel steigen, ohne das Ende zu erreichen.</translation>
+    </message>
+    <message>
+        <source>MIDI input port</source>
+        <translation>MIDI-Eingang</translation>
+    </message>
+    <message>
+        <source>MIDI input port: a MIDI guitar or keyboard on the ALSA sequencer; its notes need no detection. None: listen to the capture device only.</source>
+        <translation>MIDI-Eingang: eine MIDI-Gitarre oder ein Keyboard am ALSA-Sequencer; ihre Töne brauchen keine Erkennung. Keiner: nur dem Aufnahmegerät zuhören.</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keiner</translation>
+    </message>
+    <message>
+        <source>Raise the tempo only after a clean pass</source>
+        <translation>Tempo nur nach einem fehlerfreien Durchgang steigern</translation>
+    </message>
+    <message>
+        <source>With the speed trainer on, a check raises the tempo by the trainer&apos;s step only after a pass with every note right.</source>
+        <translation>Bei eingeschaltetem Tempotrainer steigert die Prüfung das Tempo nur nach einem Durchgang mit lauter richtigen Tönen um die Stufe des Trainers.</translation>
+    </message>
+    <message>
+        <source>Lower it by a step after a pass with mistakes</source>
+        <translation>Nach einem Durchgang mit Fehlern um eine Stufe senken</translation>
+    </message>
+    <message>
+        <source>With the speed trainer on, a check lowers the tempo by the trainer&apos;s step after a pass with a note wrong, late, early or missed.</source>
+        <translation>Bei eingeschaltetem Tempotrainer senkt die Prüfung das Tempo um die Stufe des Trainers nach einem Durchgang mit einem falschen, späten, frühen oder fehlenden Ton.</translation>
+    </message>
+    <message>
+        <source>&amp;Capture device:</source>
+        <translation>&amp;Aufnahmegerät:</translation>
+    </message>
+    <message>
+        <source>Input level:</source>
+        <translation>Eingangspegel:</translation>
+    </message>
+    <message>
+        <source>&amp;MIDI input:</source>
+        <translation>&amp;MIDI-Eingang:</translation>
+    </message>
+</context>
+<context>
     <name>CKivra01App</name>
     <message>
         <source>Export</source>
@@ -257,6 +361,22 @@ The first:
 Die erste:
 </translation>
     </message>
+    <message>
+        <source>&amp;Sound</source>
+        <translation>&amp;Klang</translation>
+    </message>
+    <message>
+        <source>&amp;Input</source>
+        <translation>&amp;Eingang</translation>
+    </message>
+    <message>
+        <source>Export Practice Log</source>
+        <translation>Übungsprotokoll exportieren</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
 </context>
 <context>
     <name>CKivra01Doc</name>
@@ -305,7 +425,7 @@ Diese Datei kann nicht gespeichert werden: %2</translation>
     </message>
     <message>
         <source>Pattern:</source>
-        <translation>Griffmuster:</translation>
+        <translation>Muster:</translation>
     </message>
     <message>
         <source>Scale Type:</source>
@@ -333,11 +453,11 @@ Diese Datei kann nicht gespeichert werden: %2</translation>
     </message>
     <message>
         <source>Slow</source>
-        <translation>Langsam</translation>
+        <translation>Ruhig</translation>
     </message>
     <message>
         <source>Fast</source>
-        <translation>Schnell</translation>
+        <translation>Rasch</translation>
     </message>
     <message>
         <source>BPM</source>
@@ -412,7 +532,7 @@ Diese Datei kann nicht gespeichert werden: %2</translation>
         <translation>Das Griffbrett: Grundtöne in Form und Farben der Grundtöne, die übrigen Töne des Griffmusters in Form und Farben der übrigen Töne. Ansicht &gt; Griffbrett für Linkshänder spiegelt es, der Sattel rechts.</translation>
     </message>
     <message>
-        <source>Error: Can't create timer</source>
+        <source>Error: Can&apos;t create timer</source>
         <translation>Fehler: Der Zeitgeber kann nicht angelegt werden</translation>
     </message>
     <message>
@@ -420,7 +540,7 @@ Diese Datei kann nicht gespeichert werden: %2</translation>
         <translation>Inaktive Tonleitertöne ausblenden</translation>
     </message>
     <message>
-        <source>The key the scale and the neck's notes are spelled in</source>
+        <source>The key the scale and the neck&apos;s notes are spelled in</source>
         <translation>Die Tonart, in der die Tonleiter und die Töne des Griffbretts geschrieben werden</translation>
     </message>
     <message>
@@ -474,6 +594,34 @@ Diese Datei kann nicht gespeichert werden: %2</translation>
     <message>
         <source>Scale form</source>
         <translation>Tonleiter-Formular</translation>
+    </message>
+    <message>
+        <source>Pass %1: %2</source>
+        <translation>Durchgang %1: %2</translation>
+    </message>
+    <message>
+        <source>Waiting for the sound to be ready…</source>
+        <translation>Warten, bis der Klang bereit ist…</translation>
+    </message>
+    <message>
+        <source>No sound: %1</source>
+        <translation>Kein Klang: %1</translation>
+    </message>
+    <message>
+        <source>No sound: there is no synthesiser</source>
+        <translation>Kein Klang: Es gibt keinen Synthesizer</translation>
+    </message>
+    <message>
+        <source>Test Sound played through %1</source>
+        <translation>Klangtest über %1 gespielt</translation>
+    </message>
+    <message>
+        <source>Test Sound played through %1, device %2</source>
+        <translation>Klangtest über %1 gespielt, Gerät %2</translation>
+    </message>
+    <message>
+        <source>capo %1</source>
+        <translation>Kapo %1</translation>
     </message>
 </context>
 <context>
@@ -563,7 +711,7 @@ Diese Datei kann nicht gespeichert werden: %2</translation>
         <translation>Hilfe</translation>
     </message>
     <message>
-        <source>What's This?</source>
+        <source>What&apos;s This?</source>
         <translation>Direkthilfe</translation>
     </message>
     <message>
@@ -599,8 +747,8 @@ Diese Datei kann nicht gespeichert werden: %2</translation>
         <translation>Tonart, Tonleitertyp, Modus und Griffmuster über jedes Griffbrett drucken</translation>
     </message>
     <message>
-        <source>When checked, every printed neck has a line above it naming the key, scale type, mode and pattern, for example "E Major (Ionian), CAGED 3". No neck moves for it.</source>
-        <translation>Wenn angehakt, steht über jedem gedruckten Griffbrett eine Zeile mit Tonart, Tonleitertyp, Modus und Griffmuster, zum Beispiel "E Major (Ionian), CAGED 3". Kein Griffbrett verschiebt sich dafür.</translation>
+        <source>When checked, every printed neck has a line above it naming the key, scale type, mode and pattern, for example &quot;E Major (Ionian), CAGED 3&quot;. No neck moves for it.</source>
+        <translation>Wenn angehakt, steht über jedem gedruckten Griffbrett eine Zeile mit Tonart, Tonleitertyp, Modus und Griffmuster, zum Beispiel &quot;E Major (Ionian), CAGED 3&quot;. Kein Griffbrett verschiebt sich dafür.</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -631,7 +779,7 @@ Diese Datei kann nicht gespeichert werden: %2</translation>
         <translation>Griffbrett für Linkshänder zeichnen, Sattel rechts</translation>
     </message>
     <message>
-        <source>Left-Handed Neck: the neck is drawn mirrored, the nut on the right and the frets, fret markers and notes mirrored with it; the strings keep their order and the text reads as usual. Screen, printouts and picture exports follow. Kept in the program's preferences.</source>
+        <source>Left-Handed Neck: the neck is drawn mirrored, the nut on the right and the frets, fret markers and notes mirrored with it; the strings keep their order and the text reads as usual. Screen, printouts and picture exports follow. Kept in the program&apos;s preferences.</source>
         <translation>Griffbrett für Linkshänder: Das Griffbrett wird gespiegelt gezeichnet, der Sattel rechts, Bünde, Bundmarkierungen und Töne mitgespiegelt; die Saiten behalten ihre Reihenfolge und der Text liest sich wie gewohnt. Bildschirm, Ausdrucke und Bildexporte folgen. Wird in den Programmeinstellungen gespeichert.</translation>
     </message>
     <message>
@@ -639,7 +787,7 @@ Diese Datei kann nicht gespeichert werden: %2</translation>
         <translation>Jeden Ton mit seinem Intervall zum Grundton des gezeigten Modus beschriften</translation>
     </message>
     <message>
-        <source>Interval Labels: every marked note shows its interval from the key note of the shown mode (1, b2, 2, b3, 3, 4, #4, b5, 5, b6, 6, b7, 7), spelled as the scale's own degrees. While on, it takes the place of the Note Display choice of the Configuration dialog on screen, in printouts and exports; the settings file keeps its own choice. Kept in the program's preferences.</source>
+        <source>Interval Labels: every marked note shows its interval from the key note of the shown mode (1, b2, 2, b3, 3, 4, #4, b5, 5, b6, 6, b7, 7), spelled as the scale&apos;s own degrees. While on, it takes the place of the Note Display choice of the Configuration dialog on screen, in printouts and exports; the settings file keeps its own choice. Kept in the program&apos;s preferences.</source>
         <translation>Intervall-Beschriftung: Jeder markierte Ton zeigt sein Intervall zum Grundton des gezeigten Modus (1, b2, 2, b3, 3, 4, #4, b5, 5, b6, 6, b7, 7), benannt nach den Stufen der Tonleiter. Solange sie an ist, ersetzt sie die Notenanzeige des Einstellungsdialogs auf dem Bildschirm, in Ausdrucken und Exporten; die Einstellungsdatei behält ihre eigene Wahl. Wird in den Programmeinstellungen gespeichert.</translation>
     </message>
     <message>
@@ -647,11 +795,11 @@ Diese Datei kann nicht gespeichert werden: %2</translation>
         <translation>Stimmung…</translation>
     </message>
     <message>
-        <source>Choose the guitar's tuning and number of strings</source>
+        <source>Choose the guitar&apos;s tuning and number of strings</source>
         <translation>Stimmung und Saitenzahl der Gitarre wählen</translation>
     </message>
     <message>
-        <source>Tuning: the instrument the patterns are placed on, a preset (drop D, DADGAD, open tunings, half or whole step down, 7- and 8-string, bass, baritone) or 4 to 8 strings written note by note from the lowest. The neck shows as many strings, their names at the nut; the patterns keep their position, the strings tuned as in standard keep the standard notes, and playing and every export sound the real pitch. Kept in the program's preferences, not in the settings file.</source>
+        <source>Tuning: the instrument the patterns are placed on, a preset (drop D, DADGAD, open tunings, half or whole step down, 7- and 8-string, bass, baritone) or 4 to 8 strings written note by note from the lowest. The neck shows as many strings, their names at the nut; the patterns keep their position, the strings tuned as in standard keep the standard notes, and playing and every export sound the real pitch. Kept in the program&apos;s preferences, not in the settings file.</source>
         <translation>Stimmung: das Instrument, auf dem die Griffmuster liegen, eine Vorlage (Drop D, DADGAD, offene Stimmungen, einen Halb- oder Ganzton tiefer, 7- und 8-saitig, Bass, Bariton) oder 4 bis 8 Saiten, Ton für Ton von der tiefsten an geschrieben. Das Griffbrett zeigt so viele Saiten, ihre Namen am Sattel; die Griffmuster behalten ihre Lage, die wie im Standard gestimmten Saiten behalten die Standardtöne, und Wiedergabe und jeder Export erklingen in der wirklichen Tonhöhe. Wird in den Programmeinstellungen gespeichert, nicht in der Einstellungsdatei.</translation>
     </message>
     <message>
@@ -663,7 +811,7 @@ Diese Datei kann nicht gespeichert werden: %2</translation>
         <translation>Einen Kapodaster auf einen Bund setzen oder abnehmen</translation>
     </message>
     <message>
-        <source>Capo: a capo on fret 1 to 12, or none (0). It is drawn across the neck; every note of a pattern lies at or above it, a note on its fret sounding as the open string, and a pattern that cannot is moved an octave or refused. Kept in the program's preferences, not in the settings file.</source>
+        <source>Capo: a capo on fret 1 to 12, or none (0). It is drawn across the neck; every note of a pattern lies at or above it, a note on its fret sounding as the open string, and a pattern that cannot is moved an octave or refused. Kept in the program&apos;s preferences, not in the settings file.</source>
         <translation>Kapodaster: ein Kapodaster auf Bund 1 bis 12 oder keiner (0). Er wird quer über das Griffbrett gezeichnet; jeder Ton eines Griffmusters liegt auf oder über ihm, ein Ton auf seinem Bund klingt wie die leere Saite, und ein Griffmuster, bei dem das nicht geht, wird um eine Oktave verschoben oder abgelehnt. Wird in den Programmeinstellungen gespeichert, nicht in der Einstellungsdatei.</translation>
     </message>
     <message>
@@ -679,7 +827,7 @@ Diese Datei kann nicht gespeichert werden: %2</translation>
         <translation>Das Tempo beim Spielen stufenweise steigern</translation>
     </message>
     <message>
-        <source>Speed Trainer: sets up a training in which playing gets faster by itself. While it is on, after every given number of passes through the notes to play (up and back down) the tempo rises by the given step, up to the highest tempo; the slider and the BPM box show it rising. Stop ends the training and brings back the tempo it started from. A MIDI export holds the passes up to the highest tempo. Kept in the program's preferences.</source>
+        <source>Speed Trainer: sets up a training in which playing gets faster by itself. While it is on, after every given number of passes through the notes to play (up and back down) the tempo rises by the given step, up to the highest tempo; the slider and the BPM box show it rising. Stop ends the training and brings back the tempo it started from. A MIDI export holds the passes up to the highest tempo. Kept in the program&apos;s preferences.</source>
         <translation>Tempotrainer: richtet ein Training ein, bei dem das Spiel von selbst schneller wird. Solange er an ist, steigt das Tempo nach jeder gegebenen Zahl von Durchgängen durch die zu spielenden Noten (hinauf und wieder hinab) um die gegebene Stufe, bis zum höchsten Tempo; Schieberegler und BPM-Feld zeigen den Anstieg. Stopp beendet das Training und stellt das Ausgangstempo wieder her. Ein MIDI-Export enthält die Durchgänge bis zum höchsten Tempo. Wird in den Programmeinstellungen gespeichert.</translation>
     </message>
     <message>
@@ -687,7 +835,7 @@ Diese Datei kann nicht gespeichert werden: %2</translation>
         <translation>Einzählen</translation>
     </message>
     <message>
-        <source>Count-In: none, 2 or 4 clicks at the current tempo before the first note after Play, on the General MIDI percussion channel (a side stick). A MIDI export begins with them too. Kept in the program's preferences.</source>
+        <source>Count-In: none, 2 or 4 clicks at the current tempo before the first note after Play, on the General MIDI percussion channel (a side stick). A MIDI export begins with them too. Kept in the program&apos;s preferences.</source>
         <translation>Einzählen: keine, 2 oder 4 Klicks im aktuellen Tempo vor der ersten Note nach Wiedergabe, auf dem General-MIDI-Schlagzeugkanal (ein Side Stick). Auch ein MIDI-Export beginnt damit. Wird in den Programmeinstellungen gespeichert.</translation>
     </message>
     <message>
@@ -711,7 +859,7 @@ Diese Datei kann nicht gespeichert werden: %2</translation>
         <translation>Mit jeder Note einen Klick spielen</translation>
     </message>
     <message>
-        <source>Click on Every Step: a click (a side stick on the General MIDI percussion channel) sounds with every note played, in time with it; the guitar's notes are unchanged. A MIDI export holds the clicks too. Kept in the program's preferences.</source>
+        <source>Click on Every Step: a click (a side stick on the General MIDI percussion channel) sounds with every note played, in time with it; the guitar&apos;s notes are unchanged. A MIDI export holds the clicks too. Kept in the program&apos;s preferences.</source>
         <translation>Klick bei jedem Schritt: Mit jeder gespielten Note erklingt ein Klick (ein Side Stick auf dem General-MIDI-Schlagzeugkanal), genau im Takt; die Töne der Gitarre bleiben unverändert. Ein MIDI-Export enthält die Klicks ebenfalls. Wird in den Programmeinstellungen gespeichert.</translation>
     </message>
     <message>
@@ -746,6 +894,138 @@ Diese Datei kann nicht gespeichert werden: %2</translation>
         <source>Menu bar</source>
         <translation>Menüleiste</translation>
     </message>
+    <message>
+        <source>&amp;Preferences…</source>
+        <translation>&amp;Programmeinstellungen…</translation>
+    </message>
+    <message>
+        <source>Set the program&apos;s own preferences: the sound, the input and more</source>
+        <translation>Die eigenen Einstellungen des Programms festlegen: Klang, Eingang und mehr</translation>
+    </message>
+    <message>
+        <source>The program&apos;s preferences that need more than a check mark, a page each. They are kept with the program, not in the settings file; OK keeps every page&apos;s choices, Cancel none.</source>
+        <translation>Die Einstellungen des Programms, die mehr als ein Häkchen brauchen, jede auf einer eigenen Seite. Sie werden beim Programm gespeichert, nicht in der Einstellungsdatei; OK übernimmt die Auswahl aller Seiten, Abbrechen keine.</translation>
+    </message>
+    <message>
+        <source>Progress…</source>
+        <translation>Fortschritt…</translation>
+    </message>
+    <message>
+        <source>Progress: plots from the practice log, which keeps every run from Play to Stop (key, scale type, mode, pattern, tuning, the tempo of each pass) and the quiz&apos;s answers: the highest clean tempo of each pattern day by day, the minutes practised per day and the patterns left longest. Export CSV writes the whole log for a spreadsheet. The log is practice.sqlite in your data folder.</source>
+        <translation>Fortschritt: Diagramme aus dem Übungsprotokoll, das jede Wiedergabe von Abspielen bis Stopp festhält (Tonart, Tonleitertyp, Modus, Griffmuster, Stimmung, das Tempo jedes Durchgangs) und die Antworten im Quiz: das höchste fehlerfreie Tempo jedes Griffmusters Tag für Tag, die geübten Minuten pro Tag und die am längsten liegen gelassenen Griffmuster. CSV exportieren schreibt das ganze Protokoll für eine Tabellenkalkulation. Das Protokoll ist practice.sqlite in Ihrem Datenordner.</translation>
+    </message>
+    <message>
+        <source>Check My Playing</source>
+        <translation>Mein Spiel prüfen</translation>
+    </message>
+    <message>
+        <source>Play along and have each note judged</source>
+        <translation>Mitspielen und jeden Ton bewerten lassen</translation>
+    </message>
+    <message>
+        <source>Check My Playing: after the count-in, play the notes along with Modora (or to its clicks alone) into the microphone, a guitar audio interface or a MIDI guitar chosen on the Input page of Preferences. Modora listens and marks each note on the neck as it is judged: a green ring with a tick is right; a red square with the note heard is wrong; an orange wedge is late (pointing right) or early (pointing left), more than 80 ms or 30 % of a step off, whichever is smaller; a grey dashed ring with a dash is missed. Step 1 is the first note heard; the others follow at the tempo. After each pass the status bar and the pass report give the counts and the worst notes. Stop ends the check.</source>
+        <translation>Mein Spiel prüfen: Spielen Sie nach dem Einzählen die Töne mit Modora (oder nur zu seinen Klicks) ins Mikrofon, über ein Gitarren-Audiointerface oder eine MIDI-Gitarre, gewählt auf der Seite Eingang der Programmeinstellungen. Modora hört zu und markiert jeden Ton auf dem Griffbrett, sobald er bewertet ist: ein grüner Ring mit Haken ist richtig; ein rotes Quadrat mit dem gehörten Ton ist falsch; ein oranger Keil ist zu spät (nach rechts zeigend) oder zu früh (nach links zeigend), mehr als 80 ms oder 30 % eines Schritts daneben, je nachdem, was kleiner ist; ein grauer gestrichelter Ring mit Strich fehlt. Schritt 1 ist der erste gehörte Ton; die anderen folgen im Tempo. Nach jedem Durchgang nennen die Statusleiste und der Durchgangsbericht die Zahlen und die schlechtesten Töne. Stopp beendet die Prüfung.</translation>
+    </message>
+    <message>
+        <source>Mute Guitar While Checking</source>
+        <translation>Gitarre beim Prüfen stumm</translation>
+    </message>
+    <message>
+        <source>Mute Guitar While Checking: during Check My Playing Modora plays no guitar notes, only a click on every step, so that the microphone hears the player alone. Kept in the program&apos;s preferences.</source>
+        <translation>Gitarre beim Prüfen stumm: Während Mein Spiel prüfen spielt Modora keine Gitarrentöne, nur einen Klick bei jedem Schritt, damit das Mikrofon nur den Spieler hört. Wird in den Programmeinstellungen gespeichert.</translation>
+    </message>
+    <message>
+        <source>Test Sound</source>
+        <translation>Klangtest</translation>
+    </message>
+    <message>
+        <source>Play a short arpeggio and show which driver and device played it</source>
+        <translation>Ein kurzes Arpeggio spielen und zeigen, welcher Treiber und welches Gerät es gespielt haben</translation>
+    </message>
+    <message>
+        <source>Test Sound: plays a short arpeggio through the synthesiser and then says in the status bar which audio driver and device played it, or, when nothing can sound, why, with a button to the Sound page of Configure &gt; Preferences.</source>
+        <translation>Klangtest: spielt ein kurzes Arpeggio über den Synthesizer und nennt dann in der Statusleiste den Audiotreiber und das Gerät, die es gespielt haben, oder, wenn nichts klingen kann, den Grund, mit einer Schaltfläche zur Seite Klang unter Einstellungen &gt; Programmeinstellungen.</translation>
+    </message>
+    <message>
+        <source>Keep a Practice Log</source>
+        <translation>Übungsprotokoll führen</translation>
+    </message>
+    <message>
+        <source>Write every run from Play to Stop into the practice log</source>
+        <translation>Jede Wiedergabe von Abspielen bis Stopp ins Übungsprotokoll schreiben</translation>
+    </message>
+    <message>
+        <source>Keep a Practice Log: every run from Play to Stop, with the tempo of each pass, goes into the practice log (practice.sqlite in your data folder), which View &gt; Progress plots. When not checked, Play writes nothing; the log kept so far stays. Kept in the program&apos;s preferences.</source>
+        <translation>Übungsprotokoll führen: Jede Wiedergabe von Abspielen bis Stopp kommt mit dem Tempo jedes Durchgangs ins Übungsprotokoll (practice.sqlite in Ihrem Datenordner), das Ansicht &gt; Fortschritt als Diagramm zeigt. Nicht angehakt schreibt Abspielen nichts; das bisherige Protokoll bleibt erhalten. Wird in den Programmeinstellungen gespeichert.</translation>
+    </message>
+    <message>
+        <source>Quiz…</source>
+        <translation>Quiz…</translation>
+    </message>
+    <message>
+        <source>Quiz: a note-finding quiz on the neck shown. &quot;Find every C on the G string&quot; is answered by clicking the neck, &quot;name this note&quot; by choosing its name, &quot;play this note&quot; by playing it while the listening check hears the guitar. Choose the strings, the frets and whether only the shown scale&apos;s notes are asked. Answers are timed; notes answered wrong or slowly come up more often, and every answer goes into the practice log.</source>
+        <translation>Quiz: ein Quiz zum Finden der Töne auf dem gezeigten Griffbrett. „Finde jedes C auf der G-Saite“ wird durch Klicken auf das Griffbrett beantwortet, „benenne diesen Ton“ durch Wahl seines Namens, „spiele diesen Ton“ durch Spielen, während die Hörprüfung die Gitarre hört. Wählen Sie die Saiten, die Bünde und ob nur die Töne der gezeigten Tonleiter gefragt werden. Die Antworten werden gestoppt; falsch oder langsam beantwortete Töne kommen öfter dran, und jede Antwort kommt ins Übungsprotokoll.</translation>
+    </message>
+    <message>
+        <source>Sound Settings…</source>
+        <translation>Klangeinstellungen…</translation>
+    </message>
+    <message>
+        <source>Chords of the Key…</source>
+        <translation>Akkorde der Tonart…</translation>
+    </message>
+    <message>
+        <source>List the chords of the key and mark one&apos;s tones inside the pattern</source>
+        <translation>Die Akkorde der Tonart auflisten und die Töne eines Akkords im Griffmuster markieren</translation>
+    </message>
+    <message>
+        <source>Chords of the Key: the triads and seventh chords on every degree of the shown scale, counted from the shown mode&apos;s key note (I ii iii IV V vi vii° in major), spelled as the key spells them. The chord chosen has its tones marked among the pattern&apos;s notes, in the key note&apos;s colours: the root a square labelled R, the third, fifth and seventh circles labelled 3, 5, 7 (b3, b5, #5, b7, bb7 when altered); the other notes are passing notes, drawn as small bars. Screen, printout and every export follow; Scale Info adds the chords as one more line.</source>
+        <translation>Akkorde der Tonart: die Dreiklänge und Septakkorde auf jeder Stufe der gezeigten Tonleiter, gezählt vom Grundton des gezeigten Modus (I ii iii IV V vi vii° in Dur), so geschrieben, wie die Tonart sie schreibt. Beim gewählten Akkord werden seine Töne unter den Tönen des Griffmusters in den Farben des Grundtons markiert: der Grundton als Quadrat mit R, Terz, Quinte und Septime als Kreise mit 3, 5, 7 (b3, b5, #5, b7, bb7, wenn alteriert); die übrigen Töne sind Durchgangstöne, als kleine Striche gezeichnet. Bildschirm, Ausdruck und jeder Export folgen; Tonleiter-Info fügt die Akkorde als weitere Zeile hinzu.</translation>
+    </message>
+    <message>
+        <source>Arpeggio Only</source>
+        <translation>Nur Arpeggio</translation>
+    </message>
+    <message>
+        <source>Show and play only the chosen chord&apos;s tones</source>
+        <translation>Nur die Töne des gewählten Akkords zeigen und spielen</translation>
+    </message>
+    <message>
+        <source>Arpeggio Only: with a chord chosen in Chords of the Key, the passing notes are hidden and Play plays the chord&apos;s tones of the pattern alone, rising then falling, within From and To. The MIDI and MusicXML exports play the same notes.</source>
+        <translation>Nur Arpeggio: Ist in Akkorde der Tonart ein Akkord gewählt, werden die Durchgangstöne ausgeblendet und Abspielen spielt nur die Akkordtöne des Griffmusters, auf- und dann absteigend, innerhalb von Von und Bis. Der MIDI- und der MusicXML-Export spielen dieselben Töne.</translation>
+    </message>
+    <message>
+        <source>Drone</source>
+        <translation>Bordun</translation>
+    </message>
+    <message>
+        <source>Drone: while the pattern plays, a sustained organ note on a MIDI channel of its own (channel 3) under the guitar: off, the key note of the shown mode, or the key note and its fifth. It starts with Play and ends with Stop; a MIDI export holds it for the whole file. Kept in the program&apos;s preferences.</source>
+        <translation>Bordun: Während das Griffmuster klingt, ein gehaltener Orgelton auf einem eigenen MIDI-Kanal (Kanal 3) unter der Gitarre: aus, der Grundton des gezeigten Modus oder der Grundton mit seiner Quinte. Er beginnt mit Abspielen und endet mit Stopp; ein MIDI-Export hält ihn über die ganze Datei. Wird in den Programmeinstellungen gespeichert.</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>Key Note</source>
+        <translation>Grundton</translation>
+    </message>
+    <message>
+        <source>Key Note and Fifth</source>
+        <translation>Grundton und Quinte</translation>
+    </message>
+    <message>
+        <source>Play the Chord</source>
+        <translation>Akkord spielen</translation>
+    </message>
+    <message>
+        <source>Strum the chosen chord once</source>
+        <translation>Den gewählten Akkord einmal anschlagen</translation>
+    </message>
+    <message>
+        <source>Play the Chord: strums the chord chosen in Chords of the Key once, low string to high, with the lowest of its tones on each string of the pattern. Nothing sounds while no chord is chosen.</source>
+        <translation>Akkord spielen: schlägt den in Akkorde der Tonart gewählten Akkord einmal an, von der tiefen zur hohen Saite, mit dem tiefsten seiner Töne auf jeder Saite des Griffmusters. Solange kein Akkord gewählt ist, klingt nichts.</translation>
+    </message>
 </context>
 <context>
     <name>CNeckPanel</name>
@@ -756,6 +1036,175 @@ Diese Datei kann nicht gespeichert werden: %2</translation>
     <message>
         <source>The guitar neck. With the keyboard: Tab reaches it, the arrow keys move the focus cell over the strings and frets, which says its note, whether it is in the scale and its interval; Enter plays that note.</source>
         <translation>Das Griffbrett. Mit der Tastatur: Tab erreicht es, die Pfeiltasten bewegen das Fokusfeld über Saiten und Bünde, das seinen Ton nennt, ob er zur Tonleiter gehört, und sein Intervall; die Eingabetaste spielt diesen Ton.</translation>
+    </message>
+</context>
+<context>
+    <name>CPassReportDialog</name>
+    <message>
+        <source>Pass Report</source>
+        <translation>Durchgangsbericht</translation>
+    </message>
+    <message>
+        <source>Pass Report: after each pass of Check My Playing, how many notes were right, wrong, late, early or missed, and the notes that went worst, with their step in the pass.</source>
+        <translation>Durchgangsbericht: nach jedem Durchgang von Mein Spiel prüfen, wie viele Töne richtig, falsch, zu spät, zu früh oder fehlend waren, und die schlechtesten Töne mit ihrem Schritt im Durchgang.</translation>
+    </message>
+    <message>
+        <source>Pass %1: %2</source>
+        <translation>Durchgang %1: %2</translation>
+    </message>
+    <message>
+        <source>Worst notes:</source>
+        <translation>Schlechteste Töne:</translation>
+    </message>
+    <message>
+        <source>step %1: %2 expected, %3 heard</source>
+        <translation>Schritt %1: %2 erwartet, %3 gehört</translation>
+    </message>
+    <message>
+        <source>step %1: %2 missed</source>
+        <translation>Schritt %1: %2 fehlt</translation>
+    </message>
+    <message>
+        <source>step %1: %2 late by %3 ms</source>
+        <translation>Schritt %1: %2 um %3 ms zu spät</translation>
+    </message>
+    <message>
+        <source>step %1: %2 early by %3 ms</source>
+        <translation>Schritt %1: %2 um %3 ms zu früh</translation>
+    </message>
+</context>
+<context>
+    <name>CProgressWindow</name>
+    <message>
+        <source>Progress</source>
+        <translation>Fortschritt</translation>
+    </message>
+    <message>
+        <source>The highest tempo of each pattern played clean, day by day. With the listening check a pass is clean when every note was heard right; without it, every pass played to its end counts.</source>
+        <translation>Das höchste fehlerfrei gespielte Tempo jedes Griffmusters, Tag für Tag. Mit der Hörprüfung ist ein Durchgang fehlerfrei, wenn jeder Ton richtig gehört wurde; ohne sie zählt jeder bis zum Ende gespielte Durchgang.</translation>
+    </message>
+    <message>
+        <source>Minutes practised per day, from Play to Stop.</source>
+        <translation>Geübte Minuten pro Tag, von Abspielen bis Stopp.</translation>
+    </message>
+    <message>
+        <source>The patterns practised longest ago, with the days since their last practice.</source>
+        <translation>Die am längsten nicht geübten Griffmuster, mit den Tagen seit ihrer letzten Übung.</translation>
+    </message>
+    <message>
+        <source>No practice has been logged yet: press Play to start.</source>
+        <translation>Noch keine Übung protokolliert: Drücken Sie Abspielen, um zu beginnen.</translation>
+    </message>
+    <message>
+        <source>Export CSV…</source>
+        <translation>CSV exportieren…</translation>
+    </message>
+    <message>
+        <source>Writes the whole practice log as a CSV file, one line per pass and per quiz answer, for a spreadsheet.</source>
+        <translation>Schreibt das ganze Übungsprotokoll als CSV-Datei, eine Zeile pro Durchgang und pro Quizantwort, für eine Tabellenkalkulation.</translation>
+    </message>
+    <message>
+        <source>Highest clean tempo (bpm)</source>
+        <translation>Höchstes fehlerfreies Tempo (BPM)</translation>
+    </message>
+    <message>
+        <source>Minutes practised per day</source>
+        <translation>Geübte Minuten pro Tag</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>Minuten</translation>
+    </message>
+    <message>
+        <source>Days since last practised</source>
+        <translation>Tage seit der letzten Übung</translation>
+    </message>
+    <message>
+        <source>Days</source>
+        <translation>Tage</translation>
+    </message>
+</context>
+<context>
+    <name>CQuizDialog</name>
+    <message>
+        <source>Quiz</source>
+        <translation>Quiz</translation>
+    </message>
+    <message>
+        <source>A note-finding quiz on the neck. Choose the strings, the frets and whether only the notes of the shown scale are asked, then Start. Find every note by clicking its places on the neck and pressing Done; name a marked note with its button; play a marked note on your guitar when the listening check is on. Each answer is timed; the notes you answer wrong or slowly come up more often. The answers go into the practice log.</source>
+        <translation>Ein Quiz zum Finden der Töne auf dem Griffbrett. Wählen Sie die Saiten, die Bünde und ob nur die Töne der gezeigten Tonleiter gefragt werden, dann Start. Finden Sie jeden Ton, indem Sie seine Stellen auf dem Griffbrett anklicken und Fertig drücken; benennen Sie einen markierten Ton mit seiner Schaltfläche; spielen Sie einen markierten Ton auf Ihrer Gitarre, wenn die Hörprüfung an ist. Jede Antwort wird gestoppt; Töne, die Sie falsch oder langsam beantworten, kommen öfter dran. Die Antworten kommen ins Übungsprotokoll.</translation>
+    </message>
+    <message>
+        <source>Strings:</source>
+        <translation>Saiten:</translation>
+    </message>
+    <message>
+        <source>Frets:</source>
+        <translation>Bünde:</translation>
+    </message>
+    <message>
+        <source>Only the notes of the shown scale</source>
+        <translation>Nur die Töne der gezeigten Tonleiter</translation>
+    </message>
+    <message>
+        <source>Find every note</source>
+        <translation>Jeden Ton finden</translation>
+    </message>
+    <message>
+        <source>Name this note</source>
+        <translation>Diesen Ton benennen</translation>
+    </message>
+    <message>
+        <source>Play this note</source>
+        <translation>Diesen Ton spielen</translation>
+    </message>
+    <message>
+        <source>Needs the listening check</source>
+        <translation>Braucht die Hörprüfung</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Überspringen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>No note lies within these strings and frets.</source>
+        <translation>In diesen Saiten und Bünden liegt kein Ton.</translation>
+    </message>
+    <message>
+        <source>Find every %1 on the %2 string (string %3), then press Done.</source>
+        <translation>Finden Sie jedes %1 auf der %2-Saite (Saite %3) und drücken Sie dann Fertig.</translation>
+    </message>
+    <message>
+        <source>Name the marked note.</source>
+        <translation>Benennen Sie den markierten Ton.</translation>
+    </message>
+    <message>
+        <source>Play the marked note.</source>
+        <translation>Spielen Sie den markierten Ton.</translation>
+    </message>
+    <message>
+        <source>Right: %1, in %2 s.</source>
+        <translation>Richtig: %1, in %2 s.</translation>
+    </message>
+    <message>
+        <source>Wrong: it was %1 (%2 s).</source>
+        <translation>Falsch: Es war %1 (%2 s).</translation>
+    </message>
+    <message>
+        <source>%1 of %2 right</source>
+        <translation>%1 von %2 richtig</translation>
     </message>
 </context>
 <context>
@@ -777,12 +1226,16 @@ Diese Datei kann nicht gespeichert werden: %2</translation>
         <translation>Schritte:</translation>
     </message>
     <message>
-        <source>Show the &amp;mode's lines</source>
+        <source>Show the &amp;mode&apos;s lines</source>
         <translation>Zeilen des &amp;Modus zeigen</translation>
     </message>
     <message>
         <source>With the Major scale type in a mode other than Ionian, shows below the three lines the mode itself from its own key note: its name, its notes up to its octave, its intervals and its steps. Off, the window shows the three lines of the scale alone.</source>
         <translation>Beim Tonleitertyp Dur in einem anderen Modus als Ionisch zeigt es unter den drei Zeilen den Modus selbst von seinem eigenen Grundton aus: seinen Namen, seine Töne bis zur Oktave, seine Intervalle und Schritte. Aus, zeigt das Fenster nur die drei Zeilen der Tonleiter.</translation>
+    </message>
+    <message>
+        <source>Chords:</source>
+        <translation>Akkorde:</translation>
     </message>
 </context>
 <context>
@@ -794,6 +1247,53 @@ Diese Datei kann nicht gespeichert werden: %2</translation>
     <message>
         <source>Pattern does not exist for selected scale type. Try selecting a pattern common to all scales such as CAGED 1 and then change scale type</source>
         <translation>Dieses Griffmuster gibt es für den gewählten Tonleitertyp nicht. Wählen Sie ein Griffmuster, das alle Tonleitern haben, etwa CAGED 1, und wechseln Sie dann den Tonleitertyp</translation>
+    </message>
+</context>
+<context>
+    <name>CSoundPage</name>
+    <message>
+        <source>Automatic (as the desktop has it)</source>
+        <translation>Automatisch (wie der Desktop es vorgibt)</translation>
+    </message>
+    <message>
+        <source>Audio driver: where the synthesiser&apos;s sound goes. Automatic tries the desktop&apos;s sound server (PipeWire or PulseAudio) first, then PipeWire, then ALSA, and keeps the one that works. The command line&apos;s --audio-driver wins over it.</source>
+        <translation>Audiotreiber: wohin der Klang des Synthesizers geht. Automatisch versucht zuerst den Soundserver des Desktops (PipeWire oder PulseAudio), dann PipeWire, dann ALSA, und behält den, der funktioniert. --audio-driver auf der Befehlszeile hat Vorrang.</translation>
+    </message>
+    <message>
+        <source>Audio &amp;driver:</source>
+        <translation>Audio&amp;treiber:</translation>
+    </message>
+    <message>
+        <source>Device: the driver&apos;s output device by its name; &quot;default&quot; is the one the desktop chose.</source>
+        <translation>Gerät: das Ausgabegerät des Treibers mit seinem Namen; „default“ ist das vom Desktop gewählte.</translation>
+    </message>
+    <message>
+        <source>De&amp;vice:</source>
+        <translation>&amp;Gerät:</translation>
+    </message>
+    <message>
+        <source>Automatic (the system&apos;s General MIDI SoundFont)</source>
+        <translation>Automatisch (die General-MIDI-SoundFont des Systems)</translation>
+    </message>
+    <message>
+        <source>SoundFont: the General MIDI sounds the synthesiser plays with; the installed ones are listed, or type the path of another. The command line&apos;s --soundfont wins over it.</source>
+        <translation>SoundFont: die General-MIDI-Klänge, mit denen der Synthesizer spielt; die installierten sind aufgelistet, oder geben Sie den Pfad einer anderen ein. --soundfont auf der Befehlszeile hat Vorrang.</translation>
+    </message>
+    <message>
+        <source>Sound&amp;Font:</source>
+        <translation>Sound&amp;Font:</translation>
+    </message>
+    <message>
+        <source>Volume: the synthesiser&apos;s level, 100 % being its own.</source>
+        <translation>Lautstärke: der Pegel des Synthesizers, 100 % ist sein eigener.</translation>
+    </message>
+    <message>
+        <source>&amp;Volume:</source>
+        <translation>&amp;Lautstärke:</translation>
+    </message>
+    <message>
+        <source>The SoundFont %1 does not exist.</source>
+        <translation>Die SoundFont %1 gibt es nicht.</translation>
     </message>
 </context>
 <context>
@@ -831,7 +1331,7 @@ Diese Datei kann nicht gespeichert werden: %2</translation>
         <translation>OUT schreiben (.png .svg .pdf .mid .json .kvr .musicxml) und beenden. Kann mehrfach angegeben werden; OUT darf {key}, {scale}, {mode} und {pattern} enthalten.</translation>
     </message>
     <message>
-        <source>Print the scale's notes, intervals and steps and end.</source>
+        <source>Print the scale&apos;s notes, intervals and steps and end.</source>
         <translation>Töne, Intervalle und Schritte der Tonleiter ausgeben und beenden.</translation>
     </message>
     <message>
@@ -839,23 +1339,23 @@ Diese Datei kann nicht gespeichert werden: %2</translation>
         <translation>Tonart: C G D A E B F# C# F Bb Eb Ab Db Gb Cb.</translation>
     </message>
     <message>
-        <source>Scale type: Major, "Natural Minor", "Harmonic Minor", "Melodic Minor", Pentatonic, "Minor Pentatonic", Blues.</source>
-        <translation>Tonleitertyp: Major, "Natural Minor", "Harmonic Minor", "Melodic Minor", Pentatonic, "Minor Pentatonic", Blues.</translation>
+        <source>Scale type: Major, &quot;Natural Minor&quot;, &quot;Harmonic Minor&quot;, &quot;Melodic Minor&quot;, Pentatonic, &quot;Minor Pentatonic&quot;, Blues.</source>
+        <translation>Tonleitertyp: Major, &quot;Natural Minor&quot;, &quot;Harmonic Minor&quot;, &quot;Melodic Minor&quot;, Pentatonic, &quot;Minor Pentatonic&quot;, Blues.</translation>
     </message>
     <message>
         <source>Mode of the major scale, e.g. Dorian.</source>
         <translation>Modus der Durtonleiter, z. B. Dorian.</translation>
     </message>
     <message>
-        <source>Pattern: "CAGED 1".."CAGED 5", "3 per string 1".."3 per string 7", "Horizontal 1", "Horizontal 2".</source>
-        <translation>Griffmuster: "CAGED 1".."CAGED 5", "3 per string 1".."3 per string 7", "Horizontal 1", "Horizontal 2".</translation>
+        <source>Pattern: &quot;CAGED 1&quot;..&quot;CAGED 5&quot;, &quot;3 per string 1&quot;..&quot;3 per string 7&quot;, &quot;Horizontal 1&quot;, &quot;Horizontal 2&quot;.</source>
+        <translation>Griffmuster: &quot;CAGED 1&quot;..&quot;CAGED 5&quot;, &quot;3 per string 1&quot;..&quot;3 per string 7&quot;, &quot;Horizontal 1&quot;, &quot;Horizontal 2&quot;.</translation>
     </message>
     <message>
         <source>Number of frets, 12 to 24.</source>
         <translation>Anzahl der Bünde, 12 bis 24.</translation>
     </message>
     <message>
-        <source>Note labels: names, fingers, none or intervals (each note's interval from the key note of the shown mode: 1, b3, #4 ...).</source>
+        <source>Note labels: names, fingers, none or intervals (each note&apos;s interval from the key note of the shown mode: 1, b3, #4 ...).</source>
         <translation>Beschriftung: names, fingers, none oder intervals (das Intervall jedes Tons zum Grundton des gezeigten Modus: 1, b3, #4 ...).</translation>
     </message>
     <message>
@@ -931,8 +1431,8 @@ Diese Datei kann nicht gespeichert werden: %2</translation>
         <translation>Tempotrainer an: Durchgänge je Tempo, 1 bis 99 (Standard 2).</translation>
     </message>
     <message>
-        <source>The guitar's tuning: a preset (%1) or 4 to 8 notes with their octaves from the lowest string up, in one argument, e.g. "D2 A2 D3 G3 A3 D4".</source>
-        <translation>Die Stimmung der Gitarre: eine Vorlage (%1) oder 4 bis 8 Töne mit Oktave von der tiefsten Saite aufwärts, in einem Argument, z. B. "D2 A2 D3 G3 A3 D4".</translation>
+        <source>The guitar&apos;s tuning: a preset (%1) or 4 to 8 notes with their octaves from the lowest string up, in one argument, e.g. &quot;D2 A2 D3 G3 A3 D4&quot;.</source>
+        <translation>Die Stimmung der Gitarre: eine Vorlage (%1) oder 4 bis 8 Töne mit Oktave von der tiefsten Saite aufwärts, in einem Argument, z. B. &quot;D2 A2 D3 G3 A3 D4&quot;.</translation>
     </message>
     <message>
         <source>A capo on fret N, 1 to 12; 0 for none.</source>
@@ -942,12 +1442,47 @@ Diese Datei kann nicht gespeichert werden: %2</translation>
         <source>MIDI export: N whole passes up and back down, 1 to 999 (default one pass; with the speed trainer, until its highest tempo has had its passes).</source>
         <translation>MIDI-Export: N ganze Durchgänge hinauf und wieder hinab, 1 bis 999 (Standard ein Durchgang; mit dem Tempotrainer, bis sein höchstes Tempo seine Durchgänge hatte).</translation>
     </message>
+    <message>
+        <source>Write the practice log ($XDG_DATA_HOME/Modora/practice.sqlite) as CSV to OUT and end.</source>
+        <translation>Das Übungsprotokoll ($XDG_DATA_HOME/Modora/practice.sqlite) als CSV nach OUT schreiben und beenden.</translation>
+    </message>
+    <message>
+        <source>Mark the tones of a chord of the key inside the pattern, by its degree above the shown mode&apos;s key note: I to VII, 7 for the seventh chord, e.g. ii7, V, vii (labels R, 3, 5, 7; JSON &quot;chordTone&quot;).</source>
+        <translation>Die Töne eines Akkords der Tonart im Griffmuster markieren, nach seiner Stufe über dem Grundton des gezeigten Modus: I bis VII, 7 für den Septakkord, z. B. ii7, V, vii (Beschriftung R, 3, 5, 7; JSON &quot;chordTone&quot;).</translation>
+    </message>
+    <message>
+        <source>With --chord: show and play the chord&apos;s tones only, rising then falling.</source>
+        <translation>Mit --chord: nur die Akkordtöne zeigen und spielen, auf- und dann absteigend.</translation>
+    </message>
+    <message>
+        <source>A drone under the notes on MIDI channel 3 (playing and MIDI export): key, the shown mode&apos;s key note; fifth, the key note and its fifth; off.</source>
+        <translation>Ein Bordun unter den Tönen auf MIDI-Kanal 3 (Wiedergabe und MIDI-Export): key, der Grundton des gezeigten Modus; fifth, der Grundton und seine Quinte; off.</translation>
+    </message>
+    <message>
+        <source>Judge TAKE.wav, a recording of the selection&apos;s play list played at --tempo (step 1 is the first note heard), print one summary line and end. With --passes N the list is played N times.</source>
+        <translation>TAKE.wav bewerten, eine Aufnahme der Abspielliste der Auswahl, gespielt in --tempo (Schritt 1 ist der erste gehörte Ton), eine Zusammenfassungszeile ausgeben und beenden. Mit --passes N wird die Liste N-mal gespielt.</translation>
+    </message>
+    <message>
+        <source>--check-performance: write every note&apos;s verdict to OUT.json.</source>
+        <translation>--check-performance: die Bewertung jedes Tons nach OUT.json schreiben.</translation>
+    </message>
+    <message>
+        <source>--check-performance: a note within MS of its time is on time (default 80 ms or 30 % of a step, whichever is smaller).</source>
+        <translation>--check-performance: Ein Ton innerhalb von MS um seinen Zeitpunkt ist pünktlich (Standard 80 ms oder 30 % eines Schritts, je nachdem, was kleiner ist).</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
     <message>
         <source>Modora Help</source>
         <translation>Modora-Hilfe</translation>
+    </message>
+</context>
+<context>
+    <name>MidiInput</name>
+    <message>
+        <source>No MIDI input: the ALSA sequencer cannot be opened.</source>
+        <translation>Kein MIDI-Eingang: Der ALSA-Sequencer kann nicht geöffnet werden.</translation>
     </message>
 </context>
 <context>
@@ -995,6 +1530,32 @@ Diese Datei kann nicht gespeichert werden: %2</translation>
     <message>
         <source>playing string %1, fret %2: %3</source>
         <translation>klingt: Saite %1, Bund %2: %3</translation>
+    </message>
+</context>
+<context>
+    <name>PassReport</name>
+    <message>
+        <source>%1 notes: %2 right, %3 wrong, %4 late, %5 early, %6 missed</source>
+        <translation>%1 Töne: %2 richtig, %3 falsch, %4 zu spät, %5 zu früh, %6 fehlend</translation>
+    </message>
+</context>
+<context>
+    <name>PracticeLog</name>
+    <message>
+        <source>it was written by a newer Modora</source>
+        <translation>es wurde von einem neueren Modora geschrieben</translation>
+    </message>
+    <message>
+        <source>the SQLite driver of Qt is missing</source>
+        <translation>der SQLite-Treiber von Qt fehlt</translation>
+    </message>
+    <message>
+        <source>The practice log %1 could not be read (%2). It has been set aside as %3, and a new practice log has been started.</source>
+        <translation>Das Übungsprotokoll %1 konnte nicht gelesen werden (%2). Es wurde als %3 beiseitegelegt, und ein neues Übungsprotokoll wurde begonnen.</translation>
+    </message>
+    <message>
+        <source>The practice log %1 cannot be opened (%2). Practice is not logged until Modora starts again.</source>
+        <translation>Das Übungsprotokoll %1 kann nicht geöffnet werden (%2). Bis zum nächsten Start von Modora wird nicht protokolliert.</translation>
     </message>
 </context>
 </TS>

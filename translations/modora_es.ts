@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>AudioCapture</name>
+    <message>
+        <source>No capture device (microphone or line in) found.</source>
+        <translation>No se encontró ningún dispositivo de captura (micrófono o entrada de línea).</translation>
+    </message>
+    <message>
+        <source>The capture device %1 cannot be opened.</source>
+        <translation>No se puede abrir el dispositivo de captura %1.</translation>
+    </message>
+</context>
+<context>
     <name>CAboutDlg</name>
     <message>
         <source>About Modora</source>
@@ -20,6 +31,25 @@ De uso libre para la enseñanza y la práctica.</translation>
     <message>
         <source>OK</source>
         <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>CDlgChords</name>
+    <message>
+        <source>Chords of the Key</source>
+        <translation>Acordes de la tonalidad</translation>
+    </message>
+    <message>
+        <source>&amp;Mark the tones of this chord inside the pattern:</source>
+        <translation>&amp;Marcar las notas de este acorde dentro del patrón:</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>Chords of the Key: the triads and seventh chords built in thirds on every degree of the shown scale, counted from the shown mode&apos;s key note and spelled as the key spells them (pentatonic and blues show those of their major or natural minor). The chord chosen has its tones marked among the pattern&apos;s notes: the root a square labelled R, the third, fifth and seventh circles labelled 3, 5 and 7 with their flats or sharps; the other notes of the pattern are passing notes, drawn as small bars. Kept until the program ends, never in the settings file.</source>
+        <translation>Acordes de la tonalidad: las tríadas y los acordes de séptima construidos por terceras sobre cada grado de la escala mostrada, contados desde la tónica del modo mostrado y escritos como la tonalidad los escribe (la pentatónica y el blues muestran los de su escala mayor o menor natural). El acorde elegido tiene sus notas marcadas entre las del patrón: la fundamental con un cuadrado marcado R, la tercera, la quinta y la séptima con círculos marcados 3, 5 y 7 con sus bemoles o sostenidos; las demás notas del patrón son notas de paso, dibujadas como pequeñas barras. Se conserva hasta que termina el programa, nunca en el archivo de ajustes.</translation>
     </message>
 </context>
 <context>
@@ -126,6 +156,17 @@ De uso libre para la enseñanza y la práctica.</translation>
     </message>
 </context>
 <context>
+    <name>CDlgPreferences</name>
+    <message>
+        <source>Preferences</source>
+        <translation>Preferencias</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Páginas</translation>
+    </message>
+</context>
+<context>
     <name>CDlgSpeedTrainer</name>
     <message>
         <source>&amp;Raise the tempo while playing</source>
@@ -204,6 +245,69 @@ De uso libre para la enseñanza y la práctica.</translation>
     </message>
 </context>
 <context>
+    <name>CInputPage</name>
+    <message>
+        <source>Capture device</source>
+        <translation>Dispositivo de captura</translation>
+    </message>
+    <message>
+        <source>Capture device: the microphone or guitar audio interface Check My Playing listens to; the desktop&apos;s default one unless another is chosen.</source>
+        <translation>Dispositivo de captura: el micrófono o la interfaz de audio para guitarra que escucha Comprobar mi interpretación; el predeterminado del escritorio salvo que se elija otro.</translation>
+    </message>
+    <message>
+        <source>Default device</source>
+        <translation>Dispositivo predeterminado</translation>
+    </message>
+    <message>
+        <source>Input level</source>
+        <translation>Nivel de entrada</translation>
+    </message>
+    <message>
+        <source>Input level: how loud the chosen device hears you while this page is open; play a note and the bar should rise well above the quiet level, without reaching the end.</source>
+        <translation>Nivel de entrada: con qué volumen le oye el dispositivo elegido mientras esta página está abierta; toque una nota y la barra debería subir bastante por encima del nivel de silencio, sin llegar al final.</translation>
+    </message>
+    <message>
+        <source>MIDI input port</source>
+        <translation>Puerto de entrada MIDI</translation>
+    </message>
+    <message>
+        <source>MIDI input port: a MIDI guitar or keyboard on the ALSA sequencer; its notes need no detection. None: listen to the capture device only.</source>
+        <translation>Puerto de entrada MIDI: una guitarra o un teclado MIDI en el secuenciador ALSA; sus notas no necesitan detección. Ninguno: escuchar solo el dispositivo de captura.</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>Raise the tempo only after a clean pass</source>
+        <translation>Subir el tempo solo tras una pasada limpia</translation>
+    </message>
+    <message>
+        <source>With the speed trainer on, a check raises the tempo by the trainer&apos;s step only after a pass with every note right.</source>
+        <translation>Con el entrenador de tempo activo, una comprobación sube el tempo el paso del entrenador solo tras una pasada con todas las notas correctas.</translation>
+    </message>
+    <message>
+        <source>Lower it by a step after a pass with mistakes</source>
+        <translation>Bajarlo un paso tras una pasada con errores</translation>
+    </message>
+    <message>
+        <source>With the speed trainer on, a check lowers the tempo by the trainer&apos;s step after a pass with a note wrong, late, early or missed.</source>
+        <translation>Con el entrenador de tempo activo, una comprobación baja el tempo el paso del entrenador tras una pasada con una nota errónea, tarde, adelantada o perdida.</translation>
+    </message>
+    <message>
+        <source>&amp;Capture device:</source>
+        <translation>Dispositivo de &amp;captura:</translation>
+    </message>
+    <message>
+        <source>Input level:</source>
+        <translation>Nivel de entrada:</translation>
+    </message>
+    <message>
+        <source>&amp;MIDI input:</source>
+        <translation>Entrada &amp;MIDI:</translation>
+    </message>
+</context>
+<context>
     <name>CKivra01App</name>
     <message>
         <source>Export</source>
@@ -256,6 +360,22 @@ The first:
 
 El primero:
 </translation>
+    </message>
+    <message>
+        <source>&amp;Sound</source>
+        <translation>&amp;Sonido</translation>
+    </message>
+    <message>
+        <source>&amp;Input</source>
+        <translation>&amp;Entrada</translation>
+    </message>
+    <message>
+        <source>Export Practice Log</source>
+        <translation>Exportar el registro de práctica</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Archivos CSV (*.csv)</translation>
     </message>
 </context>
 <context>
@@ -412,7 +532,7 @@ No se puede guardar este archivo: %2</translation>
         <translation>El mástil de guitarra: las tónicas con la forma y los colores de tónica, las demás notas del patrón con los de las demás notas. Ver &gt; Mástil para zurdos lo refleja, la cejuela a la derecha.</translation>
     </message>
     <message>
-        <source>Error: Can't create timer</source>
+        <source>Error: Can&apos;t create timer</source>
         <translation>Error: no se puede crear el temporizador</translation>
     </message>
     <message>
@@ -420,7 +540,7 @@ No se puede guardar este archivo: %2</translation>
         <translation>Ocultar las notas inactivas de la escala</translation>
     </message>
     <message>
-        <source>The key the scale and the neck's notes are spelled in</source>
+        <source>The key the scale and the neck&apos;s notes are spelled in</source>
         <translation>La tonalidad en la que se escriben la escala y las notas del mástil</translation>
     </message>
     <message>
@@ -474,6 +594,34 @@ No se puede guardar este archivo: %2</translation>
     <message>
         <source>Scale form</source>
         <translation>Formulario de escala</translation>
+    </message>
+    <message>
+        <source>Pass %1: %2</source>
+        <translation>Pasada %1: %2</translation>
+    </message>
+    <message>
+        <source>Waiting for the sound to be ready…</source>
+        <translation>Esperando a que el sonido esté listo…</translation>
+    </message>
+    <message>
+        <source>No sound: %1</source>
+        <translation>Sin sonido: %1</translation>
+    </message>
+    <message>
+        <source>No sound: there is no synthesiser</source>
+        <translation>Sin sonido: no hay sintetizador</translation>
+    </message>
+    <message>
+        <source>Test Sound played through %1</source>
+        <translation>Prueba de sonido tocada a través de %1</translation>
+    </message>
+    <message>
+        <source>Test Sound played through %1, device %2</source>
+        <translation>Prueba de sonido tocada a través de %1, dispositivo %2</translation>
+    </message>
+    <message>
+        <source>capo %1</source>
+        <translation>cejilla %1</translation>
     </message>
 </context>
 <context>
@@ -563,7 +711,7 @@ No se puede guardar este archivo: %2</translation>
         <translation>Ayuda</translation>
     </message>
     <message>
-        <source>What's This?</source>
+        <source>What&apos;s This?</source>
         <translation>¿Qué es esto?</translation>
     </message>
     <message>
@@ -599,8 +747,8 @@ No se puede guardar este archivo: %2</translation>
         <translation>Imprimir tonalidad, tipo de escala, modo y patrón encima de cada mástil</translation>
     </message>
     <message>
-        <source>When checked, every printed neck has a line above it naming the key, scale type, mode and pattern, for example "E Major (Ionian), CAGED 3". No neck moves for it.</source>
-        <translation>Marcado, cada mástil impreso tiene encima una línea con la tonalidad, el tipo de escala, el modo y el patrón, por ejemplo "E Major (Ionian), CAGED 3". Ningún mástil se mueve por ello.</translation>
+        <source>When checked, every printed neck has a line above it naming the key, scale type, mode and pattern, for example &quot;E Major (Ionian), CAGED 3&quot;. No neck moves for it.</source>
+        <translation>Marcado, cada mástil impreso tiene encima una línea con la tonalidad, el tipo de escala, el modo y el patrón, por ejemplo &quot;E Major (Ionian), CAGED 3&quot;. Ningún mástil se mueve por ello.</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -631,7 +779,7 @@ No se puede guardar este archivo: %2</translation>
         <translation>Dibujar el mástil para zurdos, la cejuela a la derecha</translation>
     </message>
     <message>
-        <source>Left-Handed Neck: the neck is drawn mirrored, the nut on the right and the frets, fret markers and notes mirrored with it; the strings keep their order and the text reads as usual. Screen, printouts and picture exports follow. Kept in the program's preferences.</source>
+        <source>Left-Handed Neck: the neck is drawn mirrored, the nut on the right and the frets, fret markers and notes mirrored with it; the strings keep their order and the text reads as usual. Screen, printouts and picture exports follow. Kept in the program&apos;s preferences.</source>
         <translation>Mástil para zurdos: el mástil se dibuja en espejo, la cejuela a la derecha y los trastes, marcas y notas reflejados con él; las cuerdas conservan su orden y el texto se lee como siempre. La pantalla, las impresiones y las imágenes exportadas lo siguen. Se guarda en las preferencias del programa.</translation>
     </message>
     <message>
@@ -639,7 +787,7 @@ No se puede guardar este archivo: %2</translation>
         <translation>Etiquetar cada nota con su intervalo desde la tónica del modo mostrado</translation>
     </message>
     <message>
-        <source>Interval Labels: every marked note shows its interval from the key note of the shown mode (1, b2, 2, b3, 3, 4, #4, b5, 5, b6, 6, b7, 7), spelled as the scale's own degrees. While on, it takes the place of the Note Display choice of the Configuration dialog on screen, in printouts and exports; the settings file keeps its own choice. Kept in the program's preferences.</source>
+        <source>Interval Labels: every marked note shows its interval from the key note of the shown mode (1, b2, 2, b3, 3, 4, #4, b5, 5, b6, 6, b7, 7), spelled as the scale&apos;s own degrees. While on, it takes the place of the Note Display choice of the Configuration dialog on screen, in printouts and exports; the settings file keeps its own choice. Kept in the program&apos;s preferences.</source>
         <translation>Etiquetas de intervalos: cada nota marcada muestra su intervalo desde la tónica del modo mostrado (1, b2, 2, b3, 3, 4, #4, b5, 5, b6, 6, b7, 7), nombrado según los grados de la escala. Mientras están activas, sustituyen la elección de visualización de notas del diálogo Configuración en pantalla, en impresiones y exportaciones; el archivo de ajustes conserva su propia elección. Se guarda en las preferencias del programa.</translation>
     </message>
     <message>
@@ -647,11 +795,11 @@ No se puede guardar este archivo: %2</translation>
         <translation>Afinación…</translation>
     </message>
     <message>
-        <source>Choose the guitar's tuning and number of strings</source>
+        <source>Choose the guitar&apos;s tuning and number of strings</source>
         <translation>Elegir la afinación y el número de cuerdas de la guitarra</translation>
     </message>
     <message>
-        <source>Tuning: the instrument the patterns are placed on, a preset (drop D, DADGAD, open tunings, half or whole step down, 7- and 8-string, bass, baritone) or 4 to 8 strings written note by note from the lowest. The neck shows as many strings, their names at the nut; the patterns keep their position, the strings tuned as in standard keep the standard notes, and playing and every export sound the real pitch. Kept in the program's preferences, not in the settings file.</source>
+        <source>Tuning: the instrument the patterns are placed on, a preset (drop D, DADGAD, open tunings, half or whole step down, 7- and 8-string, bass, baritone) or 4 to 8 strings written note by note from the lowest. The neck shows as many strings, their names at the nut; the patterns keep their position, the strings tuned as in standard keep the standard notes, and playing and every export sound the real pitch. Kept in the program&apos;s preferences, not in the settings file.</source>
         <translation>Afinación: el instrumento sobre el que se colocan los patrones, una predefinida (drop D, DADGAD, afinaciones abiertas, medio tono o un tono más grave, 7 y 8 cuerdas, bajo, barítono) o de 4 a 8 cuerdas escritas nota a nota desde la más grave. El mástil muestra tantas cuerdas, con su nombre en la cejuela; los patrones conservan su posición, las cuerdas afinadas como en la estándar conservan las notas estándar, y la reproducción y cada exportación suenan a la altura real. Se guarda en las preferencias del programa, no en el archivo de ajustes.</translation>
     </message>
     <message>
@@ -663,7 +811,7 @@ No se puede guardar este archivo: %2</translation>
         <translation>Poner una cejilla en un traste, o quitarla</translation>
     </message>
     <message>
-        <source>Capo: a capo on fret 1 to 12, or none (0). It is drawn across the neck; every note of a pattern lies at or above it, a note on its fret sounding as the open string, and a pattern that cannot is moved an octave or refused. Kept in the program's preferences, not in the settings file.</source>
+        <source>Capo: a capo on fret 1 to 12, or none (0). It is drawn across the neck; every note of a pattern lies at or above it, a note on its fret sounding as the open string, and a pattern that cannot is moved an octave or refused. Kept in the program&apos;s preferences, not in the settings file.</source>
         <translation>Cejilla: una cejilla en el traste 1 a 12, o ninguna (0). Se dibuja a lo ancho del mástil; cada nota de un patrón queda en su traste o por encima, una nota en su traste suena como la cuerda al aire, y un patrón que no lo permite se desplaza una octava o se rechaza. Se guarda en las preferencias del programa, no en el archivo de ajustes.</translation>
     </message>
     <message>
@@ -679,7 +827,7 @@ No se puede guardar este archivo: %2</translation>
         <translation>Subir el tempo paso a paso mientras suena</translation>
     </message>
     <message>
-        <source>Speed Trainer: sets up a training in which playing gets faster by itself. While it is on, after every given number of passes through the notes to play (up and back down) the tempo rises by the given step, up to the highest tempo; the slider and the BPM box show it rising. Stop ends the training and brings back the tempo it started from. A MIDI export holds the passes up to the highest tempo. Kept in the program's preferences.</source>
+        <source>Speed Trainer: sets up a training in which playing gets faster by itself. While it is on, after every given number of passes through the notes to play (up and back down) the tempo rises by the given step, up to the highest tempo; the slider and the BPM box show it rising. Stop ends the training and brings back the tempo it started from. A MIDI export holds the passes up to the highest tempo. Kept in the program&apos;s preferences.</source>
         <translation>Entrenador de tempo: prepara un entrenamiento en el que la reproducción se acelera sola. Mientras está activo, tras cada número dado de pasadas por las notas que tocar (subiendo y volviendo a bajar) el tempo sube el paso dado, hasta el tempo máximo; el deslizador y la casilla BPM muestran la subida. Detener termina el entrenamiento y recupera el tempo inicial. Una exportación MIDI contiene las pasadas hasta el tempo máximo. Se guarda en las preferencias del programa.</translation>
     </message>
     <message>
@@ -687,7 +835,7 @@ No se puede guardar este archivo: %2</translation>
         <translation>Entrada</translation>
     </message>
     <message>
-        <source>Count-In: none, 2 or 4 clicks at the current tempo before the first note after Play, on the General MIDI percussion channel (a side stick). A MIDI export begins with them too. Kept in the program's preferences.</source>
+        <source>Count-In: none, 2 or 4 clicks at the current tempo before the first note after Play, on the General MIDI percussion channel (a side stick). A MIDI export begins with them too. Kept in the program&apos;s preferences.</source>
         <translation>Entrada: ninguno, 2 o 4 clics al tempo actual antes de la primera nota tras Reproducir, en el canal de percusión General MIDI (un side stick). Una exportación MIDI también empieza con ellos. Se guarda en las preferencias del programa.</translation>
     </message>
     <message>
@@ -711,7 +859,7 @@ No se puede guardar este archivo: %2</translation>
         <translation>Sonar un clic con cada nota</translation>
     </message>
     <message>
-        <source>Click on Every Step: a click (a side stick on the General MIDI percussion channel) sounds with every note played, in time with it; the guitar's notes are unchanged. A MIDI export holds the clicks too. Kept in the program's preferences.</source>
+        <source>Click on Every Step: a click (a side stick on the General MIDI percussion channel) sounds with every note played, in time with it; the guitar&apos;s notes are unchanged. A MIDI export holds the clicks too. Kept in the program&apos;s preferences.</source>
         <translation>Clic en cada paso: con cada nota que suena se oye un clic (un side stick en el canal de percusión General MIDI), a tempo; las notas de la guitarra no cambian. Una exportación MIDI también contiene los clics. Se guarda en las preferencias del programa.</translation>
     </message>
     <message>
@@ -746,6 +894,138 @@ No se puede guardar este archivo: %2</translation>
         <source>Menu bar</source>
         <translation>Barra de menús</translation>
     </message>
+    <message>
+        <source>&amp;Preferences…</source>
+        <translation>&amp;Preferencias…</translation>
+    </message>
+    <message>
+        <source>Set the program&apos;s own preferences: the sound, the input and more</source>
+        <translation>Ajustar las preferencias propias del programa: el sonido, la entrada y más</translation>
+    </message>
+    <message>
+        <source>The program&apos;s preferences that need more than a check mark, a page each. They are kept with the program, not in the settings file; OK keeps every page&apos;s choices, Cancel none.</source>
+        <translation>Las preferencias del programa que necesitan más que una casilla, cada una en su página. Se guardan con el programa, no en el archivo de ajustes; Aceptar conserva lo elegido en todas las páginas, Cancelar nada.</translation>
+    </message>
+    <message>
+        <source>Progress…</source>
+        <translation>Progreso…</translation>
+    </message>
+    <message>
+        <source>Progress: plots from the practice log, which keeps every run from Play to Stop (key, scale type, mode, pattern, tuning, the tempo of each pass) and the quiz&apos;s answers: the highest clean tempo of each pattern day by day, the minutes practised per day and the patterns left longest. Export CSV writes the whole log for a spreadsheet. The log is practice.sqlite in your data folder.</source>
+        <translation>Progreso: gráficos del registro de práctica, que guarda cada sesión de Tocar a Detener (tonalidad, tipo de escala, modo, patrón, afinación, el tempo de cada pasada) y las respuestas del cuestionario: el tempo limpio más alto de cada patrón día a día, los minutos practicados por día y los patrones que llevan más tiempo sin practicar. Exportar CSV escribe todo el registro para una hoja de cálculo. El registro es practice.sqlite en su carpeta de datos.</translation>
+    </message>
+    <message>
+        <source>Check My Playing</source>
+        <translation>Comprobar mi interpretación</translation>
+    </message>
+    <message>
+        <source>Play along and have each note judged</source>
+        <translation>Tocar a la vez y que se juzgue cada nota</translation>
+    </message>
+    <message>
+        <source>Check My Playing: after the count-in, play the notes along with Modora (or to its clicks alone) into the microphone, a guitar audio interface or a MIDI guitar chosen on the Input page of Preferences. Modora listens and marks each note on the neck as it is judged: a green ring with a tick is right; a red square with the note heard is wrong; an orange wedge is late (pointing right) or early (pointing left), more than 80 ms or 30 % of a step off, whichever is smaller; a grey dashed ring with a dash is missed. Step 1 is the first note heard; the others follow at the tempo. After each pass the status bar and the pass report give the counts and the worst notes. Stop ends the check.</source>
+        <translation>Comprobar mi interpretación: tras la entrada, toque las notas junto con Modora (o solo con sus clics) en el micrófono, una interfaz de audio para guitarra o una guitarra MIDI elegidos en la página Entrada de Preferencias. Modora escucha y marca cada nota en el mástil según la juzga: un anillo verde con una marca es correcta; un cuadrado rojo con la nota oída es errónea; una cuña naranja va tarde (apuntando a la derecha) o adelantada (apuntando a la izquierda), más de 80 ms o del 30 % de un paso, lo que sea menor; un anillo gris discontinuo con un guion es perdida. El paso 1 es la primera nota oída; las demás siguen al tempo. Tras cada pasada, la barra de estado y el informe de la pasada dan los recuentos y las peores notas. Detener termina la comprobación.</translation>
+    </message>
+    <message>
+        <source>Mute Guitar While Checking</source>
+        <translation>Silenciar la guitarra al comprobar</translation>
+    </message>
+    <message>
+        <source>Mute Guitar While Checking: during Check My Playing Modora plays no guitar notes, only a click on every step, so that the microphone hears the player alone. Kept in the program&apos;s preferences.</source>
+        <translation>Silenciar la guitarra al comprobar: durante Comprobar mi interpretación, Modora no toca notas de guitarra, solo un clic en cada paso, para que el micrófono oiga solo al intérprete. Se guarda en las preferencias del programa.</translation>
+    </message>
+    <message>
+        <source>Test Sound</source>
+        <translation>Probar el sonido</translation>
+    </message>
+    <message>
+        <source>Play a short arpeggio and show which driver and device played it</source>
+        <translation>Tocar un arpegio corto y mostrar qué controlador y qué dispositivo lo tocaron</translation>
+    </message>
+    <message>
+        <source>Test Sound: plays a short arpeggio through the synthesiser and then says in the status bar which audio driver and device played it, or, when nothing can sound, why, with a button to the Sound page of Configure &gt; Preferences.</source>
+        <translation>Probar el sonido: toca un arpegio corto con el sintetizador y luego dice en la barra de estado qué controlador de audio y qué dispositivo lo tocaron o, cuando nada puede sonar, por qué, con un botón a la página Sonido de Configurar &gt; Preferencias.</translation>
+    </message>
+    <message>
+        <source>Keep a Practice Log</source>
+        <translation>Llevar un registro de práctica</translation>
+    </message>
+    <message>
+        <source>Write every run from Play to Stop into the practice log</source>
+        <translation>Escribir cada sesión de Tocar a Detener en el registro de práctica</translation>
+    </message>
+    <message>
+        <source>Keep a Practice Log: every run from Play to Stop, with the tempo of each pass, goes into the practice log (practice.sqlite in your data folder), which View &gt; Progress plots. When not checked, Play writes nothing; the log kept so far stays. Kept in the program&apos;s preferences.</source>
+        <translation>Llevar un registro de práctica: cada sesión de Tocar a Detener, con el tempo de cada pasada, va al registro de práctica (practice.sqlite en su carpeta de datos), que Ver &gt; Progreso muestra en gráficos. Sin marcar, Tocar no escribe nada; el registro ya guardado se conserva. Se guarda en las preferencias del programa.</translation>
+    </message>
+    <message>
+        <source>Quiz…</source>
+        <translation>Cuestionario…</translation>
+    </message>
+    <message>
+        <source>Quiz: a note-finding quiz on the neck shown. &quot;Find every C on the G string&quot; is answered by clicking the neck, &quot;name this note&quot; by choosing its name, &quot;play this note&quot; by playing it while the listening check hears the guitar. Choose the strings, the frets and whether only the shown scale&apos;s notes are asked. Answers are timed; notes answered wrong or slowly come up more often, and every answer goes into the practice log.</source>
+        <translation>Cuestionario: un cuestionario para encontrar notas en el mástil mostrado. «Encuentre cada C en la cuerda G» se responde haciendo clic en el mástil, «nombre esta nota» eligiendo su nombre, «toque esta nota» tocándola mientras la comprobación por escucha oye la guitarra. Elija las cuerdas, los trastes y si solo se preguntan las notas de la escala mostrada. Las respuestas se cronometran; las notas respondidas mal o despacio salen más a menudo, y cada respuesta va al registro de práctica.</translation>
+    </message>
+    <message>
+        <source>Sound Settings…</source>
+        <translation>Ajustes de sonido…</translation>
+    </message>
+    <message>
+        <source>Chords of the Key…</source>
+        <translation>Acordes de la tonalidad…</translation>
+    </message>
+    <message>
+        <source>List the chords of the key and mark one&apos;s tones inside the pattern</source>
+        <translation>Listar los acordes de la tonalidad y marcar las notas de uno dentro del patrón</translation>
+    </message>
+    <message>
+        <source>Chords of the Key: the triads and seventh chords on every degree of the shown scale, counted from the shown mode&apos;s key note (I ii iii IV V vi vii° in major), spelled as the key spells them. The chord chosen has its tones marked among the pattern&apos;s notes, in the key note&apos;s colours: the root a square labelled R, the third, fifth and seventh circles labelled 3, 5, 7 (b3, b5, #5, b7, bb7 when altered); the other notes are passing notes, drawn as small bars. Screen, printout and every export follow; Scale Info adds the chords as one more line.</source>
+        <translation>Acordes de la tonalidad: las tríadas y los acordes de séptima sobre cada grado de la escala mostrada, contados desde la tónica del modo mostrado (I ii iii IV V vi vii° en mayor), escritos como la tonalidad los escribe. El acorde elegido tiene sus notas marcadas entre las del patrón, con los colores de la tónica: la fundamental con un cuadrado marcado R, la tercera, la quinta y la séptima con círculos marcados 3, 5, 7 (b3, b5, #5, b7, bb7 si están alteradas); las demás notas son notas de paso, dibujadas como pequeñas barras. La pantalla, la impresión y cada exportación lo siguen; Información de la escala añade los acordes como una línea más.</translation>
+    </message>
+    <message>
+        <source>Arpeggio Only</source>
+        <translation>Solo arpegio</translation>
+    </message>
+    <message>
+        <source>Show and play only the chosen chord&apos;s tones</source>
+        <translation>Mostrar y tocar solo las notas del acorde elegido</translation>
+    </message>
+    <message>
+        <source>Arpeggio Only: with a chord chosen in Chords of the Key, the passing notes are hidden and Play plays the chord&apos;s tones of the pattern alone, rising then falling, within From and To. The MIDI and MusicXML exports play the same notes.</source>
+        <translation>Solo arpegio: con un acorde elegido en Acordes de la tonalidad, las notas de paso se ocultan y Tocar toca solo las notas del acorde dentro del patrón, subiendo y luego bajando, entre Desde y Hasta. Las exportaciones MIDI y MusicXML tocan las mismas notas.</translation>
+    </message>
+    <message>
+        <source>Drone</source>
+        <translation>Bordón</translation>
+    </message>
+    <message>
+        <source>Drone: while the pattern plays, a sustained organ note on a MIDI channel of its own (channel 3) under the guitar: off, the key note of the shown mode, or the key note and its fifth. It starts with Play and ends with Stop; a MIDI export holds it for the whole file. Kept in the program&apos;s preferences.</source>
+        <translation>Bordón: mientras suena el patrón, una nota de órgano sostenida en un canal MIDI propio (el canal 3) bajo la guitarra: apagado, la tónica del modo mostrado, o la tónica y su quinta. Empieza con Tocar y termina con Detener; una exportación MIDI lo mantiene durante todo el archivo. Se guarda en las preferencias del programa.</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Apagado</translation>
+    </message>
+    <message>
+        <source>Key Note</source>
+        <translation>Tónica</translation>
+    </message>
+    <message>
+        <source>Key Note and Fifth</source>
+        <translation>Tónica y quinta</translation>
+    </message>
+    <message>
+        <source>Play the Chord</source>
+        <translation>Tocar el acorde</translation>
+    </message>
+    <message>
+        <source>Strum the chosen chord once</source>
+        <translation>Rasguear una vez el acorde elegido</translation>
+    </message>
+    <message>
+        <source>Play the Chord: strums the chord chosen in Chords of the Key once, low string to high, with the lowest of its tones on each string of the pattern. Nothing sounds while no chord is chosen.</source>
+        <translation>Tocar el acorde: rasguea una vez el acorde elegido en Acordes de la tonalidad, de la cuerda grave a la aguda, con la más grave de sus notas en cada cuerda del patrón. No suena nada mientras no haya un acorde elegido.</translation>
+    </message>
 </context>
 <context>
     <name>CNeckPanel</name>
@@ -756,6 +1036,175 @@ No se puede guardar este archivo: %2</translation>
     <message>
         <source>The guitar neck. With the keyboard: Tab reaches it, the arrow keys move the focus cell over the strings and frets, which says its note, whether it is in the scale and its interval; Enter plays that note.</source>
         <translation>El mástil de guitarra. Con el teclado: Tab llega a él, las flechas mueven la casilla con foco por cuerdas y trastes, que dice su nota, si está en la escala y su intervalo; Intro toca esa nota.</translation>
+    </message>
+</context>
+<context>
+    <name>CPassReportDialog</name>
+    <message>
+        <source>Pass Report</source>
+        <translation>Informe de la pasada</translation>
+    </message>
+    <message>
+        <source>Pass Report: after each pass of Check My Playing, how many notes were right, wrong, late, early or missed, and the notes that went worst, with their step in the pass.</source>
+        <translation>Informe de la pasada: tras cada pasada de Comprobar mi interpretación, cuántas notas fueron correctas, erróneas, tarde, adelantadas o perdidas, y las notas que peor salieron, con su paso en la pasada.</translation>
+    </message>
+    <message>
+        <source>Pass %1: %2</source>
+        <translation>Pasada %1: %2</translation>
+    </message>
+    <message>
+        <source>Worst notes:</source>
+        <translation>Peores notas:</translation>
+    </message>
+    <message>
+        <source>step %1: %2 expected, %3 heard</source>
+        <translation>paso %1: se esperaba %2, se oyó %3</translation>
+    </message>
+    <message>
+        <source>step %1: %2 missed</source>
+        <translation>paso %1: %2 perdida</translation>
+    </message>
+    <message>
+        <source>step %1: %2 late by %3 ms</source>
+        <translation>paso %1: %2 tarde por %3 ms</translation>
+    </message>
+    <message>
+        <source>step %1: %2 early by %3 ms</source>
+        <translation>paso %1: %2 adelantada por %3 ms</translation>
+    </message>
+</context>
+<context>
+    <name>CProgressWindow</name>
+    <message>
+        <source>Progress</source>
+        <translation>Progreso</translation>
+    </message>
+    <message>
+        <source>The highest tempo of each pattern played clean, day by day. With the listening check a pass is clean when every note was heard right; without it, every pass played to its end counts.</source>
+        <translation>El tempo más alto de cada patrón tocado limpio, día a día. Con la comprobación por escucha, una pasada es limpia cuando todas las notas se oyeron correctas; sin ella, cuenta cada pasada tocada hasta el final.</translation>
+    </message>
+    <message>
+        <source>Minutes practised per day, from Play to Stop.</source>
+        <translation>Minutos practicados por día, de Tocar a Detener.</translation>
+    </message>
+    <message>
+        <source>The patterns practised longest ago, with the days since their last practice.</source>
+        <translation>Los patrones practicados hace más tiempo, con los días desde su última práctica.</translation>
+    </message>
+    <message>
+        <source>No practice has been logged yet: press Play to start.</source>
+        <translation>Aún no hay práctica registrada: pulse Tocar para empezar.</translation>
+    </message>
+    <message>
+        <source>Export CSV…</source>
+        <translation>Exportar CSV…</translation>
+    </message>
+    <message>
+        <source>Writes the whole practice log as a CSV file, one line per pass and per quiz answer, for a spreadsheet.</source>
+        <translation>Escribe todo el registro de práctica como un archivo CSV, una línea por pasada y por respuesta del cuestionario, para una hoja de cálculo.</translation>
+    </message>
+    <message>
+        <source>Highest clean tempo (bpm)</source>
+        <translation>Tempo limpio más alto (BPM)</translation>
+    </message>
+    <message>
+        <source>Minutes practised per day</source>
+        <translation>Minutos practicados por día</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>Minutos</translation>
+    </message>
+    <message>
+        <source>Days since last practised</source>
+        <translation>Días desde la última práctica</translation>
+    </message>
+    <message>
+        <source>Days</source>
+        <translation>Días</translation>
+    </message>
+</context>
+<context>
+    <name>CQuizDialog</name>
+    <message>
+        <source>Quiz</source>
+        <translation>Cuestionario</translation>
+    </message>
+    <message>
+        <source>A note-finding quiz on the neck. Choose the strings, the frets and whether only the notes of the shown scale are asked, then Start. Find every note by clicking its places on the neck and pressing Done; name a marked note with its button; play a marked note on your guitar when the listening check is on. Each answer is timed; the notes you answer wrong or slowly come up more often. The answers go into the practice log.</source>
+        <translation>Un cuestionario para encontrar notas en el mástil. Elija las cuerdas, los trastes y si solo se preguntan las notas de la escala mostrada, y luego Empezar. Encuentre cada nota haciendo clic en sus lugares del mástil y pulsando Hecho; nombre una nota marcada con su botón; toque una nota marcada en su guitarra cuando la comprobación por escucha esté activa. Cada respuesta se cronometra; las notas que responda mal o despacio salen más a menudo. Las respuestas van al registro de práctica.</translation>
+    </message>
+    <message>
+        <source>Strings:</source>
+        <translation>Cuerdas:</translation>
+    </message>
+    <message>
+        <source>Frets:</source>
+        <translation>Trastes:</translation>
+    </message>
+    <message>
+        <source>Only the notes of the shown scale</source>
+        <translation>Solo las notas de la escala mostrada</translation>
+    </message>
+    <message>
+        <source>Find every note</source>
+        <translation>Encontrar cada nota</translation>
+    </message>
+    <message>
+        <source>Name this note</source>
+        <translation>Nombrar esta nota</translation>
+    </message>
+    <message>
+        <source>Play this note</source>
+        <translation>Tocar esta nota</translation>
+    </message>
+    <message>
+        <source>Needs the listening check</source>
+        <translation>Necesita la comprobación por escucha</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Empezar</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Hecho</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Saltar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>No note lies within these strings and frets.</source>
+        <translation>No hay ninguna nota en estas cuerdas y trastes.</translation>
+    </message>
+    <message>
+        <source>Find every %1 on the %2 string (string %3), then press Done.</source>
+        <translation>Encuentre cada %1 en la cuerda %2 (cuerda %3) y pulse Hecho.</translation>
+    </message>
+    <message>
+        <source>Name the marked note.</source>
+        <translation>Nombre la nota marcada.</translation>
+    </message>
+    <message>
+        <source>Play the marked note.</source>
+        <translation>Toque la nota marcada.</translation>
+    </message>
+    <message>
+        <source>Right: %1, in %2 s.</source>
+        <translation>Correcto: %1, en %2 s.</translation>
+    </message>
+    <message>
+        <source>Wrong: it was %1 (%2 s).</source>
+        <translation>Incorrecto: era %1 (%2 s).</translation>
+    </message>
+    <message>
+        <source>%1 of %2 right</source>
+        <translation>%1 de %2 correctas</translation>
     </message>
 </context>
 <context>
@@ -777,12 +1226,16 @@ No se puede guardar este archivo: %2</translation>
         <translation>Pasos:</translation>
     </message>
     <message>
-        <source>Show the &amp;mode's lines</source>
+        <source>Show the &amp;mode&apos;s lines</source>
         <translation>Mostrar las líneas del &amp;modo</translation>
     </message>
     <message>
         <source>With the Major scale type in a mode other than Ionian, shows below the three lines the mode itself from its own key note: its name, its notes up to its octave, its intervals and its steps. Off, the window shows the three lines of the scale alone.</source>
         <translation>Con el tipo de escala Mayor en un modo distinto del jónico, muestra bajo las tres líneas el propio modo desde su tónica: su nombre, sus notas hasta la octava, sus intervalos y sus pasos. Desactivado, la ventana muestra solo las tres líneas de la escala.</translation>
+    </message>
+    <message>
+        <source>Chords:</source>
+        <translation>Acordes:</translation>
     </message>
 </context>
 <context>
@@ -794,6 +1247,53 @@ No se puede guardar este archivo: %2</translation>
     <message>
         <source>Pattern does not exist for selected scale type. Try selecting a pattern common to all scales such as CAGED 1 and then change scale type</source>
         <translation>Este patrón no existe para el tipo de escala elegido. Elija un patrón común a todas las escalas, como CAGED 1, y cambie después el tipo de escala</translation>
+    </message>
+</context>
+<context>
+    <name>CSoundPage</name>
+    <message>
+        <source>Automatic (as the desktop has it)</source>
+        <translation>Automático (como lo tiene el escritorio)</translation>
+    </message>
+    <message>
+        <source>Audio driver: where the synthesiser&apos;s sound goes. Automatic tries the desktop&apos;s sound server (PipeWire or PulseAudio) first, then PipeWire, then ALSA, and keeps the one that works. The command line&apos;s --audio-driver wins over it.</source>
+        <translation>Controlador de audio: adónde va el sonido del sintetizador. Automático prueba primero el servidor de sonido del escritorio (PipeWire o PulseAudio), luego PipeWire, luego ALSA, y se queda con el que funciona. La opción --audio-driver de la línea de órdenes prevalece.</translation>
+    </message>
+    <message>
+        <source>Audio &amp;driver:</source>
+        <translation>Controlador de au&amp;dio:</translation>
+    </message>
+    <message>
+        <source>Device: the driver&apos;s output device by its name; &quot;default&quot; is the one the desktop chose.</source>
+        <translation>Dispositivo: el dispositivo de salida del controlador, por su nombre; «default» es el que eligió el escritorio.</translation>
+    </message>
+    <message>
+        <source>De&amp;vice:</source>
+        <translation>Dispositi&amp;vo:</translation>
+    </message>
+    <message>
+        <source>Automatic (the system&apos;s General MIDI SoundFont)</source>
+        <translation>Automático (la SoundFont General MIDI del sistema)</translation>
+    </message>
+    <message>
+        <source>SoundFont: the General MIDI sounds the synthesiser plays with; the installed ones are listed, or type the path of another. The command line&apos;s --soundfont wins over it.</source>
+        <translation>SoundFont: los sonidos General MIDI con los que toca el sintetizador; se listan las instaladas, o escriba la ruta de otra. La opción --soundfont de la línea de órdenes prevalece.</translation>
+    </message>
+    <message>
+        <source>Sound&amp;Font:</source>
+        <translation>Sound&amp;Font:</translation>
+    </message>
+    <message>
+        <source>Volume: the synthesiser&apos;s level, 100 % being its own.</source>
+        <translation>Volumen: el nivel del sintetizador; 100 % es el suyo propio.</translation>
+    </message>
+    <message>
+        <source>&amp;Volume:</source>
+        <translation>&amp;Volumen:</translation>
+    </message>
+    <message>
+        <source>The SoundFont %1 does not exist.</source>
+        <translation>La SoundFont %1 no existe.</translation>
     </message>
 </context>
 <context>
@@ -831,7 +1331,7 @@ No se puede guardar este archivo: %2</translation>
         <translation>Escribir OUT (.png .svg .pdf .mid .json .kvr .musicxml) y terminar. Puede darse más de una vez; OUT puede contener {key}, {scale}, {mode} y {pattern}.</translation>
     </message>
     <message>
-        <source>Print the scale's notes, intervals and steps and end.</source>
+        <source>Print the scale&apos;s notes, intervals and steps and end.</source>
         <translation>Mostrar las notas, intervalos y pasos de la escala y terminar.</translation>
     </message>
     <message>
@@ -839,23 +1339,23 @@ No se puede guardar este archivo: %2</translation>
         <translation>Tonalidad: C G D A E B F# C# F Bb Eb Ab Db Gb Cb.</translation>
     </message>
     <message>
-        <source>Scale type: Major, "Natural Minor", "Harmonic Minor", "Melodic Minor", Pentatonic, "Minor Pentatonic", Blues.</source>
-        <translation>Tipo de escala: Major, "Natural Minor", "Harmonic Minor", "Melodic Minor", Pentatonic, "Minor Pentatonic", Blues.</translation>
+        <source>Scale type: Major, &quot;Natural Minor&quot;, &quot;Harmonic Minor&quot;, &quot;Melodic Minor&quot;, Pentatonic, &quot;Minor Pentatonic&quot;, Blues.</source>
+        <translation>Tipo de escala: Major, &quot;Natural Minor&quot;, &quot;Harmonic Minor&quot;, &quot;Melodic Minor&quot;, Pentatonic, &quot;Minor Pentatonic&quot;, Blues.</translation>
     </message>
     <message>
         <source>Mode of the major scale, e.g. Dorian.</source>
         <translation>Modo de la escala mayor, p. ej. Dorian.</translation>
     </message>
     <message>
-        <source>Pattern: "CAGED 1".."CAGED 5", "3 per string 1".."3 per string 7", "Horizontal 1", "Horizontal 2".</source>
-        <translation>Patrón: "CAGED 1".."CAGED 5", "3 per string 1".."3 per string 7", "Horizontal 1", "Horizontal 2".</translation>
+        <source>Pattern: &quot;CAGED 1&quot;..&quot;CAGED 5&quot;, &quot;3 per string 1&quot;..&quot;3 per string 7&quot;, &quot;Horizontal 1&quot;, &quot;Horizontal 2&quot;.</source>
+        <translation>Patrón: &quot;CAGED 1&quot;..&quot;CAGED 5&quot;, &quot;3 per string 1&quot;..&quot;3 per string 7&quot;, &quot;Horizontal 1&quot;, &quot;Horizontal 2&quot;.</translation>
     </message>
     <message>
         <source>Number of frets, 12 to 24.</source>
         <translation>Número de trastes, de 12 a 24.</translation>
     </message>
     <message>
-        <source>Note labels: names, fingers, none or intervals (each note's interval from the key note of the shown mode: 1, b3, #4 ...).</source>
+        <source>Note labels: names, fingers, none or intervals (each note&apos;s interval from the key note of the shown mode: 1, b3, #4 ...).</source>
         <translation>Etiquetas: names, fingers, none o intervals (el intervalo de cada nota desde la tónica del modo mostrado: 1, b3, #4 ...).</translation>
     </message>
     <message>
@@ -931,8 +1431,8 @@ No se puede guardar este archivo: %2</translation>
         <translation>Entrenador de tempo activo: pasadas en cada tempo, de 1 a 99 (2 por defecto).</translation>
     </message>
     <message>
-        <source>The guitar's tuning: a preset (%1) or 4 to 8 notes with their octaves from the lowest string up, in one argument, e.g. "D2 A2 D3 G3 A3 D4".</source>
-        <translation>La afinación de la guitarra: una predefinida (%1) o de 4 a 8 notas con su octava desde la cuerda más grave, en un solo argumento, p. ej. "D2 A2 D3 G3 A3 D4".</translation>
+        <source>The guitar&apos;s tuning: a preset (%1) or 4 to 8 notes with their octaves from the lowest string up, in one argument, e.g. &quot;D2 A2 D3 G3 A3 D4&quot;.</source>
+        <translation>La afinación de la guitarra: una predefinida (%1) o de 4 a 8 notas con su octava desde la cuerda más grave, en un solo argumento, p. ej. &quot;D2 A2 D3 G3 A3 D4&quot;.</translation>
     </message>
     <message>
         <source>A capo on fret N, 1 to 12; 0 for none.</source>
@@ -942,12 +1442,47 @@ No se puede guardar este archivo: %2</translation>
         <source>MIDI export: N whole passes up and back down, 1 to 999 (default one pass; with the speed trainer, until its highest tempo has had its passes).</source>
         <translation>Exportación MIDI: N pasadas completas subiendo y volviendo a bajar, de 1 a 999 (una pasada por defecto; con el entrenador de tempo, hasta que su tempo máximo haya tenido sus pasadas).</translation>
     </message>
+    <message>
+        <source>Write the practice log ($XDG_DATA_HOME/Modora/practice.sqlite) as CSV to OUT and end.</source>
+        <translation>Escribir el registro de práctica ($XDG_DATA_HOME/Modora/practice.sqlite) como CSV en OUT y terminar.</translation>
+    </message>
+    <message>
+        <source>Mark the tones of a chord of the key inside the pattern, by its degree above the shown mode&apos;s key note: I to VII, 7 for the seventh chord, e.g. ii7, V, vii (labels R, 3, 5, 7; JSON &quot;chordTone&quot;).</source>
+        <translation>Marcar las notas de un acorde de la tonalidad dentro del patrón, por su grado sobre la tónica del modo mostrado: I a VII, 7 para el acorde de séptima, p. ej. ii7, V, vii (etiquetas R, 3, 5, 7; JSON &quot;chordTone&quot;).</translation>
+    </message>
+    <message>
+        <source>With --chord: show and play the chord&apos;s tones only, rising then falling.</source>
+        <translation>Con --chord: mostrar y tocar solo las notas del acorde, subiendo y luego bajando.</translation>
+    </message>
+    <message>
+        <source>A drone under the notes on MIDI channel 3 (playing and MIDI export): key, the shown mode&apos;s key note; fifth, the key note and its fifth; off.</source>
+        <translation>Un bordón bajo las notas en el canal MIDI 3 (reproducción y exportación MIDI): key, la tónica del modo mostrado; fifth, la tónica y su quinta; off.</translation>
+    </message>
+    <message>
+        <source>Judge TAKE.wav, a recording of the selection&apos;s play list played at --tempo (step 1 is the first note heard), print one summary line and end. With --passes N the list is played N times.</source>
+        <translation>Juzgar TAKE.wav, una grabación de la lista de reproducción de la selección tocada a --tempo (el paso 1 es la primera nota oída), imprimir una línea de resumen y terminar. Con --passes N la lista se toca N veces.</translation>
+    </message>
+    <message>
+        <source>--check-performance: write every note&apos;s verdict to OUT.json.</source>
+        <translation>--check-performance: escribir el veredicto de cada nota en OUT.json.</translation>
+    </message>
+    <message>
+        <source>--check-performance: a note within MS of its time is on time (default 80 ms or 30 % of a step, whichever is smaller).</source>
+        <translation>--check-performance: una nota a menos de MS de su momento va a tiempo (por defecto 80 ms o el 30 % de un paso, lo que sea menor).</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
     <message>
         <source>Modora Help</source>
         <translation>Ayuda de Modora</translation>
+    </message>
+</context>
+<context>
+    <name>MidiInput</name>
+    <message>
+        <source>No MIDI input: the ALSA sequencer cannot be opened.</source>
+        <translation>Sin entrada MIDI: no se puede abrir el secuenciador ALSA.</translation>
     </message>
 </context>
 <context>
@@ -995,6 +1530,32 @@ No se puede guardar este archivo: %2</translation>
     <message>
         <source>playing string %1, fret %2: %3</source>
         <translation>suena cuerda %1, traste %2: %3</translation>
+    </message>
+</context>
+<context>
+    <name>PassReport</name>
+    <message>
+        <source>%1 notes: %2 right, %3 wrong, %4 late, %5 early, %6 missed</source>
+        <translation>%1 notas: %2 correctas, %3 erróneas, %4 tarde, %5 adelantadas, %6 perdidas</translation>
+    </message>
+</context>
+<context>
+    <name>PracticeLog</name>
+    <message>
+        <source>it was written by a newer Modora</source>
+        <translation>lo escribió un Modora más reciente</translation>
+    </message>
+    <message>
+        <source>the SQLite driver of Qt is missing</source>
+        <translation>falta el controlador SQLite de Qt</translation>
+    </message>
+    <message>
+        <source>The practice log %1 could not be read (%2). It has been set aside as %3, and a new practice log has been started.</source>
+        <translation>No se pudo leer el registro de práctica %1 (%2). Se ha apartado como %3 y se ha empezado un registro de práctica nuevo.</translation>
+    </message>
+    <message>
+        <source>The practice log %1 cannot be opened (%2). Practice is not logged until Modora starts again.</source>
+        <translation>No se puede abrir el registro de práctica %1 (%2). La práctica no se registra hasta que Modora vuelva a arrancar.</translation>
     </message>
 </context>
 </TS>

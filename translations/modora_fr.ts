@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>AudioCapture</name>
+    <message>
+        <source>No capture device (microphone or line in) found.</source>
+        <translation>Aucun périphérique d&apos;enregistrement (micro ou entrée ligne) trouvé.</translation>
+    </message>
+    <message>
+        <source>The capture device %1 cannot be opened.</source>
+        <translation>Le périphérique d&apos;enregistrement %1 ne peut pas être ouvert.</translation>
+    </message>
+</context>
+<context>
     <name>CAboutDlg</name>
     <message>
         <source>About Modora</source>
@@ -15,11 +26,30 @@
         <source>Scales and patterns for the guitar neck.
 Free to use for teaching and practice.</source>
         <translation>Gammes et doigtés pour le manche de la guitare.
-Libre d'utilisation pour l'enseignement et la pratique.</translation>
+Libre d&apos;utilisation pour l&apos;enseignement et la pratique.</translation>
     </message>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>CDlgChords</name>
+    <message>
+        <source>Chords of the Key</source>
+        <translation>Accords de la tonalité</translation>
+    </message>
+    <message>
+        <source>&amp;Mark the tones of this chord inside the pattern:</source>
+        <translation>&amp;Marquer les notes de cet accord dans le doigté :</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>Chords of the Key: the triads and seventh chords built in thirds on every degree of the shown scale, counted from the shown mode&apos;s key note and spelled as the key spells them (pentatonic and blues show those of their major or natural minor). The chord chosen has its tones marked among the pattern&apos;s notes: the root a square labelled R, the third, fifth and seventh circles labelled 3, 5 and 7 with their flats or sharps; the other notes of the pattern are passing notes, drawn as small bars. Kept until the program ends, never in the settings file.</source>
+        <translation>Accords de la tonalité : les triades et accords de septième construits par tierces sur chaque degré de la gamme affichée, comptés depuis la tonique du mode affiché et écrits comme la tonalité les écrit (la pentatonique et le blues montrent ceux de leur gamme majeure ou mineure naturelle). L&apos;accord choisi a ses notes marquées parmi celles du doigté : la fondamentale par un carré marqué R, la tierce, la quinte et la septième par des cercles marqués 3, 5 et 7 avec leurs bémols ou dièses ; les autres notes du doigté sont des notes de passage, dessinées comme de petits traits. Conservé jusqu&apos;à la fin du programme, jamais dans le fichier de réglages.</translation>
     </message>
 </context>
 <context>
@@ -126,6 +156,17 @@ Libre d'utilisation pour l'enseignement et la pratique.</translation>
     </message>
 </context>
 <context>
+    <name>CDlgPreferences</name>
+    <message>
+        <source>Preferences</source>
+        <translation>Préférences</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Pages</translation>
+    </message>
+</context>
+<context>
     <name>CDlgSpeedTrainer</name>
     <message>
         <source>&amp;Raise the tempo while playing</source>
@@ -137,7 +178,7 @@ Libre d'utilisation pour l'enseignement et la pratique.</translation>
     </message>
     <message>
         <source>When checked, playing gets faster by itself: after every given number of passes through the notes to play (up and back down) the tempo rises by the step, up to the highest tempo. The slider and the BPM box follow. Stop ends the training and brings back the tempo it started from; a tempo you set while playing is where it goes on from.</source>
-        <translation>Coché, la lecture accélère d'elle-même : après chaque nombre donné de passages sur les notes à jouer (en montant puis en redescendant), le tempo augmente du palier, jusqu'au tempo maximal. Le curseur et la case BPM suivent. Arrêter termine l'entraînement et rétablit le tempo de départ ; un tempo réglé pendant la lecture devient le point de reprise.</translation>
+        <translation>Coché, la lecture accélère d&apos;elle-même : après chaque nombre donné de passages sur les notes à jouer (en montant puis en redescendant), le tempo augmente du palier, jusqu&apos;au tempo maximal. Le curseur et la case BPM suivent. Arrêter termine l&apos;entraînement et rétablit le tempo de départ ; un tempo réglé pendant la lecture devient le point de reprise.</translation>
     </message>
     <message>
         <source>How many beats per minute the tempo rises at each step, 1 to 100.</source>
@@ -145,11 +186,11 @@ Libre d'utilisation pour l'enseignement et la pratique.</translation>
     </message>
     <message>
         <source>How many whole passes through the notes to play (up and back down) are played at each tempo before it rises.</source>
-        <translation>Combien de passages complets sur les notes à jouer (en montant puis en redescendant) sont joués à chaque tempo avant qu'il augmente.</translation>
+        <translation>Combien de passages complets sur les notes à jouer (en montant puis en redescendant) sont joués à chaque tempo avant qu&apos;il augmente.</translation>
     </message>
     <message>
         <source>The tempo rises no further than this, 40 to 600 beats per minute.</source>
-        <translation>Le tempo n'augmente pas au-delà, de 40 à 600 battements par minute.</translation>
+        <translation>Le tempo n&apos;augmente pas au-delà, de 40 à 600 battements par minute.</translation>
     </message>
     <message>
         <source>Tempo &amp;step:</source>
@@ -180,7 +221,7 @@ Libre d'utilisation pour l'enseignement et la pratique.</translation>
     </message>
     <message>
         <source>How many strings the instrument has, 4 to 8.</source>
-        <translation>Le nombre de cordes de l'instrument, de 4 à 8.</translation>
+        <translation>Le nombre de cordes de l&apos;instrument, de 4 à 8.</translation>
     </message>
     <message>
         <source>&amp;Preset:</source>
@@ -201,6 +242,69 @@ Libre d'utilisation pour l'enseignement et la pratique.</translation>
     <message>
         <source>String %1 up:</source>
         <translation>Corde %1 en montant :</translation>
+    </message>
+</context>
+<context>
+    <name>CInputPage</name>
+    <message>
+        <source>Capture device</source>
+        <translation>Périphérique d&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>Capture device: the microphone or guitar audio interface Check My Playing listens to; the desktop&apos;s default one unless another is chosen.</source>
+        <translation>Périphérique d&apos;enregistrement : le micro ou l&apos;interface audio pour guitare qu&apos;écoute Vérifier mon jeu ; celui du bureau par défaut, sauf si un autre est choisi.</translation>
+    </message>
+    <message>
+        <source>Default device</source>
+        <translation>Périphérique par défaut</translation>
+    </message>
+    <message>
+        <source>Input level</source>
+        <translation>Niveau d&apos;entrée</translation>
+    </message>
+    <message>
+        <source>Input level: how loud the chosen device hears you while this page is open; play a note and the bar should rise well above the quiet level, without reaching the end.</source>
+        <translation>Niveau d&apos;entrée : le volume auquel le périphérique choisi vous entend tant que cette page est ouverte ; jouez une note, la barre doit monter bien au-dessus du niveau de silence sans atteindre le bout.</translation>
+    </message>
+    <message>
+        <source>MIDI input port</source>
+        <translation>Port d&apos;entrée MIDI</translation>
+    </message>
+    <message>
+        <source>MIDI input port: a MIDI guitar or keyboard on the ALSA sequencer; its notes need no detection. None: listen to the capture device only.</source>
+        <translation>Port d&apos;entrée MIDI : une guitare ou un clavier MIDI sur le séquenceur ALSA ; ses notes n&apos;ont pas besoin d&apos;être détectées. Aucun : écouter seulement le périphérique d&apos;enregistrement.</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>Raise the tempo only after a clean pass</source>
+        <translation>N&apos;augmenter le tempo qu&apos;après un passage sans faute</translation>
+    </message>
+    <message>
+        <source>With the speed trainer on, a check raises the tempo by the trainer&apos;s step only after a pass with every note right.</source>
+        <translation>Avec l&apos;entraîneur de tempo actif, une vérification n&apos;augmente le tempo du palier de l&apos;entraîneur qu&apos;après un passage où chaque note est juste.</translation>
+    </message>
+    <message>
+        <source>Lower it by a step after a pass with mistakes</source>
+        <translation>Le baisser d&apos;un palier après un passage avec des fautes</translation>
+    </message>
+    <message>
+        <source>With the speed trainer on, a check lowers the tempo by the trainer&apos;s step after a pass with a note wrong, late, early or missed.</source>
+        <translation>Avec l&apos;entraîneur de tempo actif, une vérification baisse le tempo du palier de l&apos;entraîneur après un passage avec une note fausse, en retard, en avance ou manquée.</translation>
+    </message>
+    <message>
+        <source>&amp;Capture device:</source>
+        <translation>Périphérique d&apos;&amp;enregistrement :</translation>
+    </message>
+    <message>
+        <source>Input level:</source>
+        <translation>Niveau d&apos;entrée :</translation>
+    </message>
+    <message>
+        <source>&amp;MIDI input:</source>
+        <translation>Entrée &amp;MIDI :</translation>
     </message>
 </context>
 <context>
@@ -238,7 +342,7 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>%1 files could not be opened:
 %2</source>
-        <translation>%1 fichiers n'ont pas pu être ouverts :
+        <translation>%1 fichiers n&apos;ont pas pu être ouverts :
 %2</translation>
     </message>
     <message>
@@ -256,6 +360,22 @@ The first:
 
 Le premier :
 </translation>
+    </message>
+    <message>
+        <source>&amp;Sound</source>
+        <translation>&amp;Son</translation>
+    </message>
+    <message>
+        <source>&amp;Input</source>
+        <translation>&amp;Entrée</translation>
+    </message>
+    <message>
+        <source>Export Practice Log</source>
+        <translation>Exporter le journal de pratique</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Fichiers CSV (*.csv)</translation>
     </message>
 </context>
 <context>
@@ -276,11 +396,11 @@ Le fichier donne %3 pour %2, ce que Modora ne peut pas utiliser.</translation>
     </message>
     <message>
         <source>This is not a settings file but a folder or a device.</source>
-        <translation>Ce n'est pas un fichier de réglages mais un dossier ou un périphérique.</translation>
+        <translation>Ce n&apos;est pas un fichier de réglages mais un dossier ou un périphérique.</translation>
     </message>
     <message>
         <source>Cannot open this file: %1</source>
-        <translation>Impossible d'ouvrir ce fichier : %1</translation>
+        <translation>Impossible d&apos;ouvrir ce fichier : %1</translation>
     </message>
     <message>
         <source>Cannot read this file: %1</source>
@@ -290,7 +410,7 @@ Le fichier donne %3 pour %2, ce que Modora ne peut pas utiliser.</translation>
         <source>%1
 Cannot save this file: %2</source>
         <translation>%1
-Impossible d'enregistrer ce fichier : %2</translation>
+Impossible d&apos;enregistrer ce fichier : %2</translation>
     </message>
 </context>
 <context>
@@ -309,7 +429,7 @@ Impossible d'enregistrer ce fichier : %2</translation>
     </message>
     <message>
         <source>Scale Type:</source>
-        <translation>Type de gamme :</translation>
+        <translation>Gamme :</translation>
     </message>
     <message>
         <source>Mode:</source>
@@ -337,7 +457,7 @@ Impossible d'enregistrer ce fichier : %2</translation>
     </message>
     <message>
         <source>Fast</source>
-        <translation>Rapide</translation>
+        <translation>Vite</translation>
     </message>
     <message>
         <source>BPM</source>
@@ -365,7 +485,7 @@ Impossible d'enregistrer ce fichier : %2</translation>
     </message>
     <message>
         <source>The key: one of the fifteen major key signatures. Every note on the neck is spelled as this key spells it.</source>
-        <translation>La tonalité : l'une des quinze armures majeures. Chaque note du manche est écrite comme cette tonalité l'écrit.</translation>
+        <translation>La tonalité : l&apos;une des quinze armures majeures. Chaque note du manche est écrite comme cette tonalité l&apos;écrit.</translation>
     </message>
     <message>
         <source>The fingering pattern to show: five CAGED, the 3 per string and two Horizontal patterns. It is placed where it sounds the key.</source>
@@ -377,11 +497,11 @@ Impossible d'enregistrer ce fichier : %2</translation>
     </message>
     <message>
         <source>The mode of the major scale: which note of the scale is drawn as the key note. The notes themselves stay the same. Scale Info shows a mode other than Ionian from its own key note too, and View &gt; Interval Labels counts the intervals from it.</source>
-        <translation>Le mode de la gamme majeure : quelle note de la gamme est dessinée comme tonique. Les notes restent les mêmes. Infos sur la gamme montre aussi un mode autre qu'ionien depuis sa propre tonique, et Affichage &gt; Étiquettes d'intervalles compte les intervalles depuis elle.</translation>
+        <translation>Le mode de la gamme majeure : quelle note de la gamme est dessinée comme tonique. Les notes restent les mêmes. Infos sur la gamme montre aussi un mode autre qu&apos;ionien depuis sa propre tonique, et Affichage &gt; Étiquettes d&apos;intervalles compte les intervalles depuis elle.</translation>
     </message>
     <message>
         <source>Plays the notes from From to To up and back down, over and over, highlighting each note as it sounds.</source>
-        <translation>Joue les notes de De à À en montant puis en redescendant, encore et encore, en surlignant chaque note pendant qu'elle sonne.</translation>
+        <translation>Joue les notes de De à À en montant puis en redescendant, encore et encore, en surlignant chaque note pendant qu&apos;elle sonne.</translation>
     </message>
     <message>
         <source>Stops playing and silences every note.</source>
@@ -389,7 +509,7 @@ Impossible d'enregistrer ce fichier : %2</translation>
     </message>
     <message>
         <source>The tempo, from 40 (Slow) to 600 (Fast) beats per minute. It takes effect when you let go of the slider.</source>
-        <translation>Le tempo, de 40 (Lent) à 600 (Rapide) battements par minute. Il s'applique quand vous relâchez le curseur.</translation>
+        <translation>Le tempo, de 40 (Lent) à 600 (Rapide) battements par minute. Il s&apos;applique quand vous relâchez le curseur.</translation>
     </message>
     <message>
         <source>The tempo in beats per minute, 40 to 600: type a number.</source>
@@ -405,14 +525,14 @@ Impossible d'enregistrer ce fichier : %2</translation>
     </message>
     <message>
         <source>The guitar sound to play with; it applies from the next note.</source>
-        <translation>Le son de guitare utilisé pour jouer ; il s'applique dès la note suivante.</translation>
+        <translation>Le son de guitare utilisé pour jouer ; il s&apos;applique dès la note suivante.</translation>
     </message>
     <message>
         <source>The guitar neck: key notes in the key-note shape and colours, the other notes of the pattern in the non-key shape and colours. View &gt; Left-Handed Neck mirrors it, the nut on the right.</source>
         <translation>Le manche de guitare : les toniques dans la forme et les couleurs des toniques, les autres notes du doigté dans celles des autres notes. Affichage &gt; Manche pour gaucher le met en miroir, le sillet à droite.</translation>
     </message>
     <message>
-        <source>Error: Can't create timer</source>
+        <source>Error: Can&apos;t create timer</source>
         <translation>Erreur : impossible de créer le minuteur</translation>
     </message>
     <message>
@@ -420,7 +540,7 @@ Impossible d'enregistrer ce fichier : %2</translation>
         <translation>Masquer les notes inactives de la gamme</translation>
     </message>
     <message>
-        <source>The key the scale and the neck's notes are spelled in</source>
+        <source>The key the scale and the neck&apos;s notes are spelled in</source>
         <translation>La tonalité dans laquelle la gamme et les notes du manche sont écrites</translation>
     </message>
     <message>
@@ -475,6 +595,34 @@ Impossible d'enregistrer ce fichier : %2</translation>
         <source>Scale form</source>
         <translation>Formulaire de gamme</translation>
     </message>
+    <message>
+        <source>Pass %1: %2</source>
+        <translation>Passage %1 : %2</translation>
+    </message>
+    <message>
+        <source>Waiting for the sound to be ready…</source>
+        <translation>En attente du son…</translation>
+    </message>
+    <message>
+        <source>No sound: %1</source>
+        <translation>Pas de son : %1</translation>
+    </message>
+    <message>
+        <source>No sound: there is no synthesiser</source>
+        <translation>Pas de son : il n&apos;y a pas de synthétiseur</translation>
+    </message>
+    <message>
+        <source>Test Sound played through %1</source>
+        <translation>Test du son joué par %1</translation>
+    </message>
+    <message>
+        <source>Test Sound played through %1, device %2</source>
+        <translation>Test du son joué par %1, périphérique %2</translation>
+    </message>
+    <message>
+        <source>capo %1</source>
+        <translation>capodastre %1</translation>
+    </message>
 </context>
 <context>
     <name>CMainFrame</name>
@@ -520,11 +668,11 @@ Impossible d'enregistrer ce fichier : %2</translation>
     </message>
     <message>
         <source>Print mode 2</source>
-        <translation>Mode d'impression 2</translation>
+        <translation>Mode d&apos;impression 2</translation>
     </message>
     <message>
         <source>Print mode 3</source>
-        <translation>Mode d'impression 3</translation>
+        <translation>Mode d&apos;impression 3</translation>
     </message>
     <message>
         <source>Print Pattern Groups in the Current Key</source>
@@ -556,15 +704,15 @@ Impossible d'enregistrer ce fichier : %2</translation>
     </message>
     <message>
         <source>&amp;Help Topics</source>
-        <translation>&amp;Rubriques d'aide</translation>
+        <translation>&amp;Rubriques d&apos;aide</translation>
     </message>
     <message>
         <source>Help</source>
         <translation>Aide</translation>
     </message>
     <message>
-        <source>What's This?</source>
-        <translation>Qu'est-ce que c'est ?</translation>
+        <source>What&apos;s This?</source>
+        <translation>Qu&apos;est-ce que c&apos;est ?</translation>
     </message>
     <message>
         <source>&amp;About Modora...</source>
@@ -576,7 +724,7 @@ Impossible d'enregistrer ce fichier : %2</translation>
     </message>
     <message>
         <source>Set display characteristics of the guitar neck</source>
-        <translation>Régler l'affichage du manche de guitare</translation>
+        <translation>Régler l&apos;affichage du manche de guitare</translation>
     </message>
     <message>
         <source>Print the active scale set</source>
@@ -584,7 +732,7 @@ Impossible d'enregistrer ce fichier : %2</translation>
     </message>
     <message>
         <source>Print preview the active scale set</source>
-        <translation>Aperçu de l'impression de la gamme active</translation>
+        <translation>Aperçu de l&apos;impression de la gamme active</translation>
     </message>
     <message>
         <source>Print pattern groups placed and named in the key shown</source>
@@ -592,15 +740,15 @@ Impossible d'enregistrer ce fichier : %2</translation>
     </message>
     <message>
         <source>When checked, a pattern-group printout shows every pattern in the key on screen, placed where the form places it; a pattern that does not fit the neck there is left out. When not checked, the sheet is in G.</source>
-        <translation>Coché, une impression de groupe de doigtés montre chaque doigté dans la tonalité affichée, placé là où le formulaire le place ; un doigté qui n'y tient pas sur le manche est omis. Non coché, la feuille est en G.</translation>
+        <translation>Coché, une impression de groupe de doigtés montre chaque doigté dans la tonalité affichée, placé là où le formulaire le place ; un doigté qui n&apos;y tient pas sur le manche est omis. Non coché, la feuille est en G.</translation>
     </message>
     <message>
         <source>Print key, scale type, mode and pattern above each neck</source>
         <translation>Imprimer la tonalité, le type de gamme, le mode et le doigté au-dessus de chaque manche</translation>
     </message>
     <message>
-        <source>When checked, every printed neck has a line above it naming the key, scale type, mode and pattern, for example "E Major (Ionian), CAGED 3". No neck moves for it.</source>
-        <translation>Coché, chaque manche imprimé a au-dessus de lui une ligne nommant la tonalité, le type de gamme, le mode et le doigté, par exemple "E Major (Ionian), CAGED 3". Aucun manche ne se déplace pour autant.</translation>
+        <source>When checked, every printed neck has a line above it naming the key, scale type, mode and pattern, for example &quot;E Major (Ionian), CAGED 3&quot;. No neck moves for it.</source>
+        <translation>Coché, chaque manche imprimé a au-dessus de lui une ligne nommant la tonalité, le type de gamme, le mode et le doigté, par exemple &quot;E Major (Ionian), CAGED 3&quot;. Aucun manche ne se déplace pour autant.</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -624,35 +772,35 @@ Impossible d'enregistrer ce fichier : %2</translation>
     </message>
     <message>
         <source>Interval Labels</source>
-        <translation>Étiquettes d'intervalles</translation>
+        <translation>Étiquettes d&apos;intervalles</translation>
     </message>
     <message>
         <source>Draw the neck for a left-handed player, the nut on the right</source>
         <translation>Dessiner le manche pour un gaucher, le sillet à droite</translation>
     </message>
     <message>
-        <source>Left-Handed Neck: the neck is drawn mirrored, the nut on the right and the frets, fret markers and notes mirrored with it; the strings keep their order and the text reads as usual. Screen, printouts and picture exports follow. Kept in the program's preferences.</source>
-        <translation>Manche pour gaucher : le manche est dessiné en miroir, le sillet à droite, les frettes, repères et notes en miroir avec lui ; les cordes gardent leur ordre et le texte se lit normalement. L'écran, les impressions et les exports d'images suivent. Conservé dans les préférences du programme.</translation>
+        <source>Left-Handed Neck: the neck is drawn mirrored, the nut on the right and the frets, fret markers and notes mirrored with it; the strings keep their order and the text reads as usual. Screen, printouts and picture exports follow. Kept in the program&apos;s preferences.</source>
+        <translation>Manche pour gaucher : le manche est dessiné en miroir, le sillet à droite, les frettes, repères et notes en miroir avec lui ; les cordes gardent leur ordre et le texte se lit normalement. L&apos;écran, les impressions et les exports d&apos;images suivent. Conservé dans les préférences du programme.</translation>
     </message>
     <message>
         <source>Label every note with its interval from the key note of the shown mode</source>
         <translation>Étiqueter chaque note avec son intervalle depuis la tonique du mode affiché</translation>
     </message>
     <message>
-        <source>Interval Labels: every marked note shows its interval from the key note of the shown mode (1, b2, 2, b3, 3, 4, #4, b5, 5, b6, 6, b7, 7), spelled as the scale's own degrees. While on, it takes the place of the Note Display choice of the Configuration dialog on screen, in printouts and exports; the settings file keeps its own choice. Kept in the program's preferences.</source>
-        <translation>Étiquettes d'intervalles : chaque note marquée indique son intervalle depuis la tonique du mode affiché (1, b2, 2, b3, 3, 4, #4, b5, 5, b6, 6, b7, 7), nommé d'après les degrés de la gamme. Activées, elles remplacent le choix d'affichage des notes de la boîte Configuration à l'écran, à l'impression et dans les exports ; le fichier de réglages garde son propre choix. Conservé dans les préférences du programme.</translation>
+        <source>Interval Labels: every marked note shows its interval from the key note of the shown mode (1, b2, 2, b3, 3, 4, #4, b5, 5, b6, 6, b7, 7), spelled as the scale&apos;s own degrees. While on, it takes the place of the Note Display choice of the Configuration dialog on screen, in printouts and exports; the settings file keeps its own choice. Kept in the program&apos;s preferences.</source>
+        <translation>Étiquettes d&apos;intervalles : chaque note marquée indique son intervalle depuis la tonique du mode affiché (1, b2, 2, b3, 3, 4, #4, b5, 5, b6, 6, b7, 7), nommé d&apos;après les degrés de la gamme. Activées, elles remplacent le choix d&apos;affichage des notes de la boîte Configuration à l&apos;écran, à l&apos;impression et dans les exports ; le fichier de réglages garde son propre choix. Conservé dans les préférences du programme.</translation>
     </message>
     <message>
         <source>Tuning…</source>
         <translation>Accordage…</translation>
     </message>
     <message>
-        <source>Choose the guitar's tuning and number of strings</source>
-        <translation>Choisir l'accordage et le nombre de cordes de la guitare</translation>
+        <source>Choose the guitar&apos;s tuning and number of strings</source>
+        <translation>Choisir l&apos;accordage et le nombre de cordes de la guitare</translation>
     </message>
     <message>
-        <source>Tuning: the instrument the patterns are placed on, a preset (drop D, DADGAD, open tunings, half or whole step down, 7- and 8-string, bass, baritone) or 4 to 8 strings written note by note from the lowest. The neck shows as many strings, their names at the nut; the patterns keep their position, the strings tuned as in standard keep the standard notes, and playing and every export sound the real pitch. Kept in the program's preferences, not in the settings file.</source>
-        <translation>Accordage : l'instrument sur lequel les doigtés sont placés, un préréglage (drop D, DADGAD, accordages ouverts, un demi-ton ou un ton plus bas, 7 et 8 cordes, basse, baryton) ou 4 à 8 cordes écrites note par note depuis la plus grave. Le manche montre autant de cordes, leur nom au sillet ; les doigtés gardent leur position, les cordes accordées comme en standard gardent les notes standard, et la lecture et chaque export sonnent à la hauteur réelle. Conservé dans les préférences du programme, pas dans le fichier de réglages.</translation>
+        <source>Tuning: the instrument the patterns are placed on, a preset (drop D, DADGAD, open tunings, half or whole step down, 7- and 8-string, bass, baritone) or 4 to 8 strings written note by note from the lowest. The neck shows as many strings, their names at the nut; the patterns keep their position, the strings tuned as in standard keep the standard notes, and playing and every export sound the real pitch. Kept in the program&apos;s preferences, not in the settings file.</source>
+        <translation>Accordage : l&apos;instrument sur lequel les doigtés sont placés, un préréglage (drop D, DADGAD, accordages ouverts, un demi-ton ou un ton plus bas, 7 et 8 cordes, basse, baryton) ou 4 à 8 cordes écrites note par note depuis la plus grave. Le manche montre autant de cordes, leur nom au sillet ; les doigtés gardent leur position, les cordes accordées comme en standard gardent les notes standard, et la lecture et chaque export sonnent à la hauteur réelle. Conservé dans les préférences du programme, pas dans le fichier de réglages.</translation>
     </message>
     <message>
         <source>Capo…</source>
@@ -660,11 +808,11 @@ Impossible d'enregistrer ce fichier : %2</translation>
     </message>
     <message>
         <source>Put a capo on a fret, or take it off</source>
-        <translation>Poser un capodastre sur une case, ou l'enlever</translation>
+        <translation>Poser un capodastre sur une case, ou l&apos;enlever</translation>
     </message>
     <message>
-        <source>Capo: a capo on fret 1 to 12, or none (0). It is drawn across the neck; every note of a pattern lies at or above it, a note on its fret sounding as the open string, and a pattern that cannot is moved an octave or refused. Kept in the program's preferences, not in the settings file.</source>
-        <translation>Capodastre : un capodastre à la case 1 à 12, ou aucun (0). Il est dessiné en travers du manche ; chaque note d'un doigté se trouve à sa case ou au-dessus, une note sur sa case sonnant comme la corde à vide, et un doigté qui ne le permet pas est déplacé d'une octave ou refusé. Conservé dans les préférences du programme, pas dans le fichier de réglages.</translation>
+        <source>Capo: a capo on fret 1 to 12, or none (0). It is drawn across the neck; every note of a pattern lies at or above it, a note on its fret sounding as the open string, and a pattern that cannot is moved an octave or refused. Kept in the program&apos;s preferences, not in the settings file.</source>
+        <translation>Capodastre : un capodastre à la case 1 à 12, ou aucun (0). Il est dessiné en travers du manche ; chaque note d&apos;un doigté se trouve à sa case ou au-dessus, une note sur sa case sonnant comme la corde à vide, et un doigté qui ne le permet pas est déplacé d&apos;une octave ou refusé. Conservé dans les préférences du programme, pas dans le fichier de réglages.</translation>
     </message>
     <message>
         <source>&amp;Play</source>
@@ -679,15 +827,15 @@ Impossible d'enregistrer ce fichier : %2</translation>
         <translation>Augmenter le tempo palier par palier pendant la lecture</translation>
     </message>
     <message>
-        <source>Speed Trainer: sets up a training in which playing gets faster by itself. While it is on, after every given number of passes through the notes to play (up and back down) the tempo rises by the given step, up to the highest tempo; the slider and the BPM box show it rising. Stop ends the training and brings back the tempo it started from. A MIDI export holds the passes up to the highest tempo. Kept in the program's preferences.</source>
-        <translation>Entraîneur de tempo : prépare un entraînement où la lecture accélère d'elle-même. Tant qu'il est actif, après chaque nombre donné de passages sur les notes à jouer (en montant puis en redescendant), le tempo augmente du palier donné, jusqu'au tempo maximal ; le curseur et la case BPM montrent la hausse. Arrêter termine l'entraînement et rétablit le tempo de départ. Un export MIDI contient les passages jusqu'au tempo maximal. Conservé dans les préférences du programme.</translation>
+        <source>Speed Trainer: sets up a training in which playing gets faster by itself. While it is on, after every given number of passes through the notes to play (up and back down) the tempo rises by the given step, up to the highest tempo; the slider and the BPM box show it rising. Stop ends the training and brings back the tempo it started from. A MIDI export holds the passes up to the highest tempo. Kept in the program&apos;s preferences.</source>
+        <translation>Entraîneur de tempo : prépare un entraînement où la lecture accélère d&apos;elle-même. Tant qu&apos;il est actif, après chaque nombre donné de passages sur les notes à jouer (en montant puis en redescendant), le tempo augmente du palier donné, jusqu&apos;au tempo maximal ; le curseur et la case BPM montrent la hausse. Arrêter termine l&apos;entraînement et rétablit le tempo de départ. Un export MIDI contient les passages jusqu&apos;au tempo maximal. Conservé dans les préférences du programme.</translation>
     </message>
     <message>
         <source>Count-In</source>
         <translation>Décompte</translation>
     </message>
     <message>
-        <source>Count-In: none, 2 or 4 clicks at the current tempo before the first note after Play, on the General MIDI percussion channel (a side stick). A MIDI export begins with them too. Kept in the program's preferences.</source>
+        <source>Count-In: none, 2 or 4 clicks at the current tempo before the first note after Play, on the General MIDI percussion channel (a side stick). A MIDI export begins with them too. Kept in the program&apos;s preferences.</source>
         <translation>Décompte : aucun, 2 ou 4 clics au tempo actuel avant la première note après Lecture, sur le canal de percussions General MIDI (un side stick). Un export MIDI commence aussi par eux. Conservé dans les préférences du programme.</translation>
     </message>
     <message>
@@ -711,12 +859,12 @@ Impossible d'enregistrer ce fichier : %2</translation>
         <translation>Jouer un clic à chaque note</translation>
     </message>
     <message>
-        <source>Click on Every Step: a click (a side stick on the General MIDI percussion channel) sounds with every note played, in time with it; the guitar's notes are unchanged. A MIDI export holds the clicks too. Kept in the program's preferences.</source>
+        <source>Click on Every Step: a click (a side stick on the General MIDI percussion channel) sounds with every note played, in time with it; the guitar&apos;s notes are unchanged. A MIDI export holds the clicks too. Kept in the program&apos;s preferences.</source>
         <translation>Clic à chaque pas : un clic (un side stick sur le canal de percussions General MIDI) sonne avec chaque note jouée, en mesure ; les notes de la guitare ne changent pas. Un export MIDI contient aussi les clics. Conservé dans les préférences du programme.</translation>
     </message>
     <message>
         <source>Toolbar</source>
-        <translation>Barre d'outils</translation>
+        <translation>Barre d&apos;outils</translation>
     </message>
     <message>
         <source>Open</source>
@@ -746,6 +894,138 @@ Impossible d'enregistrer ce fichier : %2</translation>
         <source>Menu bar</source>
         <translation>Barre de menus</translation>
     </message>
+    <message>
+        <source>&amp;Preferences…</source>
+        <translation>&amp;Préférences…</translation>
+    </message>
+    <message>
+        <source>Set the program&apos;s own preferences: the sound, the input and more</source>
+        <translation>Régler les préférences propres au programme : le son, l&apos;entrée et plus</translation>
+    </message>
+    <message>
+        <source>The program&apos;s preferences that need more than a check mark, a page each. They are kept with the program, not in the settings file; OK keeps every page&apos;s choices, Cancel none.</source>
+        <translation>Les préférences du programme qui demandent plus qu&apos;une case à cocher, une page chacune. Elles sont conservées avec le programme, pas dans le fichier de réglages ; OK garde les choix de toutes les pages, Annuler aucun.</translation>
+    </message>
+    <message>
+        <source>Progress…</source>
+        <translation>Progrès…</translation>
+    </message>
+    <message>
+        <source>Progress: plots from the practice log, which keeps every run from Play to Stop (key, scale type, mode, pattern, tuning, the tempo of each pass) and the quiz&apos;s answers: the highest clean tempo of each pattern day by day, the minutes practised per day and the patterns left longest. Export CSV writes the whole log for a spreadsheet. The log is practice.sqlite in your data folder.</source>
+        <translation>Progrès : des graphiques tirés du journal de pratique, qui garde chaque séance de Jouer à Arrêter (tonalité, type de gamme, mode, doigté, accordage, le tempo de chaque passage) et les réponses au quiz : le tempo sans faute le plus élevé de chaque doigté jour après jour, les minutes de pratique par jour et les doigtés délaissés depuis le plus longtemps. Exporter en CSV écrit tout le journal pour un tableur. Le journal est practice.sqlite dans votre dossier de données.</translation>
+    </message>
+    <message>
+        <source>Check My Playing</source>
+        <translation>Vérifier mon jeu</translation>
+    </message>
+    <message>
+        <source>Play along and have each note judged</source>
+        <translation>Jouer en même temps et faire juger chaque note</translation>
+    </message>
+    <message>
+        <source>Check My Playing: after the count-in, play the notes along with Modora (or to its clicks alone) into the microphone, a guitar audio interface or a MIDI guitar chosen on the Input page of Preferences. Modora listens and marks each note on the neck as it is judged: a green ring with a tick is right; a red square with the note heard is wrong; an orange wedge is late (pointing right) or early (pointing left), more than 80 ms or 30 % of a step off, whichever is smaller; a grey dashed ring with a dash is missed. Step 1 is the first note heard; the others follow at the tempo. After each pass the status bar and the pass report give the counts and the worst notes. Stop ends the check.</source>
+        <translation>Vérifier mon jeu : après le décompte, jouez les notes avec Modora (ou sur ses seuls clics) dans le micro, une interface audio pour guitare ou une guitare MIDI choisis dans la page Entrée des Préférences. Modora écoute et marque chaque note sur le manche dès qu&apos;elle est jugée : un anneau vert avec une coche est juste ; un carré rouge avec la note entendue est faux ; un coin orange est en retard (pointé à droite) ou en avance (pointé à gauche), de plus de 80 ms ou 30 % d&apos;un pas, selon la plus petite valeur ; un anneau gris en pointillé avec un tiret est manqué. Le pas 1 est la première note entendue ; les autres suivent au tempo. Après chaque passage, la barre d&apos;état et le bilan du passage donnent les comptes et les pires notes. Arrêter termine la vérification.</translation>
+    </message>
+    <message>
+        <source>Mute Guitar While Checking</source>
+        <translation>Couper la guitare pendant la vérification</translation>
+    </message>
+    <message>
+        <source>Mute Guitar While Checking: during Check My Playing Modora plays no guitar notes, only a click on every step, so that the microphone hears the player alone. Kept in the program&apos;s preferences.</source>
+        <translation>Couper la guitare pendant la vérification : pendant Vérifier mon jeu, Modora ne joue aucune note de guitare, seulement un clic à chaque pas, pour que le micro n&apos;entende que le guitariste. Conservé dans les préférences du programme.</translation>
+    </message>
+    <message>
+        <source>Test Sound</source>
+        <translation>Tester le son</translation>
+    </message>
+    <message>
+        <source>Play a short arpeggio and show which driver and device played it</source>
+        <translation>Jouer un court arpège et montrer quel pilote et quel périphérique l&apos;ont joué</translation>
+    </message>
+    <message>
+        <source>Test Sound: plays a short arpeggio through the synthesiser and then says in the status bar which audio driver and device played it, or, when nothing can sound, why, with a button to the Sound page of Configure &gt; Preferences.</source>
+        <translation>Tester le son : joue un court arpège par le synthétiseur puis indique dans la barre d&apos;état quel pilote audio et quel périphérique l&apos;ont joué, ou, quand rien ne peut sonner, pourquoi, avec un bouton vers la page Son de Configurer &gt; Préférences.</translation>
+    </message>
+    <message>
+        <source>Keep a Practice Log</source>
+        <translation>Tenir un journal de pratique</translation>
+    </message>
+    <message>
+        <source>Write every run from Play to Stop into the practice log</source>
+        <translation>Écrire chaque séance de Jouer à Arrêter dans le journal de pratique</translation>
+    </message>
+    <message>
+        <source>Keep a Practice Log: every run from Play to Stop, with the tempo of each pass, goes into the practice log (practice.sqlite in your data folder), which View &gt; Progress plots. When not checked, Play writes nothing; the log kept so far stays. Kept in the program&apos;s preferences.</source>
+        <translation>Tenir un journal de pratique : chaque séance de Jouer à Arrêter, avec le tempo de chaque passage, va dans le journal de pratique (practice.sqlite dans votre dossier de données), qu&apos;Affichage &gt; Progrès met en graphiques. Non coché, Jouer n&apos;écrit rien ; le journal déjà tenu reste. Conservé dans les préférences du programme.</translation>
+    </message>
+    <message>
+        <source>Quiz…</source>
+        <translation>Quiz…</translation>
+    </message>
+    <message>
+        <source>Quiz: a note-finding quiz on the neck shown. &quot;Find every C on the G string&quot; is answered by clicking the neck, &quot;name this note&quot; by choosing its name, &quot;play this note&quot; by playing it while the listening check hears the guitar. Choose the strings, the frets and whether only the shown scale&apos;s notes are asked. Answers are timed; notes answered wrong or slowly come up more often, and every answer goes into the practice log.</source>
+        <translation>Quiz : un quiz pour trouver les notes sur le manche affiché. « Trouvez chaque C sur la corde de G » se répond en cliquant sur le manche, « nommez cette note » en choisissant son nom, « jouez cette note » en la jouant pendant que la vérification à l&apos;écoute entend la guitare. Choisissez les cordes, les cases et si seules les notes de la gamme affichée sont demandées. Les réponses sont chronométrées ; les notes données fausses ou lentement reviennent plus souvent, et chaque réponse va dans le journal de pratique.</translation>
+    </message>
+    <message>
+        <source>Sound Settings…</source>
+        <translation>Réglages du son…</translation>
+    </message>
+    <message>
+        <source>Chords of the Key…</source>
+        <translation>Accords de la tonalité…</translation>
+    </message>
+    <message>
+        <source>List the chords of the key and mark one&apos;s tones inside the pattern</source>
+        <translation>Lister les accords de la tonalité et marquer les notes de l&apos;un d&apos;eux dans le doigté</translation>
+    </message>
+    <message>
+        <source>Chords of the Key: the triads and seventh chords on every degree of the shown scale, counted from the shown mode&apos;s key note (I ii iii IV V vi vii° in major), spelled as the key spells them. The chord chosen has its tones marked among the pattern&apos;s notes, in the key note&apos;s colours: the root a square labelled R, the third, fifth and seventh circles labelled 3, 5, 7 (b3, b5, #5, b7, bb7 when altered); the other notes are passing notes, drawn as small bars. Screen, printout and every export follow; Scale Info adds the chords as one more line.</source>
+        <translation>Accords de la tonalité : les triades et accords de septième sur chaque degré de la gamme affichée, comptés depuis la tonique du mode affiché (I ii iii IV V vi vii° en majeur), écrits comme la tonalité les écrit. L&apos;accord choisi a ses notes marquées parmi celles du doigté, aux couleurs de la tonique : la fondamentale par un carré marqué R, la tierce, la quinte et la septième par des cercles marqués 3, 5, 7 (b3, b5, #5, b7, bb7 quand elles sont altérées) ; les autres notes sont des notes de passage, dessinées comme de petits traits. L&apos;écran, l&apos;impression et chaque export suivent ; Infos sur la gamme ajoute les accords en une ligne de plus.</translation>
+    </message>
+    <message>
+        <source>Arpeggio Only</source>
+        <translation>Arpège seul</translation>
+    </message>
+    <message>
+        <source>Show and play only the chosen chord&apos;s tones</source>
+        <translation>Montrer et jouer seulement les notes de l&apos;accord choisi</translation>
+    </message>
+    <message>
+        <source>Arpeggio Only: with a chord chosen in Chords of the Key, the passing notes are hidden and Play plays the chord&apos;s tones of the pattern alone, rising then falling, within From and To. The MIDI and MusicXML exports play the same notes.</source>
+        <translation>Arpège seul : avec un accord choisi dans Accords de la tonalité, les notes de passage sont masquées et Jouer joue seulement les notes de l&apos;accord dans le doigté, en montant puis en descendant, entre De et À. Les exports MIDI et MusicXML jouent les mêmes notes.</translation>
+    </message>
+    <message>
+        <source>Drone</source>
+        <translation>Bourdon</translation>
+    </message>
+    <message>
+        <source>Drone: while the pattern plays, a sustained organ note on a MIDI channel of its own (channel 3) under the guitar: off, the key note of the shown mode, or the key note and its fifth. It starts with Play and ends with Stop; a MIDI export holds it for the whole file. Kept in the program&apos;s preferences.</source>
+        <translation>Bourdon : pendant que le doigté joue, une note d&apos;orgue tenue sur un canal MIDI à part (le canal 3) sous la guitare : aucun, la tonique du mode affiché, ou la tonique et sa quinte. Il commence avec Jouer et finit avec Arrêter ; un export MIDI le tient sur tout le fichier. Conservé dans les préférences du programme.</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>Key Note</source>
+        <translation>Tonique</translation>
+    </message>
+    <message>
+        <source>Key Note and Fifth</source>
+        <translation>Tonique et quinte</translation>
+    </message>
+    <message>
+        <source>Play the Chord</source>
+        <translation>Jouer l&apos;accord</translation>
+    </message>
+    <message>
+        <source>Strum the chosen chord once</source>
+        <translation>Gratter une fois l&apos;accord choisi</translation>
+    </message>
+    <message>
+        <source>Play the Chord: strums the chord chosen in Chords of the Key once, low string to high, with the lowest of its tones on each string of the pattern. Nothing sounds while no chord is chosen.</source>
+        <translation>Jouer l&apos;accord : gratte une fois l&apos;accord choisi dans Accords de la tonalité, de la corde grave à l&apos;aiguë, avec la plus grave de ses notes sur chaque corde du doigté. Rien ne sonne tant qu&apos;aucun accord n&apos;est choisi.</translation>
+    </message>
 </context>
 <context>
     <name>CNeckPanel</name>
@@ -755,7 +1035,176 @@ Impossible d'enregistrer ce fichier : %2</translation>
     </message>
     <message>
         <source>The guitar neck. With the keyboard: Tab reaches it, the arrow keys move the focus cell over the strings and frets, which says its note, whether it is in the scale and its interval; Enter plays that note.</source>
-        <translation>Le manche de guitare. Au clavier : Tab l'atteint, les flèches déplacent la case active sur les cordes et les cases, qui annonce sa note, si elle appartient à la gamme et son intervalle ; Entrée joue cette note.</translation>
+        <translation>Le manche de guitare. Au clavier : Tab l&apos;atteint, les flèches déplacent la case active sur les cordes et les cases, qui annonce sa note, si elle appartient à la gamme et son intervalle ; Entrée joue cette note.</translation>
+    </message>
+</context>
+<context>
+    <name>CPassReportDialog</name>
+    <message>
+        <source>Pass Report</source>
+        <translation>Bilan du passage</translation>
+    </message>
+    <message>
+        <source>Pass Report: after each pass of Check My Playing, how many notes were right, wrong, late, early or missed, and the notes that went worst, with their step in the pass.</source>
+        <translation>Bilan du passage : après chaque passage de Vérifier mon jeu, combien de notes étaient justes, fausses, en retard, en avance ou manquées, et les notes les moins réussies, avec leur pas dans le passage.</translation>
+    </message>
+    <message>
+        <source>Pass %1: %2</source>
+        <translation>Passage %1 : %2</translation>
+    </message>
+    <message>
+        <source>Worst notes:</source>
+        <translation>Pires notes :</translation>
+    </message>
+    <message>
+        <source>step %1: %2 expected, %3 heard</source>
+        <translation>pas %1 : %2 attendu, %3 entendu</translation>
+    </message>
+    <message>
+        <source>step %1: %2 missed</source>
+        <translation>pas %1 : %2 manqué</translation>
+    </message>
+    <message>
+        <source>step %1: %2 late by %3 ms</source>
+        <translation>pas %1 : %2 en retard de %3 ms</translation>
+    </message>
+    <message>
+        <source>step %1: %2 early by %3 ms</source>
+        <translation>pas %1 : %2 en avance de %3 ms</translation>
+    </message>
+</context>
+<context>
+    <name>CProgressWindow</name>
+    <message>
+        <source>Progress</source>
+        <translation>Progrès</translation>
+    </message>
+    <message>
+        <source>The highest tempo of each pattern played clean, day by day. With the listening check a pass is clean when every note was heard right; without it, every pass played to its end counts.</source>
+        <translation>Le tempo le plus élevé de chaque doigté joué sans faute, jour après jour. Avec la vérification à l&apos;écoute, un passage est sans faute quand chaque note a été entendue juste ; sans elle, chaque passage joué jusqu&apos;au bout compte.</translation>
+    </message>
+    <message>
+        <source>Minutes practised per day, from Play to Stop.</source>
+        <translation>Minutes de pratique par jour, de Jouer à Arrêter.</translation>
+    </message>
+    <message>
+        <source>The patterns practised longest ago, with the days since their last practice.</source>
+        <translation>Les doigtés pratiqués il y a le plus longtemps, avec les jours depuis leur dernière pratique.</translation>
+    </message>
+    <message>
+        <source>No practice has been logged yet: press Play to start.</source>
+        <translation>Aucune pratique n&apos;est encore enregistrée : appuyez sur Jouer pour commencer.</translation>
+    </message>
+    <message>
+        <source>Export CSV…</source>
+        <translation>Exporter en CSV…</translation>
+    </message>
+    <message>
+        <source>Writes the whole practice log as a CSV file, one line per pass and per quiz answer, for a spreadsheet.</source>
+        <translation>Écrit tout le journal de pratique dans un fichier CSV, une ligne par passage et par réponse au quiz, pour un tableur.</translation>
+    </message>
+    <message>
+        <source>Highest clean tempo (bpm)</source>
+        <translation>Tempo sans faute le plus élevé (BPM)</translation>
+    </message>
+    <message>
+        <source>Minutes practised per day</source>
+        <translation>Minutes de pratique par jour</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>Minutes</translation>
+    </message>
+    <message>
+        <source>Days since last practised</source>
+        <translation>Jours depuis la dernière pratique</translation>
+    </message>
+    <message>
+        <source>Days</source>
+        <translation>Jours</translation>
+    </message>
+</context>
+<context>
+    <name>CQuizDialog</name>
+    <message>
+        <source>Quiz</source>
+        <translation>Quiz</translation>
+    </message>
+    <message>
+        <source>A note-finding quiz on the neck. Choose the strings, the frets and whether only the notes of the shown scale are asked, then Start. Find every note by clicking its places on the neck and pressing Done; name a marked note with its button; play a marked note on your guitar when the listening check is on. Each answer is timed; the notes you answer wrong or slowly come up more often. The answers go into the practice log.</source>
+        <translation>Un quiz pour trouver les notes sur le manche. Choisissez les cordes, les cases et si seules les notes de la gamme affichée sont demandées, puis Commencer. Trouvez chaque note en cliquant sur ses places sur le manche puis sur Terminé ; nommez une note marquée avec son bouton ; jouez une note marquée sur votre guitare quand la vérification à l&apos;écoute est active. Chaque réponse est chronométrée ; les notes que vous donnez fausses ou lentement reviennent plus souvent. Les réponses vont dans le journal de pratique.</translation>
+    </message>
+    <message>
+        <source>Strings:</source>
+        <translation>Cordes :</translation>
+    </message>
+    <message>
+        <source>Frets:</source>
+        <translation>Cases :</translation>
+    </message>
+    <message>
+        <source>Only the notes of the shown scale</source>
+        <translation>Seulement les notes de la gamme affichée</translation>
+    </message>
+    <message>
+        <source>Find every note</source>
+        <translation>Trouver chaque note</translation>
+    </message>
+    <message>
+        <source>Name this note</source>
+        <translation>Nommer cette note</translation>
+    </message>
+    <message>
+        <source>Play this note</source>
+        <translation>Jouer cette note</translation>
+    </message>
+    <message>
+        <source>Needs the listening check</source>
+        <translation>Demande la vérification à l&apos;écoute</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Commencer</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Passer</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>No note lies within these strings and frets.</source>
+        <translation>Aucune note ne se trouve dans ces cordes et ces cases.</translation>
+    </message>
+    <message>
+        <source>Find every %1 on the %2 string (string %3), then press Done.</source>
+        <translation>Trouvez chaque %1 sur la corde de %2 (corde %3), puis appuyez sur Terminé.</translation>
+    </message>
+    <message>
+        <source>Name the marked note.</source>
+        <translation>Nommez la note marquée.</translation>
+    </message>
+    <message>
+        <source>Play the marked note.</source>
+        <translation>Jouez la note marquée.</translation>
+    </message>
+    <message>
+        <source>Right: %1, in %2 s.</source>
+        <translation>Juste : %1, en %2 s.</translation>
+    </message>
+    <message>
+        <source>Wrong: it was %1 (%2 s).</source>
+        <translation>Faux : c&apos;était %1 (%2 s).</translation>
+    </message>
+    <message>
+        <source>%1 of %2 right</source>
+        <translation>%1 sur %2 justes</translation>
     </message>
 </context>
 <context>
@@ -777,12 +1226,16 @@ Impossible d'enregistrer ce fichier : %2</translation>
         <translation>Écarts :</translation>
     </message>
     <message>
-        <source>Show the &amp;mode's lines</source>
+        <source>Show the &amp;mode&apos;s lines</source>
         <translation>Afficher les lignes du &amp;mode</translation>
     </message>
     <message>
         <source>With the Major scale type in a mode other than Ionian, shows below the three lines the mode itself from its own key note: its name, its notes up to its octave, its intervals and its steps. Off, the window shows the three lines of the scale alone.</source>
-        <translation>Avec le type de gamme Majeur dans un mode autre qu'ionien, montre sous les trois lignes le mode lui-même depuis sa propre tonique : son nom, ses notes jusqu'à l'octave, ses intervalles et ses écarts. Désactivé, la fenêtre montre seulement les trois lignes de la gamme.</translation>
+        <translation>Avec le type de gamme Majeur dans un mode autre qu&apos;ionien, montre sous les trois lignes le mode lui-même depuis sa propre tonique : son nom, ses notes jusqu&apos;à l&apos;octave, ses intervalles et ses écarts. Désactivé, la fenêtre montre seulement les trois lignes de la gamme.</translation>
+    </message>
+    <message>
+        <source>Chords:</source>
+        <translation>Accords :</translation>
     </message>
 </context>
 <context>
@@ -793,7 +1246,54 @@ Impossible d'enregistrer ce fichier : %2</translation>
     </message>
     <message>
         <source>Pattern does not exist for selected scale type. Try selecting a pattern common to all scales such as CAGED 1 and then change scale type</source>
-        <translation>Ce doigté n'existe pas pour le type de gamme choisi. Choisissez un doigté commun à toutes les gammes, comme CAGED 1, puis changez de type de gamme</translation>
+        <translation>Ce doigté n&apos;existe pas pour le type de gamme choisi. Choisissez un doigté commun à toutes les gammes, comme CAGED 1, puis changez de type de gamme</translation>
+    </message>
+</context>
+<context>
+    <name>CSoundPage</name>
+    <message>
+        <source>Automatic (as the desktop has it)</source>
+        <translation>Automatique (comme le bureau le prévoit)</translation>
+    </message>
+    <message>
+        <source>Audio driver: where the synthesiser&apos;s sound goes. Automatic tries the desktop&apos;s sound server (PipeWire or PulseAudio) first, then PipeWire, then ALSA, and keeps the one that works. The command line&apos;s --audio-driver wins over it.</source>
+        <translation>Pilote audio : où va le son du synthétiseur. Automatique essaie d&apos;abord le serveur de son du bureau (PipeWire ou PulseAudio), puis PipeWire, puis ALSA, et garde celui qui fonctionne. L&apos;option --audio-driver de la ligne de commande l&apos;emporte.</translation>
+    </message>
+    <message>
+        <source>Audio &amp;driver:</source>
+        <translation>&amp;Pilote audio :</translation>
+    </message>
+    <message>
+        <source>Device: the driver&apos;s output device by its name; &quot;default&quot; is the one the desktop chose.</source>
+        <translation>Périphérique : le périphérique de sortie du pilote, par son nom ; « default » est celui que le bureau a choisi.</translation>
+    </message>
+    <message>
+        <source>De&amp;vice:</source>
+        <translation>Pé&amp;riphérique :</translation>
+    </message>
+    <message>
+        <source>Automatic (the system&apos;s General MIDI SoundFont)</source>
+        <translation>Automatique (la SoundFont General MIDI du système)</translation>
+    </message>
+    <message>
+        <source>SoundFont: the General MIDI sounds the synthesiser plays with; the installed ones are listed, or type the path of another. The command line&apos;s --soundfont wins over it.</source>
+        <translation>SoundFont : les sons General MIDI avec lesquels joue le synthétiseur ; celles installées sont listées, ou tapez le chemin d&apos;une autre. L&apos;option --soundfont de la ligne de commande l&apos;emporte.</translation>
+    </message>
+    <message>
+        <source>Sound&amp;Font:</source>
+        <translation>Sound&amp;Font :</translation>
+    </message>
+    <message>
+        <source>Volume: the synthesiser&apos;s level, 100 % being its own.</source>
+        <translation>Volume : le niveau du synthétiseur, 100 % étant le sien.</translation>
+    </message>
+    <message>
+        <source>&amp;Volume:</source>
+        <translation>&amp;Volume :</translation>
+    </message>
+    <message>
+        <source>The SoundFont %1 does not exist.</source>
+        <translation>La SoundFont %1 n&apos;existe pas.</translation>
     </message>
 </context>
 <context>
@@ -808,7 +1308,7 @@ Impossible d'enregistrer ce fichier : %2</translation>
     </message>
     <message>
         <source>Start in your data folder, $XDG_DATA_HOME/Modora (~/.local/share/Modora), made with a default.kvr of default settings if missing.</source>
-        <translation>Démarrer dans votre dossier de données, $XDG_DATA_HOME/Modora (~/.local/share/Modora), créé avec un default.kvr aux réglages par défaut s'il manque.</translation>
+        <translation>Démarrer dans votre dossier de données, $XDG_DATA_HOME/Modora (~/.local/share/Modora), créé avec un default.kvr aux réglages par défaut s&apos;il manque.</translation>
     </message>
     <message>
         <source>General MIDI SoundFont to play with.</source>
@@ -831,7 +1331,7 @@ Impossible d'enregistrer ce fichier : %2</translation>
         <translation>Écrire OUT (.png .svg .pdf .mid .json .kvr .musicxml) et terminer. Peut être donné plusieurs fois ; OUT peut contenir {key}, {scale}, {mode} et {pattern}.</translation>
     </message>
     <message>
-        <source>Print the scale's notes, intervals and steps and end.</source>
+        <source>Print the scale&apos;s notes, intervals and steps and end.</source>
         <translation>Afficher les notes, intervalles et écarts de la gamme, puis terminer.</translation>
     </message>
     <message>
@@ -839,24 +1339,24 @@ Impossible d'enregistrer ce fichier : %2</translation>
         <translation>Tonalité : C G D A E B F# C# F Bb Eb Ab Db Gb Cb.</translation>
     </message>
     <message>
-        <source>Scale type: Major, "Natural Minor", "Harmonic Minor", "Melodic Minor", Pentatonic, "Minor Pentatonic", Blues.</source>
-        <translation>Type de gamme : Major, "Natural Minor", "Harmonic Minor", "Melodic Minor", Pentatonic, "Minor Pentatonic", Blues.</translation>
+        <source>Scale type: Major, &quot;Natural Minor&quot;, &quot;Harmonic Minor&quot;, &quot;Melodic Minor&quot;, Pentatonic, &quot;Minor Pentatonic&quot;, Blues.</source>
+        <translation>Type de gamme : Major, &quot;Natural Minor&quot;, &quot;Harmonic Minor&quot;, &quot;Melodic Minor&quot;, Pentatonic, &quot;Minor Pentatonic&quot;, Blues.</translation>
     </message>
     <message>
         <source>Mode of the major scale, e.g. Dorian.</source>
         <translation>Mode de la gamme majeure, p. ex. Dorian.</translation>
     </message>
     <message>
-        <source>Pattern: "CAGED 1".."CAGED 5", "3 per string 1".."3 per string 7", "Horizontal 1", "Horizontal 2".</source>
-        <translation>Doigté : "CAGED 1".."CAGED 5", "3 per string 1".."3 per string 7", "Horizontal 1", "Horizontal 2".</translation>
+        <source>Pattern: &quot;CAGED 1&quot;..&quot;CAGED 5&quot;, &quot;3 per string 1&quot;..&quot;3 per string 7&quot;, &quot;Horizontal 1&quot;, &quot;Horizontal 2&quot;.</source>
+        <translation>Doigté : &quot;CAGED 1&quot;..&quot;CAGED 5&quot;, &quot;3 per string 1&quot;..&quot;3 per string 7&quot;, &quot;Horizontal 1&quot;, &quot;Horizontal 2&quot;.</translation>
     </message>
     <message>
         <source>Number of frets, 12 to 24.</source>
         <translation>Nombre de cases, de 12 à 24.</translation>
     </message>
     <message>
-        <source>Note labels: names, fingers, none or intervals (each note's interval from the key note of the shown mode: 1, b3, #4 ...).</source>
-        <translation>Étiquettes : names, fingers, none ou intervals (l'intervalle de chaque note depuis la tonique du mode affiché : 1, b3, #4 ...).</translation>
+        <source>Note labels: names, fingers, none or intervals (each note&apos;s interval from the key note of the shown mode: 1, b3, #4 ...).</source>
+        <translation>Étiquettes : names, fingers, none ou intervals (l&apos;intervalle de chaque note depuis la tonique du mode affiché : 1, b3, #4 ...).</translation>
     </message>
     <message>
         <source>Show all notes of the scale too.</source>
@@ -884,15 +1384,15 @@ Impossible d'enregistrer ce fichier : %2</translation>
     </message>
     <message>
         <source>Page size of a PDF: A4 or Letter.</source>
-        <translation>Format de page d'un PDF : A4 ou Letter.</translation>
+        <translation>Format de page d&apos;un PDF : A4 ou Letter.</translation>
     </message>
     <message>
         <source>Size factor of a PNG or SVG picture.</source>
-        <translation>Facteur de taille d'une image PNG ou SVG.</translation>
+        <translation>Facteur de taille d&apos;une image PNG ou SVG.</translation>
     </message>
     <message>
         <source>Key of a pattern-group printout: G (the default) or current, the key chosen (--key).</source>
-        <translation>Tonalité d'une impression de groupe de doigtés : G (par défaut) ou current, la tonalité choisie (--key).</translation>
+        <translation>Tonalité d&apos;une impression de groupe de doigtés : G (par défaut) ou current, la tonalité choisie (--key).</translation>
     </message>
     <message>
         <source>Print key, scale type, mode and pattern above every neck.</source>
@@ -920,7 +1420,7 @@ Impossible d'enregistrer ce fichier : %2</translation>
     </message>
     <message>
         <source>Speed trainer on: the tempo rises by BPM (1 to 100) after every --passes-per-step passes, up to --tempo-max; a MIDI export writes a tempo event at the start of each faster pass.</source>
-        <translation>Entraîneur de tempo actif : le tempo augmente de BPM (1 à 100) tous les --passes-per-step passages, jusqu'à --tempo-max ; un export MIDI écrit un événement de tempo au début de chaque passage plus rapide.</translation>
+        <translation>Entraîneur de tempo actif : le tempo augmente de BPM (1 à 100) tous les --passes-per-step passages, jusqu&apos;à --tempo-max ; un export MIDI écrit un événement de tempo au début de chaque passage plus rapide.</translation>
     </message>
     <message>
         <source>Speed trainer on: the highest tempo, 40 to 600 (default 200).</source>
@@ -931,8 +1431,8 @@ Impossible d'enregistrer ce fichier : %2</translation>
         <translation>Entraîneur de tempo actif : passages à chaque tempo, de 1 à 99 (2 par défaut).</translation>
     </message>
     <message>
-        <source>The guitar's tuning: a preset (%1) or 4 to 8 notes with their octaves from the lowest string up, in one argument, e.g. "D2 A2 D3 G3 A3 D4".</source>
-        <translation>L'accordage de la guitare : un préréglage (%1) ou 4 à 8 notes avec leur octave depuis la corde la plus grave, en un seul argument, p. ex. "D2 A2 D3 G3 A3 D4".</translation>
+        <source>The guitar&apos;s tuning: a preset (%1) or 4 to 8 notes with their octaves from the lowest string up, in one argument, e.g. &quot;D2 A2 D3 G3 A3 D4&quot;.</source>
+        <translation>L&apos;accordage de la guitare : un préréglage (%1) ou 4 à 8 notes avec leur octave depuis la corde la plus grave, en un seul argument, p. ex. &quot;D2 A2 D3 G3 A3 D4&quot;.</translation>
     </message>
     <message>
         <source>A capo on fret N, 1 to 12; 0 for none.</source>
@@ -940,7 +1440,35 @@ Impossible d'enregistrer ce fichier : %2</translation>
     </message>
     <message>
         <source>MIDI export: N whole passes up and back down, 1 to 999 (default one pass; with the speed trainer, until its highest tempo has had its passes).</source>
-        <translation>Export MIDI : N passages complets en montant puis en redescendant, de 1 à 999 (un passage par défaut ; avec l'entraîneur de tempo, jusqu'à ce que son tempo maximal ait eu ses passages).</translation>
+        <translation>Export MIDI : N passages complets en montant puis en redescendant, de 1 à 999 (un passage par défaut ; avec l&apos;entraîneur de tempo, jusqu&apos;à ce que son tempo maximal ait eu ses passages).</translation>
+    </message>
+    <message>
+        <source>Write the practice log ($XDG_DATA_HOME/Modora/practice.sqlite) as CSV to OUT and end.</source>
+        <translation>Écrire le journal de pratique ($XDG_DATA_HOME/Modora/practice.sqlite) en CSV dans OUT et terminer.</translation>
+    </message>
+    <message>
+        <source>Mark the tones of a chord of the key inside the pattern, by its degree above the shown mode&apos;s key note: I to VII, 7 for the seventh chord, e.g. ii7, V, vii (labels R, 3, 5, 7; JSON &quot;chordTone&quot;).</source>
+        <translation>Marquer les notes d&apos;un accord de la tonalité dans le doigté, par son degré au-dessus de la tonique du mode affiché : I à VII, 7 pour l&apos;accord de septième, p. ex. ii7, V, vii (étiquettes R, 3, 5, 7 ; JSON &quot;chordTone&quot;).</translation>
+    </message>
+    <message>
+        <source>With --chord: show and play the chord&apos;s tones only, rising then falling.</source>
+        <translation>Avec --chord : montrer et jouer seulement les notes de l&apos;accord, en montant puis en descendant.</translation>
+    </message>
+    <message>
+        <source>A drone under the notes on MIDI channel 3 (playing and MIDI export): key, the shown mode&apos;s key note; fifth, the key note and its fifth; off.</source>
+        <translation>Un bourdon sous les notes sur le canal MIDI 3 (lecture et export MIDI) : key, la tonique du mode affiché ; fifth, la tonique et sa quinte ; off.</translation>
+    </message>
+    <message>
+        <source>Judge TAKE.wav, a recording of the selection&apos;s play list played at --tempo (step 1 is the first note heard), print one summary line and end. With --passes N the list is played N times.</source>
+        <translation>Juger TAKE.wav, un enregistrement de la liste de lecture de la sélection jouée à --tempo (le pas 1 est la première note entendue), afficher une ligne de résumé et terminer. Avec --passes N, la liste est jouée N fois.</translation>
+    </message>
+    <message>
+        <source>--check-performance: write every note&apos;s verdict to OUT.json.</source>
+        <translation>--check-performance : écrire le verdict de chaque note dans OUT.json.</translation>
+    </message>
+    <message>
+        <source>--check-performance: a note within MS of its time is on time (default 80 ms or 30 % of a step, whichever is smaller).</source>
+        <translation>--check-performance : une note à moins de MS de son moment est à temps (par défaut 80 ms ou 30 % d&apos;un pas, selon la plus petite valeur).</translation>
     </message>
 </context>
 <context>
@@ -948,6 +1476,13 @@ Impossible d'enregistrer ce fichier : %2</translation>
     <message>
         <source>Modora Help</source>
         <translation>Aide de Modora</translation>
+    </message>
+</context>
+<context>
+    <name>MidiInput</name>
+    <message>
+        <source>No MIDI input: the ALSA sequencer cannot be opened.</source>
+        <translation>Pas d&apos;entrée MIDI : le séquenceur ALSA ne peut pas être ouvert.</translation>
     </message>
 </context>
 <context>
@@ -995,6 +1530,32 @@ Impossible d'enregistrer ce fichier : %2</translation>
     <message>
         <source>playing string %1, fret %2: %3</source>
         <translation>joue corde %1, case %2 : %3</translation>
+    </message>
+</context>
+<context>
+    <name>PassReport</name>
+    <message>
+        <source>%1 notes: %2 right, %3 wrong, %4 late, %5 early, %6 missed</source>
+        <translation>%1 notes : %2 justes, %3 fausses, %4 en retard, %5 en avance, %6 manquées</translation>
+    </message>
+</context>
+<context>
+    <name>PracticeLog</name>
+    <message>
+        <source>it was written by a newer Modora</source>
+        <translation>il a été écrit par un Modora plus récent</translation>
+    </message>
+    <message>
+        <source>the SQLite driver of Qt is missing</source>
+        <translation>le pilote SQLite de Qt est absent</translation>
+    </message>
+    <message>
+        <source>The practice log %1 could not be read (%2). It has been set aside as %3, and a new practice log has been started.</source>
+        <translation>Le journal de pratique %1 n&apos;a pas pu être lu (%2). Il a été mis de côté sous le nom %3, et un nouveau journal de pratique a été commencé.</translation>
+    </message>
+    <message>
+        <source>The practice log %1 cannot be opened (%2). Practice is not logged until Modora starts again.</source>
+        <translation>Le journal de pratique %1 ne peut pas être ouvert (%2). La pratique n&apos;est pas enregistrée jusqu&apos;au prochain démarrage de Modora.</translation>
     </message>
 </context>
 </TS>

@@ -118,30 +118,30 @@ struct CommandLineOptions {
                               QStringLiteral("N")};
     // Harmony inside the position.
     QCommandLineOption chord{QStringLiteral("chord"),
-                             QStringLiteral("Mark the tones of a chord of the key inside the pattern, by its "
+                             QCoreApplication::translate("CommandLine", "Mark the tones of a chord of the key inside the pattern, by its "
                                             "degree above the shown mode's key note: I to VII, 7 for the seventh "
                                             "chord, e.g. ii7, V, vii (labels R, 3, 5, 7; JSON \"chordTone\")."),
                              QStringLiteral("DEGREE")};
     QCommandLineOption arpeggio{QStringLiteral("arpeggio"),
-                                QStringLiteral("With --chord: show and play the chord's tones only, rising then "
+                                QCoreApplication::translate("CommandLine", "With --chord: show and play the chord's tones only, rising then "
                                                "falling.")};
     QCommandLineOption drone{QStringLiteral("drone"),
-                             QStringLiteral("A drone under the notes on MIDI channel 3 (playing and MIDI export): "
+                             QCoreApplication::translate("CommandLine", "A drone under the notes on MIDI channel 3 (playing and MIDI export): "
                                             "key, the shown mode's key note; fifth, the key note and its fifth; "
                                             "off."),
                              QStringLiteral("KIND")};
     // Judging a recording of the play list.
     QCommandLineOption checkPerformance{
         QStringLiteral("check-performance"),
-        QStringLiteral("Judge TAKE.wav, a recording of the selection's play list played at --tempo (step 1 is the "
+        QCoreApplication::translate("CommandLine", "Judge TAKE.wav, a recording of the selection's play list played at --tempo (step 1 is the "
                        "first note heard), print one summary line and end. With --passes N the list is played N "
                        "times."),
         QStringLiteral("TAKE.wav")};
     QCommandLineOption report{QStringLiteral("report"),
-                              QStringLiteral("--check-performance: write every note's verdict to OUT.json."),
+                              QCoreApplication::translate("CommandLine", "--check-performance: write every note's verdict to OUT.json."),
                               QStringLiteral("OUT.json")};
     QCommandLineOption tolerance{QStringLiteral("tolerance"),
-                                 QStringLiteral("--check-performance: a note within MS of its time is on time "
+                                 QCoreApplication::translate("CommandLine", "--check-performance: a note within MS of its time is on time "
                                                 "(default 80 ms or 30 % of a step, whichever is smaller)."),
                                  QStringLiteral("MS")};
 };

@@ -4,10 +4,13 @@
 // German, and English stays as written.
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
+#include <QLibraryInfo>
 #include <QMenuBar>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
@@ -91,6 +94,41 @@ TEST_P(Translation, EveryTextIsTranslatedAndKeepsWhatIsFilledIn)
         EXPECT_EQ(m.translation.section(QLatin1Char('\t'), 1), m.source.section(QLatin1Char('\t'), 1)) << what;
         EXPECT_EQ(m.translation.count(QLatin1Char('\n')), m.source.count(QLatin1Char('\n'))) << what;
     }
+}
+
+// lupdate run over the sources as they are now, into a copy of the .ts
+// file: a text added to the code since the file was last brought up to date
+// comes in unfinished, and one with no translation yet stays so.
+TEST_P(Translation, NoSourceTextIsLeftWithoutATranslation)
+{
+    QString lupdate = QLibraryInfo::path(QLibraryInfo::BinariesPath) + QStringLiteral("/lupdate");
+    if (!QFileInfo(lupdate).isExecutable())
+        lupdate = QStandardPaths::findExecutable(QStringLiteral("lupdate"));
+    if (lupdate.isEmpty())
+        GTEST_SKIP() << "Qt's lupdate is not installed here (qt6-l10n-tools), so the sources cannot be scanned";
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString copy = dir.filePath(QStringLiteral("modora_%1.ts").arg(GetParam()));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(MODORA_SOURCE_DIR "/translations/modora_%1.ts").arg(GetParam()), copy));
+    QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
+    // The same options as the build's modora_lupdate target.
+    QProcess run;
+    run.setWorkingDirectory(QStringLiteral(MODORA_SOURCE_DIR));
+    run.start(lupdate, {QStringLiteral("-silent"), QStringLiteral("-no-obsolete"), QStringLiteral("-locations"),
+                        QStringLiteral("none"), QStringLiteral("-extensions"), QStringLiteral("cpp,h"),
+                        QStringLiteral(MODORA_SOURCE_DIR "/src"), QStringLiteral("-ts"), copy});
+    ASSERT_TRUE(run.waitForFinished(120000)) << qPrintable(run.errorString());
+    ASSERT_EQ(run.exitStatus(), QProcess::NormalExit);
+    ASSERT_EQ(run.exitCode(), 0) << run.readAllStandardError().toStdString();
+    const std::vector<Message> messages = ReadTs(copy);
+    ASSERT_GT(messages.size(), 100u);
+    QStringList untranslated;
+    for (const Message& m : messages)
+        if (!m.type.isEmpty() || m.translation.trimmed().isEmpty())
+            untranslated << m.context + QStringLiteral(": ") + m.source;
+    EXPECT_TRUE(untranslated.isEmpty()) << untranslated.size() << " texts of the sources have no finished translation in "
+                                        << GetParam() << " (run the modora_lupdate target and translate them):\n"
+                                        << untranslated.join(QLatin1Char('\n')).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, Translation, ::testing::Values("de", "fr", "es"));
