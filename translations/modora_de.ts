@@ -1479,6 +1479,17 @@ Diese Datei kann nicht gespeichert werden: %2</translation>
     </message>
 </context>
 <context>
+    <name>ListenModule</name>
+    <message>
+        <source>Cannot use the listening module %1 (%2).</source>
+        <translation>Das Hörmodul %1 kann nicht verwendet werden (%2).</translation>
+    </message>
+    <message>
+        <source>The listening module is not installed (no %1).</source>
+        <translation>Das Hörmodul ist nicht installiert (%1 fehlt).</translation>
+    </message>
+</context>
+<context>
     <name>MidiInput</name>
     <message>
         <source>No MIDI input: the ALSA sequencer cannot be opened.</source>

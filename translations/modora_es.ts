@@ -1479,6 +1479,17 @@ No se puede guardar este archivo: %2</translation>
     </message>
 </context>
 <context>
+    <name>ListenModule</name>
+    <message>
+        <source>Cannot use the listening module %1 (%2).</source>
+        <translation>No se puede usar el módulo de escucha %1 (%2).</translation>
+    </message>
+    <message>
+        <source>The listening module is not installed (no %1).</source>
+        <translation>El módulo de escucha no está instalado (falta %1).</translation>
+    </message>
+</context>
+<context>
     <name>MidiInput</name>
     <message>
         <source>No MIDI input: the ALSA sequencer cannot be opened.</source>

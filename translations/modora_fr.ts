@@ -1479,6 +1479,17 @@ Impossible d&apos;enregistrer ce fichier : %2</translation>
     </message>
 </context>
 <context>
+    <name>ListenModule</name>
+    <message>
+        <source>Cannot use the listening module %1 (%2).</source>
+        <translation>Impossible d&apos;utiliser le module d&apos;écoute %1 (%2).</translation>
+    </message>
+    <message>
+        <source>The listening module is not installed (no %1).</source>
+        <translation>Le module d&apos;écoute n&apos;est pas installé (%1 manque).</translation>
+    </message>
+</context>
+<context>
     <name>MidiInput</name>
     <message>
         <source>No MIDI input: the ALSA sequencer cannot be opened.</source>
