@@ -1490,6 +1490,213 @@ Diese Datei kann nicht gespeichert werden: %2</translation>
     </message>
 </context>
 <context>
+    <name>Lists</name>
+    <message>
+        <source>C   - no sharps or flats</source>
+        <translation>C   - keine Vorzeichen</translation>
+    </message>
+    <message>
+        <source>G   - 1 sharp</source>
+        <translation>G   - 1 Kreuz</translation>
+    </message>
+    <message>
+        <source>D   - 2 sharps</source>
+        <translation>D   - 2 Kreuze</translation>
+    </message>
+    <message>
+        <source>A   - 3 sharps</source>
+        <translation>A   - 3 Kreuze</translation>
+    </message>
+    <message>
+        <source>E   - 4 sharps</source>
+        <translation>E   - 4 Kreuze</translation>
+    </message>
+    <message>
+        <source>B   - 5 sharps</source>
+        <translation>B   - 5 Kreuze</translation>
+    </message>
+    <message>
+        <source>F# - 6 sharps</source>
+        <translation>F# - 6 Kreuze</translation>
+    </message>
+    <message>
+        <source>C# - 7 sharps</source>
+        <translation>C# - 7 Kreuze</translation>
+    </message>
+    <message>
+        <source>F   - 1 flat</source>
+        <translation>F   - 1 b</translation>
+    </message>
+    <message>
+        <source>Bb - 2 flats</source>
+        <translation>Bb - 2 b</translation>
+    </message>
+    <message>
+        <source>Eb - 3 flats</source>
+        <translation>Eb - 3 b</translation>
+    </message>
+    <message>
+        <source>Ab - 4 flats</source>
+        <translation>Ab - 4 b</translation>
+    </message>
+    <message>
+        <source>Db - 5 flats</source>
+        <translation>Db - 5 b</translation>
+    </message>
+    <message>
+        <source>Gb - 6 flats</source>
+        <translation>Gb - 6 b</translation>
+    </message>
+    <message>
+        <source>Cb - 7 flats</source>
+        <translation>Cb - 7 b</translation>
+    </message>
+    <message>
+        <source>CAGED 1</source>
+        <translation>CAGED 1</translation>
+    </message>
+    <message>
+        <source>CAGED 2</source>
+        <translation>CAGED 2</translation>
+    </message>
+    <message>
+        <source>CAGED 3</source>
+        <translation>CAGED 3</translation>
+    </message>
+    <message>
+        <source>CAGED 4</source>
+        <translation>CAGED 4</translation>
+    </message>
+    <message>
+        <source>CAGED 5</source>
+        <translation>CAGED 5</translation>
+    </message>
+    <message>
+        <source>3 per string 1</source>
+        <translation>3 pro Saite 1</translation>
+    </message>
+    <message>
+        <source>3 per string 2</source>
+        <translation>3 pro Saite 2</translation>
+    </message>
+    <message>
+        <source>3 per string 3</source>
+        <translation>3 pro Saite 3</translation>
+    </message>
+    <message>
+        <source>3 per string 4</source>
+        <translation>3 pro Saite 4</translation>
+    </message>
+    <message>
+        <source>3 per string 5</source>
+        <translation>3 pro Saite 5</translation>
+    </message>
+    <message>
+        <source>3 per string 6</source>
+        <translation>3 pro Saite 6</translation>
+    </message>
+    <message>
+        <source>3 per string 7</source>
+        <translation>3 pro Saite 7</translation>
+    </message>
+    <message>
+        <source>Horizontal   1</source>
+        <translation>Horizontal   1</translation>
+    </message>
+    <message>
+        <source>Horizontal   2</source>
+        <translation>Horizontal   2</translation>
+    </message>
+    <message>
+        <source>Major</source>
+        <translation>Dur</translation>
+    </message>
+    <message>
+        <source>Natural Minor</source>
+        <translation>Natürliches Moll</translation>
+    </message>
+    <message>
+        <source>Harmonic Minor</source>
+        <translation>Harmonisches Moll</translation>
+    </message>
+    <message>
+        <source>Melodic Minor</source>
+        <translation>Melodisches Moll</translation>
+    </message>
+    <message>
+        <source>Pentatonic</source>
+        <translation>Pentatonik</translation>
+    </message>
+    <message>
+        <source>Minor Pentatonic</source>
+        <translation>Moll-Pentatonik</translation>
+    </message>
+    <message>
+        <source>Blues</source>
+        <translation>Blues</translation>
+    </message>
+    <message>
+        <source>Major (Ionian)</source>
+        <translation>Dur (Ionisch)</translation>
+    </message>
+    <message>
+        <source>Dorian</source>
+        <translation>Dorisch</translation>
+    </message>
+    <message>
+        <source>Phrygian</source>
+        <translation>Phrygisch</translation>
+    </message>
+    <message>
+        <source>Lydian</source>
+        <translation>Lydisch</translation>
+    </message>
+    <message>
+        <source>Mixolydian</source>
+        <translation>Mixolydisch</translation>
+    </message>
+    <message>
+        <source>Minor (Aeolian)</source>
+        <translation>Moll (Äolisch)</translation>
+    </message>
+    <message>
+        <source>Locrian</source>
+        <translation>Lokrisch</translation>
+    </message>
+    <message>
+        <source>Acoustic (nylon)</source>
+        <translation>Akustik (Nylon)</translation>
+    </message>
+    <message>
+        <source>Acoustic (steel)</source>
+        <translation>Akustik (Stahl)</translation>
+    </message>
+    <message>
+        <source>Electric  (jazz)</source>
+        <translation>E-Gitarre (Jazz)</translation>
+    </message>
+    <message>
+        <source>Electric  (clean)</source>
+        <translation>E-Gitarre (clean)</translation>
+    </message>
+    <message>
+        <source>Electric  (muted)</source>
+        <translation>E-Gitarre (gedämpft)</translation>
+    </message>
+    <message>
+        <source>Overdriven </source>
+        <translation>Übersteuert</translation>
+    </message>
+    <message>
+        <source>Distortion</source>
+        <translation>Verzerrt</translation>
+    </message>
+    <message>
+        <source>Harmonics</source>
+        <translation>Flageolett</translation>
+    </message>
+</context>
+<context>
     <name>MidiInput</name>
     <message>
         <source>No MIDI input: the ALSA sequencer cannot be opened.</source>

@@ -1490,6 +1490,213 @@ No se puede guardar este archivo: %2</translation>
     </message>
 </context>
 <context>
+    <name>Lists</name>
+    <message>
+        <source>C   - no sharps or flats</source>
+        <translation>C   - sin alteraciones</translation>
+    </message>
+    <message>
+        <source>G   - 1 sharp</source>
+        <translation>G   - 1 sostenido</translation>
+    </message>
+    <message>
+        <source>D   - 2 sharps</source>
+        <translation>D   - 2 sostenidos</translation>
+    </message>
+    <message>
+        <source>A   - 3 sharps</source>
+        <translation>A   - 3 sostenidos</translation>
+    </message>
+    <message>
+        <source>E   - 4 sharps</source>
+        <translation>E   - 4 sostenidos</translation>
+    </message>
+    <message>
+        <source>B   - 5 sharps</source>
+        <translation>B   - 5 sostenidos</translation>
+    </message>
+    <message>
+        <source>F# - 6 sharps</source>
+        <translation>F# - 6 sostenidos</translation>
+    </message>
+    <message>
+        <source>C# - 7 sharps</source>
+        <translation>C# - 7 sostenidos</translation>
+    </message>
+    <message>
+        <source>F   - 1 flat</source>
+        <translation>F   - 1 bemol</translation>
+    </message>
+    <message>
+        <source>Bb - 2 flats</source>
+        <translation>Bb - 2 bemoles</translation>
+    </message>
+    <message>
+        <source>Eb - 3 flats</source>
+        <translation>Eb - 3 bemoles</translation>
+    </message>
+    <message>
+        <source>Ab - 4 flats</source>
+        <translation>Ab - 4 bemoles</translation>
+    </message>
+    <message>
+        <source>Db - 5 flats</source>
+        <translation>Db - 5 bemoles</translation>
+    </message>
+    <message>
+        <source>Gb - 6 flats</source>
+        <translation>Gb - 6 bemoles</translation>
+    </message>
+    <message>
+        <source>Cb - 7 flats</source>
+        <translation>Cb - 7 bemoles</translation>
+    </message>
+    <message>
+        <source>CAGED 1</source>
+        <translation>CAGED 1</translation>
+    </message>
+    <message>
+        <source>CAGED 2</source>
+        <translation>CAGED 2</translation>
+    </message>
+    <message>
+        <source>CAGED 3</source>
+        <translation>CAGED 3</translation>
+    </message>
+    <message>
+        <source>CAGED 4</source>
+        <translation>CAGED 4</translation>
+    </message>
+    <message>
+        <source>CAGED 5</source>
+        <translation>CAGED 5</translation>
+    </message>
+    <message>
+        <source>3 per string 1</source>
+        <translation>3 por cuerda 1</translation>
+    </message>
+    <message>
+        <source>3 per string 2</source>
+        <translation>3 por cuerda 2</translation>
+    </message>
+    <message>
+        <source>3 per string 3</source>
+        <translation>3 por cuerda 3</translation>
+    </message>
+    <message>
+        <source>3 per string 4</source>
+        <translation>3 por cuerda 4</translation>
+    </message>
+    <message>
+        <source>3 per string 5</source>
+        <translation>3 por cuerda 5</translation>
+    </message>
+    <message>
+        <source>3 per string 6</source>
+        <translation>3 por cuerda 6</translation>
+    </message>
+    <message>
+        <source>3 per string 7</source>
+        <translation>3 por cuerda 7</translation>
+    </message>
+    <message>
+        <source>Horizontal   1</source>
+        <translation>Horizontal   1</translation>
+    </message>
+    <message>
+        <source>Horizontal   2</source>
+        <translation>Horizontal   2</translation>
+    </message>
+    <message>
+        <source>Major</source>
+        <translation>Mayor</translation>
+    </message>
+    <message>
+        <source>Natural Minor</source>
+        <translation>Menor natural</translation>
+    </message>
+    <message>
+        <source>Harmonic Minor</source>
+        <translation>Menor armónica</translation>
+    </message>
+    <message>
+        <source>Melodic Minor</source>
+        <translation>Menor melódica</translation>
+    </message>
+    <message>
+        <source>Pentatonic</source>
+        <translation>Pentatónica</translation>
+    </message>
+    <message>
+        <source>Minor Pentatonic</source>
+        <translation>Pentatónica menor</translation>
+    </message>
+    <message>
+        <source>Blues</source>
+        <translation>Blues</translation>
+    </message>
+    <message>
+        <source>Major (Ionian)</source>
+        <translation>Mayor (jónico)</translation>
+    </message>
+    <message>
+        <source>Dorian</source>
+        <translation>Dórico</translation>
+    </message>
+    <message>
+        <source>Phrygian</source>
+        <translation>Frigio</translation>
+    </message>
+    <message>
+        <source>Lydian</source>
+        <translation>Lidio</translation>
+    </message>
+    <message>
+        <source>Mixolydian</source>
+        <translation>Mixolidio</translation>
+    </message>
+    <message>
+        <source>Minor (Aeolian)</source>
+        <translation>Menor (eólico)</translation>
+    </message>
+    <message>
+        <source>Locrian</source>
+        <translation>Locrio</translation>
+    </message>
+    <message>
+        <source>Acoustic (nylon)</source>
+        <translation>Acústica (nailon)</translation>
+    </message>
+    <message>
+        <source>Acoustic (steel)</source>
+        <translation>Acústica (acero)</translation>
+    </message>
+    <message>
+        <source>Electric  (jazz)</source>
+        <translation>Eléctrica (jazz)</translation>
+    </message>
+    <message>
+        <source>Electric  (clean)</source>
+        <translation>Eléctrica (limpia)</translation>
+    </message>
+    <message>
+        <source>Electric  (muted)</source>
+        <translation>Eléctrica (apagada)</translation>
+    </message>
+    <message>
+        <source>Overdriven </source>
+        <translation>Saturada</translation>
+    </message>
+    <message>
+        <source>Distortion</source>
+        <translation>Distorsión</translation>
+    </message>
+    <message>
+        <source>Harmonics</source>
+        <translation>Armónicos</translation>
+    </message>
+</context>
+<context>
     <name>MidiInput</name>
     <message>
         <source>No MIDI input: the ALSA sequencer cannot be opened.</source>

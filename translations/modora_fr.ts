@@ -1490,6 +1490,213 @@ Impossible d&apos;enregistrer ce fichier : %2</translation>
     </message>
 </context>
 <context>
+    <name>Lists</name>
+    <message>
+        <source>C   - no sharps or flats</source>
+        <translation>C   - aucune altération</translation>
+    </message>
+    <message>
+        <source>G   - 1 sharp</source>
+        <translation>G   - 1 dièse</translation>
+    </message>
+    <message>
+        <source>D   - 2 sharps</source>
+        <translation>D   - 2 dièses</translation>
+    </message>
+    <message>
+        <source>A   - 3 sharps</source>
+        <translation>A   - 3 dièses</translation>
+    </message>
+    <message>
+        <source>E   - 4 sharps</source>
+        <translation>E   - 4 dièses</translation>
+    </message>
+    <message>
+        <source>B   - 5 sharps</source>
+        <translation>B   - 5 dièses</translation>
+    </message>
+    <message>
+        <source>F# - 6 sharps</source>
+        <translation>F# - 6 dièses</translation>
+    </message>
+    <message>
+        <source>C# - 7 sharps</source>
+        <translation>C# - 7 dièses</translation>
+    </message>
+    <message>
+        <source>F   - 1 flat</source>
+        <translation>F   - 1 bémol</translation>
+    </message>
+    <message>
+        <source>Bb - 2 flats</source>
+        <translation>Bb - 2 bémols</translation>
+    </message>
+    <message>
+        <source>Eb - 3 flats</source>
+        <translation>Eb - 3 bémols</translation>
+    </message>
+    <message>
+        <source>Ab - 4 flats</source>
+        <translation>Ab - 4 bémols</translation>
+    </message>
+    <message>
+        <source>Db - 5 flats</source>
+        <translation>Db - 5 bémols</translation>
+    </message>
+    <message>
+        <source>Gb - 6 flats</source>
+        <translation>Gb - 6 bémols</translation>
+    </message>
+    <message>
+        <source>Cb - 7 flats</source>
+        <translation>Cb - 7 bémols</translation>
+    </message>
+    <message>
+        <source>CAGED 1</source>
+        <translation>CAGED 1</translation>
+    </message>
+    <message>
+        <source>CAGED 2</source>
+        <translation>CAGED 2</translation>
+    </message>
+    <message>
+        <source>CAGED 3</source>
+        <translation>CAGED 3</translation>
+    </message>
+    <message>
+        <source>CAGED 4</source>
+        <translation>CAGED 4</translation>
+    </message>
+    <message>
+        <source>CAGED 5</source>
+        <translation>CAGED 5</translation>
+    </message>
+    <message>
+        <source>3 per string 1</source>
+        <translation>3 par corde 1</translation>
+    </message>
+    <message>
+        <source>3 per string 2</source>
+        <translation>3 par corde 2</translation>
+    </message>
+    <message>
+        <source>3 per string 3</source>
+        <translation>3 par corde 3</translation>
+    </message>
+    <message>
+        <source>3 per string 4</source>
+        <translation>3 par corde 4</translation>
+    </message>
+    <message>
+        <source>3 per string 5</source>
+        <translation>3 par corde 5</translation>
+    </message>
+    <message>
+        <source>3 per string 6</source>
+        <translation>3 par corde 6</translation>
+    </message>
+    <message>
+        <source>3 per string 7</source>
+        <translation>3 par corde 7</translation>
+    </message>
+    <message>
+        <source>Horizontal   1</source>
+        <translation>Horizontal   1</translation>
+    </message>
+    <message>
+        <source>Horizontal   2</source>
+        <translation>Horizontal   2</translation>
+    </message>
+    <message>
+        <source>Major</source>
+        <translation>Majeure</translation>
+    </message>
+    <message>
+        <source>Natural Minor</source>
+        <translation>Mineure naturelle</translation>
+    </message>
+    <message>
+        <source>Harmonic Minor</source>
+        <translation>Mineure harmonique</translation>
+    </message>
+    <message>
+        <source>Melodic Minor</source>
+        <translation>Mineure mélodique</translation>
+    </message>
+    <message>
+        <source>Pentatonic</source>
+        <translation>Pentatonique</translation>
+    </message>
+    <message>
+        <source>Minor Pentatonic</source>
+        <translation>Pentatonique mineure</translation>
+    </message>
+    <message>
+        <source>Blues</source>
+        <translation>Blues</translation>
+    </message>
+    <message>
+        <source>Major (Ionian)</source>
+        <translation>Majeur (ionien)</translation>
+    </message>
+    <message>
+        <source>Dorian</source>
+        <translation>Dorien</translation>
+    </message>
+    <message>
+        <source>Phrygian</source>
+        <translation>Phrygien</translation>
+    </message>
+    <message>
+        <source>Lydian</source>
+        <translation>Lydien</translation>
+    </message>
+    <message>
+        <source>Mixolydian</source>
+        <translation>Mixolydien</translation>
+    </message>
+    <message>
+        <source>Minor (Aeolian)</source>
+        <translation>Mineur (éolien)</translation>
+    </message>
+    <message>
+        <source>Locrian</source>
+        <translation>Locrien</translation>
+    </message>
+    <message>
+        <source>Acoustic (nylon)</source>
+        <translation>Acoustique (nylon)</translation>
+    </message>
+    <message>
+        <source>Acoustic (steel)</source>
+        <translation>Acoustique (acier)</translation>
+    </message>
+    <message>
+        <source>Electric  (jazz)</source>
+        <translation>Électrique (jazz)</translation>
+    </message>
+    <message>
+        <source>Electric  (clean)</source>
+        <translation>Électrique (clean)</translation>
+    </message>
+    <message>
+        <source>Electric  (muted)</source>
+        <translation>Électrique (étouffée)</translation>
+    </message>
+    <message>
+        <source>Overdriven </source>
+        <translation>Saturée</translation>
+    </message>
+    <message>
+        <source>Distortion</source>
+        <translation>Distorsion</translation>
+    </message>
+    <message>
+        <source>Harmonics</source>
+        <translation>Harmoniques</translation>
+    </message>
+</context>
+<context>
     <name>MidiInput</name>
     <message>
         <source>No MIDI input: the ALSA sequencer cannot be opened.</source>

@@ -1,4 +1,5 @@
 #include "ui/Kivra01View.h"
+#include "ui/ListTexts.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -140,7 +141,7 @@ void CKivra01View::CreateSelectionControls()
     MakeStatic(l, this, tr("Key:"), 163, 25, 18, 8, QStringLiteral("keyLabel"));
     m_cbKey = MakeList(l, this, 185, 23, 85, 64, QStringLiteral("key"));
     for (const char* text : g_strKeyListTexts)
-        m_cbKey->addItem(QString::fromLatin1(text));
+        m_cbKey->addItem(ShownListText(text));
     MakeStatic(l, this, tr("Pattern:"), 279, 24, 27, 8, QStringLiteral("patternLabel"));
     m_cbPattern = MakeList(l, this, 307, 23, 90, 126, QStringLiteral("pattern"));
     for (int i = 1; i <= 5; ++i)
@@ -148,11 +149,11 @@ void CKivra01View::CreateSelectionControls()
     MakeStatic(l, this, tr("Scale Type:"), 144, 47, 38, 8, QStringLiteral("scaleTypeLabel"));
     m_cbScaleType = MakeList(l, this, 186, 45, 84, 77, QStringLiteral("scaleType"));
     for (const char* text : g_strScaleTypeNames)
-        m_cbScaleType->addItem(QString::fromLatin1(text));
+        m_cbScaleType->addItem(ShownListText(text));
     MakeStatic(l, this, tr("Mode:"), 283, 48, 23, 8, QStringLiteral("modeLabel"));
     m_cbMode = MakeList(l, this, 307, 46, 90, 76, QStringLiteral("mode"));
     for (const char* text : g_strModeNames)
-        m_cbMode->addItem(QString::fromLatin1(text));
+        m_cbMode->addItem(ShownListText(text));
     m_btnNonActive = MakeButton(l, this, tr("View non active scale notes"), 17, 50, 104, 16,
                                 QStringLiteral("nonActive"));
     m_btnNonActive->hide();
@@ -187,7 +188,7 @@ void CKivra01View::CreatePlayControls()
     MakeStatic(l, this, tr("Sound"), 340, 85, 23, 8, QStringLiteral("soundLabel"));
     m_cbSound = MakeList(l, this, 319, 95, 73, 50, QStringLiteral("sound"));
     for (const char* text : g_strSoundNames)
-        m_cbSound->addItem(QString::fromLatin1(text));
+        m_cbSound->addItem(ShownListText(text));
 
     m_btnAllNotesOff = MakeButton(l, this, tr("All Notes Off"), 14, 145, 52, 14,
                                   QStringLiteral("allNotesOff"));
@@ -408,7 +409,7 @@ void CKivra01View::FillPatternList()
 {
     m_cbPattern->clear();
     for (int pos = 0; pos < PatternListLength(State().nScaleType); ++pos)
-        m_cbPattern->addItem(QString::fromLatin1(PatternListText(State().nScaleType, pos)));
+        m_cbPattern->addItem(ShownListText(PatternListText(State().nScaleType, pos)));
     // The list fits its longest name.
     LayOutForm();
 }

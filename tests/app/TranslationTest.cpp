@@ -18,8 +18,10 @@
 #include "app/MainFrame.h"
 #include "app/Translations.h"
 #include "patterns/Selection.h"
+#include "support/FormControls.h"
 #include "support/ProgramEnvironment.h"
 #include "ui/DlgSpeedTrainer.h"
+#include "ui/Kivra01View.h"
 
 namespace {
 struct Message {
@@ -146,6 +148,14 @@ TEST(Translations, WithGermanTheMenusDialogsAndMessagesAreGerman)
         EXPECT_EQ(frame.m_actScaleInfo->text(), QStringLiteral("&Tonleiter-Info"));
         CDlgSpeedTrainer dlg(SpeedTrainer{});
         EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Tempotrainer"));
+        // The form's lists show their entries in German too (the files and
+        // exports keep the English names of the tables).
+        const CKivra01View& v = *frame.GetActiveView();
+        EXPECT_EQ(FormList(v, "key")->itemText(1), QStringLiteral("G   - 1 Kreuz"));
+        EXPECT_EQ(FormList(v, "key")->itemText(9), QStringLiteral("Bb - 2 b"));
+        EXPECT_EQ(FormList(v, "scaleType")->itemText(1), QString::fromUtf8("Natürliches Moll"));
+        EXPECT_EQ(FormList(v, "mode")->itemText(5), QString::fromUtf8("Moll (Äolisch)"));
+        EXPECT_EQ(FormList(v, "sound")->itemText(0), QStringLiteral("Akustik (Nylon)"));
     }
     EXPECT_EQ(SelectionMessageText(SelectionMessage::NotEnoughFrets),
               QStringLiteral("Nicht genug Bünde, um die Tonleiter darzustellen."));
