@@ -132,7 +132,9 @@ TEST(SoundServer, WithoutADriverNamedTheProgramSoundsThroughTheDesktopsServer)
     modora.setWorkingDirectory(dir.path());
     modora.start(QStringLiteral(MODORA_BINARY), {"--play", "--soundfont", kTimGM6mb, WriteDocument(dir)});
     ASSERT_TRUE(modora.waitForStarted());
-    EXPECT_FALSE(modora.waitForFinished(4000));
+    // Long enough for the SoundFont to load on a loaded machine and the
+    // first notes to sound.
+    EXPECT_FALSE(modora.waitForFinished(7000));
     End(modora);
     QThread::msleep(300);
     End(recorder);
@@ -144,9 +146,15 @@ TEST(SoundServer, WithoutADriverNamedTheProgramSoundsThroughTheDesktopsServer)
     ASSERT_GT(signal.size(), std::size_t(kRate)) << "too little was recorded";
     const auto first = std::find_if(signal.begin(), signal.end(), [](float f) { return std::abs(f) > 0.003f; });
     ASSERT_NE(first, signal.end()) << "the monitor heard nothing";
-    const std::size_t nAt = std::size_t(first - signal.begin()) + kRate / 50;
-    const std::optional<int> nPitch = PitchOf(signal, kRate, nAt, kRate * 6 / 100);
-    ASSERT_TRUE(nPitch.has_value());
+    // The first pitch heard after the first sound (a stream may start with
+    // a short click that has none): the first 60 ms window that has one,
+    // starting 20 ms in, within the first note's length.
+    std::optional<int> nPitch;
+    for (std::size_t nAt = std::size_t(first - signal.begin()) + kRate / 50;
+         !nPitch && nAt + kRate * 6 / 100 < std::min(signal.size(), std::size_t(first - signal.begin()) + kRate / 2);
+         nAt += kRate / 100)
+        nPitch = PitchOf(signal, kRate, nAt, kRate * 6 / 100);
+    ASSERT_TRUE(nPitch.has_value()) << "no pitch within half a second of the first sound";
     EXPECT_EQ(*nPitch, 48);
 }
 
