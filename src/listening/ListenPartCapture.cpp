@@ -69,6 +69,8 @@ private:
         if (!m_pDevice)
             return;
         const QByteArray bytes = m_pDevice->readAll();
+        if (bytes.isEmpty())
+            return;  // a wake-up with nothing to read
         const QAudioFormat format = m_pSource->format();
         std::vector<float> samples;
         if (format.sampleFormat() == QAudioFormat::Float) {
