@@ -47,6 +47,15 @@ public:
     bool Hears() const { return m_p != nullptr; }
     // How far behind the input aubio's onsets are found, in samples.
     int OnsetDelay() const;
+    // Where the note of an onset began. aubio's onsets, its own delay taken
+    // out, still lie about kOnsetLagMs after the start of a plucked note (the
+    // attack takes that long to raise the energy clearly; the median over
+    // guitar notes of three sounds, low E to high E, rendered by FluidSynth).
+    static constexpr double kOnsetLagMs = 17.5;
+    std::int64_t NoteStart(std::int64_t nOnset) const
+    {
+        return nOnset - std::int64_t(kOnsetLagMs * m_nRate / 1000.0 + 0.5);
+    }
     // Keeps the last nSeconds of samples and pitch frames, drops the rest.
     void Forget(double nSeconds);
 

@@ -119,8 +119,8 @@ StepVerdict CPassJudge::Judge(const CNoteDetector& detector, int i, std::int64_t
     StepVerdict v;
     v.nStep = i + 1;
     v.nExpected = m_steps[std::size_t(i)].nExpected;
-    v.nOnset = nOnset;
-    v.offsetMs = (double(nOnset) - StepSample(i, nRate)) * 1000.0 / nRate;
+    v.nOnset = detector.NoteStart(nOnset);
+    v.offsetMs = (double(v.nOnset) - StepSample(i, nRate)) * 1000.0 / nRate;
     // The detector's pitch over the hops whose window lies mostly after the
     // onset: the median of the confident ones.
     const std::optional<double> detected =
@@ -136,6 +136,83 @@ StepVerdict CPassJudge::Judge(const CNoteDetector& detector, int i, std::int64_t
     else
         v.verdict = Verdict::Right;
     return v;
+}
+
+// The steps an onset may belong to: not yet judged, within the window of
+// its note's start; the first note heard sets the grid.
+std::vector<int> CPassJudge::Candidates(const CNoteDetector& detector, std::int64_t nOnset, double window)
+{
+    const double nStart = double(detector.NoteStart(nOnset));
+    if (!m_firstStep)
+        m_firstStep = nStart;
+    std::vector<int> candidates;
+    for (int i = 0; i < int(m_steps.size()); ++i)
+        if (!m_steps[std::size_t(i)].verdict && std::abs(nStart - StepSample(i, detector.SampleRate())) <= window)
+            candidates.push_back(i);
+    return candidates;
+}
+
+// The verdict before the look-ahead has been heard, where it is safe: the
+// note is struck (its level rises clearly) and the detector's last few
+// confident readings all name a candidate step's note, in any octave, within
+// a third of a semitone. A neighbour reads a semitone or more away, so only
+// a note the detector does not name clearly waits for the spectrum. Where
+// the note before is the same note in some octave, its ringing could read
+// as the new one: then only windows wholly after the onset count.
+std::optional<StepVerdict> CPassJudge::JudgeEarly(const CNoteDetector& detector, std::int64_t nOnset,
+                                                  std::int64_t nEnd, double window)
+{
+    constexpr float kConfident = 0.8f;
+    constexpr double kCloseSemitones = 0.35;
+    constexpr int kReadings = 2;
+    const std::int64_t nSeen = detector.SamplesSeen();
+    if (nSeen < nOnset + CNoteDetector::kWindow / 2 || !IsStrongAttack(detector, nOnset))
+        return std::nullopt;
+    auto semitonesOff = [](double fMidi, int nNote) {
+        const double d = std::fmod(fMidi - nNote, 12.0);
+        return std::abs(d - 12.0 * std::round(d / 12.0));
+    };
+    // The newest readings from nFrom on, up to where the note is looked at,
+    // name the note.
+    auto names = [&](int nNote, std::int64_t nFrom) {
+        int nAgree = 0;
+        for (const CNoteDetector::PitchFrame& f : detector.Pitches()) {
+            if (f.nEnd < nFrom || f.nEnd > nEnd + CNoteDetector::kWindow / 2)
+                continue;
+            const bool bNames =
+                f.fMidi > 0.f && f.fConfidence > kConfident && semitonesOff(f.fMidi, nNote) <= kCloseSemitones;
+            nAgree = bNames ? nAgree + 1 : 0;
+        }
+        return nAgree >= kReadings;
+    };
+    const double nStart = double(detector.NoteStart(nOnset));
+    const int nRate = detector.SampleRate();
+    // Without a grid yet, this note is step 1.
+    const double nFirst = m_firstStep.value_or(nStart);
+    for (int i = 0; i < int(m_steps.size()); ++i) {
+        const double nStep = nFirst + i * m_stepMs * nRate / 1000.0;
+        if (m_steps[std::size_t(i)].verdict || std::abs(nStart - nStep) > window)
+            continue;
+        const int nNote = m_steps[std::size_t(i)].nExpected;
+        const bool bSameAsBefore = m_nLastHeard && semitonesOff(*m_nLastHeard, nNote) < 0.5;
+        if (!names(nNote, nOnset + (bSameAsBefore ? CNoteDetector::kWindow : CNoteDetector::kWindow / 2)))
+            continue;
+        m_firstStep = nFirst;
+        StepVerdict v;
+        v.nStep = i + 1;
+        v.nExpected = nNote;
+        v.nHeard = nNote;
+        v.nOnset = std::int64_t(nStart);
+        v.offsetMs = (nStart - nStep) * 1000.0 / nRate;
+        if (*v.offsetMs > m_toleranceMs)
+            v.verdict = Verdict::Late;
+        else if (*v.offsetMs < -m_toleranceMs)
+            v.verdict = Verdict::Early;
+        else
+            v.verdict = Verdict::Right;
+        return v;
+    }
+    return std::nullopt;
 }
 
 std::vector<StepVerdict> CPassJudge::Poll(const CNoteDetector& detector, bool bEnd)
@@ -156,12 +233,20 @@ std::vector<StepVerdict> CPassJudge::Poll(const CNoteDetector& detector, bool bE
         if (nOnset <= m_nLastOnset)
             continue;
         // The note is looked at up to the next onset or for the look-ahead,
-        // whichever comes first; wait until that much has been heard.
+        // whichever comes first; wait until that much has been heard, unless
+        // the detector already names the note a step expects.
         std::int64_t nEnd = nOnset + kSkipSamples + nLook;
         if (k + 1 < onsets.size())
             nEnd = std::min(nEnd, onsets[k + 1]);
-        if (nEnd > nSeen && !bEnd)
-            break;
+        if (nEnd > nSeen && !bEnd) {
+            const std::optional<StepVerdict> early = JudgeEarly(detector, nOnset, nEnd, window);
+            if (!early)
+                break;
+            m_nLastOnset = nOnset;
+            m_nLastHeard = early->nHeard;
+            judged(early->nStep - 1, *early);
+            continue;
+        }
         nEnd = std::min(nEnd, nSeen);
         m_nLastOnset = nOnset;
         // A swell in a ringing note, or a sound without a pitch (a knock,
@@ -169,13 +254,7 @@ std::vector<StepVerdict> CPassJudge::Poll(const CNoteDetector& detector, bool bE
         if (!IsAttack(detector, nOnset) ||
             !MedianPitch(detector, nOnset + CNoteDetector::kWindow / 2, nEnd + CNoteDetector::kWindow / 2, 0.3f))
             continue;
-        if (!m_firstStep)
-            m_firstStep = double(nOnset);
-        // The steps it may belong to: not yet judged, within the window.
-        std::vector<int> candidates;
-        for (int i = 0; i < int(m_steps.size()); ++i)
-            if (!m_steps[std::size_t(i)].verdict && std::abs(double(nOnset) - StepSample(i, nRate)) <= window)
-                candidates.push_back(i);
+        const std::vector<int> candidates = Candidates(detector, nOnset, window);
         if (candidates.empty())
             continue;  // a sound between the steps: no note of the pass
         std::optional<StepVerdict> chosen;
@@ -193,9 +272,9 @@ std::vector<StepVerdict> CPassJudge::Poll(const CNoteDetector& detector, bool bE
             // unless it is the note before ringing on: heard with a swell
             // rather than struck again, or ahead of the step's time (low
             // strings beat strongly as they ring).
+            const double nStart = double(detector.NoteStart(nOnset));
             nChosen = *std::min_element(candidates.begin(), candidates.end(), [&](int a, int b) {
-                return std::abs(double(nOnset) - StepSample(a, nRate)) <
-                       std::abs(double(nOnset) - StepSample(b, nRate));
+                return std::abs(nStart - StepSample(a, nRate)) < std::abs(nStart - StepSample(b, nRate));
             });
             chosen = Judge(detector, nChosen, nOnset, nEnd);
             if (chosen->nHeard == m_nLastHeard && (*chosen->offsetMs < 0 || !IsStrongAttack(detector, nOnset)))
@@ -213,7 +292,7 @@ std::vector<StepVerdict> CPassJudge::Poll(const CNoteDetector& detector, bool bE
             const double nClose = StepSample(i, nRate) + window;
             bool bWaiting = false;
             for (std::int64_t nOnset : onsets)
-                if (nOnset > m_nLastOnset && double(nOnset) <= nClose)
+                if (nOnset > m_nLastOnset && double(detector.NoteStart(nOnset)) <= nClose)
                     bWaiting = true;
             if (bEnd || (double(nSeen) > nClose + double(nLook) && !bWaiting)) {
                 StepVerdict v;

@@ -3,9 +3,12 @@
 // the onsets and pitches the detector heard, and for each step a verdict:
 // right, wrong (with the note heard), late, early or missed.
 //
-// A note is judged as soon as a short stretch after its onset has been
-// heard (about the detector's own delay), so that its mark follows the
-// playing; a step nobody played is missed once its window has passed. An
+// A note is judged as soon as the detector names it clearly (about the
+// detector's own delay after its onset), so that its mark follows the
+// playing; a note it does not name clearly waits for a short stretch to be
+// heard, and the spectrum tells the expected note from its neighbours. A
+// step nobody played is missed once its window has passed. Times are
+// counted in samples heard, each onset taken back to where its note began. An
 // onset belongs to a step whose time lies within three quarters of a step
 // of it; where two steps could take it, the earlier one whose note it is.
 #include <cstdint>
@@ -26,7 +29,7 @@ struct StepVerdict {
     std::optional<int> nHeard;
     std::optional<double> offsetMs;  // the onset against the step's time
     Verdict verdict = Verdict::Missed;
-    std::int64_t nOnset = -1;  // the onset's sample, -1 for none
+    std::int64_t nOnset = -1;  // the sample where the note began, -1 for none
 };
 
 struct PassCounts {
@@ -75,6 +78,9 @@ private:
     double StepSample(int i, int nRate) const;
     static bool IsAttack(const CNoteDetector& detector, std::int64_t nOnset);
     static bool IsStrongAttack(const CNoteDetector& detector, std::int64_t nOnset);
+    std::vector<int> Candidates(const CNoteDetector& detector, std::int64_t nOnset, double window);
+    std::optional<StepVerdict> JudgeEarly(const CNoteDetector& detector, std::int64_t nOnset, std::int64_t nEnd,
+                                          double window);
     StepVerdict Judge(const CNoteDetector& detector, int i, std::int64_t nOnset, std::int64_t nEnd) const;
 
     std::vector<Step> m_steps;

@@ -1,0 +1,136 @@
+// Timing on the audio clock: a note's time is where it began in the samples
+// heard, the detector's delay taken out, and it does not depend on how the
+// samples arrive.
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <QThread>
+#include <algorithm>
+#include <random>
+
+#include "listening/CheckSession.h"
+#include "listening/NoteDetector.h"
+#include "listening/RenderedTake.h"
+
+namespace {
+struct Take {
+    std::vector<int> notes;
+    std::vector<float> samples;
+    double stepMs = 0;
+    double firstMs = 0;  // the first note's start in the samples
+};
+
+// Up and down a run of notes, exactly on the grid.
+Take Render(const QTemporaryDir& dir, std::vector<int> up, int nProgram, int nBpm)
+{
+    Take t;
+    t.notes = up;
+    t.notes.insert(t.notes.end(), up.rbegin(), up.rend());
+    t.stepMs = 60000.0 / nBpm;
+    t.firstMs = 700;
+    std::vector<TakeNote> notes;
+    for (std::size_t i = 0; i < t.notes.size(); ++i)
+        notes.push_back({t.notes[i], t.firstMs + t.stepMs * double(i), 0.95 * t.stepMs});
+    QFile f(dir.filePath(QStringLiteral("take.mid")));
+    if (!f.open(QIODevice::WriteOnly))
+        return t;
+    f.write(TakeMidi(notes, nProgram, 0));
+    f.close();
+    if (RenderTake(dir.filePath(QStringLiteral("take.mid")), dir.filePath(QStringLiteral("take.raw"))))
+        t.samples = ReadRawStereo(dir.filePath(QStringLiteral("take.raw")));
+    return t;
+}
+
+double Median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0.0 : v[v.size() / 2];
+}
+
+class TakeTiming : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QString why;
+        if (!CanRenderTakes(&why))
+            GTEST_SKIP() << why.toStdString();
+    }
+    QTemporaryDir m_dir;
+};
+
+// With the grid known from the file, the offsets of a take played exactly
+// on it centre on 0: the detector's delay is taken out of every onset.
+TEST_F(TakeTiming, OffsetsOfATakeOnTheGridCentreOnZero)
+{
+    struct Row {
+        std::vector<int> up;
+        int nProgram, nBpm;
+    };
+    const Row rows[] = {{{40, 43, 45, 47, 50, 52}, 24, 90},    // nylon, low strings
+                        {{55, 57, 59, 60, 62, 64}, 25, 120},   // steel, middle
+                        {{72, 74, 76, 77, 79, 81}, 27, 150}};  // clean electric, high
+    std::vector<double> all;
+    for (const Row& row : rows) {
+        const Take t = Render(m_dir, row.up, row.nProgram, row.nBpm);
+        ASSERT_FALSE(t.samples.empty());
+        CNoteDetector detector;
+        CPassJudge judge(t.notes, t.stepMs, CPassJudge::DefaultToleranceMs(t.stepMs));
+        judge.SetFirstStepAt(t.firstMs * 44.1);
+        detector.Feed(t.samples);
+        detector.Feed(std::vector<float>(44100, 0.f));
+        judge.Poll(detector, true);
+        std::vector<double> offsets;
+        for (const StepVerdict& v : judge.Verdicts()) {
+            ASSERT_TRUE(v.offsetMs) << "step " << v.nStep << " not heard";
+            offsets.push_back(*v.offsetMs);
+        }
+        ASSERT_EQ(offsets.size(), t.notes.size());
+        EXPECT_NEAR(Median(offsets), 0.0, 10.0) << "program " << row.nProgram;
+        for (double o : offsets)
+            EXPECT_NEAR(o, 0.0, 25.0) << "program " << row.nProgram;
+        all.insert(all.end(), offsets.begin(), offsets.end());
+    }
+    EXPECT_NEAR(Median(all), 0.0, 4.0);
+}
+
+// The live check counts time in samples heard, not by when they arrive:
+// the same take fed in blocks of any size, with pauses between them, gets
+// the same verdicts at the same offsets.
+TEST_F(TakeTiming, TheLiveCheckCountsSamplesNotArrivals)
+{
+    const Take t = Render(m_dir, {45, 48, 50, 52, 55, 57}, 25, 120);
+    ASSERT_FALSE(t.samples.empty());
+    std::vector<float> take = t.samples;
+    take.resize(take.size() + 44100, 0.f);
+    auto run = [&](auto nextBlock) {
+        CCheckSession session;
+        std::vector<StepVerdict> given;
+        QObject::connect(&session, &CCheckSession::stepJudged, [&](const StepVerdict& v) { given.push_back(v); });
+        session.BeginPass(t.notes, t.stepMs);
+        for (std::size_t at = 0; at < take.size();) {
+            const std::size_t n = std::min(nextBlock(), take.size() - at);
+            session.Feed(std::vector<float>(take.begin() + std::ptrdiff_t(at), take.begin() + std::ptrdiff_t(at + n)));
+            at += n;
+        }
+        session.EndPass();
+        std::sort(given.begin(), given.end(), [](const StepVerdict& a, const StepVerdict& b) { return a.nStep < b.nStep; });
+        return given;
+    };
+    const std::vector<StepVerdict> even = run([] { return std::size_t(4410); });
+    std::mt19937 gen(7);
+    std::uniform_int_distribution<std::size_t> size(1, 9000);
+    const std::vector<StepVerdict> uneven = run([&] {
+        if (size(gen) % 50 == 0)
+            QThread::msleep(20);
+        return size(gen);
+    });
+    ASSERT_EQ(even.size(), t.notes.size());
+    ASSERT_EQ(uneven.size(), even.size());
+    for (std::size_t i = 0; i < even.size(); ++i) {
+        EXPECT_EQ(even[i].verdict, Verdict::Right) << "step " << even[i].nStep;
+        EXPECT_EQ(uneven[i].verdict, even[i].verdict) << "step " << even[i].nStep;
+        ASSERT_TRUE(even[i].offsetMs && uneven[i].offsetMs);
+        EXPECT_DOUBLE_EQ(*uneven[i].offsetMs, *even[i].offsetMs) << "step " << even[i].nStep;
+    }
+}
+}  // namespace
