@@ -10,10 +10,17 @@ void CCheckSession::BeginPass(std::vector<int> expected, double stepMs)
 {
     if (m_pJudge)
         EndPass();
-    // Onsets of the pass before are no part of this one.
+    m_pJudge = std::make_unique<CPassJudge>(std::move(expected), stepMs, CPassJudge::DefaultToleranceMs(stepMs));
+    if (m_pJudgedPass) {
+        // Right after a pass: the player plays on, and the pass's last note
+        // may still ring. The same detector goes on hearing, so that the
+        // ringing is no new note; what the pass before took is not this one's.
+        m_pJudge->ContinueFrom(*m_pJudgedPass);
+        m_pJudgedPass.reset();
+        return;
+    }
     m_pDetector = std::make_unique<CNoteDetector>();
     m_pDetector->Feed(std::vector<float>(CNoteDetector::kWindow, 0.f));
-    m_pJudge = std::make_unique<CPassJudge>(std::move(expected), stepMs, CPassJudge::DefaultToleranceMs(stepMs));
 }
 
 void CCheckSession::Feed(const std::vector<float>& samples)
@@ -31,9 +38,10 @@ void CCheckSession::EndPass()
 {
     if (!m_pJudge)
         return;
-    Deliver(m_pJudge->Poll(*m_pDetector, true));
+    if (!m_pJudge->Done())
+        Deliver(m_pJudge->Poll(*m_pDetector, true));
     m_last = m_pJudge->Verdicts();
-    m_pJudge.reset();
+    m_pJudgedPass = std::move(m_pJudge);
     const PassCounts c = CountVerdicts(m_last);
     emit passJudged(c.nRight, c.nWrong, c.nLate, c.nEarly, c.nMissed);
 }

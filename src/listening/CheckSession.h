@@ -25,7 +25,11 @@ public:
     // Ends the pass: every step left is judged now.
     void EndPass();
     // Drops the pass under way without a verdict (the player stopped).
-    void Abandon() { m_pJudge.reset(); }
+    void Abandon()
+    {
+        m_pJudge.reset();
+        m_pJudgedPass.reset();
+    }
     std::vector<StepVerdict> Verdicts() const;
 
 signals:
@@ -38,5 +42,6 @@ private:
 
     std::unique_ptr<CNoteDetector> m_pDetector;
     std::unique_ptr<CPassJudge> m_pJudge;
+    std::unique_ptr<CPassJudge> m_pJudgedPass;  // the pass just judged, while the next one follows it
     std::vector<StepVerdict> m_last;
 };

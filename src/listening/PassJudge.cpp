@@ -228,7 +228,8 @@ std::vector<StepVerdict> CPassJudge::Poll(const CNoteDetector& detector, bool bE
         ++m_nJudged;
         given.push_back(v);
     };
-    for (std::size_t k = 0; k < onsets.size(); ++k) {
+    // Once every step has its verdict the onsets after are the next pass's.
+    for (std::size_t k = 0; k < onsets.size() && !Done(); ++k) {
         const std::int64_t nOnset = onsets[k];
         if (nOnset <= m_nLastOnset)
             continue;

@@ -60,6 +60,13 @@ public:
     // first onset heard is step 1.
     void SetFirstStepAt(double nSample) { m_firstStep = nSample; }
     std::optional<double> FirstStepAt() const { return m_firstStep; }
+    // The pass after before, heard by the same detector: the onsets before
+    // took are theirs (the last note of a pass rings on into the next).
+    void ContinueFrom(const CPassJudge& before)
+    {
+        m_nLastOnset = before.m_nLastOnset;
+        m_nLastHeard = before.m_nLastHeard;
+    }
     // Judges what can be judged; bEnd: nothing more will be heard, every
     // step left is judged now. Returns the verdicts given in this call.
     std::vector<StepVerdict> Poll(const CNoteDetector& detector, bool bEnd = false);

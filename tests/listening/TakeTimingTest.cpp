@@ -20,12 +20,13 @@ struct Take {
     double firstMs = 0;  // the first note's start in the samples
 };
 
-// Up and down a run of notes, exactly on the grid.
-Take Render(const QTemporaryDir& dir, std::vector<int> up, int nProgram, int nBpm)
+// Up and down a run of notes (or the notes as given), exactly on the grid.
+Take Render(const QTemporaryDir& dir, std::vector<int> up, int nProgram, int nBpm, bool bUpAndDown = true)
 {
     Take t;
     t.notes = up;
-    t.notes.insert(t.notes.end(), up.rbegin(), up.rend());
+    if (bUpAndDown)
+        t.notes.insert(t.notes.end(), up.rbegin(), up.rend());
     t.stepMs = 60000.0 / nBpm;
     t.firstMs = 700;
     std::vector<TakeNote> notes;
@@ -132,5 +133,39 @@ TEST_F(TakeTiming, TheLiveCheckCountsSamplesNotArrivals)
         ASSERT_TRUE(even[i].offsetMs && uneven[i].offsetMs);
         EXPECT_DOUBLE_EQ(*uneven[i].offsetMs, *even[i].offsetMs) << "step " << even[i].nStep;
     }
+}
+}  // namespace
+
+namespace {
+// Pass after pass, played on without a break, as the player plays along:
+// the last note of a pass still rings as the next pass begins, and is no
+// note of it; each pass is right at every step.
+TEST_F(TakeTiming, PassAfterPassPlayedOnIsRightAtEveryStep)
+{
+    const std::vector<int> up = {48, 50, 52, 53, 55};
+    std::vector<int> pass = up;
+    pass.insert(pass.end(), up.rbegin(), up.rend());
+    std::vector<int> twice = pass;
+    twice.insert(twice.end(), pass.begin(), pass.end());
+    const Take t = Render(m_dir, twice, 24, 120, false);
+    ASSERT_FALSE(t.samples.empty());
+    std::vector<float> take = t.samples;
+    take.resize(take.size() + 44100, 0.f);
+
+    CCheckSession session;
+    std::vector<PassCounts> passes;
+    QObject::connect(&session, &CCheckSession::passJudged, [&](int r, int w, int l, int e, int m) {
+        passes.push_back({r, w, l, e, m});
+        session.BeginPass(pass, t.stepMs);
+    });
+    session.BeginPass(pass, t.stepMs);
+    for (std::size_t at = 0; at < take.size(); at += 2048)
+        session.Feed(std::vector<float>(take.begin() + std::ptrdiff_t(at),
+                                        take.begin() + std::ptrdiff_t(std::min(take.size(), at + 2048))));
+    ASSERT_GE(passes.size(), 2u);
+    const PassCounts clean{int(pass.size()), 0, 0, 0, 0};
+    EXPECT_EQ(passes[0], clean);
+    EXPECT_EQ(passes[1], clean) << passes[1].nRight << " right, " << passes[1].nWrong << " wrong, "
+                                << passes[1].nMissed << " missed";
 }
 }  // namespace
