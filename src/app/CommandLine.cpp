@@ -520,6 +520,7 @@ void AddCommandLineOptions(QCommandLineParser& parser, CommandLineOptions& optio
     parser.addOption(options.logCsv);
     parser.addOptions({options.chord, options.arpeggio, options.drone});
     parser.addOptions({options.checkPerformance, options.report, options.tolerance});
+    parser.addOption(options.checkMyPlaying);
     parser.addPositionalArgument(QStringLiteral("file"), QCoreApplication::translate("CommandLine", "A settings file (.kvr) to open."),
                                  QStringLiteral("[FILE.kvr]"));
     parser.addOption(options.dataFolder);

@@ -23,6 +23,10 @@ struct CommandLineOptions {
                                  QStringLiteral("FILE")};
     QCommandLineOption play{QStringLiteral("play"),
                             QCoreApplication::translate("CommandLine", "Start playing as soon as the window is up, as if Play had been pressed.")};
+    QCommandLineOption checkMyPlaying{
+        QStringLiteral("check-my-playing"),
+        QCoreApplication::translate("CommandLine", "Start Check My Playing as soon as the window is up, as if Play > Check "
+                                                   "My Playing had been chosen.")};
     QCommandLineOption exportTo{QStringLiteral("export"),
                                 QCoreApplication::translate("CommandLine", "Write OUT (.png .svg .pdf .mid .json .kvr .musicxml) and end. May "
                                                "be given more than once; OUT may hold {key}, {scale}, {mode} and "

@@ -10,6 +10,7 @@
 #include "app/CommandLine.h"
 #include "app/DataFolder.h"
 #include "app/Kivra01App.h"
+#include "app/MainFrame.h"
 #include "app/Translations.h"
 #include "document/Preferences.h"
 #include "platform/SafeFile.h"
@@ -159,5 +160,10 @@ int main(int argc, char** argv)
     if (parser.isSet(options.play))
         QObject::connect(&modora, &CKivra01App::startCompleted, modora.GetView(), &CKivra01View::OnPlay,
                          Qt::QueuedConnection);
+    // --check-my-playing: Play > Check My Playing, chosen at the same moment.
+    if (parser.isSet(options.checkMyPlaying))
+        QObject::connect(
+            &modora, &CKivra01App::startCompleted, &modora,
+            [&modora] { modora.GetMainFrame()->m_actCheckMyPlaying->trigger(); }, Qt::QueuedConnection);
     return QApplication::exec();
 }
