@@ -1470,6 +1470,10 @@ Diese Datei kann nicht gespeichert werden: %2</translation>
         <source>--check-performance: a note within MS of its time is on time (default 80 ms or 30 % of a step, whichever is smaller).</source>
         <translation>--check-performance: Ein Ton innerhalb von MS um seinen Zeitpunkt ist pünktlich (Standard 80 ms oder 30 % eines Schritts, je nachdem, was kleiner ist).</translation>
     </message>
+    <message>
+        <source>Start Check My Playing as soon as the window is up, as if Play &gt; Check My Playing had been chosen.</source>
+        <translation>Mein Spiel prüfen starten, sobald das Fenster offen ist, als wäre Wiedergabe &gt; Mein Spiel prüfen gewählt worden.</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>

@@ -1470,6 +1470,10 @@ No se puede guardar este archivo: %2</translation>
         <source>--check-performance: a note within MS of its time is on time (default 80 ms or 30 % of a step, whichever is smaller).</source>
         <translation>--check-performance: una nota a menos de MS de su momento va a tiempo (por defecto 80 ms o el 30 % de un paso, lo que sea menor).</translation>
     </message>
+    <message>
+        <source>Start Check My Playing as soon as the window is up, as if Play &gt; Check My Playing had been chosen.</source>
+        <translation>Iniciar Comprobar mi interpretación en cuanto la ventana esté abierta, como si se hubiera elegido Reproducir &gt; Comprobar mi interpretación.</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>

@@ -1470,6 +1470,10 @@ Impossible d&apos;enregistrer ce fichier : %2</translation>
         <source>--check-performance: a note within MS of its time is on time (default 80 ms or 30 % of a step, whichever is smaller).</source>
         <translation>--check-performance : une note à moins de MS de son moment est à temps (par défaut 80 ms ou 30 % d&apos;un pas, selon la plus petite valeur).</translation>
     </message>
+    <message>
+        <source>Start Check My Playing as soon as the window is up, as if Play &gt; Check My Playing had been chosen.</source>
+        <translation>Lancer Vérifier mon jeu dès que la fenêtre est ouverte, comme si Lecture &gt; Vérifier mon jeu avait été choisi.</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>

@@ -255,4 +255,14 @@ TEST(CheckMyPlayingProgram, TakeIntoTheMicrophoneIsMarkedOnTheScreenAndCountedIn
     EXPECT_GE(nGreen, 20 * int(places.size()));
     EXPECT_EQ(nRed, 0);
 }
+// The option is listed with the others.
+TEST(CheckMyPlayingProgram, HelpListsTheOption)
+{
+    QTemporaryDir dir;
+    int status = -1;
+    const QByteArray help = RunTool(ProgramEnvironment(dir), QStringLiteral(MODORA_BINARY), {QStringLiteral("--help")}, &status);
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(help.contains("--check-my-playing")) << help.toStdString();
+    EXPECT_TRUE(help.contains("Start Check My Playing as soon as the window")) << help.toStdString();
+}
 }  // namespace
