@@ -1,8 +1,9 @@
 // Hearing the player: how long after a note's onset its verdict is given,
 // against how long aubio's own pitch takes to name the note on the same
-// take in the same run (counters delay_ms_median/p95, aubio_ms_median/p95
-// and their ratio, goal <= 1.2), and the processor time listening takes
-// per second of audio (cpu_per_audio_s). The take is rendered by FluidSynth
+// take in the same run (counters delay_ms_min/median/p95/max, the same for
+// aubio_ms, and the ratios of the medians and of the p95s, goal <= 1.2),
+// and the processor time listening takes per second of audio
+// (cpu_per_audio_s). The take is rendered by FluidSynth
 // from notes placed here, so every onset's time is known; it is fed in
 // blocks of 512 samples, as a capture device delivers them.
 #include <benchmark/benchmark.h>
@@ -125,8 +126,10 @@ void BM_OnsetToVerdict(benchmark::State& state)
     state.counters["delay_ms_median"] = Quantile(delays, 0.5);
     state.counters["delay_ms_p95"] = Quantile(delays, 0.95);
     state.counters["delay_ms_max"] = Quantile(delays, 1.0);
+    state.counters["aubio_ms_min"] = Quantile(aubio, 0.0);
     state.counters["aubio_ms_median"] = Quantile(aubio, 0.5);
     state.counters["aubio_ms_p95"] = Quantile(aubio, 0.95);
+    state.counters["aubio_ms_max"] = Quantile(aubio, 1.0);
     state.counters["ratio_median"] = Quantile(delays, 0.5) / std::max(1e-9, Quantile(aubio, 0.5));
     state.counters["ratio_p95"] = Quantile(delays, 0.95) / std::max(1e-9, Quantile(aubio, 0.95));
     state.counters["cpu_per_audio_s"] = cpuSeconds / std::max(1e-9, audioSeconds);
