@@ -96,14 +96,18 @@ protected:
             GTEST_SKIP() << why.toStdString();
     }
 
-    std::vector<StepVerdict> Judge(const TakeRow& row, const std::vector<int>& expected, const Fault* pFault)
+    std::vector<StepVerdict> Judge(const TakeRow& row, const std::vector<int>& expected, const Fault* pFault,
+                                   const std::vector<int>& wrongSteps = {})
     {
         const unsigned seed = unsigned(row.nBpm * 31 + row.nProgram);
         const QString mid = m_dir.filePath(QStringLiteral("take.mid"));
         const QString raw = m_dir.filePath(QStringLiteral("take.raw"));
         QFile f(mid);
         EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(TakeMidi(Performance(row, expected, pFault, seed), row.nProgram, row.nBendCents));
+        std::vector<TakeNote> notes = Performance(row, expected, pFault, seed);
+        for (int nStep : wrongSteps)
+            notes[std::size_t(nStep - 1)].nMidi = WrongNote(expected, std::size_t(nStep - 1));
+        f.write(TakeMidi(notes, row.nProgram, row.nBendCents));
         f.close();
         EXPECT_TRUE(RenderTake(mid, raw));
         std::vector<float> take = ReadRawStereo(raw);
@@ -160,6 +164,29 @@ TEST_P(TakeJudgeTest, CleanTakeIsRightAtEveryStepAndFaultsShowWhereTheyWerePlant
             EXPECT_FALSE(v.offsetMs);
         } else {
             EXPECT_EQ(v.verdict, Verdict::Right) << "step " << v.nStep << ": " << Describe(faulty);
+        }
+    }
+}
+
+// A note the detector names clearly is judged without waiting for the
+// spectrum; a note a semitone off must never pass for the expected one that
+// way. Every second note a semitone off, in every sound and register: each
+// of them is wrong, with the note played, and the others are right.
+TEST_P(TakeJudgeTest, EverySecondNoteASemitoneOffIsWrongAtEachOfThem)
+{
+    const TakeRow& row = GetParam();
+    const std::vector<int> expected = UpAndDown(row.up);
+    std::vector<int> wrongSteps;
+    for (int nStep = 2; nStep <= int(expected.size()); nStep += 2)
+        wrongSteps.push_back(nStep);
+    const std::vector<StepVerdict> verdicts = Judge(row, expected, nullptr, wrongSteps);
+    ASSERT_EQ(verdicts.size(), expected.size()) << Describe(verdicts);
+    for (const StepVerdict& v : verdicts) {
+        if (v.nStep % 2 == 0) {
+            EXPECT_EQ(v.verdict, Verdict::Wrong) << "step " << v.nStep << ": " << Describe(verdicts);
+            EXPECT_EQ(v.nHeard, WrongNote(expected, std::size_t(v.nStep - 1))) << "step " << v.nStep;
+        } else {
+            EXPECT_EQ(v.verdict, Verdict::Right) << "step " << v.nStep << ": " << Describe(verdicts);
         }
     }
 }
