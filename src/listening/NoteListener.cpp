@@ -28,7 +28,7 @@ bool CNoteListener::Available(const QString& midiPort)
     return !midiPort.isEmpty() || !CAudioCapture::Devices().isEmpty();
 }
 
-bool CNoteListener::Start(const QByteArray& captureDevice, const QString& midiPort, QString* pWhy)
+bool CNoteListener::Start(const QByteArray& captureDevice, const QString& midiPort, QString* pWhy, QString* pNote)
 {
     Stop();
     if (!midiPort.isEmpty()) {
@@ -49,7 +49,7 @@ bool CNoteListener::Start(const QByteArray& captureDevice, const QString& midiPo
         m_pDetector = std::make_unique<CNoteDetector>();
         m_nLastOnset = -1;
         connect(m_pCapture, &CAudioCapture::samplesArrived, this, &CNoteListener::Feed);
-        if (!m_pCapture->Start(captureDevice, pWhy)) {
+        if (!m_pCapture->Start(captureDevice, pWhy, pNote)) {
             Stop();
             return false;
         }

@@ -27,8 +27,10 @@ public:
     static bool Available(const QString& midiPort);
 
     // Listens to the MIDI input port (when not empty), else to the capture
-    // device with that id (empty: the default). False with *pWhy set.
-    bool Start(const QByteArray& captureDevice, const QString& midiPort, QString* pWhy);
+    // device with that id (empty: the default). False with *pWhy set; a
+    // chosen device that has gone gives way to the default one, with a line
+    // saying so in *pNote.
+    bool Start(const QByteArray& captureDevice, const QString& midiPort, QString* pWhy, QString* pNote = nullptr);
     void Stop();
     bool IsListening() const { return m_bListening; }
 

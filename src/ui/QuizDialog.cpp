@@ -240,7 +240,9 @@ bool CQuizDialog::Listen(bool bOn, QString* pWhy)
         m_pListener = new CNoteListener(this);
         connect(m_pListener, &CNoteListener::noteHeard, this, &CQuizDialog::OnHeardNote);
     }
-    return m_pListener->IsListening() || m_pListener->Start(m_captureDevice, m_midiPort, pWhy);
+    // A device that has gone gives way to the default one: the line saying
+    // so shows where the answers do.
+    return m_pListener->IsListening() || m_pListener->Start(m_captureDevice, m_midiPort, pWhy, pWhy);
 }
 
 void CQuizDialog::hideEvent(QHideEvent* pEvent)
@@ -273,18 +275,11 @@ QuizScope CQuizDialog::ScopeFromControls() const
 void CQuizDialog::Start()
 {
     const std::uint32_t nSeed = m_nSeed ? *m_nSeed : std::uint32_t(QDateTime::currentMSecsSinceEpoch());
-    QuizScope scope = ScopeFromControls();
-    const bool bPlay = std::find(scope.kinds.begin(), scope.kinds.end(), QuizKind::PlayNote) != scope.kinds.end();
+    const QuizScope scope = ScopeFromControls();
+    // The input opens for "play this note"; if it cannot, the line saying
+    // why stays in view (Skip passes such a question by).
     QString why;
-    if (!Listen(bPlay, &why)) {
-        // Nothing to hear with: the other questions go on without it.
-        std::erase(scope.kinds, QuizKind::PlayNote);
-        if (scope.kinds.empty()) {
-            m_pQuiz.reset();
-            m_lbQuestion->setText(why);
-            return;
-        }
-    }
+    Listen(std::find(scope.kinds.begin(), scope.kinds.end(), QuizKind::PlayNote) != scope.kinds.end(), &why);
     m_pQuiz = std::make_unique<CQuiz>(scope, nSeed);
     m_lbResult->setText(why);
     m_lbScore->clear();

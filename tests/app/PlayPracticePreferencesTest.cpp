@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QMenu>
 #include <QSettings>
 #include <QSpinBox>
 #include <QTimer>
