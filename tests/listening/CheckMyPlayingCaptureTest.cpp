@@ -204,7 +204,9 @@ TEST_F(CheckMyPlayingCaptureTest, TakeIntoTheMicrophoneIsMarkedOnTheNeckAndCount
 // The Input page keeps a device by the id Qt Multimedia gives it; the
 // server's own name for the pipe source is that id, the capture takes it
 // as a device that is there (no word of giving way to the default), and
-// hears what goes into that pipe.
+// hears what goes into that pipe. (Qt Multimedia keeps the first sound
+// server it reached for the life of the process: like the test above, this
+// one needs a process of its own, as ctest runs each.)
 TEST_F(CheckMyPlayingCaptureTest, TheChosenDeviceIsFoundByItsIdAndHeard)
 {
     const QList<QPair<QByteArray, QString>> devices = CAudioCapture::Devices();
