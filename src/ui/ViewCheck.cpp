@@ -79,6 +79,8 @@ bool CKivra01View::StartCheckInput()
     }
     // A MIDI guitar or keyboard: its notes need no detection, and the
     // capture device stays closed.
+    if (m_pMidiIn)
+        m_pMidiIn->deleteLater();  // a check started again: a port of its own
     m_pMidiIn = new CMidiInput(this);
     if (!m_pMidiIn->Open(&why) || !m_pMidiIn->Connect(port)) {
         if (why.isEmpty())
