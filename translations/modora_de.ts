@@ -11,6 +11,10 @@
         <source>The capture device %1 cannot be opened.</source>
         <translation>Das Aufnahmegerät %1 kann nicht geöffnet werden.</translation>
     </message>
+    <message>
+        <source>The chosen capture device (%1) is not there; listening to the default device.</source>
+        <translation>Das gewählte Aufnahmegerät (%1) ist nicht da; es wird das Standardgerät abgehört.</translation>
+    </message>
 </context>
 <context>
     <name>CAboutDlg</name>
@@ -251,10 +255,6 @@ Frei für Unterricht und Übung.</translation>
         <translation>Aufnahmegerät</translation>
     </message>
     <message>
-        <source>Capture device: the microphone or guitar audio interface Check My Playing listens to; the desktop&apos;s default one unless another is chosen.</source>
-        <translation>Aufnahmegerät: das Mikrofon oder Gitarren-Audiointerface, dem Mein Spiel prüfen zuhört; das Standardgerät des Desktops, wenn kein anderes gewählt ist.</translation>
-    </message>
-    <message>
         <source>Default device</source>
         <translation>Standardgerät</translation>
     </message>
@@ -269,10 +269,6 @@ Frei für Unterricht und Übung.</translation>
     <message>
         <source>MIDI input port</source>
         <translation>MIDI-Eingang</translation>
-    </message>
-    <message>
-        <source>MIDI input port: a MIDI guitar or keyboard on the ALSA sequencer; its notes need no detection. None: listen to the capture device only.</source>
-        <translation>MIDI-Eingang: eine MIDI-Gitarre oder ein Keyboard am ALSA-Sequencer; ihre Töne brauchen keine Erkennung. Keiner: nur dem Aufnahmegerät zuhören.</translation>
     </message>
     <message>
         <source>None</source>
@@ -305,6 +301,14 @@ Frei für Unterricht und Übung.</translation>
     <message>
         <source>&amp;MIDI input:</source>
         <translation>&amp;MIDI-Eingang:</translation>
+    </message>
+    <message>
+        <source>Capture device: the microphone or guitar audio interface Check My Playing listens to; the desktop&apos;s default one unless another is chosen. If the chosen one is not there when listening starts, the default one is used, and a line says so.</source>
+        <translation>Aufnahmegerät: das Mikrofon oder Gitarren-Audiointerface, dem „Mein Spiel prüfen“ zuhört; das Standardgerät des Desktops, sofern kein anderes gewählt ist. Ist das gewählte beim Beginn des Zuhörens nicht da, wird das Standardgerät verwendet, und eine Zeile sagt es.</translation>
+    </message>
+    <message>
+        <source>MIDI input port: a MIDI guitar or keyboard on the ALSA sequencer; its notes need no detection. With a port chosen, Check My Playing and the quiz&apos;s Play this note listen to it alone, on any channel, and the capture device stays closed; the port is opened only while they listen. None: listen to the capture device.</source>
+        <translation>MIDI-Eingangsport: eine MIDI-Gitarre oder ein Keyboard am ALSA-Sequencer; ihre Töne brauchen keine Erkennung. Ist ein Port gewählt, hören „Mein Spiel prüfen“ und „Diesen Ton spielen“ des Quiz nur ihm zu, auf jedem Kanal, und das Aufnahmegerät bleibt geschlossen; der Port ist nur offen, solange sie zuhören. Keiner: dem Aufnahmegerät zuhören.</translation>
     </message>
 </context>
 <context>
@@ -623,6 +627,10 @@ Diese Datei kann nicht gespeichert werden: %2</translation>
         <source>capo %1</source>
         <translation>Kapo %1</translation>
     </message>
+    <message>
+        <source>The MIDI input port %1 cannot be listened to; choose another under Configure &gt; Preferences, Input.</source>
+        <translation>Dem MIDI-Eingangsport %1 kann nicht zugehört werden; wählen Sie unter Einstellungen &gt; Programmeinstellungen, Eingabe einen anderen.</translation>
+    </message>
 </context>
 <context>
     <name>CMainFrame</name>
@@ -835,10 +843,6 @@ Diese Datei kann nicht gespeichert werden: %2</translation>
         <translation>Einzählen</translation>
     </message>
     <message>
-        <source>Count-In: none, 2 or 4 clicks at the current tempo before the first note after Play, on the General MIDI percussion channel (a side stick). A MIDI export begins with them too. Kept in the program&apos;s preferences.</source>
-        <translation>Einzählen: keine, 2 oder 4 Klicks im aktuellen Tempo vor der ersten Note nach Wiedergabe, auf dem General-MIDI-Schlagzeugkanal (ein Side Stick). Auch ein MIDI-Export beginnt damit. Wird in den Programmeinstellungen gespeichert.</translation>
-    </message>
-    <message>
         <source>None</source>
         <translation>Keine</translation>
     </message>
@@ -1026,6 +1030,34 @@ Diese Datei kann nicht gespeichert werden: %2</translation>
         <source>Play the Chord: strums the chord chosen in Chords of the Key once, low string to high, with the lowest of its tones on each string of the pattern. Nothing sounds while no chord is chosen.</source>
         <translation>Akkord spielen: schlägt den in Akkorde der Tonart gewählten Akkord einmal an, von der tiefen zur hohen Saite, mit dem tiefsten seiner Töne auf jeder Saite des Griffmusters. Solange kein Akkord gewählt ist, klingt nichts.</translation>
     </message>
+    <message>
+        <source>Count-In: none, or 1 to 8 clicks at the current tempo before the first note after Play, on the General MIDI percussion channel (a side stick). A MIDI export begins with them too, and Check My Playing counts in with them (4 clicks when none is chosen). Kept in the program&apos;s preferences.</source>
+        <translation>Einzähler: keiner oder 1 bis 8 Klicks im aktuellen Tempo vor dem ersten Ton nach Abspielen, auf dem General-MIDI-Schlagzeugkanal (ein Side-Stick). Ein MIDI-Export beginnt ebenfalls damit, und „Mein Spiel prüfen“ zählt damit ein (4 Klicks, wenn keiner gewählt ist). In den Programmeinstellungen gespeichert.</translation>
+    </message>
+    <message>
+        <source>1 Click</source>
+        <translation>1 Klick</translation>
+    </message>
+    <message>
+        <source>3 Clicks</source>
+        <translation>3 Klicks</translation>
+    </message>
+    <message>
+        <source>5 Clicks</source>
+        <translation>5 Klicks</translation>
+    </message>
+    <message>
+        <source>6 Clicks</source>
+        <translation>6 Klicks</translation>
+    </message>
+    <message>
+        <source>7 Clicks</source>
+        <translation>7 Klicks</translation>
+    </message>
+    <message>
+        <source>8 Clicks</source>
+        <translation>8 Klicks</translation>
+    </message>
 </context>
 <context>
     <name>CNeckPanel</name>
@@ -1036,6 +1068,13 @@ Diese Datei kann nicht gespeichert werden: %2</translation>
     <message>
         <source>The guitar neck. With the keyboard: Tab reaches it, the arrow keys move the focus cell over the strings and frets, which says its note, whether it is in the scale and its interval; Enter plays that note.</source>
         <translation>Das Griffbrett. Mit der Tastatur: Tab erreicht es, die Pfeiltasten bewegen das Fokusfeld über Saiten und Bünde, das seinen Ton nennt, ob er zur Tonleiter gehört, und sein Intervall; die Eingabetaste spielt diesen Ton.</translation>
+    </message>
+</context>
+<context>
+    <name>CNoteListener</name>
+    <message>
+        <source>The MIDI input port %1 cannot be listened to; choose another under Configure &gt; Preferences, Input.</source>
+        <translation>Dem MIDI-Eingangsport %1 kann nicht zugehört werden; wählen Sie unter Einstellungen &gt; Programmeinstellungen, Eingabe einen anderen.</translation>
     </message>
 </context>
 <context>
@@ -1205,6 +1244,10 @@ Diese Datei kann nicht gespeichert werden: %2</translation>
     <message>
         <source>%1 of %2 right</source>
         <translation>%1 von %2 richtig</translation>
+    </message>
+    <message>
+        <source>Play this note: a place is marked and you play it on your guitar. Modora hears it through the MIDI input port chosen under Configure &gt; Preferences, Input, or else through the capture device chosen there; the first note heard answers. Offered when Modora can listen.</source>
+        <translation>Diesen Ton spielen: eine Stelle ist markiert, und Sie spielen sie auf Ihrer Gitarre. Modora hört ihn über den unter Einstellungen &gt; Programmeinstellungen, Eingabe gewählten MIDI-Eingangsport oder sonst über das dort gewählte Aufnahmegerät; der erste gehörte Ton ist die Antwort. Angeboten, wenn Modora zuhören kann.</translation>
     </message>
 </context>
 <context>
@@ -1411,10 +1454,6 @@ Diese Datei kann nicht gespeichert werden: %2</translation>
         <translation>Griffbrett für Linkshänder zeichnen: gespiegelt, Sattel rechts (Bildschirm, Ausdruck, PNG, SVG, PDF).</translation>
     </message>
     <message>
-        <source>Clicks before the first note: 0, 2 or 4 (playing and MIDI export; General MIDI channel 10).</source>
-        <translation>Klicks vor der ersten Note: 0, 2 oder 4 (Wiedergabe und MIDI-Export; General-MIDI-Kanal 10).</translation>
-    </message>
-    <message>
         <source>A click with every note (playing and MIDI export; channel 10).</source>
         <translation>Ein Klick mit jeder Note (Wiedergabe und MIDI-Export; Kanal 10).</translation>
     </message>
@@ -1473,6 +1512,10 @@ Diese Datei kann nicht gespeichert werden: %2</translation>
     <message>
         <source>Start Check My Playing as soon as the window is up, as if Play &gt; Check My Playing had been chosen.</source>
         <translation>Mein Spiel prüfen starten, sobald das Fenster offen ist, als wäre Wiedergabe &gt; Mein Spiel prüfen gewählt worden.</translation>
+    </message>
+    <message>
+        <source>Clicks before the first note: 0 to 8 (playing and MIDI export; General MIDI channel 10).</source>
+        <translation>Klicks vor dem ersten Ton: 0 bis 8 (Abspielen und MIDI-Export; General-MIDI-Kanal 10).</translation>
     </message>
 </context>
 <context>

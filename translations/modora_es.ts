@@ -11,6 +11,10 @@
         <source>The capture device %1 cannot be opened.</source>
         <translation>No se puede abrir el dispositivo de captura %1.</translation>
     </message>
+    <message>
+        <source>The chosen capture device (%1) is not there; listening to the default device.</source>
+        <translation>El dispositivo de captura elegido (%1) no está; se escucha el dispositivo predeterminado.</translation>
+    </message>
 </context>
 <context>
     <name>CAboutDlg</name>
@@ -251,10 +255,6 @@ De uso libre para la enseñanza y la práctica.</translation>
         <translation>Dispositivo de captura</translation>
     </message>
     <message>
-        <source>Capture device: the microphone or guitar audio interface Check My Playing listens to; the desktop&apos;s default one unless another is chosen.</source>
-        <translation>Dispositivo de captura: el micrófono o la interfaz de audio para guitarra que escucha Comprobar mi interpretación; el predeterminado del escritorio salvo que se elija otro.</translation>
-    </message>
-    <message>
         <source>Default device</source>
         <translation>Dispositivo predeterminado</translation>
     </message>
@@ -269,10 +269,6 @@ De uso libre para la enseñanza y la práctica.</translation>
     <message>
         <source>MIDI input port</source>
         <translation>Puerto de entrada MIDI</translation>
-    </message>
-    <message>
-        <source>MIDI input port: a MIDI guitar or keyboard on the ALSA sequencer; its notes need no detection. None: listen to the capture device only.</source>
-        <translation>Puerto de entrada MIDI: una guitarra o un teclado MIDI en el secuenciador ALSA; sus notas no necesitan detección. Ninguno: escuchar solo el dispositivo de captura.</translation>
     </message>
     <message>
         <source>None</source>
@@ -305,6 +301,14 @@ De uso libre para la enseñanza y la práctica.</translation>
     <message>
         <source>&amp;MIDI input:</source>
         <translation>Entrada &amp;MIDI:</translation>
+    </message>
+    <message>
+        <source>Capture device: the microphone or guitar audio interface Check My Playing listens to; the desktop&apos;s default one unless another is chosen. If the chosen one is not there when listening starts, the default one is used, and a line says so.</source>
+        <translation>Dispositivo de captura: el micrófono o la interfaz de audio para guitarra que escucha «Comprobar mi interpretación»; el predeterminado del escritorio, salvo que se elija otro. Si el elegido no está cuando empieza la escucha, se usa el predeterminado y una línea lo indica.</translation>
+    </message>
+    <message>
+        <source>MIDI input port: a MIDI guitar or keyboard on the ALSA sequencer; its notes need no detection. With a port chosen, Check My Playing and the quiz&apos;s Play this note listen to it alone, on any channel, and the capture device stays closed; the port is opened only while they listen. None: listen to the capture device.</source>
+        <translation>Puerto de entrada MIDI: una guitarra o un teclado MIDI en el secuenciador ALSA; sus notas no necesitan detección. Con un puerto elegido, «Comprobar mi interpretación» y «Tocar esta nota» del cuestionario solo lo escuchan a él, en cualquier canal, y el dispositivo de captura queda cerrado; el puerto solo está abierto mientras escuchan. Ninguno: escuchar el dispositivo de captura.</translation>
     </message>
 </context>
 <context>
@@ -623,6 +627,10 @@ No se puede guardar este archivo: %2</translation>
         <source>capo %1</source>
         <translation>cejilla %1</translation>
     </message>
+    <message>
+        <source>The MIDI input port %1 cannot be listened to; choose another under Configure &gt; Preferences, Input.</source>
+        <translation>No se puede escuchar el puerto de entrada MIDI %1; elija otro en Configurar &gt; Preferencias, Entrada.</translation>
+    </message>
 </context>
 <context>
     <name>CMainFrame</name>
@@ -835,10 +843,6 @@ No se puede guardar este archivo: %2</translation>
         <translation>Entrada</translation>
     </message>
     <message>
-        <source>Count-In: none, 2 or 4 clicks at the current tempo before the first note after Play, on the General MIDI percussion channel (a side stick). A MIDI export begins with them too. Kept in the program&apos;s preferences.</source>
-        <translation>Entrada: ninguno, 2 o 4 clics al tempo actual antes de la primera nota tras Reproducir, en el canal de percusión General MIDI (un side stick). Una exportación MIDI también empieza con ellos. Se guarda en las preferencias del programa.</translation>
-    </message>
-    <message>
         <source>None</source>
         <translation>Ninguno</translation>
     </message>
@@ -1026,6 +1030,34 @@ No se puede guardar este archivo: %2</translation>
         <source>Play the Chord: strums the chord chosen in Chords of the Key once, low string to high, with the lowest of its tones on each string of the pattern. Nothing sounds while no chord is chosen.</source>
         <translation>Tocar el acorde: rasguea una vez el acorde elegido en Acordes de la tonalidad, de la cuerda grave a la aguda, con la más grave de sus notas en cada cuerda del patrón. No suena nada mientras no haya un acorde elegido.</translation>
     </message>
+    <message>
+        <source>Count-In: none, or 1 to 8 clicks at the current tempo before the first note after Play, on the General MIDI percussion channel (a side stick). A MIDI export begins with them too, and Check My Playing counts in with them (4 clicks when none is chosen). Kept in the program&apos;s preferences.</source>
+        <translation>Cuenta previa: ninguna, o de 1 a 8 clics al tempo actual antes de la primera nota tras Reproducir, en el canal de percusión General MIDI (un side stick). Una exportación MIDI también empieza con ellos, y «Comprobar mi interpretación» cuenta con ellos (4 clics si no se elige ninguna). Se guarda en las preferencias del programa.</translation>
+    </message>
+    <message>
+        <source>1 Click</source>
+        <translation>1 clic</translation>
+    </message>
+    <message>
+        <source>3 Clicks</source>
+        <translation>3 clics</translation>
+    </message>
+    <message>
+        <source>5 Clicks</source>
+        <translation>5 clics</translation>
+    </message>
+    <message>
+        <source>6 Clicks</source>
+        <translation>6 clics</translation>
+    </message>
+    <message>
+        <source>7 Clicks</source>
+        <translation>7 clics</translation>
+    </message>
+    <message>
+        <source>8 Clicks</source>
+        <translation>8 clics</translation>
+    </message>
 </context>
 <context>
     <name>CNeckPanel</name>
@@ -1036,6 +1068,13 @@ No se puede guardar este archivo: %2</translation>
     <message>
         <source>The guitar neck. With the keyboard: Tab reaches it, the arrow keys move the focus cell over the strings and frets, which says its note, whether it is in the scale and its interval; Enter plays that note.</source>
         <translation>El mástil de guitarra. Con el teclado: Tab llega a él, las flechas mueven la casilla con foco por cuerdas y trastes, que dice su nota, si está en la escala y su intervalo; Intro toca esa nota.</translation>
+    </message>
+</context>
+<context>
+    <name>CNoteListener</name>
+    <message>
+        <source>The MIDI input port %1 cannot be listened to; choose another under Configure &gt; Preferences, Input.</source>
+        <translation>No se puede escuchar el puerto de entrada MIDI %1; elija otro en Configurar &gt; Preferencias, Entrada.</translation>
     </message>
 </context>
 <context>
@@ -1205,6 +1244,10 @@ No se puede guardar este archivo: %2</translation>
     <message>
         <source>%1 of %2 right</source>
         <translation>%1 de %2 correctas</translation>
+    </message>
+    <message>
+        <source>Play this note: a place is marked and you play it on your guitar. Modora hears it through the MIDI input port chosen under Configure &gt; Preferences, Input, or else through the capture device chosen there; the first note heard answers. Offered when Modora can listen.</source>
+        <translation>Tocar esta nota: se marca una posición y usted la toca en su guitarra. Modora la oye por el puerto de entrada MIDI elegido en Configurar &gt; Preferencias, Entrada, o si no por el dispositivo de captura elegido allí; la primera nota oída responde. Se ofrece cuando Modora puede escuchar.</translation>
     </message>
 </context>
 <context>
@@ -1411,10 +1454,6 @@ No se puede guardar este archivo: %2</translation>
         <translation>Dibujar el mástil para zurdos: en espejo, la cejuela a la derecha (pantalla, impresión, PNG, SVG, PDF).</translation>
     </message>
     <message>
-        <source>Clicks before the first note: 0, 2 or 4 (playing and MIDI export; General MIDI channel 10).</source>
-        <translation>Clics antes de la primera nota: 0, 2 o 4 (reproducción y exportación MIDI; canal General MIDI 10).</translation>
-    </message>
-    <message>
         <source>A click with every note (playing and MIDI export; channel 10).</source>
         <translation>Un clic con cada nota (reproducción y exportación MIDI; canal 10).</translation>
     </message>
@@ -1473,6 +1512,10 @@ No se puede guardar este archivo: %2</translation>
     <message>
         <source>Start Check My Playing as soon as the window is up, as if Play &gt; Check My Playing had been chosen.</source>
         <translation>Iniciar Comprobar mi interpretación en cuanto la ventana esté abierta, como si se hubiera elegido Reproducir &gt; Comprobar mi interpretación.</translation>
+    </message>
+    <message>
+        <source>Clicks before the first note: 0 to 8 (playing and MIDI export; General MIDI channel 10).</source>
+        <translation>Clics antes de la primera nota: 0 a 8 (reproducción y exportación MIDI; canal 10 de General MIDI).</translation>
     </message>
 </context>
 <context>

@@ -11,6 +11,10 @@
         <source>The capture device %1 cannot be opened.</source>
         <translation>Le périphérique d&apos;enregistrement %1 ne peut pas être ouvert.</translation>
     </message>
+    <message>
+        <source>The chosen capture device (%1) is not there; listening to the default device.</source>
+        <translation>Le périphérique d'enregistrement choisi (%1) n'est pas là ; écoute du périphérique par défaut.</translation>
+    </message>
 </context>
 <context>
     <name>CAboutDlg</name>
@@ -251,10 +255,6 @@ Libre d&apos;utilisation pour l&apos;enseignement et la pratique.</translation>
         <translation>Périphérique d&apos;enregistrement</translation>
     </message>
     <message>
-        <source>Capture device: the microphone or guitar audio interface Check My Playing listens to; the desktop&apos;s default one unless another is chosen.</source>
-        <translation>Périphérique d&apos;enregistrement : le micro ou l&apos;interface audio pour guitare qu&apos;écoute Vérifier mon jeu ; celui du bureau par défaut, sauf si un autre est choisi.</translation>
-    </message>
-    <message>
         <source>Default device</source>
         <translation>Périphérique par défaut</translation>
     </message>
@@ -269,10 +269,6 @@ Libre d&apos;utilisation pour l&apos;enseignement et la pratique.</translation>
     <message>
         <source>MIDI input port</source>
         <translation>Port d&apos;entrée MIDI</translation>
-    </message>
-    <message>
-        <source>MIDI input port: a MIDI guitar or keyboard on the ALSA sequencer; its notes need no detection. None: listen to the capture device only.</source>
-        <translation>Port d&apos;entrée MIDI : une guitare ou un clavier MIDI sur le séquenceur ALSA ; ses notes n&apos;ont pas besoin d&apos;être détectées. Aucun : écouter seulement le périphérique d&apos;enregistrement.</translation>
     </message>
     <message>
         <source>None</source>
@@ -305,6 +301,14 @@ Libre d&apos;utilisation pour l&apos;enseignement et la pratique.</translation>
     <message>
         <source>&amp;MIDI input:</source>
         <translation>Entrée &amp;MIDI :</translation>
+    </message>
+    <message>
+        <source>Capture device: the microphone or guitar audio interface Check My Playing listens to; the desktop&apos;s default one unless another is chosen. If the chosen one is not there when listening starts, the default one is used, and a line says so.</source>
+        <translation>Périphérique d'enregistrement : le micro ou l'interface audio pour guitare qu'écoute « Vérifier mon jeu » ; celui du bureau par défaut, sauf si un autre est choisi. Si celui choisi n'est pas là quand l'écoute commence, celui par défaut est utilisé, et une ligne le dit.</translation>
+    </message>
+    <message>
+        <source>MIDI input port: a MIDI guitar or keyboard on the ALSA sequencer; its notes need no detection. With a port chosen, Check My Playing and the quiz&apos;s Play this note listen to it alone, on any channel, and the capture device stays closed; the port is opened only while they listen. None: listen to the capture device.</source>
+        <translation>Port d'entrée MIDI : une guitare ou un clavier MIDI sur le séquenceur ALSA ; ses notes n'ont pas besoin de détection. Un port choisi, « Vérifier mon jeu » et « Jouer cette note » du quiz n'écoutent que lui, sur tous les canaux, et le périphérique d'enregistrement reste fermé ; le port n'est ouvert que pendant qu'ils écoutent. Aucun : écouter le périphérique d'enregistrement.</translation>
     </message>
 </context>
 <context>
@@ -623,6 +627,10 @@ Impossible d&apos;enregistrer ce fichier : %2</translation>
         <source>capo %1</source>
         <translation>capodastre %1</translation>
     </message>
+    <message>
+        <source>The MIDI input port %1 cannot be listened to; choose another under Configure &gt; Preferences, Input.</source>
+        <translation>Impossible d'écouter le port d'entrée MIDI %1 ; choisissez-en un autre sous Configurer &gt; Préférences, Entrée.</translation>
+    </message>
 </context>
 <context>
     <name>CMainFrame</name>
@@ -835,10 +843,6 @@ Impossible d&apos;enregistrer ce fichier : %2</translation>
         <translation>Décompte</translation>
     </message>
     <message>
-        <source>Count-In: none, 2 or 4 clicks at the current tempo before the first note after Play, on the General MIDI percussion channel (a side stick). A MIDI export begins with them too. Kept in the program&apos;s preferences.</source>
-        <translation>Décompte : aucun, 2 ou 4 clics au tempo actuel avant la première note après Lecture, sur le canal de percussions General MIDI (un side stick). Un export MIDI commence aussi par eux. Conservé dans les préférences du programme.</translation>
-    </message>
-    <message>
         <source>None</source>
         <translation>Aucun</translation>
     </message>
@@ -1026,6 +1030,34 @@ Impossible d&apos;enregistrer ce fichier : %2</translation>
         <source>Play the Chord: strums the chord chosen in Chords of the Key once, low string to high, with the lowest of its tones on each string of the pattern. Nothing sounds while no chord is chosen.</source>
         <translation>Jouer l&apos;accord : gratte une fois l&apos;accord choisi dans Accords de la tonalité, de la corde grave à l&apos;aiguë, avec la plus grave de ses notes sur chaque corde du doigté. Rien ne sonne tant qu&apos;aucun accord n&apos;est choisi.</translation>
     </message>
+    <message>
+        <source>Count-In: none, or 1 to 8 clicks at the current tempo before the first note after Play, on the General MIDI percussion channel (a side stick). A MIDI export begins with them too, and Check My Playing counts in with them (4 clicks when none is chosen). Kept in the program&apos;s preferences.</source>
+        <translation>Décompte : aucun, ou 1 à 8 clics au tempo actuel avant la première note après Lecture, sur le canal de percussion General MIDI (un side stick). Un export MIDI commence aussi par eux, et « Vérifier mon jeu » décompte avec eux (4 clics si aucun n'est choisi). Conservé dans les préférences du programme.</translation>
+    </message>
+    <message>
+        <source>1 Click</source>
+        <translation>1 clic</translation>
+    </message>
+    <message>
+        <source>3 Clicks</source>
+        <translation>3 clics</translation>
+    </message>
+    <message>
+        <source>5 Clicks</source>
+        <translation>5 clics</translation>
+    </message>
+    <message>
+        <source>6 Clicks</source>
+        <translation>6 clics</translation>
+    </message>
+    <message>
+        <source>7 Clicks</source>
+        <translation>7 clics</translation>
+    </message>
+    <message>
+        <source>8 Clicks</source>
+        <translation>8 clics</translation>
+    </message>
 </context>
 <context>
     <name>CNeckPanel</name>
@@ -1036,6 +1068,13 @@ Impossible d&apos;enregistrer ce fichier : %2</translation>
     <message>
         <source>The guitar neck. With the keyboard: Tab reaches it, the arrow keys move the focus cell over the strings and frets, which says its note, whether it is in the scale and its interval; Enter plays that note.</source>
         <translation>Le manche de guitare. Au clavier : Tab l&apos;atteint, les flèches déplacent la case active sur les cordes et les cases, qui annonce sa note, si elle appartient à la gamme et son intervalle ; Entrée joue cette note.</translation>
+    </message>
+</context>
+<context>
+    <name>CNoteListener</name>
+    <message>
+        <source>The MIDI input port %1 cannot be listened to; choose another under Configure &gt; Preferences, Input.</source>
+        <translation>Impossible d'écouter le port d'entrée MIDI %1 ; choisissez-en un autre sous Configurer &gt; Préférences, Entrée.</translation>
     </message>
 </context>
 <context>
@@ -1205,6 +1244,10 @@ Impossible d&apos;enregistrer ce fichier : %2</translation>
     <message>
         <source>%1 of %2 right</source>
         <translation>%1 sur %2 justes</translation>
+    </message>
+    <message>
+        <source>Play this note: a place is marked and you play it on your guitar. Modora hears it through the MIDI input port chosen under Configure &gt; Preferences, Input, or else through the capture device chosen there; the first note heard answers. Offered when Modora can listen.</source>
+        <translation>Jouer cette note : une position est marquée et vous la jouez sur votre guitare. Modora l'entend par le port d'entrée MIDI choisi sous Configurer &gt; Préférences, Entrée, ou sinon par le périphérique d'enregistrement choisi là ; la première note entendue répond. Proposé quand Modora peut écouter.</translation>
     </message>
 </context>
 <context>
@@ -1411,10 +1454,6 @@ Impossible d&apos;enregistrer ce fichier : %2</translation>
         <translation>Dessiner le manche pour un gaucher : en miroir, le sillet à droite (écran, impression, PNG, SVG, PDF).</translation>
     </message>
     <message>
-        <source>Clicks before the first note: 0, 2 or 4 (playing and MIDI export; General MIDI channel 10).</source>
-        <translation>Clics avant la première note : 0, 2 ou 4 (lecture et export MIDI ; canal General MIDI 10).</translation>
-    </message>
-    <message>
         <source>A click with every note (playing and MIDI export; channel 10).</source>
         <translation>Un clic à chaque note (lecture et export MIDI ; canal 10).</translation>
     </message>
@@ -1473,6 +1512,10 @@ Impossible d&apos;enregistrer ce fichier : %2</translation>
     <message>
         <source>Start Check My Playing as soon as the window is up, as if Play &gt; Check My Playing had been chosen.</source>
         <translation>Lancer Vérifier mon jeu dès que la fenêtre est ouverte, comme si Lecture &gt; Vérifier mon jeu avait été choisi.</translation>
+    </message>
+    <message>
+        <source>Clicks before the first note: 0 to 8 (playing and MIDI export; General MIDI channel 10).</source>
+        <translation>Clics avant la première note : 0 à 8 (lecture et export MIDI ; canal General MIDI 10).</translation>
     </message>
 </context>
 <context>

@@ -566,7 +566,7 @@ static bool ReadPlayPracticeOptions(const QCommandLineParser& parser, const Comm
     Failure failure;
     ChoiceReader r(parser, failure);
     if (r.Ok() && parser.isSet(options.countIn)) {
-        const char* const counts[kNumCountInChoices] = {"0", "2", "4"};
+        const char* const counts[kNumCountInChoices] = {"0", "1", "2", "3", "4", "5", "6", "7", "8"};
         if (const std::optional<int> i = r.Name(options.countIn, counts))
             practice.nCountIn = kCountInChoices[*i];
     }

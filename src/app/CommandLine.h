@@ -85,7 +85,7 @@ struct CommandLineOptions {
     // Practice aids of playing, kept in the program's preferences; --passes
     // is for the MIDI export alone.
     QCommandLineOption countIn{QStringLiteral("count-in"),
-                               QCoreApplication::translate("CommandLine", "Clicks before the first note: 0, 2 or 4 (playing and MIDI export; "
+                               QCoreApplication::translate("CommandLine", "Clicks before the first note: 0 to 8 (playing and MIDI export; "
                                               "General MIDI channel 10)."),
                                QStringLiteral("N")};
     QCommandLineOption click{QStringLiteral("click"),

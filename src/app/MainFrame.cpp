@@ -241,10 +241,13 @@ void CMainFrame::CreatePlayMenu()
                        "holds the passes up to the highest tempo. Kept in the program's preferences."));
     m_pCountInMenu = play->addMenu(tr("Count-In"));
     m_pCountInMenu->setWhatsThis(
-        tr("Count-In: none, 2 or 4 clicks at the current tempo before the first note after Play, on "
-                       "the General MIDI percussion channel (a side stick). A MIDI export begins with them too. "
-                       "Kept in the program's preferences."));
-    const char* const texts[kNumCountInChoices] = {QT_TR_NOOP("None"), QT_TR_NOOP("2 Clicks"), QT_TR_NOOP("4 Clicks")};
+        tr("Count-In: none, or 1 to 8 clicks at the current tempo before the first note after Play, on "
+                       "the General MIDI percussion channel (a side stick). A MIDI export begins with them too, and "
+                       "Check My Playing counts in with them (4 clicks when none is chosen). Kept in the program's "
+                       "preferences."));
+    const char* const texts[kNumCountInChoices] = {QT_TR_NOOP("None"),     QT_TR_NOOP("1 Click"),  QT_TR_NOOP("2 Clicks"),
+                                                   QT_TR_NOOP("3 Clicks"), QT_TR_NOOP("4 Clicks"), QT_TR_NOOP("5 Clicks"),
+                                                   QT_TR_NOOP("6 Clicks"), QT_TR_NOOP("7 Clicks"), QT_TR_NOOP("8 Clicks")};
     auto* counts = new QActionGroup(this);
     counts->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
     for (int i = 0; i < kNumCountInChoices; ++i) {

@@ -74,11 +74,11 @@ public:
     QAction* m_actCapo;
     QAction* m_actIntervalLabels;
     // Practice aids of the Play menu, kept in the preferences: the speed
-    // trainer's dialog, the count-in (none, 2 or 4 clicks; one checked) and
+    // trainer's dialog, the count-in (none, 1 to 8 clicks; one checked) and
     // the click on every step. The application keeps their state.
     QAction* m_actSpeedTrainer;
     QMenu* m_pCountInMenu;
-    QAction* m_actCountIn[kNumCountInChoices];  // none, 2 clicks, 4 clicks
+    QAction* m_actCountIn[kNumCountInChoices];  // none, 1 click, 2 clicks ... 8 clicks
     QAction* m_actClickEveryStep;
     // The practice log's window (View menu) and the note-finding quiz (Play
     // menu); the application opens them.

@@ -8,6 +8,7 @@
 #include "app/DataFolder.h"
 #include "app/Kivra01App.h"
 #include "app/MainFrame.h"
+#include "listening/NoteListener.h"
 #include "platform/MessageBox.h"
 #include "platform/SafeFile.h"
 #include "practice/PracticeLog.h"
@@ -82,6 +83,9 @@ void CKivra01App::OnQuiz()
         });
     }
     m_pQuiz->SetNeck(m_doc, GetView()->State(), m_prefs);
+    // "Play this note" needs something to hear the guitar with; the module
+    // is looked for now, not at start-up.
+    m_pQuiz->SetListening(CNoteListener::Available(m_prefs.midiInputPort));
     m_pQuiz->show();
     m_pQuiz->raise();
     m_pQuiz->activateWindow();

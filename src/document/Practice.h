@@ -76,7 +76,7 @@ struct SpeedTrainer {
 };
 
 struct PlayPractice {
-    int nCountIn = 0;  // clicks before the first note: 0, 2 or 4
+    int nCountIn = 0;  // clicks before the first note: 0 to 8
     bool bClick = false;  // a click with every note
     SpeedTrainer trainer;
     int nDrone = kDroneOff;  // a DroneValue

@@ -1,5 +1,8 @@
 #include "listening/AudioCapture.h"
 
+#include <QCoreApplication>
+#include <algorithm>
+
 CAudioCapture::CAudioCapture(QObject* pParent) : QObject(pParent) {}
 
 CAudioCapture::~CAudioCapture()
@@ -15,8 +18,10 @@ QList<QPair<QByteArray, QString>> CAudioCapture::Devices()
     return list;
 }
 
-bool CAudioCapture::Start(const QByteArray& deviceId, QString* pWhy)
+bool CAudioCapture::Start(const QByteArray& deviceId, QString* pWhy, QString* pNote)
 {
+    if (pNote)
+        pNote->clear();
     if (!m_pSource) {
         const ListenModuleEntries* pModule = ListenModule(pWhy);
         if (!pModule)
@@ -28,7 +33,19 @@ bool CAudioCapture::Start(const QByteArray& deviceId, QString* pWhy)
         if (!m_pSource)
             return false;
     }
-    return m_pSource->Start(deviceId, pWhy);
+    QByteArray id = deviceId;
+    if (!id.isEmpty()) {
+        const QList<QPair<QByteArray, QString>> devices = Devices();
+        if (std::none_of(devices.begin(), devices.end(), [&](const auto& d) { return d.first == id; })) {
+            if (pNote)
+                *pNote = QCoreApplication::translate("AudioCapture",
+                                                     "The chosen capture device (%1) is not there; listening to the "
+                                                     "default device.")
+                             .arg(QString::fromUtf8(id));
+            id.clear();
+        }
+    }
+    return m_pSource->Start(id, pWhy);
 }
 
 void CAudioCapture::Stop()

@@ -25,8 +25,9 @@ public:
 
     // Starts capturing from the device with that id (empty: the default).
     // False with *pWhy set when no device can be opened or there is no
-    // listening module.
-    bool Start(const QByteArray& deviceId, QString* pWhy);
+    // listening module. A chosen device that is no longer there (unplugged)
+    // gives way to the default one, with a line saying so in *pNote.
+    bool Start(const QByteArray& deviceId, QString* pWhy, QString* pNote = nullptr);
     void Stop();
     bool IsRunning() const { return m_pSource && m_pSource->IsRunning(); }
 

@@ -34,6 +34,24 @@ void CCheckSession::Feed(const std::vector<float>& samples)
         EndPass();
 }
 
+void CCheckSession::FeedMidi(double nMs, const MidiNoteEvent& event)
+{
+    if (!m_pJudge || event.nVelocity <= 0)
+        return;
+    Deliver(m_pJudge->HearAt(nMs, event.nNote));
+    if (m_pJudge && m_pJudge->Done())
+        EndPass();
+}
+
+void CCheckSession::AdvanceTo(double nMs)
+{
+    if (!m_pJudge)
+        return;
+    Deliver(m_pJudge->PassTime(nMs));
+    if (m_pJudge && m_pJudge->Done())
+        EndPass();
+}
+
 void CCheckSession::EndPass()
 {
     if (!m_pJudge)

@@ -2,11 +2,13 @@
 // A check of the player's playing, pass by pass: what the capture device
 // hears goes to the detector, and the judge gives each step of the pass
 // its verdict as soon as it can. Step 1 of a pass is the first note heard
-// once the pass is armed; the others follow on the tempo's grid.
+// once the pass is armed; the others follow on the tempo's grid. Notes
+// from MIDI input need no detector: they reach the judge with their time.
 #include <QObject>
 #include <memory>
 #include <vector>
 
+#include "listening/ListenModule.h"
 #include "listening/PassJudge.h"
 
 class CNoteDetector;
@@ -22,6 +24,13 @@ public:
     bool InPass() const { return m_pJudge != nullptr; }
     // What the capture heard, in order.
     void Feed(const std::vector<float>& samples);
+    // A note from MIDI input at nMs on the check's clock: a note-on is
+    // judged at once, on any channel (a MIDI guitar sends each string on
+    // its own); a note-off plays no part.
+    void FeedMidi(double nMs, const MidiNoteEvent& event);
+    // The check's clock has reached nMs (MIDI input): steps whose time has
+    // passed unplayed are missed.
+    void AdvanceTo(double nMs);
     // Ends the pass: every step left is judged now.
     void EndPass();
     // Drops the pass under way without a verdict (the player stopped).

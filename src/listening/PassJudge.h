@@ -71,6 +71,14 @@ public:
     // step left is judged now. Returns the verdicts given in this call.
     std::vector<StepVerdict> Poll(const CNoteDetector& detector, bool bEnd = false);
 
+    // A note heard with no detection needed (MIDI input): its note-on's
+    // time, in ms on the caller's clock, and its note. Steps whose window
+    // closed before it are missed first. Returns the verdicts given.
+    std::vector<StepVerdict> HearAt(double nMs, int nNote);
+    // Time has passed to nMs with nothing heard (MIDI input); bEnd: the
+    // pass is over, every step left is missed.
+    std::vector<StepVerdict> PassTime(double nMs, bool bEnd = false);
+
     bool Done() const { return m_nJudged == int(m_steps.size()); }
     int StepCount() const { return int(m_steps.size()); }
     // Every step's verdict so far, in step order; steps not yet judged are

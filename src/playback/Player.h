@@ -74,6 +74,7 @@ public:
     void SetHost(Host host) { m_host = std::move(host); }
     // The clock of the steps when the output keeps none; null: the machine's.
     void SetClock(IClock* pClock);
+    IClock& Clock() const { return *m_pClock; }
 
     // Starts the steps at a tempo: the next step is due one step length from
     // now (from the moment the output is there, if it is still being

@@ -6,6 +6,6 @@
 constexpr int kMinTempo = 40;
 constexpr int kMaxTempo = 600;
 
-// Clicks before the first note: none, two or four.
-constexpr int kCountInChoices[] = {0, 2, 4};
-constexpr int kNumCountInChoices = 3;
+// Clicks before the first note: none, or one to eight.
+constexpr int kCountInChoices[] = {0, 1, 2, 3, 4, 5, 6, 7, 8};
+constexpr int kNumCountInChoices = 9;

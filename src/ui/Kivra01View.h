@@ -38,6 +38,7 @@ class QSlider;
 
 class CAudioCapture;
 class CCheckSession;
+class CMidiInput;
 class CPassReportDialog;
 struct StepVerdict;
 
@@ -250,6 +251,11 @@ private:
     void OnPassJudged(int nRight, int nWrong, int nLate, int nEarly, int nMissed);
     void BeginCheckPass();
     void EndCheck();
+    // Starts hearing the player: the MIDI input port chosen, else the
+    // capture device. False when neither can be opened (said already).
+    bool StartCheckInput();
+    // The check's clock for notes from MIDI input: the player's, in ms.
+    double CheckNowMs() const;
     void CreateNeckPanel();
     // Every control says what it is to a screen reader.
     void NameControls();
@@ -294,6 +300,8 @@ private:
     // Checking the playing: made on first use, never at start-up.
     CAudioCapture* m_pCapture = nullptr;
     CCheckSession* m_pCheck = nullptr;
+    CMidiInput* m_pMidiIn = nullptr;  // while a check hears MIDI input
+    QTimer* m_pMidiTick = nullptr;    // steps nobody played are missed as time passes
     CPassReportDialog* m_pPassReport = nullptr;
     bool m_bChecking = false;
     int m_nCheckPass = 0;

@@ -15,7 +15,8 @@ CInputPage::CInputPage(QWidget* pParent) : CPreferencesPage(pParent)
     m_cbDevice->setObjectName(QStringLiteral("captureDevice"));
     m_cbDevice->setAccessibleName(tr("Capture device"));
     m_cbDevice->setWhatsThis(tr("Capture device: the microphone or guitar audio interface Check My Playing listens "
-                                "to; the desktop's default one unless another is chosen."));
+                                "to; the desktop's default one unless another is chosen. If the chosen one is not "
+                                "there when listening starts, the default one is used, and a line says so."));
     m_cbDevice->addItem(tr("Default device"), QString());
     for (const auto& [id, description] : CAudioCapture::Devices())
         m_cbDevice->addItem(description, QString::fromUtf8(id));
@@ -30,7 +31,9 @@ CInputPage::CInputPage(QWidget* pParent) : CPreferencesPage(pParent)
     m_cbMidiPort->setObjectName(QStringLiteral("midiInputPort"));
     m_cbMidiPort->setAccessibleName(tr("MIDI input port"));
     m_cbMidiPort->setWhatsThis(tr("MIDI input port: a MIDI guitar or keyboard on the ALSA sequencer; its notes need "
-                                  "no detection. None: listen to the capture device only."));
+                                  "no detection. With a port chosen, Check My Playing and the quiz's Play this note "
+                                  "listen to it alone, on any channel, and the capture device stays closed; the port "
+                                  "is opened only while they listen. None: listen to the capture device."));
     m_cbMidiPort->addItem(tr("None"), QString());
     CMidiInput midi;
     if (midi.Open(nullptr))

@@ -10,8 +10,10 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "document/Kivra01Doc.h"
+#include "listening/NoteListener.h"
 #include "neck/NeckMarking.h"
 #include "theory/NoteNames.h"
 #include "theory/ScaleCatalogue.h"
@@ -125,6 +127,10 @@ CQuizDialog::CQuizDialog(QWidget* pParent) : QDialog(pParent)
     m_chName->setChecked(true);
     m_chPlay->setEnabled(false);
     m_chPlay->setToolTip(tr("Needs the listening check"));
+    m_chPlay->setWhatsThis(tr("Play this note: a place is marked and you play it on your guitar. Modora hears it "
+                              "through the MIDI input port chosen under Configure > Preferences, Input, or else "
+                              "through the capture device chosen there; the first note heard answers. Offered "
+                              "when Modora can listen."));
     scope->addWidget(m_chFind, 2, 1);
     scope->addWidget(m_chName, 2, 2);
     scope->addWidget(m_chPlay, 2, 3);
@@ -183,6 +189,8 @@ void CQuizDialog::SetNeck(const CKivra01Doc& doc, const FormState& state, const 
 {
     m_pDoc = &doc;
     m_state = state;
+    m_captureDevice = prefs.captureDevice.toUtf8();
+    m_midiPort = prefs.midiInputPort;
     BuildScreenNeck(m_pNeck->Neck(), doc, state, prefs);
     m_pNeck->Neck().ClearNotes();
     m_aOpenMidi.clear();
@@ -210,8 +218,37 @@ void CQuizDialog::SetListening(bool bOn)
 {
     m_bListening = bOn;
     m_chPlay->setEnabled(bOn);
-    if (!bOn)
+    if (!bOn) {
         m_chPlay->setChecked(false);
+        Listen(false, nullptr);
+    }
+}
+
+bool CQuizDialog::IsHearing() const
+{
+    return m_pListener && m_pListener->IsListening();
+}
+
+bool CQuizDialog::Listen(bool bOn, QString* pWhy)
+{
+    if (!bOn) {
+        if (m_pListener)
+            m_pListener->Stop();
+        return true;
+    }
+    if (!m_pListener) {
+        m_pListener = new CNoteListener(this);
+        connect(m_pListener, &CNoteListener::noteHeard, this, &CQuizDialog::OnHeardNote);
+    }
+    // A device that has gone gives way to the default one: the line saying
+    // so shows where the answers do.
+    return m_pListener->IsListening() || m_pListener->Start(m_captureDevice, m_midiPort, pWhy, pWhy);
+}
+
+void CQuizDialog::hideEvent(QHideEvent* pEvent)
+{
+    Listen(false, nullptr);
+    QDialog::hideEvent(pEvent);
 }
 
 QuizScope CQuizDialog::ScopeFromControls() const
@@ -238,8 +275,13 @@ QuizScope CQuizDialog::ScopeFromControls() const
 void CQuizDialog::Start()
 {
     const std::uint32_t nSeed = m_nSeed ? *m_nSeed : std::uint32_t(QDateTime::currentMSecsSinceEpoch());
-    m_pQuiz = std::make_unique<CQuiz>(ScopeFromControls(), nSeed);
-    m_lbResult->clear();
+    const QuizScope scope = ScopeFromControls();
+    // The input opens for "play this note"; if it cannot, the line saying
+    // why stays in view (Skip passes such a question by).
+    QString why;
+    Listen(std::find(scope.kinds.begin(), scope.kinds.end(), QuizKind::PlayNote) != scope.kinds.end(), &why);
+    m_pQuiz = std::make_unique<CQuiz>(scope, nSeed);
+    m_lbResult->setText(why);
     m_lbScore->clear();
     if (!m_pQuiz->HasQuestions()) {
         m_lbQuestion->setText(tr("No note lies within these strings and frets."));
@@ -281,6 +323,8 @@ void CQuizDialog::Ask()
     case QuizKind::NameNote: m_lbQuestion->setText(tr("Name the marked note.")); break;
     case QuizKind::PlayNote: m_lbQuestion->setText(tr("Play the marked note.")); break;
     }
+    if (m_pListener)
+        m_pListener->Expect(q.kind == QuizKind::PlayNote ? std::optional<int>(q.nMidi) : std::nullopt);
     m_btnDone->setEnabled(q.kind == QuizKind::FindAll);
     for (QPushButton* b : m_names)
         b->setEnabled(q.kind == QuizKind::NameNote);

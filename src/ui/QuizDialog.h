@@ -17,6 +17,7 @@
 #include "practice/Quiz.h"
 
 class CKivra01Doc;
+class CNoteListener;
 struct Preferences;
 class QCheckBox;
 class QLabel;
@@ -54,8 +55,12 @@ public:
 
     // The neck, the tuning and the shown scale the questions are about.
     void SetNeck(const CKivra01Doc& doc, const FormState& state, const Preferences& prefs);
-    // Whether heard notes can answer: "play this note" is offered then.
+    // Whether heard notes can answer: "play this note" is offered then. The
+    // MIDI input port or capture device of the preferences given to SetNeck
+    // is opened when a quiz with that question starts, and closed when the
+    // quiz window closes.
     void SetListening(bool bOn);
+    bool IsHearing() const;
     // The random source's seed of the next start; by default the time.
     void SetSeed(std::uint32_t nSeed) { m_nSeed = nSeed; }
     // The scope the controls give.
@@ -79,8 +84,13 @@ public slots:
 signals:
     void answered(const QuizAnswerRecord& answer);
 
+protected:
+    void hideEvent(QHideEvent* pEvent) override;
+
 private:
     void Ask();
+    // Opens the input for "play this note", or closes it when not asked.
+    bool Listen(bool bOn, QString* pWhy);
     void Answered(bool bRight);
     void MarkQuestion();
 
@@ -93,6 +103,9 @@ private:
     std::set<int> m_clicked;
     QElapsedTimer m_clock;
     bool m_bListening = false;
+    QByteArray m_captureDevice;
+    QString m_midiPort;
+    CNoteListener* m_pListener = nullptr;
 
     CQuizNeck* m_pNeck;
     std::vector<QCheckBox*> m_strings;

@@ -1,5 +1,7 @@
 // Play > Check My Playing on the form: the capture device and the check
-// are made on first use; the player plays the list from its first entry
+// are made on first use; a MIDI input port chosen in the preferences is
+// listened to instead of the capture device, opened for the check and
+// closed after it. The player plays the list from its first entry
 // after the count-in, and each verdict is marked on the neck as it comes.
 // After each pass: a status line, the pass report, the counts for whoever
 // keeps a log, and the speed ladder's next tempo.
@@ -11,8 +13,10 @@
 #include "document/Preferences.h"
 #include "listening/AudioCapture.h"
 #include "listening/CheckSession.h"
+#include "listening/MidiInput.h"
 #include "listening/PerformanceCheck.h"
 #include "platform/MessageBox.h"
+#include "playback/Clock.h"
 #include "theory/Tuning.h"
 #include "ui/DlgPassReport.h"
 #include "ui/Kivra01View.h"
@@ -45,11 +49,8 @@ void CKivra01View::OnCheckMyPlaying()
         connect(m_pCheck, &CCheckSession::stepJudged, this, &CKivra01View::OnStepJudged);
         connect(m_pCheck, &CCheckSession::passJudged, this, &CKivra01View::OnPassJudged);
     }
-    QString why;
-    if (!m_pCapture->Start(m_pPrefs ? m_pPrefs->captureDevice.toUtf8() : QByteArray(), &why)) {
-        AfxMessageBox(why, this);
+    if (!StartCheckInput())
         return;
-    }
     m_bChecking = true;
     m_marks.clear();
     m_nCheckPass = 0;
@@ -60,6 +61,56 @@ void CKivra01View::OnCheckMyPlaying()
     OnPlay();
     m_Player.CountIn(m_pPrefs && m_pPrefs->practice.nCountIn > 0 ? m_pPrefs->practice.nCountIn : kCheckCountIn);
     BeginCheckPass();
+}
+
+bool CKivra01View::StartCheckInput()
+{
+    const QString port = m_pPrefs ? m_pPrefs->midiInputPort : QString();
+    QString why;
+    if (port.isEmpty()) {
+        QString note;
+        if (!m_pCapture->Start(m_pPrefs ? m_pPrefs->captureDevice.toUtf8() : QByteArray(), &why, &note)) {
+            AfxMessageBox(why, this);
+            return false;
+        }
+        if (!note.isEmpty())
+            emit statusLine(note);
+        return true;
+    }
+    // A MIDI guitar or keyboard: its notes need no detection, and the
+    // capture device stays closed.
+    if (m_pMidiIn)
+        m_pMidiIn->deleteLater();  // a check started again: a port of its own
+    m_pMidiIn = new CMidiInput(this);
+    if (!m_pMidiIn->Open(&why) || !m_pMidiIn->Connect(port)) {
+        if (why.isEmpty())
+            why = tr("The MIDI input port %1 cannot be listened to; choose another under Configure > Preferences, "
+                     "Input.")
+                      .arg(port);
+        AfxMessageBox(why, this);
+        delete m_pMidiIn;
+        m_pMidiIn = nullptr;
+        return false;
+    }
+    connect(m_pMidiIn, &CMidiInput::noteEvent, this, [this](const MidiNoteEvent& e) {
+        if (m_bChecking)
+            m_pCheck->FeedMidi(CheckNowMs(), e);
+    });
+    if (!m_pMidiTick) {
+        m_pMidiTick = new QTimer(this);
+        m_pMidiTick->setInterval(20);
+        connect(m_pMidiTick, &QTimer::timeout, this, [this] {
+            if (m_bChecking && m_pMidiIn)
+                m_pCheck->AdvanceTo(CheckNowMs());
+        });
+    }
+    m_pMidiTick->start();
+    return true;
+}
+
+double CKivra01View::CheckNowMs() const
+{
+    return double(m_Player.Clock().NowFileTime()) / 10000.0;
 }
 
 void CKivra01View::BeginCheckPass()
@@ -76,6 +127,11 @@ void CKivra01View::EndCheck()
         return;
     m_bChecking = false;
     m_pCapture->Stop();
+    if (m_pMidiIn) {
+        m_pMidiTick->stop();
+        m_pMidiIn->deleteLater();  // closes the sequencer port
+        m_pMidiIn = nullptr;
+    }
     m_pCheck->Abandon();
 }
 

@@ -50,7 +50,8 @@ TEST(Frame, MenusInTheirOrder)
                            "Play the Chord", "-", "Check My Playing", "Mute Guitar While Checking", "-", "Test Sound",
                            "-", "Keep a Practice Log", QStringLiteral("Quiz\u2026")}));
     EXPECT_EQ(MenuTexts(frame.m_pDroneMenu), (QStringList{"Off", "Key Note", "Key Note and Fifth"}));
-    EXPECT_EQ(MenuTexts(frame.m_pCountInMenu), (QStringList{"None", "2 Clicks", "4 Clicks"}));
+    EXPECT_EQ(MenuTexts(frame.m_pCountInMenu), (QStringList{"None", "1 Click", "2 Clicks", "3 Clicks", "4 Clicks",
+                                                            "5 Clicks", "6 Clicks", "7 Clicks", "8 Clicks"}));
     EXPECT_EQ(MenuTexts(menus[3]->menu()), (QStringList{"&Guitar Neck", QStringLiteral("&Preferences\u2026")}));
     EXPECT_EQ(MenuTexts(menus[4]->menu()), (QStringList{"&Help Topics", "-", "&About Modora..."}));
     EXPECT_EQ(frame.m_actNew->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));

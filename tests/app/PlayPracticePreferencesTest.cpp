@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QMenu>
 #include <QSettings>
 #include <QSpinBox>
 #include <QTimer>
@@ -22,7 +23,7 @@ TEST_F(App, PlayPracticeIsKeptInThePreferencesNotInTheSettingsFile)
     EXPECT_FALSE(frame->m_actClickEveryStep->isChecked());
     const QByteArray before = app.GetDocument().Serialize();
 
-    frame->m_actCountIn[2]->trigger();
+    frame->m_actCountIn[4]->trigger();  // 4 Clicks
     frame->m_actClickEveryStep->trigger();
     // The dialog, answered as the user does: trainer on, 4 BPM every 3 passes up to 180.
     QTimer::singleShot(0, [] {
@@ -52,7 +53,7 @@ TEST_F(App, PlayPracticeIsKeptInThePreferencesNotInTheSettingsFile)
     ASSERT_TRUE(Close());
     CKivra01App& again = Run();
     EXPECT_EQ(again.GetPreferences().practice, expected);
-    EXPECT_TRUE(again.GetMainFrame()->m_actCountIn[2]->isChecked());
+    EXPECT_TRUE(again.GetMainFrame()->m_actCountIn[4]->isChecked());
     EXPECT_TRUE(again.GetMainFrame()->m_actClickEveryStep->isChecked());
     // Cancel keeps the values.
     QTimer::singleShot(0, [] {
@@ -71,7 +72,7 @@ TEST_F(App, StoredPlayPracticeOutOfRangeKeepsTheDefaults)
 {
     {
         QSettings profile(m_dir.filePath("profile.ini"), QSettings::IniFormat);
-        profile.setValue("Preferences/CountIn", 3);
+        profile.setValue("Preferences/CountIn", 9);
         profile.setValue("Preferences/TrainerStepBpm", 0);
         profile.setValue("Preferences/TrainerPassesPerStep", "many");
         profile.setValue("Preferences/TrainerMaxBpm", 601);
@@ -80,4 +81,34 @@ TEST_F(App, StoredPlayPracticeOutOfRangeKeepsTheDefaults)
     QSettings profile(m_dir.filePath("profile.ini"), QSettings::IniFormat);
     prefs.Read(profile);
     EXPECT_EQ(prefs.practice, PlayPractice{});
+}
+
+// The count-in as stored: 0 to 8 clicks, the values of older versions (0, 2
+// and 4) meaning what they meant; anything else reads as none. The menu
+// checks the entry it names.
+TEST_F(App, StoredCountInReadsAsNoneToEightClicks)
+{
+    struct Row {
+        QVariant stored;
+        int nClicks;
+        const char* menu;
+    };
+    const Row rows[] = {{0, 0, "None"},     {1, 1, "1 Click"},  {2, 2, "2 Clicks"}, {3, 3, "3 Clicks"},
+                        {4, 4, "4 Clicks"}, {8, 8, "8 Clicks"}, {9, 0, "None"},     {-1, 0, "None"},
+                        {"six", 0, "None"}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.stored.toString().toStdString());
+        {
+            QSettings profile(m_dir.filePath("profile.ini"), QSettings::IniFormat);
+            profile.setValue("Preferences/CountIn", r.stored);
+        }
+        CKivra01App& app = Run();
+        EXPECT_EQ(app.GetPreferences().practice.nCountIn, r.nClicks);
+        QStringList checked;
+        for (QAction* a : app.GetMainFrame()->m_pCountInMenu->actions())
+            if (a->isChecked())
+                checked << a->text();
+        EXPECT_EQ(checked, QStringList{QString::fromLatin1(r.menu)});
+        ASSERT_TRUE(Close());
+    }
 }

@@ -99,7 +99,8 @@ TEST(MidiPractice, CountInAndClicksAreOnTheDrumChannel)
     const Case cases[] = {{{"--count-in", "2"}, 2, false},
                           {{"--count-in", "4", "--click"}, 4, true},
                           {{"--click"}, 0, true},
-                          {{"--count-in", "0"}, 0, false}};
+                          {{"--count-in", "0"}, 0, false},
+                          {{"--count-in", "7"}, 7, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args.join(' ').toStdString());
         const batchtest::MidiFile midi = ExportMidi(c.args);
@@ -120,7 +121,7 @@ TEST(MidiPractice, CountInAndClicksAreOnTheDrumChannel)
 
 TEST(MidiPractice, BadValuesAreRefused)
 {
-    const QStringList bad[] = {{"--count-in", "3"}, {"--passes", "0"},     {"--tempo-step", "0"},
+    const QStringList bad[] = {{"--count-in", "9"}, {"--passes", "0"},     {"--tempo-step", "0"},
                                {"--tempo-max", "601"}, {"--passes-per-step", "x"}};
     for (const QStringList& args : bad) {
         QTemporaryDir dir;

@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include "practice/PracticeLog.h"
+#include "listening/AudioCapture.h"
 #include "listening/RenderedTake.h"
 #include "support/ViewFixture.h"
 #include "theory/Tuning.h"
@@ -199,5 +200,36 @@ TEST_F(CheckMyPlayingCaptureTest, TakeIntoTheMicrophoneIsMarkedOnTheNeckAndCount
     EXPECT_EQ(nRed, 0);
     view.OnStop();
     EXPECT_FALSE(view.IsChecking());
+}
+// The Input page keeps a device by the id Qt Multimedia gives it; the
+// server's own name for the pipe source is that id, the capture takes it
+// as a device that is there (no word of giving way to the default), and
+// hears what goes into that pipe. (Qt Multimedia keeps the first sound
+// server it reached for the life of the process: like the test above, this
+// one needs a process of its own, as ctest runs each.)
+TEST_F(CheckMyPlayingCaptureTest, TheChosenDeviceIsFoundByItsIdAndHeard)
+{
+    const QList<QPair<QByteArray, QString>> devices = CAudioCapture::Devices();
+    QStringList ids;
+    for (const auto& d : devices)
+        ids << QString::fromUtf8(d.first);
+    ASSERT_TRUE(ids.contains(QStringLiteral("mic"))) << ids.join(QStringLiteral(", ")).toStdString();
+
+    CAudioCapture capture;
+    float fLoudest = 0.f;
+    QObject::connect(&capture, &CAudioCapture::samplesArrived, [&](const std::vector<float>& samples) {
+        for (float v : samples)
+            fLoudest = std::max(fLoudest, std::abs(v));
+    });
+    QString why, note;
+    ASSERT_TRUE(capture.Start("mic", &why, &note)) << why.toStdString();
+    EXPECT_TRUE(note.isEmpty()) << note.toStdString();
+    // Two seconds of a half-scale square wave into the pipe.
+    std::vector<float> tone(2 * 44100);
+    for (std::size_t i = 0; i < tone.size(); ++i)
+        tone[i] = (i / 50) % 2 ? 0.5f : -0.5f;
+    PlayIntoMicrophone(S16Mono(tone));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return fLoudest > 0.4f; }, 10000)) << "loudest " << fLoudest;
+    capture.Stop();
 }
 }  // namespace

@@ -55,7 +55,7 @@ protected:
 // comes that many steps later, its note-off and note-on as before.
 TEST_F(PlayPracticeForm, CountInPrecedesTheFirstNote)
 {
-    for (const int nCountIn : {0, 2, 4}) {
+    for (const int nCountIn : {0, 1, 2, 3, 4, 8}) {
         SCOPED_TRACE(nCountIn);
         m_prefs.practice.nCountIn = nCountIn;
         CKivra01View& v = StartThreeNotes();
