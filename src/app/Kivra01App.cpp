@@ -15,6 +15,7 @@
 
 #include "app/AboutDlg.h"
 #include "app/HelpWindow.h"
+#include "app/Icons.h"
 #include "app/MainFrame.h"
 #include "platform/MessageBox.h"
 #include "platform/SafeFile.h"
@@ -167,6 +168,8 @@ void CKivra01App::AfterFirstPaint()
     m_bPastFirstPaint = true;
     if (CKivra01View* view = GetView())
         view->removeEventFilter(this);
+    if (m_pFrame)
+        m_pFrame->setWindowIcon(MakeToolIcon(ToolIcon::App));
     if (m_bRecentListUnsaved)
         m_recent.WriteList(*m_pSettings);
     m_bRecentListUnsaved = false;

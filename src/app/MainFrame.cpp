@@ -21,7 +21,8 @@
 CMainFrame::CMainFrame(QWidget* pParent) : QMainWindow(pParent), m_pView(new CKivra01View)
 {
     setWindowTitle(QStringLiteral("Modora 2.0"));
-    setWindowIcon(MakeToolIcon(ToolIcon::App));
+    // The window's icon (an SVG, drawn by Qt's SVG icon engine) is set once
+    // the window has been painted: CKivra01App::AfterFirstPaint.
     // Caption, system menu, sizing border and minimise box: no maximise box.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
