@@ -63,16 +63,21 @@ private:
 
 CProgressCharts::CProgressCharts(QWidget* pWindow)
 {
-    m_pTempo = NewChartView(QStringLiteral("tempoChart"),
-                            QCoreApplication::translate("CProgressWindow", "The highest tempo of each pattern played clean, day by day. With the listening "
-                               "check a pass is clean when every note was heard right; without it, every pass "
-                               "played to its end counts."),
-                            pWindow);
-    m_pMinutes = NewChartView(QStringLiteral("minutesChart"),
-                              QCoreApplication::translate("CProgressWindow", "Minutes practised per day, from Play to Stop."), pWindow);
-    m_pIdle = NewChartView(QStringLiteral("idleChart"),
-                           QCoreApplication::translate("CProgressWindow", "The patterns practised longest ago, with the days since their last practice."),
-                           pWindow);
+    m_pTempo = NewChartView(
+        QStringLiteral("tempoChart"),
+        QCoreApplication::translate("CProgressWindow",
+                                    "The highest tempo of each pattern played clean, day by day. With the listening "
+                                    "check a pass is clean when every note was heard right; without it, every pass "
+                                    "played to its end counts."),
+        pWindow);
+    m_pMinutes = NewChartView(
+        QStringLiteral("minutesChart"),
+        QCoreApplication::translate("CProgressWindow", "Minutes practised per day, from Play to Stop."), pWindow);
+    m_pIdle = NewChartView(
+        QStringLiteral("idleChart"),
+        QCoreApplication::translate("CProgressWindow",
+                                    "The patterns practised longest ago, with the days since their last practice."),
+        pWindow);
 }
 
 void CProgressCharts::Show(const ProgressPlots& plots, const QDate& today)

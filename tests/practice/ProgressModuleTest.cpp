@@ -141,5 +141,6 @@ TEST(ProgressModule, TheProgramWithoutItsModuleSaysSoAndWithItReadsTheLog)
     const Ran withModule = LogCsv(program, home, out);
     EXPECT_EQ(withModule.nStatus, 0) << withModule.err.toStdString();
     EXPECT_TRUE(withModule.err.isEmpty()) << withModule.err.toStdString();
-    EXPECT_TRUE(ReadFile(out).contains("\r\npass,2026-04-05T07:30:40.000Z,45,E,Blues,Ionian,CAGED 2,,1,72,")) << ReadFile(out).toStdString();
+    EXPECT_TRUE(ReadFile(out).contains("\r\npass,2026-04-05T07:30:40.000Z,45,E,Blues,Ionian,CAGED 2,,1,72,"))
+        << ReadFile(out).toStdString();
 }
