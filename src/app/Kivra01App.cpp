@@ -15,7 +15,6 @@
 
 #include "app/AboutDlg.h"
 #include "app/HelpWindow.h"
-#include "app/Icons.h"
 #include "app/MainFrame.h"
 #include "platform/MessageBox.h"
 #include "platform/SafeFile.h"
@@ -169,7 +168,7 @@ void CKivra01App::AfterFirstPaint()
     if (CKivra01View* view = GetView())
         view->removeEventFilter(this);
     if (m_pFrame)
-        m_pFrame->setWindowIcon(MakeToolIcon(ToolIcon::App));
+        m_pFrame->SetIconsAfterFirstPaint();
     if (m_bRecentListUnsaved)
         m_recent.WriteList(*m_pSettings);
     m_bRecentListUnsaved = false;
