@@ -4,14 +4,16 @@
 #include <benchmark/benchmark.h>
 
 #include "listening/ListenParts.h"
+#include "practice/ProgressParts.h"
 
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    // The listening module's code is linked in.
+    // The listening and progress modules' code is linked in.
     UseLinkedListenModule(LinkedListenModuleEntries());
+    UseLinkedProgressModule(LinkedProgressModuleEntries());
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

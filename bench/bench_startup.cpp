@@ -60,3 +60,42 @@ static void BM_StartToFirstPaint(benchmark::State& state)
     state.counters["load_after"] = LoadAverage();
 }
 BENCHMARK(BM_StartToFirstPaint)->DenseRange(0, 2)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(31);
+
+// From the first paint to the synthesiser ready to sound (its SoundFont
+// loaded, the file driver started), with each installed SoundFont: what
+// the user waits for when pressing Play at once. The program reports both
+// times on the monotonic clock and ends.
+static void BM_FirstPaintToSynthReady(benchmark::State& state)
+{
+    const QString font = SoundFontOfRun(state);
+    if (font.isEmpty())
+        return;
+    CProgramFolder folder;
+    folder.SetEnv(QStringLiteral("MODORA_QUIT_AFTER_SYNTH_READY"), QStringLiteral("1"));
+    const QStringList arguments = {QStringLiteral("--soundfont"), font, QStringLiteral("--audio-driver"),
+                                   QStringLiteral("file"), QStringLiteral("--audio-file"),
+                                   folder.FilePath(QStringLiteral("played.wav"))};
+    const double dLoadBefore = LoadAverage();
+    std::vector<double> ready;
+    for (auto _ : state) {
+        QProcess p;
+        folder.Start(p, QStringLiteral(MODORA_BINARY), arguments, false);
+        if (!p.waitForFinished(60000))
+            p.kill();
+        const QByteArray out = p.readAllStandardOutput();
+        const long long painted = ReportedValue(out, "first-paint");
+        const long long synth = ReportedValue(out, "synth-ready");
+        if (painted < 0 || synth < 0) {
+            const std::string why = ("no first paint or no synthesiser ready: " + out + p.readAllStandardError())
+                                        .toStdString();
+            state.SkipWithError(why.c_str());
+            return;
+        }
+        ready.push_back(double(synth - painted) / 1e6);
+        state.SetIterationTime(ready.back() / 1000.0);
+    }
+    ReportSpread(state, "ready_ms", ready);
+    state.counters["load_before"] = dLoadBefore;
+    state.counters["load_after"] = LoadAverage();
+}
+BENCHMARK(BM_FirstPaintToSynthReady)->DenseRange(0, 2)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(11);

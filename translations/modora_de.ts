@@ -1823,4 +1823,15 @@ Diese Datei kann nicht gespeichert werden: %2</translation>
         <translation>Das Übungsprotokoll %1 kann nicht geöffnet werden (%2). Bis zum nächsten Start von Modora wird nicht protokolliert.</translation>
     </message>
 </context>
+<context>
+    <name>ProgressModule</name>
+    <message>
+        <source>Cannot use the progress module %1 (%2).</source>
+        <translation>Das Fortschrittsmodul %1 kann nicht verwendet werden (%2).</translation>
+    </message>
+    <message>
+        <source>The progress module is not installed (no %1).</source>
+        <translation>Das Fortschrittsmodul ist nicht installiert (%1 fehlt).</translation>
+    </message>
+</context>
 </TS>

@@ -1823,4 +1823,15 @@ No se puede guardar este archivo: %2</translation>
         <translation>No se puede abrir el registro de práctica %1 (%2). La práctica no se registra hasta que Modora vuelva a arrancar.</translation>
     </message>
 </context>
+<context>
+    <name>ProgressModule</name>
+    <message>
+        <source>Cannot use the progress module %1 (%2).</source>
+        <translation>No se puede usar el módulo de progreso %1 (%2).</translation>
+    </message>
+    <message>
+        <source>The progress module is not installed (no %1).</source>
+        <translation>El módulo de progreso no está instalado (falta %1).</translation>
+    </message>
+</context>
 </TS>

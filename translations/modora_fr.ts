@@ -1823,4 +1823,15 @@ Impossible d&apos;enregistrer ce fichier : %2</translation>
         <translation>Le journal de pratique %1 ne peut pas être ouvert (%2). La pratique n&apos;est pas enregistrée jusqu&apos;au prochain démarrage de Modora.</translation>
     </message>
 </context>
+<context>
+    <name>ProgressModule</name>
+    <message>
+        <source>Cannot use the progress module %1 (%2).</source>
+        <translation>Impossible d&apos;utiliser le module de progression %1 (%2).</translation>
+    </message>
+    <message>
+        <source>The progress module is not installed (no %1).</source>
+        <translation>Le module de progression n&apos;est pas installé (%1 manque).</translation>
+    </message>
+</context>
 </TS>

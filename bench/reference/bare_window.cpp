@@ -1,6 +1,6 @@
 // The reference for the start-up benchmark: a bare Qt main window with what
 // Modora's has at its first paint (a menu bar, a toolbar and a form of combo
-// boxes, a slider, an edit and buttons), shown maximised. Like Modora under
+// boxes, a slider, an edit and buttons), at Modora's size, shown maximised. Like Modora under
 // MODORA_QUIT_AFTER_FIRST_PAINT it prints the time of its first paint on the
 // monotonic clock, in nanoseconds, and ends.
 #include <QApplication>
@@ -68,6 +68,9 @@ int main(int argc, char** argv)
         (new QPushButton(QStringLiteral("Button %1").arg(i), pForm))->setGeometry(420 + i * 90, 70, 85, 24);
     window.setCentralWidget(pForm);
     pForm->installEventFilter(new FirstPaintWatcher(pForm));
+    // Modora's own size before it is maximised: under an X server without a
+    // window manager nothing maximises it, and both are drawn at that size.
+    window.setGeometry(50, 50, 1024, 768);
     window.showMaximized();
     return QApplication::exec();
 }

@@ -1,9 +1,13 @@
 #include "app/Icons.h"
 
 #include <QApplication>
+#include <QIconEngine>
+#include <QMap>
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyle>
+#include <QStyleOption>
+#include <algorithm>
 
 namespace {
 const char* ThemeName(ToolIcon which)
@@ -96,6 +100,37 @@ QPixmap Draw(ToolIcon which, int size)
     return pm;
 }
 
+// A drawn icon, drawn at a size only when that size is first shown: the
+// toolbar draws its one size, after the window has been laid out.
+class CDrawnIconEngine : public QIconEngine {
+public:
+    explicit CDrawnIconEngine(ToolIcon which) : m_which(which) {}
+    QIconEngine* clone() const override { return new CDrawnIconEngine(m_which); }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override
+    {
+        const int nSize = std::max(1, std::min(size.width(), size.height()));
+        auto it = m_drawn.find(nSize);
+        if (it == m_drawn.end())
+            it = m_drawn.insert(nSize, Draw(m_which, nSize));
+        if (mode == QIcon::Normal || !QApplication::style())
+            return *it;
+        QStyleOption opt;
+        return QApplication::style()->generatedIconPixmap(mode, *it, &opt);
+    }
+    void paint(QPainter* pPainter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        pPainter->drawPixmap(rect, pixmap(rect.size(), mode, state));
+    }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        return {QSize(16, 16), QSize(24, 24), QSize(32, 32), QSize(48, 48), QSize(64, 64)};
+    }
+
+private:
+    ToolIcon m_which;
+    QMap<int, QPixmap> m_drawn;
+};
+
 QStyle::StandardPixmap StandardFallback(ToolIcon which)
 {
     switch (which) {
@@ -107,23 +142,25 @@ QStyle::StandardPixmap StandardFallback(ToolIcon which)
 }
 }  // namespace
 
-QIcon MakeToolIcon(ToolIcon which)
+QIcon ThemedToolIcon(ToolIcon which)
+{
+    const char* name = ThemeName(which);
+    return name ? QIcon::fromTheme(QString::fromLatin1(name)) : QIcon();
+}
+
+QIcon MakeToolIcon(ToolIcon which, bool bThemed)
 {
     if (which == ToolIcon::App) {
         const QIcon app(QStringLiteral(":/icons/modora.svg"));
         if (!app.pixmap(32, 32).isNull())
             return app;
     }
-    if (const char* name = ThemeName(which)) {
-        const QIcon themed = QIcon::fromTheme(QString::fromLatin1(name));
-        if (!themed.isNull())
+    if (ThemeName(which)) {
+        if (const QIcon themed = bThemed ? ThemedToolIcon(which) : QIcon(); !themed.isNull())
             return themed;
         const QStyle::StandardPixmap sp = StandardFallback(which);
         if (sp != QStyle::SP_CustomBase)
             return QApplication::style()->standardIcon(sp);
     }
-    QIcon icon;
-    for (int size : {16, 24, 32, 48, 64})
-        icon.addPixmap(Draw(which, size));
-    return icon;
+    return QIcon(new CDrawnIconEngine(which));
 }

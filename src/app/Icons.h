@@ -5,4 +5,9 @@
 
 enum class ToolIcon { Open, Save, PrintPreview, Print, ScaleInfo, GuitarNeck, AllScaleNotes, Help, App };
 
-QIcon MakeToolIcon(ToolIcon which);
+// bThemed: the desktop theme's icon first where it has one. The theme is
+// first read at the first themed icon, which costs some milliseconds: the
+// toolbar starts with its own and takes the theme's once the window is up.
+QIcon MakeToolIcon(ToolIcon which, bool bThemed = true);
+// The theme's icon alone; null where the theme has none.
+QIcon ThemedToolIcon(ToolIcon which);

@@ -167,6 +167,8 @@ void CKivra01App::AfterFirstPaint()
     m_bPastFirstPaint = true;
     if (CKivra01View* view = GetView())
         view->removeEventFilter(this);
+    if (m_pFrame)
+        m_pFrame->SetIconsAfterFirstPaint();
     if (m_bRecentListUnsaved)
         m_recent.WriteList(*m_pSettings);
     m_bRecentListUnsaved = false;

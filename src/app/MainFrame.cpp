@@ -21,7 +21,8 @@
 CMainFrame::CMainFrame(QWidget* pParent) : QMainWindow(pParent), m_pView(new CKivra01View)
 {
     setWindowTitle(QStringLiteral("Modora 2.0"));
-    setWindowIcon(MakeToolIcon(ToolIcon::App));
+    // The window's icon (an SVG, drawn by Qt's SVG icon engine) is set once
+    // the window has been painted: SetIconsAfterFirstPaint.
     // Caption, system menu, sizing border and minimise box: no maximise box.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -51,6 +52,14 @@ void CMainFrame::ResizeParentToFit()
 }
 
 CMainFrame::~CMainFrame() = default;
+
+void CMainFrame::SetIconsAfterFirstPaint()
+{
+    setWindowIcon(MakeToolIcon(ToolIcon::App));
+    for (const auto& [pAction, which] : m_toolIcons)
+        if (const QIcon themed = ThemedToolIcon(which); !themed.isNull())
+            pAction->setIcon(themed);
+}
 
 void CMainFrame::CreateMenus()
 {
@@ -381,7 +390,8 @@ void CMainFrame::CreateToolBar()
     m_pToolBar->setIconSize(QSize(24, 24));
     auto button = [this](QAction* act, ToolIcon icon, const QString& tip) {
         // A toolbar button of its own: the menu items keep their plain text.
-        auto* b = new QAction(MakeToolIcon(icon), tip, this);
+        auto* b = new QAction(MakeToolIcon(icon, false), tip, this);
+        m_toolIcons.emplace_back(b, icon);
         b->setToolTip(tip);
         b->setCheckable(act->isCheckable());
         connect(b, &QAction::triggered, act, &QAction::trigger);

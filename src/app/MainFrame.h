@@ -3,6 +3,10 @@
 // toolbar and the form. No status bar.
 #include <QMainWindow>
 #include <functional>
+#include <utility>
+#include <vector>
+
+#include "app/Icons.h"
 
 #include "theory/Tempo.h"
 
@@ -28,6 +32,9 @@ public:
 
     // Shrinks a window that is not maximised to fit the form; it never grows.
     void ResizeParentToFit();
+    // Once the window is up: the window's icon, and the desktop theme's icons
+    // on the toolbar where the theme has them.
+    void SetIconsAfterFirstPaint();
 
     // Asked before the window closes; false keeps it open.
     std::function<bool()> m_canClose;
@@ -97,6 +104,9 @@ public:
     QAction* m_actMuteWhileChecking;
     QMenu* m_pFileMenu;
     QToolBar* m_pToolBar;
+    // The toolbar's buttons and their icons, which take the desktop theme's
+    // once the window has been painted.
+    std::vector<std::pair<QAction*, ToolIcon>> m_toolIcons;
 
 signals:
     void recentFileChosen(int nIndex);

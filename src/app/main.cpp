@@ -6,6 +6,8 @@
 #include <QTimer>
 #include <chrono>
 #include <cstdio>
+#include <functional>
+#include <thread>
 
 #include "app/CommandLine.h"
 #include "app/DataFolder.h"
@@ -23,11 +25,15 @@ namespace {
 // the machine's monotonic clock in nanoseconds, the program's resident
 // memory then, in kB, and the shared objects it has loaded by then, so that
 // none of them includes the end of the program.
+long long MonotonicNs()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
 void ReportFirstPaint()
 {
-    const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(
-        std::chrono::steady_clock::now().time_since_epoch());
-    std::printf("first-paint %lld\n", static_cast<long long>(ns.count()));
+    std::printf("first-paint %lld\n", MonotonicNs());
     QFile status(QStringLiteral("/proc/self/status"));
     if (status.open(QIODevice::ReadOnly))
         for (const QByteArray& line : status.readAll().split('\n'))
@@ -101,8 +107,22 @@ int main(int argc, char** argv)
     // The synthesiser module, from beside the program's own executable; it
     // is opened once the window has been painted.
     auto pSound = std::make_shared<MidiOutOptions>(sound);
-    const std::shared_ptr<CStartGate> pSynthGate =
-        InstallSynthModuleAsDefault(pSound, SynthModulePaths(QCoreApplication::applicationDirPath()));
+    // For the benchmarks: the time the synthesiser is ready to sound (its
+    // SoundFont loaded and its audio started), or known to be silent, on the
+    // same clock as the first paint; the program then ends.
+    const bool bQuitWhenSynthReady = qEnvironmentVariableIsSet("MODORA_QUIT_AFTER_SYNTH_READY");
+    std::function<void(IMidiOut*)> onSynthOpened;
+    if (bQuitWhenSynthReady)
+        onSynthOpened = [](IMidiOut* pOut) {
+            while (pOut && pOut->IsOpening())
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            const bool bSound = pOut && pOut->SilenceReason().empty();
+            std::printf("%s %lld\n", bSound ? "synth-ready" : "synth-silent", MonotonicNs());
+            std::fflush(stdout);
+            QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+        };
+    const std::shared_ptr<CStartGate> pSynthGate = InstallSynthModuleAsDefault(
+        pSound, SynthModulePaths(QCoreApplication::applicationDirPath()), std::move(onSynthOpened));
 
     AppOptions appOptions;
     appOptions.adjustPreferences = [&parser, &options](Preferences& prefs) {
@@ -136,10 +156,11 @@ int main(int argc, char** argv)
         return 1;
     // The program ends once the form has been painted and what start-up
     // left until after the paint is done.
-    if (qEnvironmentVariableIsSet("MODORA_QUIT_AFTER_FIRST_PAINT"))
-        QObject::connect(&modora, &CKivra01App::firstPainted, &modora, [] {
+    if (qEnvironmentVariableIsSet("MODORA_QUIT_AFTER_FIRST_PAINT") || bQuitWhenSynthReady)
+        QObject::connect(&modora, &CKivra01App::firstPainted, &modora, [bQuitWhenSynthReady] {
             ReportFirstPaint();
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+            if (!bQuitWhenSynthReady)
+                QTimer::singleShot(0, qApp, &QCoreApplication::quit);
         });
     // --chord and --arpeggio: the chord's tones marked once the window is up.
     int nChordDegree = -1;

@@ -208,12 +208,18 @@ std::shared_ptr<CStartGate> InstallSynthModuleAsDefault(const MidiOutOptions& op
 }
 
 std::shared_ptr<CStartGate> InstallSynthModuleAsDefault(std::shared_ptr<const MidiOutOptions> pOptions,
-                                                        const QStringList& modulePaths)
+                                                        const QStringList& modulePaths,
+                                                        std::function<void(IMidiOut*)> onOpened)
 {
     auto pGate = std::make_shared<CStartGate>();
-    SetMidiOutFactory([pOptions, modulePaths, pGate]() -> std::unique_ptr<IMidiOut> {
+    SetMidiOutFactory([pOptions, modulePaths, pGate, onOpened]() -> std::unique_ptr<IMidiOut> {
         return std::make_unique<CDeferredMidiOut>(
-            [pOptions, modulePaths](std::string& strWhy) { return OpenSynthModule(modulePaths, *pOptions, strWhy); },
+            [pOptions, modulePaths, onOpened](std::string& strWhy) {
+                std::unique_ptr<IMidiOut> pOut = OpenSynthModule(modulePaths, *pOptions, strWhy);
+                if (onOpened)
+                    onOpened(pOut.get());
+                return pOut;
+            },
             pGate);
     });
     return pGate;

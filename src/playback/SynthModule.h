@@ -119,5 +119,8 @@ std::shared_ptr<CStartGate> InstallSynthModuleAsDefault(const MidiOutOptions& op
                                                         const QStringList& modulePaths);
 // The same, with options that may still change until the gate opens (the
 // preferences are read after the output is made); they are read when it opens.
+// onOpened, if given, is called on the opening thread with the output the
+// module made (null if none) before it is handed on.
 std::shared_ptr<CStartGate> InstallSynthModuleAsDefault(std::shared_ptr<const MidiOutOptions> pOptions,
-                                                        const QStringList& modulePaths);
+                                                        const QStringList& modulePaths,
+                                                        std::function<void(IMidiOut*)> onOpened = {});

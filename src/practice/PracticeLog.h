@@ -6,8 +6,13 @@
 // (SQLite's user_version) and older logs are brought up to date on opening;
 // a file that cannot be opened or read is set aside under a new name and a
 // new log started, with a message for the user.
+//
+// The database itself lives in the progress module (modora-progress.so),
+// with Qt SQL, opened the first time a log is opened: the program starts
+// without either.
 #include <QDateTime>
 #include <QString>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -66,6 +71,8 @@ struct QuizAnswerRecord {
     bool operator==(const QuizAnswerRecord&) const = default;
 };
 
+class IPracticeLogStore;
+
 class CPracticeLog {
 public:
     // The schema this build writes; older files are migrated on opening.
@@ -80,10 +87,11 @@ public:
     // no database, is damaged or comes from a newer program is renamed to
     // "<path>.damaged-<time>" and a new log is started; *pMessage then says
     // so. False (with the reason in *pMessage) only when not even a new log
-    // can be made: the program then runs without one.
+    // can be made, or the progress module is missing: the program then runs
+    // without one.
     bool Open(const QString& path, QString* pMessage);
     bool IsOpen() const;
-    QString Path() const { return m_path; }
+    QString Path() const;
     void Close();
 
     // A run begins at Play; its passes are added as they end. Every call
@@ -97,8 +105,8 @@ public:
     // Stop: the run's length is set and the run ends. A run without a pass
     // is kept too: the time was practised.
     bool EndRun(const QDateTime& ended);
-    bool InRun() const { return m_nRunId != 0; }
-    int PassesInRun() const { return m_nPassesInRun; }
+    bool InRun() const;
+    int PassesInRun() const;
 
     bool AddQuizAnswer(const QuizAnswerRecord& answer);
 
@@ -108,21 +116,32 @@ public:
 
     // The schema version of the open file.
     int SchemaVersion() const;
-    QString LastError() const { return m_lastError; }
+    QString LastError() const;
 
 private:
-    bool OpenFile(const QString& path, QString* pWhy);
-    bool Migrate(QString* pWhy);
-    bool Exec(const QString& sql, QString* pWhy = nullptr);
-    bool SetRunLength(const QDateTime& until);
-
-    QString m_connection;
-    QString m_path;
-    qint64 m_nRunId = 0;
-    QDateTime m_runStarted;
-    int m_nPassesInRun = 0;
-    qint64 m_nLastPassId = 0;
+    std::unique_ptr<IPracticeLogStore> m_pStore;  // made by the progress module at the first Open
     QString m_lastError;
+};
+
+// What the progress module's log does for CPracticeLog, call for call.
+class IPracticeLogStore {
+public:
+    virtual ~IPracticeLogStore() = default;
+    virtual bool Open(const QString& path, QString* pMessage) = 0;
+    virtual bool IsOpen() const = 0;
+    virtual QString Path() const = 0;
+    virtual void Close() = 0;
+    virtual bool StartRun(const RunSubject& subject, const QDateTime& started) = 0;
+    virtual bool AddPass(int nBpm, const QDateTime& ended, std::optional<VerdictCounts> verdicts) = 0;
+    virtual bool RecordPassVerdicts(const VerdictCounts& counts) = 0;
+    virtual bool EndRun(const QDateTime& ended) = 0;
+    virtual bool InRun() const = 0;
+    virtual int PassesInRun() const = 0;
+    virtual bool AddQuizAnswer(const QuizAnswerRecord& answer) = 0;
+    virtual std::vector<RunRecord> Runs() const = 0;
+    virtual std::vector<QuizAnswerRecord> QuizAnswers() const = 0;
+    virtual int SchemaVersion() const = 0;
+    virtual QString LastError() const = 0;
 };
 
 // The log as CSV (RFC 4180, CRLF line ends): one line per pass, a run

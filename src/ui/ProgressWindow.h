@@ -3,12 +3,17 @@
 // highest clean tempo of each pattern day by day, the minutes practised per
 // day and the patterns left longest without practice, each as a plot; and
 // the log written out as CSV.
+//
+// The plots themselves come from the progress module, made when the window
+// is; without the module the window says why in their place.
 #include <QDate>
 #include <QWidget>
+#include <memory>
 #include <vector>
 
 #include "practice/PracticeLog.h"
 
+class IProgressCharts;
 class QChartView;
 class QLabel;
 class QPushButton;
@@ -17,13 +22,15 @@ class CProgressWindow : public QWidget {
     Q_OBJECT
 public:
     explicit CProgressWindow(QWidget* pParent = nullptr);
+    ~CProgressWindow() override;
 
     // Draws the plots anew from the log's runs, as of the day given.
     void ShowRuns(const std::vector<RunRecord>& runs, const QDate& today);
 
-    QChartView* TempoChart() const { return m_pTempo; }
-    QChartView* MinutesChart() const { return m_pMinutes; }
-    QChartView* IdleChart() const { return m_pIdle; }
+    // Null without the progress module.
+    QChartView* TempoChart() const;
+    QChartView* MinutesChart() const;
+    QChartView* IdleChart() const;
 
     // The most patterns the plot of patterns left longest shows.
     static constexpr int kIdlePatterns = 8;
@@ -33,9 +40,7 @@ signals:
     void exportCsvRequested();
 
 private:
-    QChartView* m_pTempo;
-    QChartView* m_pMinutes;
-    QChartView* m_pIdle;
+    std::unique_ptr<IProgressCharts> m_pCharts;
     QLabel* m_pEmpty;
     QPushButton* m_pExport;
 };

@@ -22,6 +22,7 @@ public:
             m_nUpdatesAtPaint = m_nUpdates;
             m_strDocumentAtPaint = m_app.GetDocument().GetPathName();
             m_bProfileAtPaint = QFile::exists(m_profile);
+            m_bWindowIconAtPaint = !m_app.GetMainFrame()->windowIcon().isNull();
         }
         return QObject::eventFilter(pObj, pEvent);
     }
@@ -33,6 +34,7 @@ public:
     int m_nUpdatesAtPaint = 0;
     QString m_strDocumentAtPaint;
     bool m_bProfileAtPaint = false;
+    bool m_bWindowIconAtPaint = true;
 };
 }  // namespace
 
@@ -56,6 +58,7 @@ TEST_F(App, TheFormIsPaintedBeforeTheFirstRecentFileIsReadAndTheProfileWritten)
     EXPECT_EQ(probe.m_nUpdatesAtPaint, 1);
     EXPECT_EQ(probe.m_strDocumentAtPaint.toStdString(), "");
     EXPECT_FALSE(probe.m_bProfileAtPaint);
+    EXPECT_FALSE(probe.m_bWindowIconAtPaint);
 
     // Right after it, the start goes on as it always has.
     EXPECT_EQ(m_pApp->GetDocument().GetPathName().toStdString(), Path("default.kvr").toStdString());
@@ -63,5 +66,6 @@ TEST_F(App, TheFormIsPaintedBeforeTheFirstRecentFileIsReadAndTheProfileWritten)
     EXPECT_EQ(probe.m_nUpdates, 2);
     EXPECT_EQ(m_pApp->GetRecentFiles()[0], Path("default.kvr"));
     EXPECT_TRUE(QFile::exists(options.settingsFile));
+    EXPECT_FALSE(m_pApp->GetMainFrame()->windowIcon().isNull());
     EXPECT_TRUE(m_messages.isEmpty());
 }

@@ -142,6 +142,35 @@ TEST(SynthModule, TheProgramLinksNoAudioLibrary)
     EXPECT_FALSE(libraries.contains(audio)) << libraries.toStdString();
 }
 
+// For the benchmarks, the real program reports when its synthesiser is
+// ready to sound, on the clock of its first paint and after it, and ends.
+TEST(SynthModule, TheProgramReportsItsSynthesiserReadyAfterItsFirstPaint)
+{
+    const QString font = QStringLiteral("/usr/share/sounds/sf2/TimGM6mb.sf2");
+    if (!QFile::exists(font))
+        GTEST_SKIP() << "TimGM6mb is not installed (" << font.toStdString() << ")";
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QProcess modora;
+    QProcessEnvironment env = ProgramEnvironment(dir);
+    env.insert(QStringLiteral("MODORA_QUIT_AFTER_SYNTH_READY"), QStringLiteral("1"));
+    modora.setProcessEnvironment(env);
+    modora.setWorkingDirectory(dir.path());
+    modora.start(QStringLiteral(MODORA_BINARY), {QStringLiteral("--soundfont"), font, QStringLiteral("--audio-driver"),
+                                                 QStringLiteral("file"), QStringLiteral("--audio-file"),
+                                                 dir.filePath(QStringLiteral("played.wav"))});
+    ASSERT_TRUE(modora.waitForFinished(60000));
+    EXPECT_EQ(modora.exitCode(), 0) << modora.readAllStandardError().toStdString();
+    const QString out = QString::fromLocal8Bit(modora.readAllStandardOutput());
+    const QRegularExpressionMatch painted = QRegularExpression(QStringLiteral("^first-paint (\\d+)$"),
+                                                               QRegularExpression::MultilineOption).match(out);
+    const QRegularExpressionMatch ready = QRegularExpression(QStringLiteral("^synth-ready (\\d+)$"),
+                                                             QRegularExpression::MultilineOption).match(out);
+    ASSERT_TRUE(painted.hasMatch()) << out.toStdString();
+    ASSERT_TRUE(ready.hasMatch()) << out.toStdString();
+    EXPECT_GT(ready.captured(1).toLongLong(), painted.captured(1).toLongLong());
+}
+
 // The program copied alone into a folder of its own finds no module: it
 // starts, paints its window and ends as usual, silent, with one line on the
 // error output.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "listening/ListenParts.h"
+#include "practice/ProgressParts.h"
 
 int main(int argc, char** argv)
 {
@@ -12,8 +13,9 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
-    // The listening module's code is linked in.
+    // The listening and progress modules' code is linked in.
     UseLinkedListenModule(LinkedListenModuleEntries());
+    UseLinkedProgressModule(LinkedProgressModuleEntries());
     QApplication::setOrganizationName("Quellmark");
     QApplication::setApplicationName("Modora 1");
     ::testing::InitGoogleTest(&argc, argv);

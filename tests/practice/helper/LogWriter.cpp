@@ -10,10 +10,12 @@
 #include <cstdio>
 
 #include "practice/PracticeLog.h"
+#include "practice/ProgressParts.h"
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    UseLinkedProgressModule(LinkedProgressModuleEntries());
     if (argc != 3)
         return 2;
     const QString path = QString::fromLocal8Bit(argv[1]);
