@@ -33,6 +33,8 @@ public:
         m_env.remove(QStringLiteral("MODORA_QUIT_AFTER_FIRST_PAINT"));
     }
     QString Path() const { return m_dir.path(); }
+    // One more variable of the programs' environment, or another value.
+    void SetEnvironment(const QString& name, const QString& value) { m_env.insert(name, value); }
     QString FilePath(const QString& name) const { return m_dir.filePath(name); }
     // bQuit: the program ends after its first paint, and reports it.
     void Start(QProcess& p, const QString& program, const QStringList& arguments, bool bQuit) const

@@ -122,7 +122,7 @@ case "$what" in
         ;;
     test)
         install_missing "${packages[@]}" desktop-file-utils appstream clang libclang-rt-14-dev poppler-utils \
-                        xvfb xauth x11-utils libxml2-utils \
+                        xvfb xauth x11-utils libxml2-utils libxtst-dev libxdamage-dev \
                         pulseaudio pulseaudio-utils fluidsynth fluid-soundfont-gm sox \
                         dbus at-spi2-core python3-pyatspi
         configure_and_build
