@@ -41,11 +41,10 @@ CXDamageWatch::CXDamageWatch() : m_x(std::make_unique<X>())
 
 CXDamageWatch::~CXDamageWatch()
 {
-    if (!m_x->pDisplay)
-        return;
-    for (const auto& [window, damage] : m_x->damages)
-        XDamageDestroy(m_x->pDisplay, damage);
-    XCloseDisplay(m_x->pDisplay);
+    // The damage objects go with the connection (their windows may be gone
+    // already, and them with them).
+    if (m_x->pDisplay)
+        XCloseDisplay(m_x->pDisplay);
 }
 
 namespace {
@@ -128,9 +127,10 @@ void CXDamageWatch::Clear(unsigned long window)
         XNextEvent(m_x->pDisplay, &event);
 }
 
-std::chrono::steady_clock::time_point CXDamageWatch::PressArrow(bool bDown)
+std::chrono::steady_clock::time_point CXDamageWatch::Press(Key key)
 {
-    const KeyCode code = XKeysymToKeycode(m_x->pDisplay, bDown ? XK_Down : XK_Up);
+    const KeySym sym = key == Key::Down ? XK_Down : key == Key::Up ? XK_Up : XK_Tab;
+    const KeyCode code = XKeysymToKeycode(m_x->pDisplay, sym);
     XTestFakeKeyEvent(m_x->pDisplay, code, True, CurrentTime);
     XTestFakeKeyEvent(m_x->pDisplay, code, False, CurrentTime);
     XFlush(m_x->pDisplay);

@@ -27,8 +27,9 @@ public:
     void Focus(unsigned long window, std::chrono::milliseconds quiet);
     // Forgets the damage so far.
     void Clear(unsigned long window);
-    // Presses and releases Down (bDown) or Up; the time it was sent.
-    std::chrono::steady_clock::time_point PressArrow(bool bDown);
+    enum class Key { Down, Up, Tab };
+    // Presses and releases the key; the time it was sent.
+    std::chrono::steady_clock::time_point Press(Key key);
     struct Repaint {
         double dMicroseconds = -1;  // from the press to the last damage; -1 if none came
         long long nPixels = 0;      // the damaged rectangles' areas, summed

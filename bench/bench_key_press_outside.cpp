@@ -62,9 +62,13 @@ static void BM_KeyPressFromOutside(benchmark::State& state)
     }
     x.Watch(wBare);
     x.Watch(wModora);
-    // Both settled after their start.
+    // Both settled after their start. The form's first control to take
+    // the keyboard is its scroll area; Tab goes on to the key list.
     x.Focus(wBare, std::chrono::milliseconds(500));
     x.Focus(wModora, std::chrono::milliseconds(500));
+    x.Press(CXDamageWatch::Key::Tab);
+    x.WaitForRepaint(wModora, std::chrono::steady_clock::now(), std::chrono::milliseconds(300),
+                     std::chrono::milliseconds(2000));
 
     std::vector<double> vModora, vBare;
     std::vector<double> aModoraPixels;
@@ -75,7 +79,7 @@ static void BM_KeyPressFromOutside(benchmark::State& state)
         // of focus repaints is over before the press is timed.
         x.Focus(window, kQuiet);
         x.Clear(window);
-        const auto pressed = x.PressArrow(bDown);
+        const auto pressed = x.Press(bDown ? CXDamageWatch::Key::Down : CXDamageWatch::Key::Up);
         const CXDamageWatch::Repaint r = x.WaitForRepaint(window, pressed, kQuiet, kTimeout);
         if (r.dMicroseconds < 0)
             ++nMissed;

@@ -292,6 +292,11 @@ void CKivra01View::NameControls()
     setAccessibleName(tr("Scale form"));
 }
 
+namespace {
+// The title's font; the painter keeps it for what is drawn after the title.
+const CFontSpec kTitleFont{QStringLiteral("Arial"), 200};
+}  // namespace
+
 void CKivra01View::UpdatePanel()
 {
     update(QRect(m_rcPanel.left, m_rcPanel.top, m_rcPanel.Width(), m_rcPanel.Height()));
@@ -327,7 +332,8 @@ void CKivra01View::UpdateChangedNeck()
         const auto markArea = [this](const VerdictMark& mark) {
             const bool bOnNeck = mark.nString >= 1 && mark.nString <= kMaxNeckStrings && mark.nFret >= 0 &&
                                  mark.nFret < kNeckCells;
-            return bOnNeck ? VerdictMarkArea(font(), this, ScreenCell(mark.nString - 1, mark.nFret), mark) : QRect();
+            return bOnNeck ? VerdictMarkArea(MakeQFont(kTitleFont), this, ScreenCell(mark.nString - 1, mark.nFret), mark)
+                           : QRect();
         };
         for (const VerdictMark& mark : m_marksShown)
             if (std::find(m_marks.begin(), m_marks.end(), mark) == m_marks.end())
@@ -335,7 +341,9 @@ void CKivra01View::UpdateChangedNeck()
         for (const VerdictMark& mark : m_marks)
             if (std::find(m_marksShown.begin(), m_marksShown.end(), mark) == m_marksShown.end())
                 region += markArea(mark);
-        update(region & QRect(m_rcPanel.left, m_rcPanel.top, m_rcPanel.Width(), m_rcPanel.Height()));
+        // One rectangle around them: the window system takes a few large
+        // rectangles faster than many small ones.
+        update((region & QRect(m_rcPanel.left, m_rcPanel.top, m_rcPanel.Width(), m_rcPanel.Height())).boundingRect());
     }
     m_neckShown = std::move(now);
     m_marksShown = m_marks;
@@ -428,18 +436,27 @@ void CKivra01View::paintEvent(QPaintEvent* pEvent)
 void CKivra01View::OnDraw(QPainter& painter)
 {
     CDrawSurface dc(&painter);
-    const CFontSpec oldFont = dc.SelectFont(CFontSpec{QStringLiteral("Arial"), 200});
+    const CFontSpec oldFont = dc.SelectFont(kTitleFont);
     dc.SetBkModeTransparent();
-    // The title and its shadow two units to its right.
+    // The title and its shadow two units to its right. A repaint of the
+    // neck's cells leaves them alone: laying out their text would be much
+    // of its time.
     const CDialogUnits units(font());
     const QRect shadow = units.Rect(19, 15, 114, 34);
     const QRect title = units.Rect(17, 15, 114, 34);
-    dc.SetTextColor(0x000000);
-    dc.DrawText(QStringLiteral("Modora"), {shadow.left(), shadow.top(), shadow.right() + 1, shadow.bottom() + 1},
-                DT_VCENTER | DT_SINGLELINE);
-    dc.SetTextColor(0xFF0000);
-    dc.DrawText(QStringLiteral("Modora"), {title.left(), title.top(), title.right() + 1, title.bottom() + 1},
-                DT_VCENTER | DT_SINGLELINE);
+    const QRect titleArea = (shadow | title).adjusted(-20, -20, 20, 20);
+    if (painter.hasClipping() && !painter.clipRegion().intersects(titleArea)) {
+        // The font the title's text would have left with the painter, in
+        // which the verdicts' marks are written.
+        painter.setFont(MakeQFont(kTitleFont));
+    } else {
+        dc.SetTextColor(0x000000);
+        dc.DrawText(QStringLiteral("Modora"), {shadow.left(), shadow.top(), shadow.right() + 1, shadow.bottom() + 1},
+                    DT_VCENTER | DT_SINGLELINE);
+        dc.SetTextColor(0xFF0000);
+        dc.DrawText(QStringLiteral("Modora"), {title.left(), title.top(), title.right() + 1, title.bottom() + 1},
+                    DT_VCENTER | DT_SINGLELINE);
+    }
     dc.SelectFont(oldFont);
     // The verdicts of a checked pass over the notes.
     if (m_marks.empty())
