@@ -62,8 +62,10 @@ static void BM_KeyPressFromOutside(benchmark::State& state)
     }
     x.Watch(wBare);
     x.Watch(wModora);
-    // Both settled after their start. The form's first control to take
-    // the keyboard is its scroll area; Tab goes on to the key list.
+    // Both settled after their start. At the start no list of the form
+    // holds the keyboard (Down changes nothing); Tab gives it to the key
+    // list, the first in the form's order, which each press then checks:
+    // the damaged area is the key list's and the neck's cells.
     x.Focus(wBare, std::chrono::milliseconds(500));
     x.Focus(wModora, std::chrono::milliseconds(500));
     x.Press(CXDamageWatch::Key::Tab);
