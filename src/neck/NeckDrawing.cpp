@@ -10,6 +10,7 @@
 #include <array>
 
 #include "neck/GuitarNeck.h"
+#include "neck/NeckRepaint.h"
 
 void ComputeFretWidths(int nBoardWidth, int nFrets, std::span<int> aWidths)
 {
@@ -312,14 +313,22 @@ void DrawSoundingRing(CDrawSurface& dc, const NeckCell& cell, int D, bool bMirro
     pPainter->restore();
 }
 
-void DrawNotes(CDrawSurface& dc, const CGuitarNeck& neck, const NeckGeometry& g, bool bReuse)
+// The part of a picture of pixels being drawn anew: a window repainting
+// the cells a change touched clips its painter to them. Empty: all of it.
+QRegion PixelsDrawn(const QPainter& painter, bool bPixels)
+{
+    return bPixels && painter.hasClipping() ? painter.clipRegion() : QRegion();
+}
+
+void DrawNotes(CDrawSurface& dc, const CGuitarNeck& neck, const NeckGeometry& g, bool bReuse, const QRegion& clip)
 {
     const int D = NoteHalfSize(neck, g);
     dc.SetBkModeTransparent();
-    // Open-string cells (fret 0) have no place on the picture.
+    // Open-string cells (fret 0) have no place on the picture; a note
+    // wholly outside the part drawn anew would leave no pixel.
     for (int s = 0; s < neck.StringCount(); ++s)
         for (int f = 1; f <= g.n; ++f)
-            if (neck.Cell(s, f).m_bShown == 1) {
+            if (neck.Cell(s, f).m_bShown == 1 && (clip.isEmpty() || clip.intersects(NoteArea(neck.Cell(s, f).m_rcCell)))) {
                 DrawOneNote(dc, neck.Cell(s, f), D, bReuse, g.bMirror);
                 if (neck.Cell(s, f).m_bSounding)
                     DrawSoundingRing(dc, neck.Cell(s, f), D, g.bMirror);
@@ -411,7 +420,7 @@ bool BoardStaysInPanel(const CGuitarNeck& neck, const NeckGeometry& g)
     return !neck.FretMarkers() || g.n <= 2 || MarkerBoxes(neck, g, 2).second.top >= rc.top;
 }
 
-void DrawBoardFromPicture(CDrawSurface& dc, const CGuitarNeck& neck, const NeckGeometry& g)
+void DrawBoardFromPicture(CDrawSurface& dc, const CGuitarNeck& neck, const NeckGeometry& g, const QRegion& clip)
 {
     // A few screens' worth of boards, in kilobytes.
     static QCache<BoardLook, QImage> s_pictures(64 * 1024);
@@ -432,7 +441,15 @@ void DrawBoardFromPicture(CDrawSurface& dc, const CGuitarNeck& neck, const NeckG
         painter.end();
         s_pictures.insert(look, pPicture, qMax(1, int(pPicture->sizeInBytes() / 1024)));
     }
-    dc.Painter()->drawImage(QPoint(rc.left, rc.top), *pPicture);
+    const QRect panel(rc.left, rc.top, rc.Width(), rc.Height());
+    if (clip.isEmpty() || look.dpr != 1.0) {
+        dc.Painter()->drawImage(panel.topLeft(), *pPicture);
+        return;
+    }
+    // Only the parts drawn anew, each copied on its own: the cost follows
+    // the cells repainted, not the board.
+    for (const QRect& part : clip.intersected(panel))
+        dc.Painter()->drawImage(part.topLeft(), *pPicture, part.translated(-panel.topLeft()));
 }
 
 // Keeps the surface's selections and the painter as the caller had them.
@@ -472,11 +489,12 @@ void CGuitarNeck::DrawNeck(CDrawSurface& dc)
     m_nBoardWidth = std::int16_t(g.rcBoard.Width());
     m_nBoardHeight = std::int16_t(g.rcBoard.Height());
     const bool bPixels = DrawsOnPixels(*dc.Painter());
+    const QRegion clip = PixelsDrawn(*dc.Painter(), bPixels);
     if (bPixels && BoardStaysInPanel(*this, g))
-        DrawBoardFromPicture(dc, *this, g);
+        DrawBoardFromPicture(dc, *this, g, clip);
     else
         DrawBoard(dc, *this, g);
     DrawOpenNames(dc, *this, g);
     SetCellRects(*this, g);
-    DrawNotes(dc, *this, g, bPixels);
+    DrawNotes(dc, *this, g, bPixels, clip);
 }

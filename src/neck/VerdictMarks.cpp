@@ -1,5 +1,6 @@
 #include "neck/VerdictMarks.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygon>
@@ -30,6 +31,41 @@ QString VerdictText(const VerdictMark& mark)
     return QStringLiteral("\u2013");
 }
 
+namespace {
+// Where a mark goes over its cell: its shape's box, and the box of its text.
+struct MarkPlace {
+    int d = 0;
+    QRect box;
+    QFont font;
+    QRect textBox;
+};
+
+MarkPlace PlaceMark(const QFont& base, const QPaintDevice* pDevice, const CRect& rc, const VerdictMark& mark)
+{
+    MarkPlace p;
+    const QRect cell(rc.left, rc.top, rc.Width(), rc.Height());
+    p.d = std::max(4, std::min(cell.width(), cell.height()) + 4);
+    p.box = QRect(cell.center().x() - p.d / 2, cell.center().y() - p.d / 2, p.d, p.d);
+    p.font = base;
+    p.font.setPixelSize(std::max(9, p.d / 2));
+    p.font.setBold(true);
+    const QFontMetrics metrics(p.font, pDevice);
+    p.textBox = QRect(p.box.right() - p.d / 4, p.box.top() - p.d / 3,
+                      metrics.horizontalAdvance(VerdictText(mark)) + 4, metrics.height());
+    return p;
+}
+}  // namespace
+
+QRect VerdictMarkArea(const QFont& font, const QPaintDevice* pDevice, const CRect& rcCell, const VerdictMark& mark)
+{
+    const MarkPlace p = PlaceMark(font, pDevice, rcCell, mark);
+    // The pen's width and its smoothed edge around the shape, and the
+    // wedge's point past the box; the text's glyphs may come from another
+    // font than the one measured, and stand out of their box a little.
+    const int h = p.textBox.height() / 2;
+    return p.box.adjusted(-8, -4, 8, 4) | p.textBox.adjusted(-h, -h, h, h);
+}
+
 void DrawVerdictMarks(QPainter& painter, const CGuitarNeck& neck, std::span<const VerdictMark> marks)
 {
     painter.save();
@@ -41,9 +77,9 @@ void DrawVerdictMarks(QPainter& painter, const CGuitarNeck& neck, std::span<cons
         if (rc.Width() <= 0 || rc.Height() <= 0)
             continue;
         const QColor colour = QColor::fromRgb(VerdictColour(mark.verdict));
-        const QRect cell(rc.left, rc.top, rc.Width(), rc.Height());
-        const int d = std::max(4, std::min(cell.width(), cell.height()) + 4);
-        const QRect box(cell.center().x() - d / 2, cell.center().y() - d / 2, d, d);
+        const MarkPlace place = PlaceMark(painter.font(), painter.device(), rc, mark);
+        const int d = place.d;
+        const QRect& box = place.box;
         QPen pen(colour, 3);
         if (mark.verdict == NeckVerdict::Missed)
             pen.setStyle(Qt::DashLine);
@@ -67,13 +103,9 @@ void DrawVerdictMarks(QPainter& painter, const CGuitarNeck& neck, std::span<cons
         }
         // The text beside the mark, on a white ground so that it reads on
         // any neck colour.
-        QFont font = painter.font();
-        font.setPixelSize(std::max(9, d / 2));
-        font.setBold(true);
-        painter.setFont(font);
+        painter.setFont(place.font);
         const QString text = VerdictText(mark);
-        const QRect textBox(box.right() - d / 4, box.top() - d / 3, painter.fontMetrics().horizontalAdvance(text) + 4,
-                            painter.fontMetrics().height());
+        const QRect& textBox = place.textBox;
         painter.setPen(Qt::NoPen);
         painter.setBrush(QColor(255, 255, 255, 220));
         painter.drawRect(textBox);

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QSlider>
@@ -291,9 +292,62 @@ void CKivra01View::NameControls()
     setAccessibleName(tr("Scale form"));
 }
 
-void CKivra01View::RedrawNeck()
+namespace {
+// The title's font; the painter keeps it for what is drawn after the title.
+const CFontSpec kTitleFont{QStringLiteral("Arial"), 200};
+}  // namespace
+
+void CKivra01View::UpdatePanel()
 {
     update(QRect(m_rcPanel.left, m_rcPanel.top, m_rcPanel.Width(), m_rcPanel.Height()));
+}
+
+void CKivra01View::RedrawNeck()
+{
+    // A change is many model steps (clear, relabel, each note marked), each
+    // asking for a repaint: the comparison runs once, after the last, and
+    // before the window's repaint, which Qt posts at a lower priority.
+    if (m_bNeckCheckPosted)
+        return;
+    m_bNeckCheckPosted = true;
+    QMetaObject::invokeMethod(this, &CKivra01View::UpdateChangedNeck, Qt::QueuedConnection);
+}
+
+void CKivra01View::UpdateChangedNeck()
+{
+    m_bNeckCheckPosted = false;
+    NeckShown now = ShownOf(m_Neck);
+    // Before the first paint no cell has its place yet.
+    const bool bPlaced = ScreenCell(0, 1).Width() > 0;
+    if (!bPlaced || m_rcPanel != m_rcPanelShown || !SameBoard(now, m_neckShown)) {
+        UpdatePanel();
+    } else {
+        QRegion region;
+        for (int r = 0; r < kMaxNeckStrings; ++r)
+            for (int f = 1; f < kNeckCells; ++f)
+                if (now.aNotes[size_t(r)][size_t(f)] != m_neckShown.aNotes[size_t(r)][size_t(f)] &&
+                    ScreenCell(r, f).Width() > 0)
+                    region += NoteArea(ScreenCell(r, f));
+        // A mark gone and one come; a mark that stays stays as it is.
+        const auto markArea = [this](const VerdictMark& mark) {
+            const bool bOnNeck = mark.nString >= 1 && mark.nString <= kMaxNeckStrings && mark.nFret >= 0 &&
+                                 mark.nFret < kNeckCells;
+            return bOnNeck ? VerdictMarkArea(MakeQFont(kTitleFont), this, ScreenCell(mark.nString - 1, mark.nFret), mark)
+                           : QRect();
+        };
+        for (const VerdictMark& mark : m_marksShown)
+            if (std::find(m_marks.begin(), m_marks.end(), mark) == m_marks.end())
+                region += markArea(mark);
+        for (const VerdictMark& mark : m_marks)
+            if (std::find(m_marksShown.begin(), m_marksShown.end(), mark) == m_marksShown.end())
+                region += markArea(mark);
+        // One rectangle around them: the window system takes a few large
+        // rectangles faster than many small ones.
+        update((region & QRect(m_rcPanel.left, m_rcPanel.top, m_rcPanel.Width(), m_rcPanel.Height())).boundingRect());
+    }
+    m_neckShown = std::move(now);
+    m_marksShown = m_marks;
+    m_rcPanelShown = m_rcPanel;
 }
 
 void CKivra01View::LayOutForm()
@@ -320,10 +374,10 @@ void CKivra01View::LayOutNeck()
     const CRect rc{nMargin, m_nNeckTop, nMargin + nWidth, m_nNeckTop + nHeight};
     if (rc == m_rcPanel)
         return;
-    RedrawNeck();
+    UpdatePanel();
     m_rcPanel = rc;
     m_pNeckPanel->setGeometry(rc.left, rc.top, rc.Width(), rc.Height());
-    RedrawNeck();
+    UpdatePanel();
 }
 
 void CKivra01View::FollowParent()
@@ -370,27 +424,39 @@ bool CKivra01View::eventFilter(QObject* pObj, QEvent* pEvent)
     return QWidget::eventFilter(pObj, pEvent);
 }
 
-void CKivra01View::paintEvent(QPaintEvent*)
+void CKivra01View::paintEvent(QPaintEvent* pEvent)
 {
     QPainter painter(this);
+    // A repaint of some cells draws only what reaches into them.
+    if (pEvent->region() != QRegion(rect()))
+        painter.setClipRegion(pEvent->region());
     OnDraw(painter);
 }
 
 void CKivra01View::OnDraw(QPainter& painter)
 {
     CDrawSurface dc(&painter);
-    const CFontSpec oldFont = dc.SelectFont(CFontSpec{QStringLiteral("Arial"), 200});
+    const CFontSpec oldFont = dc.SelectFont(kTitleFont);
     dc.SetBkModeTransparent();
-    // The title and its shadow two units to its right.
+    // The title and its shadow two units to its right. A repaint of the
+    // neck's cells leaves them alone: laying out their text would be much
+    // of its time.
     const CDialogUnits units(font());
     const QRect shadow = units.Rect(19, 15, 114, 34);
     const QRect title = units.Rect(17, 15, 114, 34);
-    dc.SetTextColor(0x000000);
-    dc.DrawText(QStringLiteral("Modora"), {shadow.left(), shadow.top(), shadow.right() + 1, shadow.bottom() + 1},
-                DT_VCENTER | DT_SINGLELINE);
-    dc.SetTextColor(0xFF0000);
-    dc.DrawText(QStringLiteral("Modora"), {title.left(), title.top(), title.right() + 1, title.bottom() + 1},
-                DT_VCENTER | DT_SINGLELINE);
+    const QRect titleArea = (shadow | title).adjusted(-20, -20, 20, 20);
+    if (painter.hasClipping() && !painter.clipRegion().intersects(titleArea)) {
+        // The font the title's text would have left with the painter, in
+        // which the verdicts' marks are written.
+        painter.setFont(MakeQFont(kTitleFont));
+    } else {
+        dc.SetTextColor(0x000000);
+        dc.DrawText(QStringLiteral("Modora"), {shadow.left(), shadow.top(), shadow.right() + 1, shadow.bottom() + 1},
+                    DT_VCENTER | DT_SINGLELINE);
+        dc.SetTextColor(0xFF0000);
+        dc.DrawText(QStringLiteral("Modora"), {title.left(), title.top(), title.right() + 1, title.bottom() + 1},
+                    DT_VCENTER | DT_SINGLELINE);
+    }
     dc.SelectFont(oldFont);
     // The verdicts of a checked pass over the notes.
     if (m_marks.empty())

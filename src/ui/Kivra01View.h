@@ -14,6 +14,7 @@
 #include "neck/GuitarNeck.h"
 #include "neck/VerdictMarks.h"
 #include "neck/NeckPicture.h"
+#include "neck/NeckRepaint.h"
 #include "patterns/FormState.h"
 #include "patterns/Placement.h"
 #include "patterns/Selection.h"
@@ -99,6 +100,8 @@ public:
     void OnCheckMyPlaying();
     bool IsChecking() const { return m_bChecking; }
     const std::vector<VerdictMark>& VerdictMarksShown() const { return m_marks; }
+    // One judged note's mark on the neck, in place of one already there.
+    void ShowVerdictMark(const VerdictMark& mark);
     void OnTimer();
     void OnReleasedCaptureTempo();
     void OnChangeTempo();
@@ -169,6 +172,8 @@ public:
     // The document, the state and the preferences, for printing and export.
     FormSource Source() const;
 
+    // Repaints, once the handling of the change is over, only the cells
+    // whose notes or marks changed, or the whole panel when the board did.
     void RedrawNeck() override;
 
     // Draws the titles and the neck; screen and image share it.
@@ -257,6 +262,11 @@ private:
     // The check's clock for notes from MIDI input: the player's, in ms.
     double CheckNowMs() const;
     void CreateNeckPanel();
+    // The whole neck panel repainted.
+    void UpdatePanel();
+    // Compares what the neck shows now with what was last asked for, and
+    // asks for the cells that differ.
+    void UpdateChangedNeck();
     // Every control says what it is to a screen reader.
     void NameControls();
 
@@ -307,6 +317,11 @@ private:
     int m_nCheckPass = 0;
     std::vector<PatternNote> m_checkList;  // the play list of the pass, from its first entry
     std::vector<VerdictMark> m_marks;
+    // What the neck panel was last asked to show, for RedrawNeck.
+    bool m_bNeckCheckPosted = false;
+    NeckShown m_neckShown;
+    std::vector<VerdictMark> m_marksShown;
+    CRect m_rcPanelShown;
     // A checked pass's counts that came before the player ended the pass;
     // they go into the practice log with it.
     std::optional<VerdictCounts> m_pendingVerdicts;

@@ -138,13 +138,33 @@ void CNeckPanel::ClampFocusCell()
     m_nFret = std::clamp(m_nFret, 1, std::max(1, Neck().DrawnFrets()));
 }
 
+QRect CNeckPanel::FocusOutline() const
+{
+    const CRect rc = CellRect(m_nRow, m_nFret);
+    if (rc.Width() <= 0 || rc.Height() <= 0)
+        return {};
+    return QRect(rc.left, rc.top, rc.Width(), rc.Height()).translated(-pos()).adjusted(1, 1, -2, -2);
+}
+
+void CNeckPanel::UpdateFocusOutline()
+{
+    // The outline and the pen's width around it; before the neck was first
+    // drawn, the whole panel.
+    const QRect outline = FocusOutline();
+    if (outline.isEmpty())
+        update();
+    else
+        update(outline.adjusted(-3, -3, 3, 3));
+}
+
 void CNeckPanel::SetFocusCell(int nRow, int nFret)
 {
+    UpdateFocusOutline();
     m_nRow = nRow;
     m_nFret = nFret;
     ClampFocusCell();
     Say(NeckCellText(Neck(), State(), m_nRow, m_nFret));
-    update();
+    UpdateFocusOutline();
 }
 
 void CNeckPanel::AnnounceSounding(int nString, int nFret)
@@ -211,19 +231,18 @@ void CNeckPanel::focusInEvent(QFocusEvent* pEvent)
 void CNeckPanel::focusOutEvent(QFocusEvent* pEvent)
 {
     QWidget::focusOutEvent(pEvent);
-    update();
+    UpdateFocusOutline();
 }
 
 void CNeckPanel::paintEvent(QPaintEvent*)
 {
     if (!hasFocus())
         return;
-    const CRect rc = CellRect(m_nRow, m_nFret);
-    if (rc.Width() <= 0 || rc.Height() <= 0)
+    const QRect cell = FocusOutline();
+    if (cell.isEmpty())
         return;
     // A black and a white outline, dashed over each other: seen on any
     // board, note or colour scheme.
-    const QRect cell = QRect(rc.left, rc.top, rc.Width(), rc.Height()).translated(-pos()).adjusted(1, 1, -2, -2);
     QPainter painter(this);
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(Qt::black, 3));

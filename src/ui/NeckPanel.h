@@ -55,6 +55,10 @@ private:
     friend class CNeckAccessible;
     void Say(const QString& text);
     void ClampFocusCell();
+    // Where the focus cell's outline is drawn, in the panel; empty before
+    // the neck was first drawn.
+    QRect FocusOutline() const;
+    void UpdateFocusOutline();
 
     Host m_host;
     int m_nRow = 0;

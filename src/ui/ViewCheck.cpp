@@ -148,9 +148,14 @@ void CKivra01View::OnStepJudged(const StepVerdict& v)
         mark.heard = QString::fromStdString(MidiNoteName(*v.nHeard));
     // The same place played again later in the pass (the way back down)
     // shows its latest verdict.
+    ShowVerdictMark(mark);
+}
+
+void CKivra01View::ShowVerdictMark(const VerdictMark& mark)
+{
     std::erase_if(m_marks, [&](const VerdictMark& m) { return m.nString == mark.nString && m.nFret == mark.nFret; });
     m_marks.push_back(mark);
-    update();
+    RedrawNeck();
 }
 
 void CKivra01View::OnPassJudged(int nRight, int nWrong, int nLate, int nEarly, int nMissed)

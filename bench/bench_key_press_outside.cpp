@@ -1,0 +1,120 @@
+// A key press in the form's key list as a user's reaches the program: sent
+// to the X server with XTest, until the repaint it causes has arrived at
+// the server (X DAMAGE on the window: the last damage after the press), in
+// the real program, against the same press in a bare Qt combo box program,
+// in turn, 150 presses each. Needs an X server in DISPLAY (Xvfb will do).
+// Goal: a ratio of medians of at most 1.5.
+#include <QProcess>
+#include <benchmark/benchmark.h>
+#include <vector>
+
+#include "ProgramRun.h"
+#include "XDamageWatch.h"
+
+namespace {
+// No damage for this long after the last: the repaint is over.
+constexpr std::chrono::milliseconds kQuiet(60);
+constexpr std::chrono::milliseconds kTimeout(3000);
+
+class CRunningProgram {
+public:
+    CRunningProgram(const CProgramFolder& folder, const QString& program, const QStringList& arguments)
+    {
+        folder.Start(m_process, program, arguments, false);
+        m_process.waitForStarted(10000);
+    }
+    ~CRunningProgram()
+    {
+        m_process.terminate();
+        if (!m_process.waitForFinished(3000)) {
+            m_process.kill();
+            m_process.waitForFinished(3000);
+        }
+    }
+    long long Pid() const { return m_process.processId(); }
+
+private:
+    QProcess m_process;
+};
+}  // namespace
+
+static void BM_KeyPressFromOutside(benchmark::State& state)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY")) {
+        state.SkipWithError("needs an X server: set DISPLAY (e.g. Xvfb :21)");
+        return;
+    }
+    CXDamageWatch x;
+    if (!x.Error().empty()) {
+        state.SkipWithError(x.Error().c_str());
+        return;
+    }
+    CProgramFolder folder;
+    folder.SetEnv(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    const double dLoadBefore = LoadAverage();
+    CRunningProgram bare(folder, QStringLiteral(BARE_COMBO_BINARY), {});
+    CRunningProgram modora(folder, QStringLiteral(MODORA_BINARY), {});
+    const unsigned long wBare = x.WindowOfProcess(bare.Pid(), std::chrono::seconds(20));
+    const unsigned long wModora = x.WindowOfProcess(modora.Pid(), std::chrono::seconds(20));
+    if (!wBare || !wModora) {
+        state.SkipWithError("a program showed no window");
+        return;
+    }
+    x.Watch(wBare);
+    x.Watch(wModora);
+    // Both settled after their start. At the start no list of the form
+    // holds the keyboard (Down changes nothing); Tab gives it to the key
+    // list, the first in the form's order, which each press then checks:
+    // the damaged area is the key list's and the neck's cells.
+    x.Focus(wBare, std::chrono::milliseconds(500));
+    x.Focus(wModora, std::chrono::milliseconds(500));
+    x.Press(CXDamageWatch::Key::Tab);
+    x.WaitForRepaint(wModora, std::chrono::steady_clock::now(), std::chrono::milliseconds(300),
+                     std::chrono::milliseconds(2000));
+
+    std::vector<double> vModora, vBare;
+    std::vector<double> aModoraPixels;
+    int n = 0;
+    int nMissed = 0;
+    const auto press = [&](unsigned long window, std::vector<double>& times, bool bDown) {
+        // Each program holds the keyboard before its press; what the change
+        // of focus repaints is over before the press is timed.
+        x.Focus(window, kQuiet);
+        x.Clear(window);
+        const auto pressed = x.Press(bDown ? CXDamageWatch::Key::Down : CXDamageWatch::Key::Up);
+        const CXDamageWatch::Repaint r = x.WaitForRepaint(window, pressed, kQuiet, kTimeout);
+        if (r.dMicroseconds < 0)
+            ++nMissed;
+        else
+            times.push_back(r.dMicroseconds);
+        return r;
+    };
+    for (auto _ : state) {
+        // Down through the fifteen keys and back up, so that every press
+        // changes the key.
+        const bool bDown = n % 28 < 14;
+        press(wBare, vBare, bDown);
+        const CXDamageWatch::Repaint r = press(wModora, vModora, bDown);
+        if (r.dMicroseconds >= 0) {
+            aModoraPixels.push_back(double(r.nPixels));
+            state.SetIterationTime(r.dMicroseconds / 1e6);
+        }
+        ++n;
+    }
+    if (vModora.empty() || vBare.empty()) {
+        state.SkipWithError("no press was seen repainting");
+        return;
+    }
+    ReportSpread(state, "modora_us", vModora);
+    ReportSpread(state, "bare_us", vBare);
+    std::sort(vModora.begin(), vModora.end());
+    std::sort(vBare.begin(), vBare.end());
+    state.counters["ratio_of_medians"] = vModora[vModora.size() / 2] / vBare[vBare.size() / 2];  // goal: <= 1.5
+    std::sort(aModoraPixels.begin(), aModoraPixels.end());
+    // What a press repaints in the program, to see that it is the neck's cells.
+    state.counters["modora_damaged_px_median"] = aModoraPixels.empty() ? 0 : aModoraPixels[aModoraPixels.size() / 2];
+    state.counters["presses_without_repaint"] = nMissed;
+    state.counters["load_before"] = dLoadBefore;
+    state.counters["load_after"] = LoadAverage();
+}
+BENCHMARK(BM_KeyPressFromOutside)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(150);
