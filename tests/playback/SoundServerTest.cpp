@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <string>
 
 #include "document/Kivra01Doc.h"
 #include "playback/FluidSynthOut.h"
@@ -147,15 +148,25 @@ TEST(SoundServer, WithoutADriverNamedTheProgramSoundsThroughTheDesktopsServer)
     const auto first = std::find_if(signal.begin(), signal.end(), [](float f) { return std::abs(f) > 0.003f; });
     ASSERT_NE(first, signal.end()) << "the monitor heard nothing";
     // The first pitch heard after the first sound (a stream may start with
-    // a short click that has none): the first 60 ms window that has one,
-    // starting 20 ms in, within the first note's length.
+    // a short click that has none): the first pitch that three 60 ms windows
+    // in a row, 10 ms apart, agree on, starting 20 ms in, within the first
+    // note's length (a window over the attack alone may read a semitone off).
     std::optional<int> nPitch;
-    for (std::size_t nAt = std::size_t(first - signal.begin()) + kRate / 50;
-         !nPitch && nAt + kRate * 6 / 100 < std::min(signal.size(), std::size_t(first - signal.begin()) + kRate / 2);
-         nAt += kRate / 100)
-        nPitch = PitchOf(signal, kRate, nAt, kRate * 6 / 100);
-    ASSERT_TRUE(nPitch.has_value()) << "no pitch within half a second of the first sound";
-    EXPECT_EQ(*nPitch, 48);
+    const std::size_t nFirst = std::size_t(first - signal.begin());
+    const std::size_t nEnd = std::min(signal.size(), nFirst + kRate / 2);
+    std::optional<int> nRun;
+    int nAgreeing = 0;
+    std::string strRead;  // what each window read, for the failure message
+    for (std::size_t nAt = nFirst + kRate / 50; !nPitch && nAt + kRate * 6 / 100 < nEnd; nAt += kRate / 100) {
+        const std::optional<int> nHere = PitchOf(signal, kRate, nAt, kRate * 6 / 100);
+        strRead += nHere ? std::to_string(*nHere) + " " : std::string("- ");
+        nAgreeing = nHere && nHere == nRun ? nAgreeing + 1 : (nHere ? 1 : 0);
+        nRun = nHere;
+        if (nAgreeing >= 3)
+            nPitch = nRun;
+    }
+    ASSERT_TRUE(nPitch.has_value()) << "no pitch within half a second of the first sound: " << strRead;
+    EXPECT_EQ(*nPitch, 48) << "windows read: " << strRead;
 }
 
 // No sound server and no ALSA device: the program stays up, silent, and
