@@ -128,7 +128,13 @@ CKivra01View::CKivra01View(QWidget* pParent)
     ConnectPlayer();
 }
 
-CKivra01View::~CKivra01View() = default;
+CKivra01View::~CKivra01View()
+{
+    // The panel may lose the focus while QWidget takes the view down, when
+    // the view is no longer whole: it must not ask the view for its cells.
+    if (m_pNeckPanel)
+        m_pNeckPanel->ForgetCells();
+}
 
 void CKivra01View::SetClock(IClock* pClock)
 {

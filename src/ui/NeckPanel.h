@@ -30,6 +30,9 @@ public:
     const CGuitarNeck& Neck() const { return m_host.neck(); }
     const FormState& State() const { return m_host.state(); }
     CRect CellRect(int nRow, int nFret) const { return m_host.cellRect ? m_host.cellRect(nRow, nFret) : CRect{}; }
+    // The view going away: its cells are no longer asked for (the focus
+    // leaving the panel while the view is taken down repaints it whole).
+    void ForgetCells() { m_host.cellRect = nullptr; }
 
     // The focus cell: row 0 is string 1, frets 1 to the drawn frets.
     int FocusRow() const { return m_nRow; }
