@@ -28,7 +28,7 @@ struct NeckShown {
     // Everything of the picture but the notes; equal values, equal board.
     std::vector<std::int64_t> aBoard;
     std::vector<std::string> aOpenNames;
-    std::array<std::array<NoteLookShown, kNeckCells>, kMaxNeckStrings> aNotes{};
+    std::array<std::array<NoteLookShown, kNeckCells>, kMaxNeckStrings> aNotes;  // each note defaults to none
     bool operator==(const NeckShown&) const = default;
 };
 
