@@ -127,14 +127,7 @@ StepVerdict CPassJudge::Judge(const CNoteDetector& detector, int i, std::int64_t
         MedianPitch(detector, nOnset + CNoteDetector::kWindow / 2, nEnd + CNoteDetector::kWindow / 2);
     const std::vector<float> samples = detector.Samples(nOnset + kSkipSamples, nEnd);
     v.nHeard = samples.size() < 512 ? v.nExpected : HeardNote(samples, nRate, v.nExpected, detected);
-    if (*v.nHeard != v.nExpected)
-        v.verdict = Verdict::Wrong;
-    else if (*v.offsetMs > m_toleranceMs)
-        v.verdict = Verdict::Late;
-    else if (*v.offsetMs < -m_toleranceMs)
-        v.verdict = Verdict::Early;
-    else
-        v.verdict = Verdict::Right;
+    v.verdict = Judged(*v.nHeard, v.nExpected, *v.offsetMs);
     return v;
 }
 
@@ -204,12 +197,7 @@ std::optional<StepVerdict> CPassJudge::JudgeEarly(const CNoteDetector& detector,
         v.nHeard = nNote;
         v.nOnset = std::int64_t(nStart);
         v.offsetMs = (nStart - nStep) * 1000.0 / nRate;
-        if (*v.offsetMs > m_toleranceMs)
-            v.verdict = Verdict::Late;
-        else if (*v.offsetMs < -m_toleranceMs)
-            v.verdict = Verdict::Early;
-        else
-            v.verdict = Verdict::Right;
+        v.verdict = Judged(nNote, v.nExpected, *v.offsetMs);
         return v;
     }
     return std::nullopt;
@@ -320,4 +308,15 @@ std::vector<StepVerdict> CPassJudge::Verdicts() const
         if (s.verdict)
             all.push_back(*s.verdict);
     return all;
+}
+
+Verdict CPassJudge::Judged(int nHeard, int nExpected, double offsetMs) const
+{
+    if (nHeard != nExpected)
+        return Verdict::Wrong;
+    if (offsetMs > m_toleranceMs)
+        return Verdict::Late;
+    if (offsetMs < -m_toleranceMs)
+        return Verdict::Early;
+    return Verdict::Right;
 }

@@ -86,6 +86,8 @@ public:
     std::vector<StepVerdict> Verdicts() const;
 
 private:
+    // A heard note against its step: wrong, else late, early or right by the tolerance.
+    Verdict Judged(int nHeard, int nExpected, double offsetMs) const;
     struct Step {
         int nExpected;
         std::optional<StepVerdict> verdict;

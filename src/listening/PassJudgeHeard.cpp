@@ -64,14 +64,7 @@ std::vector<StepVerdict> CPassJudge::HearAt(double nMs, int nNote)
     v.nHeard = nNote;
     v.nOnset = std::int64_t(nAt);
     v.offsetMs = (nAt - StepSample(i, kCaptureRate)) * 1000.0 / kCaptureRate;
-    if (nNote != v.nExpected)
-        v.verdict = Verdict::Wrong;
-    else if (*v.offsetMs > m_toleranceMs)
-        v.verdict = Verdict::Late;
-    else if (*v.offsetMs < -m_toleranceMs)
-        v.verdict = Verdict::Early;
-    else
-        v.verdict = Verdict::Right;
+    v.verdict = Judged(nNote, v.nExpected, *v.offsetMs);
     m_steps[std::size_t(i)].verdict = v;
     ++m_nJudged;
     m_nLastHeard = nNote;
