@@ -14,6 +14,7 @@
 #include <condition_variable>
 #include <mutex>
 
+#include "support/LinkedLibraries.h"
 #include "support/ProgramEnvironment.h"
 
 namespace {
@@ -131,12 +132,10 @@ TEST(DeferredMidiOut, OpensOnlyOnceTheGateOpens)
 // among the libraries the program loads at start: they come with the module.
 TEST(SynthModule, TheProgramLinksNoAudioLibrary)
 {
-    QProcess ldd;
-    ldd.start(QStringLiteral("ldd"), {QStringLiteral(MODORA_BINARY)});
-    if (!ldd.waitForStarted())
-        GTEST_SKIP() << "no ldd on this machine";
-    ASSERT_TRUE(ldd.waitForFinished(60000));
-    const QString libraries = QString::fromLocal8Bit(ldd.readAllStandardOutput());
+    QString why;
+    const QString libraries = LinkedLibraries(&why);
+    if (libraries.isEmpty())
+        GTEST_SKIP() << why.toStdString();
     ASSERT_TRUE(libraries.contains("libQt6Core")) << libraries.toStdString();
     const QRegularExpression audio(QStringLiteral("fluidsynth|asound|pulse|jack|sndfile|instpatch|pipewire|portaudio"));
     EXPECT_FALSE(libraries.contains(audio)) << libraries.toStdString();

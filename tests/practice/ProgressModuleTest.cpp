@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "practice/ProgressModule.h"
+#include "support/LinkedLibraries.h"
 
 namespace {
 const QDateTime kT0 = QDateTime::fromString(QStringLiteral("2026-04-05T07:30:00Z"), Qt::ISODate);
@@ -52,12 +53,10 @@ QByteArray ReadFile(const QString& path)
 
 TEST(ProgressModule, TheProgramLinksNeitherQtSqlNorQtChartsNorQtOpenGl)
 {
-    QProcess ldd;
-    ldd.start(QStringLiteral("ldd"), {QStringLiteral(MODORA_BINARY)});
-    if (!ldd.waitForStarted())
-        GTEST_SKIP() << "no ldd on this machine";
-    ASSERT_TRUE(ldd.waitForFinished(60000));
-    const QString libraries = QString::fromLocal8Bit(ldd.readAllStandardOutput());
+    QString why;
+    const QString libraries = LinkedLibraries(&why);
+    if (libraries.isEmpty())
+        GTEST_SKIP() << why.toStdString();
     ASSERT_TRUE(libraries.contains("libQt6Widgets")) << libraries.toStdString();
     const QRegularExpression late(QStringLiteral("libQt6(Sql|Charts|OpenGL|OpenGLWidgets)\\.so"));
     EXPECT_FALSE(libraries.contains(late)) << libraries.toStdString();
