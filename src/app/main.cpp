@@ -11,6 +11,7 @@
 
 #include "app/CommandLine.h"
 #include "app/DataFolder.h"
+#include "app/Icons.h"
 #include "app/Kivra01App.h"
 #include "app/MainFrame.h"
 #include "app/Translations.h"
@@ -78,6 +79,10 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "modora: %s\n", qPrintable(bad));
         return 2;
     }
+
+    // The toolbar's first icons, made some milliseconds from now, find
+    // the list of Qt's image format plugins read.
+    const std::jthread iconPlugins = PrepareIconPluginsInBackground();
 
     const QStringList files = parser.positionalArguments();
     const QString file = files.isEmpty() ? QString() : AbsoluteLocalPath(files.first());
