@@ -80,10 +80,6 @@ int main(int argc, char** argv)
         return 2;
     }
 
-    // The toolbar's first icons, made some milliseconds from now, find
-    // the list of Qt's image format plugins read.
-    const std::jthread iconPlugins = PrepareIconPluginsInBackground();
-
     const QStringList files = parser.positionalArguments();
     const QString file = files.isEmpty() ? QString() : AbsoluteLocalPath(files.first());
     QString why;
@@ -102,6 +98,10 @@ int main(int argc, char** argv)
         case HandOverResult::NoProgram: break;
         }
     }
+
+    // The toolbar's first icons, made some milliseconds from now, find
+    // the list of Qt's image format plugins read.
+    const std::jthread iconPlugins = PrepareIconPluginsInBackground();
 
     MidiOutOptions sound;
     sound.soundFont = parser.value(options.soundFont);
