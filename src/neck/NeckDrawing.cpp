@@ -421,19 +421,24 @@ bool BoardStaysInPanel(const CGuitarNeck& neck, const NeckGeometry& g)
 }
 
 // False where the board is better drawn in place: the first time a board of
-// its look is drawn whole (a window's first paint, an export), making the
-// picture and copying it would double the work; the picture is made when
-// part of such a board is first drawn anew.
+// its look is drawn whole (a window's first paint), making the picture and
+// copying it would double the work. The picture is made when such a board is
+// drawn whole a second time, or when part of it is first drawn anew.
 bool DrawBoardFromPicture(CDrawSurface& dc, const CGuitarNeck& neck, const NeckGeometry& g, const QRegion& clip)
 {
     // A few screens' worth of boards, in kilobytes.
     static QCache<BoardLook, QImage> s_pictures(64 * 1024);
+    // The looks drawn whole once, in place, and not yet as a picture.
+    static QCache<BoardLook, bool> s_drawnInPlace(64);
     const CRect& rc = neck.NeckRect();
     const BoardLook look = LookOfBoard(neck, g, PixelRatio(dc));
     QImage* pPicture = s_pictures.object(look);
     const QRect panel(rc.left, rc.top, rc.Width(), rc.Height());
-    if (!pPicture && (clip.isEmpty() || QRegion(panel).subtracted(clip).isEmpty()))
+    if (!pPicture && (clip.isEmpty() || QRegion(panel).subtracted(clip).isEmpty()) &&
+        !s_drawnInPlace.contains(look)) {
+        s_drawnInPlace.insert(look, new bool(true));
         return false;
+    }
     if (!pPicture) {
         // The panel covers its whole picture; drawn where it stands, moved
         // to the picture's corner, so the pixels are those drawn in place.

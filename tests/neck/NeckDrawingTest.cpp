@@ -375,6 +375,11 @@ TEST_F(NeckDrawingTest, ABoardFirstDrawnWholeInPlaceHasThePixelsOfItsPictureLate
     const QRect left(3, 5, 300, 167);
     EXPECT_EQ(RenderInPanel(neck, rc, size, 1.0, QRegion(left)).copy(left), whole.copy(left));
     EXPECT_EQ(RenderInPanel(neck, rc, size), whole);
+    // Another look drawn whole twice: in place, then from its picture.
+    const CRect rcOther{3, 5, 3 + 607, 5 + 163};
+    const QImage first = RenderInPanel(neck, rcOther, size);
+    EXPECT_EQ(RenderInPanel(neck, rcOther, size), first);
+    EXPECT_EQ(RenderInPanel(neck, rcOther, size), first);
 }
 
 TEST_F(NeckDrawingTest, ALargerPanelShowsTheSamePictureLarger)
