@@ -1,6 +1,8 @@
 #include "app/Icons.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QImageReader>
 #include <QIconEngine>
 #include <QMap>
 #include <QPainter>
@@ -131,6 +133,25 @@ private:
     QMap<int, QPixmap> m_drawn;
 };
 
+// Qt's own icon for a toolbar button, the one its style gives where the
+// desktop theme has none, read from Qt's resources without asking the theme:
+// reading the theme's index and folders costs several milliseconds, which
+// wait until the window is up. Null where Qt's resources lack it.
+QIcon QtOwnIcon(ToolIcon which)
+{
+    const char* stem = which == ToolIcon::Open ? "open" : which == ToolIcon::Save ? "save" : "help";
+    QIcon icon;
+    for (const int nSize : {16, 32, 128}) {
+        const QString path = QStringLiteral(":/qt-project.org/styles/commonstyle/images/standardbutton-%1-%2.png")
+                                 .arg(QLatin1String(stem))
+                                 .arg(nSize);
+        if (!QFile::exists(path))
+            return {};
+        icon.addFile(path, QSize(nSize, nSize));
+    }
+    return icon;
+}
+
 QStyle::StandardPixmap StandardFallback(ToolIcon which)
 {
     switch (which) {
@@ -159,8 +180,19 @@ QIcon MakeToolIcon(ToolIcon which, bool bThemed)
         if (const QIcon themed = bThemed ? ThemedToolIcon(which) : QIcon(); !themed.isNull())
             return themed;
         const QStyle::StandardPixmap sp = StandardFallback(which);
-        if (sp != QStyle::SP_CustomBase)
-            return QApplication::style()->standardIcon(sp);
+        if (sp == QStyle::SP_CustomBase)
+            return QIcon(new CDrawnIconEngine(which));
+        if (!bThemed)
+            if (const QIcon own = QtOwnIcon(which); !own.isNull())
+                return own;
+        return QApplication::style()->standardIcon(sp);
     }
     return QIcon(new CDrawnIconEngine(which));
+}
+
+std::jthread PrepareIconPluginsInBackground()
+{
+    // The image formats' list, which QIcon::addFile reads first; its loader
+    // is Qt's own and guarded for use from any thread.
+    return std::jthread([] { QImageReader::supportedImageFormats(); });
 }

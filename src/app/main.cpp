@@ -11,6 +11,7 @@
 
 #include "app/CommandLine.h"
 #include "app/DataFolder.h"
+#include "app/Icons.h"
 #include "app/Kivra01App.h"
 #include "app/MainFrame.h"
 #include "app/Translations.h"
@@ -97,6 +98,10 @@ int main(int argc, char** argv)
         case HandOverResult::NoProgram: break;
         }
     }
+
+    // The toolbar's first icons, made some milliseconds from now, find
+    // the list of Qt's image format plugins read.
+    const std::jthread iconPlugins = PrepareIconPluginsInBackground();
 
     MidiOutOptions sound;
     sound.soundFont = parser.value(options.soundFont);

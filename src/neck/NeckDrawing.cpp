@@ -420,13 +420,25 @@ bool BoardStaysInPanel(const CGuitarNeck& neck, const NeckGeometry& g)
     return !neck.FretMarkers() || g.n <= 2 || MarkerBoxes(neck, g, 2).second.top >= rc.top;
 }
 
-void DrawBoardFromPicture(CDrawSurface& dc, const CGuitarNeck& neck, const NeckGeometry& g, const QRegion& clip)
+// False where the board is better drawn in place: the first time a board of
+// its look is drawn whole (a window's first paint), making the picture and
+// copying it would double the work. The picture is made when such a board is
+// drawn whole a second time, or when part of it is first drawn anew.
+bool DrawBoardFromPicture(CDrawSurface& dc, const CGuitarNeck& neck, const NeckGeometry& g, const QRegion& clip)
 {
     // A few screens' worth of boards, in kilobytes.
     static QCache<BoardLook, QImage> s_pictures(64 * 1024);
+    // The looks drawn whole once, in place, and not yet as a picture.
+    static QCache<BoardLook, bool> s_drawnInPlace(64);
     const CRect& rc = neck.NeckRect();
     const BoardLook look = LookOfBoard(neck, g, PixelRatio(dc));
     QImage* pPicture = s_pictures.object(look);
+    const QRect panel(rc.left, rc.top, rc.Width(), rc.Height());
+    if (!pPicture && (clip.isEmpty() || QRegion(panel).subtracted(clip).isEmpty()) &&
+        !s_drawnInPlace.contains(look)) {
+        s_drawnInPlace.insert(look, new bool(true));
+        return false;
+    }
     if (!pPicture) {
         // The panel covers its whole picture; drawn where it stands, moved
         // to the picture's corner, so the pixels are those drawn in place.
@@ -441,15 +453,15 @@ void DrawBoardFromPicture(CDrawSurface& dc, const CGuitarNeck& neck, const NeckG
         painter.end();
         s_pictures.insert(look, pPicture, qMax(1, int(pPicture->sizeInBytes() / 1024)));
     }
-    const QRect panel(rc.left, rc.top, rc.Width(), rc.Height());
     if (clip.isEmpty() || look.dpr != 1.0) {
         dc.Painter()->drawImage(panel.topLeft(), *pPicture);
-        return;
+        return true;
     }
     // Only the parts drawn anew, each copied on its own: the cost follows
     // the cells repainted, not the board.
     for (const QRect& part : clip.intersected(panel))
         dc.Painter()->drawImage(part.topLeft(), *pPicture, part.translated(-panel.topLeft()));
+    return true;
 }
 
 // Keeps the surface's selections and the painter as the caller had them.
@@ -490,10 +502,15 @@ void CGuitarNeck::DrawNeck(CDrawSurface& dc)
     m_nBoardHeight = std::int16_t(g.rcBoard.Height());
     const bool bPixels = DrawsOnPixels(*dc.Painter());
     const QRegion clip = PixelsDrawn(*dc.Painter(), bPixels);
-    if (bPixels && BoardStaysInPanel(*this, g))
-        DrawBoardFromPicture(dc, *this, g, clip);
-    else
+    if (bPixels && BoardStaysInPanel(*this, g)) {
+        if (!DrawBoardFromPicture(dc, *this, g, clip)) {
+            // In place, leaving the surface as the picture would have.
+            CSurfaceStateGuard keep(dc);
+            DrawBoard(dc, *this, g);
+        }
+    } else {
         DrawBoard(dc, *this, g);
+    }
     DrawOpenNames(dc, *this, g);
     SetCellRects(*this, g);
     DrawNotes(dc, *this, g, bPixels, clip);

@@ -1,11 +1,14 @@
 // Nothing that can wait holds up the first paint: the form is painted after
 // one first update, before the first recent file is read and before the
 // profile is written; both follow right after it.
+#include <QApplication>
 #include <QFile>
+#include <QStyle>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
 #include "app/AppFixture.h"
+#include "app/Icons.h"
 
 namespace {
 // What had happened by the time the form was first painted.
@@ -68,4 +71,24 @@ TEST_F(App, TheFormIsPaintedBeforeTheFirstRecentFileIsReadAndTheProfileWritten)
     EXPECT_TRUE(QFile::exists(options.settingsFile));
     EXPECT_FALSE(m_pApp->GetMainFrame()->windowIcon().isNull());
     EXPECT_TRUE(m_messages.isEmpty());
+}
+
+// The toolbar's first icons for Open, Save and Help are made without reading
+// the desktop theme, and look as the style's own where the theme has none.
+TEST(ToolIcons, TheFirstIconsAreTheStylesOwnWithoutTheTheme)
+{
+    const std::pair<ToolIcon, QStyle::StandardPixmap> buttons[] = {{ToolIcon::Open, QStyle::SP_DialogOpenButton},
+                                                                  {ToolIcon::Save, QStyle::SP_DialogSaveButton},
+                                                                  {ToolIcon::Help, QStyle::SP_DialogHelpButton}};
+    for (const auto& [which, sp] : buttons) {
+        if (!ThemedToolIcon(which).isNull())
+            GTEST_SKIP() << "the desktop theme here has its own icon for a toolbar button; the style gives that one";
+        const QIcon first = MakeToolIcon(which, false);
+        const QIcon style = QApplication::style()->standardIcon(sp);
+        ASSERT_FALSE(first.isNull());
+        for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled})
+            for (const int nSize : {16, 24, 32})
+                EXPECT_EQ(first.pixmap(nSize, nSize, mode).toImage(), style.pixmap(nSize, nSize, mode).toImage())
+                    << "icon " << static_cast<int>(which) << ", size " << nSize << ", mode " << mode;
+    }
 }

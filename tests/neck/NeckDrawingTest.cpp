@@ -277,12 +277,15 @@ TEST_F(NeckDrawingTest, NeckPictureIsThePanelCroppedAndScaled)
 
 namespace {
 // The neck drawn into a panel rc of an image of the given size.
-QImage RenderInPanel(CGuitarNeck& neck, const CRect& rc, QSize size, qreal dpr = 1.0)
+// clip: the part drawn anew, as a window's repaint of some cells gives it.
+QImage RenderInPanel(CGuitarNeck& neck, const CRect& rc, QSize size, qreal dpr = 1.0, const QRegion& clip = {})
 {
     QImage image(size * dpr, QImage::Format_RGB32);
     image.setDevicePixelRatio(dpr);
     image.fill(kOutside);
     QPainter painter(&image);
+    if (!clip.isEmpty())
+        painter.setClipRegion(clip);
     {
         CDrawSurface dc(&painter);
         DrawNeckInPanel(neck, dc, rc);
@@ -357,6 +360,26 @@ TEST_F(NeckDrawingTest, APanelOfItsOwnSizeShowsThePictureUnchangedAndLeavesTheNe
     EXPECT_EQ(neck.NeckRect(), (CRect{10, 200, 600, 360}));
     EXPECT_EQ(neck.Cell(2, 5), cellBefore);
     EXPECT_TRUE(LengthsOf(neck) == lengthsBefore);
+}
+
+TEST_F(NeckDrawingTest, ABoardFirstDrawnWholeInPlaceHasThePixelsOfItsPictureLater)
+{
+    // A panel of a size no other test draws: no picture of its board yet.
+    neck.SetNumFrets(24);
+    ShowLabelledNotes(neck);
+    const CRect rc{3, 5, 3 + 611, 5 + 167};
+    const QSize size(620, 180);
+    const QImage whole = RenderInPanel(neck, rc, size);
+    // Part of it drawn anew: the board's picture is made and that part
+    // copied from it; then the whole again, all of it from the picture.
+    const QRect left(3, 5, 300, 167);
+    EXPECT_EQ(RenderInPanel(neck, rc, size, 1.0, QRegion(left)).copy(left), whole.copy(left));
+    EXPECT_EQ(RenderInPanel(neck, rc, size), whole);
+    // Another look drawn whole twice: in place, then from its picture.
+    const CRect rcOther{3, 5, 3 + 607, 5 + 163};
+    const QImage first = RenderInPanel(neck, rcOther, size);
+    EXPECT_EQ(RenderInPanel(neck, rcOther, size), first);
+    EXPECT_EQ(RenderInPanel(neck, rcOther, size), first);
 }
 
 TEST_F(NeckDrawingTest, ALargerPanelShowsTheSamePictureLarger)
