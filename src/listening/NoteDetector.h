@@ -7,6 +7,7 @@
 // without it the detector keeps the samples and hears nothing.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -39,6 +40,15 @@ public:
     std::int64_t SamplesSeen() const { return m_nSeen; }
     // Onsets found, as sample positions with aubio's own delay taken out.
     const std::vector<std::int64_t>& Onsets() const { return m_onsets; }
+    // Every onset aubio's energy function reported, its delay taken out,
+    // including those that came after the note was already found by its
+    // pitch (and so are not among Onsets()).
+    const std::vector<std::int64_t>& LevelOnsets() const { return m_levelOnsets; }
+    // Every onset found by looking back from a new pitch, the same way,
+    // including those that came after the level's onset of their note.
+    const std::vector<std::int64_t>& LookedBackOnsets() const { return m_lookedBackOnsets; }
+    // Whether Onsets()[k] was found by looking back from a new pitch.
+    bool LookedBack(std::size_t k) const { return m_found[k] == Found::LookedBack; }
     const std::vector<PitchFrame>& Pitches() const { return m_pitches; }
     // The samples [nFrom, nTo) still kept (the last minute or so), clipped
     // to what is kept.
@@ -56,12 +66,28 @@ public:
     {
         return nOnset - std::int64_t(kOnsetLagMs * m_nRate / 1000.0 + 0.5);
     }
+    // How far after a note's start the attack found by looking back lies
+    // (the loudness of a plucked string takes a few milliseconds to rise
+    // clearly; measured like kOnsetLagMs). Onsets found that way are kept
+    // as start + kOnsetLagMs, so that NoteStart gives the start for all.
+    static constexpr double kAttackLagMs = 9.0;
+    // Where a note began that rises in the samples [nFrom, nTo): the first
+    // short frame that has clearly left the quiet before the steepest rise of
+    // the level there; none without a clear rise.
+    // fRise: the level after at least this many times the quiet's before.
+    std::optional<std::int64_t> AttackIn(std::int64_t nFrom, std::int64_t nTo, double fRise) const;
+    static constexpr double kPitchedRise = 2.5;  // where the pitch has moved to a new note
+    static constexpr double kSteepRise = 6.0;    // where the level alone tells
     // Keeps the last nSeconds of samples and pitch frames, drops the rest.
     void Forget(double nSeconds);
 
 private:
     void NotePitchChange();
-    void AddOnset(std::int64_t nAt, bool bLevel);
+    void NoteNewPitchClass();
+    void NoteSteepRise();
+    void AddAttack(std::int64_t nStart);
+    enum class Found : char { Pitch, Level, LookedBack };
+    void AddOnset(std::int64_t nAt, Found found);
 
     std::unique_ptr<IOnsetPitch> m_p;  // null without the listening module
     int m_nRate;
@@ -71,6 +97,9 @@ private:
     std::int64_t m_nKeptFrom = 0;
     std::int64_t m_nSeen = 0;
     std::vector<std::int64_t> m_onsets;
-    std::vector<bool> m_levelOnset;  // found by the level, not the pitch
+    std::vector<Found> m_found;  // how each onset was found
+    std::vector<std::int64_t> m_levelOnsets;
+    std::vector<std::int64_t> m_lookedBackOnsets;
+    int m_nSoundingClass = -1;  // the pitch class last named, -1 for none
     std::vector<PitchFrame> m_pitches;
 };
