@@ -70,7 +70,7 @@ public:
     // (the loudness of a plucked string takes a few milliseconds to rise
     // clearly; measured like kOnsetLagMs). Onsets found that way are kept
     // as start + kOnsetLagMs, so that NoteStart gives the start for all.
-    static constexpr double kAttackLagMs = 9.0;
+    static constexpr double kAttackLagMs = 7.0;
     // Where a note began that rises in the samples [nFrom, nTo): the first
     // short frame that has clearly left the quiet before the steepest rise of
     // the level there; none without a clear rise.
