@@ -122,7 +122,7 @@ std::optional<std::int64_t> CNoteDetector::AttackIn(std::int64_t nFrom, std::int
     constexpr int kStep = 32;
     constexpr int kApart = kFrame / kStep;  // frames this far apart do not overlap
     constexpr int kQuiet = 16;              // the quiet before: this many frames more
-    constexpr int kBefore = 64;             // the ringing before the quiet: this many frames
+    constexpr int kBefore = 128;            // the ringing before the quiet: this many frames (93 ms)
     constexpr double kAbove = 1.5;          // the new note this much louder than the ringing before
     constexpr double kCrossed = 0.1;        // the start: this far up from the quiet to the peak
     const std::int64_t nFirst = std::max(nFrom - std::int64_t(kBefore) * kStep, m_nKeptFrom);
