@@ -70,8 +70,8 @@ void CNoteDetector::NotePitchChange()
 // A note of a new pitch class: two readings in a row name the same note,
 // and its pitch class is not the one named before. yin names a note once it
 // fills most of its window, and aubio reports the level's onset later still;
-// by now the whole attack has been heard, so it is sought in the samples
-// already kept, after the last onset. The readings need not be confident:
+// by now the whole attack has been heard, so it is sought in the samples of
+// the last two windows. The readings need not be confident:
 // the judge checks the note itself before it says anything.
 void CNoteDetector::NoteNewPitchClass()
 {
@@ -100,7 +100,7 @@ void CNoteDetector::NoteNewPitchClass()
 // going on at the end).
 void CNoteDetector::NoteSteepRise()
 {
-    constexpr std::int64_t kWhole = 256;
+    constexpr std::int64_t kWhole = 768;
     const std::optional<std::int64_t> start = AttackIn(m_nSeen - kWindow, m_nSeen, kSteepRise);
     if (start && *start < m_nSeen - kWhole)
         AddAttack(*start);
@@ -109,7 +109,9 @@ void CNoteDetector::NoteSteepRise()
 void CNoteDetector::AddAttack(std::int64_t nStart)
 {
     const std::int64_t nAt = nStart + std::int64_t((kOnsetLagMs - kAttackLagMs) * m_nRate / 1000.0 + 0.5);
-    if (std::find(m_lookedBackOnsets.begin(), m_lookedBackOnsets.end(), nAt) == m_lookedBackOnsets.end())
+    // The same attack is found again from the next hops.
+    const std::int64_t nGap = std::int64_t(m_nMinGapMs * m_nRate / 1000.0);
+    if (m_lookedBackOnsets.empty() || std::abs(m_lookedBackOnsets.back() - nAt) >= nGap)
         m_lookedBackOnsets.push_back(nAt);
     AddOnset(nAt, Found::LookedBack);
 }

@@ -1,7 +1,9 @@
 #pragma once
 // Hearing notes: onsets and pitch from blocks of mono samples, with aubio
-// (pitch by "yinfast", window 2048, hop 256; onsets by the high-frequency
-// content). No widgets and no devices: a file, a capture device or a test
+// (pitch by "yinfast", window 2048, hop 256; onsets by the energy), and
+// onsets of its own: when the pitch moves to a new note, or the level rises
+// steeply, the attack is sought in the samples already heard, which places
+// it more closely than aubio's onset and long before aubio reports it. No widgets and no devices: a file, a capture device or a test
 // feeds it, and it keeps the recent samples so that the judge can look at
 // the spectrum around a note. aubio itself is in the listening module;
 // without it the detector keeps the samples and hears nothing.
@@ -44,11 +46,12 @@ public:
     // including those that came after the note was already found by its
     // pitch (and so are not among Onsets()).
     const std::vector<std::int64_t>& LevelOnsets() const { return m_levelOnsets; }
-    // Every onset found by looking back from a new pitch, the same way,
-    // including those that came after the level's onset of their note.
+    // Every onset found by looking back over an attack already heard (once
+    // the pitch has moved to a new note, or the level has risen steeply),
+    // the same way, including those that came after the level's onset of
+    // their note. An onset of the level within the shortest gap of one found
+    // so is the same note: it is not added to Onsets() again.
     const std::vector<std::int64_t>& LookedBackOnsets() const { return m_lookedBackOnsets; }
-    // Whether Onsets()[k] was found by looking back from a new pitch.
-    bool LookedBack(std::size_t k) const { return m_found[k] == Found::LookedBack; }
     const std::vector<PitchFrame>& Pitches() const { return m_pitches; }
     // The samples [nFrom, nTo) still kept (the last minute or so), clipped
     // to what is kept.
@@ -73,8 +76,8 @@ public:
     static constexpr double kAttackLagMs = 7.0;
     // Where a note began that rises in the samples [nFrom, nTo): the first
     // short frame that has clearly left the quiet before the steepest rise of
-    // the level there; none without a clear rise.
-    // fRise: the level after at least this many times the quiet's before.
+    // the level there; none without a rise of at least fRise times the
+    // quiet's level, or one that only comes back to the level rung at before.
     std::optional<std::int64_t> AttackIn(std::int64_t nFrom, std::int64_t nTo, double fRise) const;
     static constexpr double kPitchedRise = 2.5;  // where the pitch has moved to a new note
     static constexpr double kSteepRise = 6.0;    // where the level alone tells

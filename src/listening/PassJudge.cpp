@@ -154,9 +154,12 @@ std::vector<int> CPassJudge::Candidates(const CNoteDetector& detector, std::int6
 // as the new one: then only windows wholly after the onset count.
 //
 // A new note is named sooner: yin's window still holds some of the note
-// before, so its first readings of the new one are not yet confident; when
-// they name a candidate's note and the samples since the note's start, by
-// themselves, repeat at that note's pitch, it is that note.
+// before, so its first readings of the new one are not yet confident. The
+// samples since the note's start, by themselves, tell its pitch much
+// earlier: when they repeat at a candidate's note, in any octave, within a
+// third of a semitone, both with and without the last hop, it is that note
+// (a neighbour repeats a semitone away; a note that only repeats after a
+// whole number of the expected note's periods is named as itself).
 std::optional<StepVerdict> CPassJudge::JudgeEarly(const CNoteDetector& detector, std::int64_t nOnset,
                                                   std::int64_t nEnd, double window)
 {

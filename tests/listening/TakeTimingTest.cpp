@@ -202,7 +202,7 @@ std::vector<double> StartErrors(const CNoteDetector& detector, const std::vector
 // takes of three sounds, low to high, with a little timing spread and
 // noise, nearly every note is found, the errors centre on zero, and they
 // spread no wider than those of aubio's level onsets with their lag taken
-// out. Measured here: looked back -4.8 / -0.4 / +5.8 ms (10th percentile,
+// out. Measured here: looked back -5.1 / -0.4 / +5.8 ms (10th percentile,
 // median, 90th), aubio's level onsets -5.6 / -0.1 / +9.2 ms.
 TEST_F(TakeTiming, StartsFoundByLookingBackLieWhereTheNotesBegan)
 {
