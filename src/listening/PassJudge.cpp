@@ -167,8 +167,10 @@ std::optional<StepVerdict> CPassJudge::JudgeEarly(const CNoteDetector& detector,
     constexpr double kCloseSemitones = 0.35;
     constexpr int kReadings = 2;
     // The young note's own pitch: from this far after its start (past the
-    // pluck).
+    // pluck), over at least this many samples (the first few periods of a
+    // pluck can read well off the note's pitch).
     constexpr std::int64_t kYoungSkip = 256;
+    constexpr std::int64_t kYoungLeast = 1024;
     const std::int64_t nSeen = detector.SamplesSeen();
     const std::int64_t nNoteStart = detector.NoteStart(nOnset);
     if (nSeen < std::min(nOnset + CNoteDetector::kWindow / 2, nNoteStart + kYoungSkip) ||
@@ -196,6 +198,8 @@ std::optional<StepVerdict> CPassJudge::JudgeEarly(const CNoteDetector& detector,
     // The young note's own pitch, from the samples since its start, and
     // again without the last hop: both name the note.
     auto youngNoteNames = [&](int nNote) {
+        if (nSeen - CNoteDetector::kHop < nNoteStart + kYoungSkip + kYoungLeast)
+            return false;
         for (const std::int64_t nTo : {nSeen - CNoteDetector::kHop, nSeen}) {
             const std::vector<float> x = detector.Samples(nNoteStart + kYoungSkip, nTo);
             const std::optional<double> own = PitchNear(x, detector.SampleRate(), nNote);
