@@ -33,11 +33,13 @@ void CNoteDetector::Feed(std::span<const float> samples)
         m_p->Hop(pHop, &fMidi, &fConfidence, &nAt);
         m_pitches.push_back({m_nSeen, fMidi, fConfidence});
         NotePitchChange();
+        NoteNewPitchClass();
+        NoteSteepRise();
         // aubio takes the first loud hop for an onset, the start of a
         // room's noise as well as of a note: what it finds before it has
         // heard a whole window is no attack.
         if (nAt >= 0 && m_nSeen > kWindow)
-            AddOnset(nAt, true);
+            AddOnset(nAt, Found::Level);
     }
     m_pending.erase(m_pending.begin(), m_pending.begin() + std::ptrdiff_t(nUsed));
 }
@@ -62,24 +64,132 @@ void CNoteDetector::NotePitchChange()
         return;
     (void)a;
     if (std::abs(a.fMidi - before.fMidi) >= 0.7f && std::abs(b.fMidi - a.fMidi) < 0.5f)
-        AddOnset(a.nEnd - kWindow / 2 - kHop, false);
+        AddOnset(a.nEnd - kWindow / 2 - kHop, Found::Pitch);
 }
 
-// Onsets in order; two closer than the shortest gap are one, and an
-// onset of the level is placed better than one of the pitch.
-void CNoteDetector::AddOnset(std::int64_t nAt, bool bLevel)
+// A note of a new pitch class: two readings in a row name the same note,
+// and its pitch class is not the one named before. yin names a note once it
+// fills most of its window, and aubio reports the level's onset later still;
+// by now the whole attack has been heard, so it is sought in the samples of
+// the last two windows. The readings need not be confident:
+// the judge checks the note itself before it says anything.
+void CNoteDetector::NoteNewPitchClass()
 {
+    constexpr float kNaming = 0.2f;
+    constexpr float kClose = 0.35f;
+    const std::size_t n = m_pitches.size();
+    if (n < 2)
+        return;
+    auto named = [&](const PitchFrame& f) {
+        return f.fMidi > 0.f && f.fConfidence > kNaming && std::abs(f.fMidi - std::round(f.fMidi)) <= kClose;
+    };
+    const PitchFrame& a = m_pitches[n - 2];
+    const PitchFrame& b = m_pitches[n - 1];
+    if (!named(a) || !named(b) || std::lround(a.fMidi) != std::lround(b.fMidi))
+        return;
+    const int nClass = int((std::lround(b.fMidi) % 12 + 12) % 12);
+    if (nClass == m_nSoundingClass)
+        return;
+    m_nSoundingClass = nClass;
+    if (const std::optional<std::int64_t> start = AttackIn(b.nEnd - 2 * kWindow, b.nEnd, kPitchedRise))
+        AddAttack(*start);
+}
+
+// A string struck hard enough not to need its pitch to tell: the level
+// rose steeply a little while ago (the rise itself heard whole, not still
+// going on at the end).
+void CNoteDetector::NoteSteepRise()
+{
+    constexpr std::int64_t kWhole = 768;
+    const std::optional<std::int64_t> start = AttackIn(m_nSeen - kWindow, m_nSeen, kSteepRise);
+    if (start && *start < m_nSeen - kWhole)
+        AddAttack(*start);
+}
+
+void CNoteDetector::AddAttack(std::int64_t nStart)
+{
+    const std::int64_t nAt = nStart + std::int64_t((kOnsetLagMs - kAttackLagMs) * m_nRate / 1000.0 + 0.5);
+    // The same attack is found again from the next hops.
+    const std::int64_t nGap = std::int64_t(m_nMinGapMs * m_nRate / 1000.0);
+    if (m_lookedBackOnsets.empty() || std::abs(m_lookedBackOnsets.back() - nAt) >= nGap)
+        m_lookedBackOnsets.push_back(nAt);
+    AddOnset(nAt, Found::LookedBack);
+}
+
+std::optional<std::int64_t> CNoteDetector::AttackIn(std::int64_t nFrom, std::int64_t nTo, double fRise) const
+{
+    // Frames of about a period of the lowest string, so that the level does
+    // not swing with the waveform itself.
+    constexpr int kFrame = 512;
+    constexpr int kStep = 32;
+    constexpr int kApart = kFrame / kStep;  // frames this far apart do not overlap
+    constexpr int kQuiet = 16;              // the quiet before: this many frames more
+    constexpr int kBefore = 128;            // the ringing before the quiet: this many frames (93 ms)
+    constexpr double kAbove = 1.5;          // the new note this much louder than the ringing before
+    constexpr double kCrossed = 0.1;        // the start: this far up from the quiet to the peak
+    const std::int64_t nFirst = std::max(nFrom - std::int64_t(kBefore) * kStep, m_nKeptFrom);
+    nFrom = std::max(nFrom, m_nKeptFrom);
+    const std::vector<float> x = Samples(nFirst, nTo);
+    if (std::int64_t(x.size()) < nFrom - nFirst + 4 * kFrame)
+        return std::nullopt;
+    std::vector<double> sum(x.size() + 1, 0.0);
+    for (std::size_t i = 0; i < x.size(); ++i)
+        sum[i + 1] = sum[i] + double(x[i]) * x[i];
+    std::vector<double> e;
+    for (std::size_t at = 0; at + kFrame <= x.size(); at += kStep)
+        e.push_back(sum[at + kFrame] - sum[at] + 1e-12);
+    const int nFrames = int(e.size());
+    const int nOwn = int((nFrom - nFirst) / kStep);  // the first frame from nFrom on
+    auto quietest = [&](int j) {
+        int m = std::max(0, j - kApart - kQuiet);
+        for (int k = m; k <= j - kApart; ++k)
+            if (e[std::size_t(k)] < e[std::size_t(m)])
+                m = k;
+        return m;
+    };
+    int nRise = -1;
+    double best = fRise;
+    for (int j = nOwn + kApart; j < nFrames; ++j) {
+        const double r = e[std::size_t(j)] / e[std::size_t(quietest(j))];
+        if (r > best) {
+            best = r;
+            nRise = j;
+        }
+    }
+    if (nRise < 0)
+        return std::nullopt;
+    const int nQuiet = quietest(nRise);
+    const double peak = *std::max_element(e.begin() + nRise, e.begin() + std::min(nFrames, nRise + 4 * kApart));
+    const double quiet = e[std::size_t(nQuiet)];
+    // A swell of a ringing note (its partials beating) comes back to about
+    // the level it had; a note struck anew rises above it.
+    const double ringing = *std::max_element(e.begin() + std::max(0, nQuiet - kBefore), e.begin() + nQuiet + 1);
+    if (peak < kAbove * ringing)
+        return std::nullopt;
+    int j = nQuiet + 1;
+    while (j < nRise && e[std::size_t(j)] - quiet < kCrossed * (peak - quiet))
+        ++j;
+    return nFirst + std::int64_t(j) * kStep + kFrame / 2;
+}
+
+// Onsets in order; two closer than the shortest gap are one. An onset of
+// the level is placed better than one of the pitch's move; one found by
+// looking back stands (it may have been judged already).
+void CNoteDetector::AddOnset(std::int64_t nAt, Found found)
+{
+    if (found == Found::Level)
+        m_levelOnsets.push_back(nAt);
     const std::int64_t nGap = std::int64_t(m_nMinGapMs * m_nRate / 1000.0);
     for (std::size_t i = 0; i < m_onsets.size(); ++i)
         if (std::abs(m_onsets[i] - nAt) < nGap) {
-            if (bLevel && !m_levelOnset[i]) {
+            if (found == Found::Level && m_found[i] == Found::Pitch) {
                 m_onsets[i] = nAt;
-                m_levelOnset[i] = true;
+                m_found[i] = Found::Level;
             }
             return;
         }
     const auto at = std::upper_bound(m_onsets.begin(), m_onsets.end(), nAt);
-    m_levelOnset.insert(m_levelOnset.begin() + (at - m_onsets.begin()), bLevel);
+    m_found.insert(m_found.begin() + (at - m_onsets.begin()), found);
     m_onsets.insert(at, nAt);
 }
 
@@ -103,6 +213,8 @@ void CNoteDetector::Forget(double nSeconds)
     std::erase_if(m_pitches, [&](const PitchFrame& f) { return f.nEnd < m_nKeptFrom; });
     while (!m_onsets.empty() && m_onsets.front() < m_nKeptFrom) {
         m_onsets.erase(m_onsets.begin());
-        m_levelOnset.erase(m_levelOnset.begin());
+        m_found.erase(m_found.begin());
     }
+    std::erase_if(m_levelOnsets, [&](std::int64_t n) { return n < m_nKeptFrom; });
+    std::erase_if(m_lookedBackOnsets, [&](std::int64_t n) { return n < m_nKeptFrom; });
 }

@@ -1,12 +1,15 @@
 #pragma once
 // Hearing notes: onsets and pitch from blocks of mono samples, with aubio
-// (pitch by "yinfast", window 2048, hop 256; onsets by the high-frequency
-// content). No widgets and no devices: a file, a capture device or a test
+// (pitch by "yinfast", window 2048, hop 256; onsets by the energy), and
+// onsets of its own: when the pitch moves to a new note, or the level rises
+// steeply, the attack is sought in the samples already heard, which places
+// it more closely than aubio's onset and long before aubio reports it. No widgets and no devices: a file, a capture device or a test
 // feeds it, and it keeps the recent samples so that the judge can look at
 // the spectrum around a note. aubio itself is in the listening module;
 // without it the detector keeps the samples and hears nothing.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -39,6 +42,16 @@ public:
     std::int64_t SamplesSeen() const { return m_nSeen; }
     // Onsets found, as sample positions with aubio's own delay taken out.
     const std::vector<std::int64_t>& Onsets() const { return m_onsets; }
+    // Every onset aubio's energy function reported, its delay taken out,
+    // including those that came after the note was already found by its
+    // pitch (and so are not among Onsets()).
+    const std::vector<std::int64_t>& LevelOnsets() const { return m_levelOnsets; }
+    // Every onset found by looking back over an attack already heard (once
+    // the pitch has moved to a new note, or the level has risen steeply),
+    // the same way, including those that came after the level's onset of
+    // their note. An onset of the level within the shortest gap of one found
+    // so is the same note: it is not added to Onsets() again.
+    const std::vector<std::int64_t>& LookedBackOnsets() const { return m_lookedBackOnsets; }
     const std::vector<PitchFrame>& Pitches() const { return m_pitches; }
     // The samples [nFrom, nTo) still kept (the last minute or so), clipped
     // to what is kept.
@@ -56,12 +69,28 @@ public:
     {
         return nOnset - std::int64_t(kOnsetLagMs * m_nRate / 1000.0 + 0.5);
     }
+    // How far after a note's start the attack found by looking back lies
+    // (the loudness of a plucked string takes a few milliseconds to rise
+    // clearly; measured like kOnsetLagMs). Onsets found that way are kept
+    // as start + kOnsetLagMs, so that NoteStart gives the start for all.
+    static constexpr double kAttackLagMs = 7.0;
+    // Where a note began that rises in the samples [nFrom, nTo): the first
+    // short frame that has clearly left the quiet before the steepest rise of
+    // the level there; none without a rise of at least fRise times the
+    // quiet's level, or one that only comes back to the level rung at before.
+    std::optional<std::int64_t> AttackIn(std::int64_t nFrom, std::int64_t nTo, double fRise) const;
+    static constexpr double kPitchedRise = 2.5;  // where the pitch has moved to a new note
+    static constexpr double kSteepRise = 6.0;    // where the level alone tells
     // Keeps the last nSeconds of samples and pitch frames, drops the rest.
     void Forget(double nSeconds);
 
 private:
     void NotePitchChange();
-    void AddOnset(std::int64_t nAt, bool bLevel);
+    void NoteNewPitchClass();
+    void NoteSteepRise();
+    void AddAttack(std::int64_t nStart);
+    enum class Found : char { Pitch, Level, LookedBack };
+    void AddOnset(std::int64_t nAt, Found found);
 
     std::unique_ptr<IOnsetPitch> m_p;  // null without the listening module
     int m_nRate;
@@ -71,6 +100,9 @@ private:
     std::int64_t m_nKeptFrom = 0;
     std::int64_t m_nSeen = 0;
     std::vector<std::int64_t> m_onsets;
-    std::vector<bool> m_levelOnset;  // found by the level, not the pitch
+    std::vector<Found> m_found;  // how each onset was found
+    std::vector<std::int64_t> m_levelOnsets;
+    std::vector<std::int64_t> m_lookedBackOnsets;
+    int m_nSoundingClass = -1;  // the pitch class last named, -1 for none
     std::vector<PitchFrame> m_pitches;
 };

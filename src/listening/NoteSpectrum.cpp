@@ -117,3 +117,57 @@ int HeardNote(std::span<const float> samples, int nRate, int nExpected, std::opt
         }
     return nBest;
 }
+
+std::optional<double> PitchNear(std::span<const float> samples, int nRate, double fNearMidi)
+{
+    constexpr double kRange = 1.5;       // semitones either side
+    constexpr double kClear = 0.3;       // the difference at the lag, against the samples' energy
+    constexpr double kAsClear = 0.05;    // a lag a whole fraction as long repeating nearly as well
+    constexpr std::size_t kLeast = 384;  // samples compared at each lag
+    const auto nLo = std::size_t(std::floor(nRate / FrequencyOfMidi(fNearMidi + kRange)));
+    const auto nHi = std::size_t(std::ceil(nRate / FrequencyOfMidi(fNearMidi - kRange)));
+    if (nLo < 8 || samples.size() < nHi + 2 + std::max(kLeast, nHi / 2))
+        return std::nullopt;
+    const std::size_t nCompared = samples.size() - nHi - 2;
+    auto difference = [&](std::size_t tau) {
+        double diff = 0.0;
+        double energy = 1e-12;
+        for (std::size_t i = 0; i < nCompared; ++i) {
+            const double a = samples[i];
+            const double b = samples[i + tau];
+            diff += (a - b) * (a - b);
+            energy += a * a + b * b;
+        }
+        return diff / energy;
+    };
+    std::vector<double> d;
+    for (std::size_t tau = nLo - 1; tau <= nHi + 1; ++tau)
+        d.push_back(difference(tau));
+    std::size_t best = 1;
+    for (std::size_t k = 1; k + 1 < d.size(); ++k)
+        if (d[k] < d[best])
+            best = k;
+    if (d[best] > kClear || best == 1 || best + 2 == d.size())
+        return std::nullopt;  // no clear repeat, or only at the edge of the range
+    // The lag between samples, from the parabola through the lowest three.
+    const double denom = d[best - 1] - 2.0 * d[best] + d[best + 1];
+    const double shift = denom > 0.0 ? 0.5 * (d[best - 1] - d[best + 1]) / denom : 0.0;
+    double tau = double(nLo - 1 + best) + shift;
+    // Samples that repeat after a lag repeat after its multiples too: the
+    // note is the one of the shortest lag that repeats about as well (a note
+    // an octave and a fifth up repeats after three of its periods, which is
+    // about one period of the note asked about).
+    for (int k = 5; k >= 2; --k) {
+        const double part = tau / k;
+        if (part < 8.0)
+            continue;
+        double least = 1e9;
+        for (auto t = std::size_t(std::floor(part * 0.98)); t <= std::size_t(std::ceil(part * 1.02)); ++t)
+            least = std::min(least, difference(t));
+        if (least <= d[best] + kAsClear) {
+            tau = part;
+            break;
+        }
+    }
+    return MidiOfFrequency(double(nRate) / tau);
+}

@@ -20,3 +20,9 @@ double NoteSalience(std::span<const float> samples, int nRate, int nMidi);
 // note in any octave or the spectrum shows it best among the notes up to a
 // tritone either side; otherwise the note the spectrum shows best there.
 int HeardNote(std::span<const float> samples, int nRate, int nExpected, std::optional<double> fDetectedMidi);
+
+// The pitch of the samples by themselves (a note's first few hundredths of a
+// second, with none of the note before in them), sought within a semitone
+// and a half of fNearMidi: the lag where the samples best repeat, as a MIDI
+// pitch. None where they do not repeat clearly there or are too few to tell.
+std::optional<double> PitchNear(std::span<const float> samples, int nRate, double fNearMidi);

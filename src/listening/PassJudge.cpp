@@ -152,33 +152,63 @@ std::vector<int> CPassJudge::Candidates(const CNoteDetector& detector, std::int6
 // a note the detector does not name clearly waits for the spectrum. Where
 // the note before is the same note in some octave, its ringing could read
 // as the new one: then only windows wholly after the onset count.
+//
+// A new note is named sooner: yin's window still holds some of the note
+// before, so its first readings of the new one are not yet confident. The
+// samples since the note's start, by themselves, tell its pitch much
+// earlier: when they repeat at a candidate's note, in any octave, within a
+// third of a semitone, both with and without the last hop, it is that note
+// (a neighbour repeats a semitone away; a note that only repeats after a
+// whole number of the expected note's periods is named as itself).
 std::optional<StepVerdict> CPassJudge::JudgeEarly(const CNoteDetector& detector, std::int64_t nOnset,
                                                   std::int64_t nEnd, double window)
 {
     constexpr float kConfident = 0.8f;
     constexpr double kCloseSemitones = 0.35;
     constexpr int kReadings = 2;
+    // The young note's own pitch: from this far after its start (past the
+    // pluck), over at least this many samples (the first few periods of a
+    // pluck can read well off the note's pitch).
+    constexpr std::int64_t kYoungSkip = 256;
+    constexpr std::int64_t kYoungLeast = 1024;
     const std::int64_t nSeen = detector.SamplesSeen();
-    if (nSeen < nOnset + CNoteDetector::kWindow / 2 || !IsStrongAttack(detector, nOnset))
+    const std::int64_t nNoteStart = detector.NoteStart(nOnset);
+    if (nSeen < std::min(nOnset + CNoteDetector::kWindow / 2, nNoteStart + kYoungSkip) ||
+        !IsStrongAttack(detector, nOnset))
         return std::nullopt;
     auto semitonesOff = [](double fMidi, int nNote) {
         const double d = std::fmod(fMidi - nNote, 12.0);
         return std::abs(d - 12.0 * std::round(d / 12.0));
     };
     // The newest readings from nFrom on, up to where the note is looked at,
-    // name the note.
-    auto names = [&](int nNote, std::int64_t nFrom) {
+    // name the note: the last of them, else none.
+    auto names = [&](int nNote, std::int64_t nFrom, float fConfidence) -> std::optional<float> {
         int nAgree = 0;
+        float fLast = 0.f;
         for (const CNoteDetector::PitchFrame& f : detector.Pitches()) {
             if (f.nEnd < nFrom || f.nEnd > nEnd + CNoteDetector::kWindow / 2)
                 continue;
             const bool bNames =
-                f.fMidi > 0.f && f.fConfidence > kConfident && semitonesOff(f.fMidi, nNote) <= kCloseSemitones;
+                f.fMidi > 0.f && f.fConfidence > fConfidence && semitonesOff(f.fMidi, nNote) <= kCloseSemitones;
             nAgree = bNames ? nAgree + 1 : 0;
+            fLast = f.fMidi;
         }
-        return nAgree >= kReadings;
+        return nAgree >= kReadings ? std::optional<float>(fLast) : std::nullopt;
     };
-    const double nStart = double(detector.NoteStart(nOnset));
+    // The young note's own pitch, from the samples since its start, and
+    // again without the last hop: both name the note.
+    auto youngNoteNames = [&](int nNote) {
+        if (nSeen - CNoteDetector::kHop < nNoteStart + kYoungSkip + kYoungLeast)
+            return false;
+        for (const std::int64_t nTo : {nSeen - CNoteDetector::kHop, nSeen}) {
+            const std::vector<float> x = detector.Samples(nNoteStart + kYoungSkip, nTo);
+            const std::optional<double> own = PitchNear(x, detector.SampleRate(), nNote);
+            if (!own || semitonesOff(*own, nNote) > kCloseSemitones)
+                return false;
+        }
+        return true;
+    };
+    const double nStart = double(nNoteStart);
     const int nRate = detector.SampleRate();
     // Without a grid yet, this note is step 1.
     const double nFirst = m_firstStep.value_or(nStart);
@@ -188,7 +218,9 @@ std::optional<StepVerdict> CPassJudge::JudgeEarly(const CNoteDetector& detector,
             continue;
         const int nNote = m_steps[std::size_t(i)].nExpected;
         const bool bSameAsBefore = m_nLastHeard && semitonesOff(*m_nLastHeard, nNote) < 0.5;
-        if (!names(nNote, nOnset + (bSameAsBefore ? CNoteDetector::kWindow : CNoteDetector::kWindow / 2)))
+        if (bSameAsBefore ? !names(nNote, nOnset + CNoteDetector::kWindow, kConfident)
+                          : !youngNoteNames(nNote) && (nSeen < nOnset + CNoteDetector::kWindow / 2 ||
+                                                       !names(nNote, nOnset + CNoteDetector::kWindow / 2, kConfident)))
             continue;
         m_firstStep = nFirst;
         StepVerdict v;

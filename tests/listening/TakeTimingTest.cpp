@@ -169,3 +169,94 @@ TEST_F(TakeTiming, PassAfterPassPlayedOnIsRightAtEveryStep)
                                 << passes[1].nMissed << " missed";
 }
 }  // namespace
+
+namespace {
+double Quantile(std::vector<double> v, double q)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0.0 : v[std::size_t(q * double(v.size() - 1))];
+}
+
+// For each note of the file, the onset of the list nearest its start, as
+// the start it gives, against the start written into the file (ms); notes
+// with none within 60 ms are left out.
+std::vector<double> StartErrors(const CNoteDetector& detector, const std::vector<std::int64_t>& onsets,
+                                const std::vector<double>& startsMs)
+{
+    std::vector<double> errors;
+    for (double startMs : startsMs) {
+        double nearest = 1e9;
+        for (std::int64_t nOnset : onsets) {
+            const double e = double(detector.NoteStart(nOnset)) * 1000.0 / detector.SampleRate() - startMs;
+            if (std::abs(e) < std::abs(nearest))
+                nearest = e;
+        }
+        if (std::abs(nearest) <= 60.0)
+            errors.push_back(nearest);
+    }
+    return errors;
+}
+
+// A new note's start found by looking back over its attack, once its pitch
+// or a steep rise of the level shows it, lies where the note began: over
+// takes of three sounds, low to high, with a little timing spread and
+// noise, nearly every note is found, the errors centre on zero, and they
+// spread no wider than those of aubio's level onsets with their lag taken
+// out. Measured here: looked back -5.1 / -0.4 / +5.8 ms (10th percentile,
+// median, 90th), aubio's level onsets -5.6 / -0.1 / +9.2 ms.
+TEST_F(TakeTiming, StartsFoundByLookingBackLieWhereTheNotesBegan)
+{
+    struct Row {
+        std::vector<int> up;
+        int nProgram, nBpm;
+        double noiseDb;
+    };
+    const Row rows[] = {{{40, 43, 45, 47, 50, 52, 55, 57}, 24, 90, 0},
+                        {{55, 57, 59, 60, 62, 64, 67, 69}, 25, 120, 0},
+                        {{72, 74, 76, 77, 79, 81, 84, 86}, 27, 150, 0},
+                        {{40, 43, 45, 47, 50, 52, 55, 57}, 24, 200, 10},
+                        {{55, 57, 59, 60, 62, 64, 67, 69}, 25, 60, 15},
+                        {{72, 74, 76, 77, 79, 81, 84, 86}, 27, 100, 10}};
+    std::vector<double> lookedBack;
+    std::vector<double> level;
+    std::size_t nNotes = 0;
+    for (const Row& row : rows) {
+        std::vector<int> notes = row.up;
+        notes.insert(notes.end(), row.up.rbegin(), row.up.rend());
+        const double stepMs = 60000.0 / row.nBpm;
+        std::mt19937 gen(unsigned(row.nBpm));
+        std::uniform_real_distribution<double> spread(-10.0, 10.0);
+        std::vector<double> starts;
+        std::vector<TakeNote> takeNotes;
+        for (std::size_t i = 0; i < notes.size(); ++i) {
+            starts.push_back(700.0 + stepMs * double(i) + spread(gen));
+            takeNotes.push_back({notes[i], starts.back(), 0.9 * stepMs});
+        }
+        QFile f(m_dir.filePath(QStringLiteral("take.mid")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(TakeMidi(takeNotes, row.nProgram, 0));
+        f.close();
+        ASSERT_TRUE(RenderTake(m_dir.filePath(QStringLiteral("take.mid")), m_dir.filePath(QStringLiteral("take.raw"))));
+        std::vector<float> take = ReadRawStereo(m_dir.filePath(QStringLiteral("take.raw")));
+        ASSERT_FALSE(take.empty());
+        if (row.noiseDb > 0)
+            AddWhiteNoise(take, row.noiseDb, 5);
+        CNoteDetector detector;
+        detector.Feed(take);
+        const std::vector<double> mine = StartErrors(detector, detector.LookedBackOnsets(), starts);
+        const std::vector<double> aubios = StartErrors(detector, detector.LevelOnsets(), starts);
+        lookedBack.insert(lookedBack.end(), mine.begin(), mine.end());
+        level.insert(level.end(), aubios.begin(), aubios.end());
+        nNotes += notes.size();
+    }
+    const double p10 = Quantile(lookedBack, 0.1);
+    const double p90 = Quantile(lookedBack, 0.9);
+    EXPECT_GE(double(lookedBack.size()), 0.9 * double(nNotes));
+    EXPECT_NEAR(Quantile(lookedBack, 0.5), 0.0, 3.0);
+    EXPECT_GE(p10, -9.0);
+    EXPECT_LE(p90, 9.0);
+    EXPECT_LE(p90 - p10, Quantile(level, 0.9) - Quantile(level, 0.1))
+        << "looked back " << p10 << " / " << p90 << ", level " << Quantile(level, 0.1) << " / "
+        << Quantile(level, 0.9);
+}
+}  // namespace
