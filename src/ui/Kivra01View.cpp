@@ -1,5 +1,6 @@
 #include "ui/Kivra01View.h"
 #include "ui/ListTexts.h"
+#include "ui/FormList.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -11,8 +12,11 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QSlider>
+#include <QStyleOptionGroupBox>
+#include <QStylePainter>
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "document/Kivra01Doc.h"
 #include "neck/NeckMarking.h"
@@ -81,17 +85,55 @@ QLabel* MakeStatic(CDialogLayout& layout, QWidget* pParent, const QString& text,
 
 QComboBox* MakeList(CDialogLayout& layout, QWidget* pParent, int x, int y, int w, int h, const QString& name)
 {
-    auto* pList = new QComboBox(pParent);
+    auto* pList = new CFormList(pParent);
     pList->setObjectName(name);
     layout.Add(pList, x, y, w, kComboHeightDlu);
     pList->setMaxVisibleItems(std::max(4, (h - kComboHeightDlu) / 8));
     return pList;
 }
 
+// A group box that lays out its caption only when the caption is to be
+// drawn: a list inside the group repaints the group beneath it at every
+// change of its choice, far from the caption, and shaping the caption's
+// text anew each time was much of that repaint.
+class CFormGroup : public QGroupBox {
+public:
+    using QGroupBox::QGroupBox;
+
+protected:
+    void paintEvent(QPaintEvent* pEvent) override
+    {
+        QStylePainter painter(this);
+        QStyleOptionGroupBox option;
+        initStyleOption(&option);
+        if (!pEvent->region().intersects(CaptionArea(option)))
+            option.subControls &= ~QStyle::SC_GroupBoxLabel;
+        painter.drawComplexControl(QStyle::CC_GroupBox, option);
+    }
+
+private:
+    // Where the caption may leave pixels: its rectangle, and a margin for
+    // the focus frame and the glyphs' smoothed edges.
+    QRect CaptionArea(const QStyleOptionGroupBox& option)
+    {
+        const auto key = std::make_tuple(size(), title(), font(), style(), isEnabled());
+        if (key != m_captionKey) {
+            const int nMargin = fontMetrics().height();
+            m_rcCaption = style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, this)
+                              .adjusted(-nMargin, -nMargin, nMargin, nMargin);
+            m_captionKey = key;
+        }
+        return m_rcCaption;
+    }
+
+    std::tuple<QSize, QString, QFont, QStyle*, bool> m_captionKey;
+    QRect m_rcCaption;
+};
+
 void MakeGroup(CDialogLayout& layout, QWidget* pParent, const QString& text, int x, int y, int w, int h,
                const QString& name)
 {
-    auto* pGroup = new QGroupBox(text, pParent);
+    auto* pGroup = new CFormGroup(text, pParent);
     pGroup->setObjectName(name);
     layout.AddGroup(pGroup, x, y, w, h);
     pGroup->setFocusPolicy(Qt::NoFocus);
@@ -439,6 +481,16 @@ void CKivra01View::paintEvent(QPaintEvent* pEvent)
     OnDraw(painter);
 }
 
+void CKivra01View::MeasureTitle()
+{
+    if (!m_rcTitle.isNull() && m_fontTitleRects == font())
+        return;
+    const CDialogUnits units(font());
+    m_rcTitleShadow = units.Rect(19, 15, 114, 34);
+    m_rcTitle = units.Rect(17, 15, 114, 34);
+    m_fontTitleRects = font();
+}
+
 void CKivra01View::OnDraw(QPainter& painter)
 {
     CDrawSurface dc(&painter);
@@ -447,9 +499,9 @@ void CKivra01View::OnDraw(QPainter& painter)
     // The title and its shadow two units to its right. A repaint of the
     // neck's cells leaves them alone: laying out their text would be much
     // of its time.
-    const CDialogUnits units(font());
-    const QRect shadow = units.Rect(19, 15, 114, 34);
-    const QRect title = units.Rect(17, 15, 114, 34);
+    MeasureTitle();
+    const QRect shadow = m_rcTitleShadow;
+    const QRect title = m_rcTitle;
     const QRect titleArea = (shadow | title).adjusted(-20, -20, 20, 20);
     if (painter.hasClipping() && !painter.clipRegion().intersects(titleArea)) {
         // The font the title's text would have left with the painter, in
