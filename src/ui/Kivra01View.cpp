@@ -370,12 +370,17 @@ void CKivra01View::UpdateChangedNeck()
     if (!bPlaced || m_rcPanel != m_rcPanelShown || !SameBoard(now, m_neckShown)) {
         UpdatePanel();
     } else {
-        QRegion region;
+        // One rectangle around the parts within the panel: the window system
+        // takes a few large rectangles faster than many small ones, and
+        // gathering the parts as a region cost more than all the rest of
+        // the comparison.
+        const QRect panel(m_rcPanel.left, m_rcPanel.top, m_rcPanel.Width(), m_rcPanel.Height());
+        QRect changed;
         for (int r = 0; r < kMaxNeckStrings; ++r)
             for (int f = 1; f < kNeckCells; ++f)
                 if (now.aNotes[size_t(r)][size_t(f)] != m_neckShown.aNotes[size_t(r)][size_t(f)] &&
                     ScreenCell(r, f).Width() > 0)
-                    region += NoteArea(ScreenCell(r, f));
+                    changed |= NoteArea(ScreenCell(r, f)) & panel;
         // A mark gone and one come; a mark that stays stays as it is.
         const auto markArea = [this](const VerdictMark& mark) {
             const bool bOnNeck = mark.nString >= 1 && mark.nString <= kMaxNeckStrings && mark.nFret >= 0 &&
@@ -385,13 +390,11 @@ void CKivra01View::UpdateChangedNeck()
         };
         for (const VerdictMark& mark : m_marksShown)
             if (std::find(m_marks.begin(), m_marks.end(), mark) == m_marks.end())
-                region += markArea(mark);
+                changed |= markArea(mark) & panel;
         for (const VerdictMark& mark : m_marks)
             if (std::find(m_marksShown.begin(), m_marksShown.end(), mark) == m_marksShown.end())
-                region += markArea(mark);
-        // One rectangle around them: the window system takes a few large
-        // rectangles faster than many small ones.
-        update((region & QRect(m_rcPanel.left, m_rcPanel.top, m_rcPanel.Width(), m_rcPanel.Height())).boundingRect());
+                changed |= markArea(mark) & panel;
+        update(changed);
     }
     m_neckShown = std::move(now);
     m_marksShown = m_marks;
