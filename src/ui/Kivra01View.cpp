@@ -163,6 +163,8 @@ CKivra01View::CKivra01View(QWidget* pParent)
     // accessible object as soon as it is made, and that object is kept.
     InstallListAccessibleFactory();
     CNeckPanel::InstallAccessibleFactory();
+    // The view paints its own ground around the neck (paintEvent).
+    setAttribute(Qt::WA_OpaquePaintEvent);
     CreateControls();
     LayOutForm();
     resize(minimumSize());
@@ -478,6 +480,12 @@ bool CKivra01View::eventFilter(QObject* pObj, QEvent* pEvent)
 void CKivra01View::paintEvent(QPaintEvent* pEvent)
 {
     QPainter painter(this);
+    // The form's ground, where the neck's picture, which covers its whole
+    // panel, does not lie: Qt would fill all of the region first.
+    const QRegion ground = pEvent->region() - QRect(m_rcPanel.left, m_rcPanel.top, m_rcPanel.Width(), m_rcPanel.Height());
+    const QBrush brush = palette().brush(backgroundRole());
+    for (const QRect& rc : ground)
+        painter.fillRect(rc, brush);
     // A repaint of some cells draws only what reaches into them.
     if (pEvent->region() != QRegion(rect()))
         painter.setClipRegion(pEvent->region());
