@@ -1,5 +1,6 @@
 #include "ui/Kivra01View.h"
 #include "ui/ListTexts.h"
+#include "ui/FormList.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -11,8 +12,11 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QSlider>
+#include <QStyleOptionGroupBox>
+#include <QStylePainter>
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "document/Kivra01Doc.h"
 #include "neck/NeckMarking.h"
@@ -81,17 +85,55 @@ QLabel* MakeStatic(CDialogLayout& layout, QWidget* pParent, const QString& text,
 
 QComboBox* MakeList(CDialogLayout& layout, QWidget* pParent, int x, int y, int w, int h, const QString& name)
 {
-    auto* pList = new QComboBox(pParent);
+    auto* pList = new CFormList(pParent);
     pList->setObjectName(name);
     layout.Add(pList, x, y, w, kComboHeightDlu);
     pList->setMaxVisibleItems(std::max(4, (h - kComboHeightDlu) / 8));
     return pList;
 }
 
+// A group box that lays out its caption only when the caption is to be
+// drawn: a list inside the group repaints the group beneath it at every
+// change of its choice, far from the caption, and shaping the caption's
+// text anew each time was much of that repaint.
+class CFormGroup : public QGroupBox {
+public:
+    using QGroupBox::QGroupBox;
+
+protected:
+    void paintEvent(QPaintEvent* pEvent) override
+    {
+        QStylePainter painter(this);
+        QStyleOptionGroupBox option;
+        initStyleOption(&option);
+        if (!pEvent->region().intersects(CaptionArea(option)))
+            option.subControls &= ~QStyle::SC_GroupBoxLabel;
+        painter.drawComplexControl(QStyle::CC_GroupBox, option);
+    }
+
+private:
+    // Where the caption may leave pixels: its rectangle, and a margin for
+    // the focus frame and the glyphs' smoothed edges.
+    QRect CaptionArea(const QStyleOptionGroupBox& option)
+    {
+        const auto key = std::make_tuple(size(), title(), font(), style(), isEnabled());
+        if (key != m_captionKey) {
+            const int nMargin = fontMetrics().height();
+            m_rcCaption = style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, this)
+                              .adjusted(-nMargin, -nMargin, nMargin, nMargin);
+            m_captionKey = key;
+        }
+        return m_rcCaption;
+    }
+
+    std::tuple<QSize, QString, QFont, QStyle*, bool> m_captionKey;
+    QRect m_rcCaption;
+};
+
 void MakeGroup(CDialogLayout& layout, QWidget* pParent, const QString& text, int x, int y, int w, int h,
                const QString& name)
 {
-    auto* pGroup = new QGroupBox(text, pParent);
+    auto* pGroup = new CFormGroup(text, pParent);
     pGroup->setObjectName(name);
     layout.AddGroup(pGroup, x, y, w, h);
     pGroup->setFocusPolicy(Qt::NoFocus);
@@ -121,6 +163,8 @@ CKivra01View::CKivra01View(QWidget* pParent)
     // accessible object as soon as it is made, and that object is kept.
     InstallListAccessibleFactory();
     CNeckPanel::InstallAccessibleFactory();
+    // The view paints its own ground around the neck (paintEvent).
+    setAttribute(Qt::WA_OpaquePaintEvent);
     CreateControls();
     LayOutForm();
     resize(minimumSize());
@@ -328,12 +372,17 @@ void CKivra01View::UpdateChangedNeck()
     if (!bPlaced || m_rcPanel != m_rcPanelShown || !SameBoard(now, m_neckShown)) {
         UpdatePanel();
     } else {
-        QRegion region;
+        // One rectangle around the parts within the panel: the window system
+        // takes a few large rectangles faster than many small ones, and
+        // gathering the parts as a region cost more than all the rest of
+        // the comparison.
+        const QRect panel(m_rcPanel.left, m_rcPanel.top, m_rcPanel.Width(), m_rcPanel.Height());
+        QRect changed;
         for (int r = 0; r < kMaxNeckStrings; ++r)
             for (int f = 1; f < kNeckCells; ++f)
                 if (now.aNotes[size_t(r)][size_t(f)] != m_neckShown.aNotes[size_t(r)][size_t(f)] &&
                     ScreenCell(r, f).Width() > 0)
-                    region += NoteArea(ScreenCell(r, f));
+                    changed |= NoteArea(ScreenCell(r, f)) & panel;
         // A mark gone and one come; a mark that stays stays as it is.
         const auto markArea = [this](const VerdictMark& mark) {
             const bool bOnNeck = mark.nString >= 1 && mark.nString <= kMaxNeckStrings && mark.nFret >= 0 &&
@@ -343,13 +392,11 @@ void CKivra01View::UpdateChangedNeck()
         };
         for (const VerdictMark& mark : m_marksShown)
             if (std::find(m_marks.begin(), m_marks.end(), mark) == m_marks.end())
-                region += markArea(mark);
+                changed |= markArea(mark) & panel;
         for (const VerdictMark& mark : m_marks)
             if (std::find(m_marksShown.begin(), m_marksShown.end(), mark) == m_marksShown.end())
-                region += markArea(mark);
-        // One rectangle around them: the window system takes a few large
-        // rectangles faster than many small ones.
-        update((region & QRect(m_rcPanel.left, m_rcPanel.top, m_rcPanel.Width(), m_rcPanel.Height())).boundingRect());
+                changed |= markArea(mark) & panel;
+        update(changed);
     }
     m_neckShown = std::move(now);
     m_marksShown = m_marks;
@@ -433,10 +480,26 @@ bool CKivra01View::eventFilter(QObject* pObj, QEvent* pEvent)
 void CKivra01View::paintEvent(QPaintEvent* pEvent)
 {
     QPainter painter(this);
+    // The form's ground, where the neck's picture, which covers its whole
+    // panel, does not lie: Qt would fill all of the region first.
+    const QRegion ground = pEvent->region() - QRect(m_rcPanel.left, m_rcPanel.top, m_rcPanel.Width(), m_rcPanel.Height());
+    const QBrush brush = palette().brush(backgroundRole());
+    for (const QRect& rc : ground)
+        painter.fillRect(rc, brush);
     // A repaint of some cells draws only what reaches into them.
     if (pEvent->region() != QRegion(rect()))
         painter.setClipRegion(pEvent->region());
     OnDraw(painter);
+}
+
+void CKivra01View::MeasureTitle()
+{
+    if (!m_rcTitle.isNull() && m_fontTitleRects == font())
+        return;
+    const CDialogUnits units(font());
+    m_rcTitleShadow = units.Rect(19, 15, 114, 34);
+    m_rcTitle = units.Rect(17, 15, 114, 34);
+    m_fontTitleRects = font();
 }
 
 void CKivra01View::OnDraw(QPainter& painter)
@@ -447,9 +510,9 @@ void CKivra01View::OnDraw(QPainter& painter)
     // The title and its shadow two units to its right. A repaint of the
     // neck's cells leaves them alone: laying out their text would be much
     // of its time.
-    const CDialogUnits units(font());
-    const QRect shadow = units.Rect(19, 15, 114, 34);
-    const QRect title = units.Rect(17, 15, 114, 34);
+    MeasureTitle();
+    const QRect shadow = m_rcTitleShadow;
+    const QRect title = m_rcTitle;
     const QRect titleArea = (shadow | title).adjusted(-20, -20, 20, 20);
     if (painter.hasClipping() && !painter.clipRegion().intersects(titleArea)) {
         // The font the title's text would have left with the painter, in

@@ -322,6 +322,13 @@ private:
     NeckShown m_neckShown;
     std::vector<VerdictMark> m_marksShown;
     CRect m_rcPanelShown;
+    // The title's place and its shadow's, for the font they were measured
+    // in: measuring the font's average width takes longer than a key
+    // change's whole repaint of the neck's cells.
+    QFont m_fontTitleRects;
+    QRect m_rcTitle;
+    QRect m_rcTitleShadow;
+    void MeasureTitle();
     // A checked pass's counts that came before the player ended the pass;
     // they go into the practice log with it.
     std::optional<VerdictCounts> m_pendingVerdicts;
