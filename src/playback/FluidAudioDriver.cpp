@@ -2,6 +2,7 @@
 // periods.
 #include <QFile>
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -16,11 +17,24 @@ namespace {
 // block would not.
 constexpr int kLowLatencyPeriodSize = 128;
 constexpr int kLowLatencyPeriods = 3;
+// A sound server (PulseAudio, PipeWire) asked for so short a buffer runs it
+// dry whenever the desktop is busy, and the sound breaks up into clicks and
+// gaps (measured: dozens of gaps in three seconds with two cores busy, none
+// with this buffer of about 46 ms). Calls stamped on the synthesiser's clock
+// are made that much later, so that the highlight keeps with what is heard.
+constexpr int kServerPeriodSize = 512;
+constexpr int kServerPeriods = 4;
 
-void SetPeriods(fluid_settings_t* pSettings, bool bLowLatency)
+bool IsSoundServer(const std::string& strDriver)
 {
-    int nSize = kLowLatencyPeriodSize;
-    int nCount = kLowLatencyPeriods;
+    return strDriver == "pulseaudio" || strDriver == "pipewire";
+}
+
+void SetPeriods(fluid_settings_t* pSettings, const std::string& strDriver, bool bLowLatency)
+{
+    const bool bServer = IsSoundServer(strDriver);
+    int nSize = bServer ? kServerPeriodSize : kLowLatencyPeriodSize;
+    int nCount = bServer ? kServerPeriods : kLowLatencyPeriods;
     if (!bLowLatency) {
         fluid_settings_getint_default(pSettings, "audio.period-size", &nSize);
         fluid_settings_getint_default(pSettings, "audio.periods", &nCount);
@@ -29,6 +43,19 @@ void SetPeriods(fluid_settings_t* pSettings, bool bLowLatency)
     fluid_settings_setint(pSettings, "audio.periods", nCount);
 }
 }  // namespace
+
+int OutputBufferMs(fluid_settings_t* pSettings, const std::string& strDriver)
+{
+    if (!IsSoundServer(strDriver))
+        return 0;
+    int nSize = 0;
+    int nCount = 0;
+    double dRate = 44100;
+    fluid_settings_getint(pSettings, "audio.period-size", &nSize);
+    fluid_settings_getint(pSettings, "audio.periods", &nCount);
+    fluid_settings_getnum(pSettings, "synth.sample-rate", &dRate);
+    return dRate > 0 ? int(std::lround(double(nSize) * double(nCount) * 1000.0 / dRate)) : 0;
+}
 
 std::vector<std::string> AutoAudioDrivers(const std::vector<std::string>& available, const std::string& strDefault,
                                           const std::string& strLastWorked)
@@ -111,7 +138,7 @@ bool StartAudio(SynthHandles& h, const MidiOutOptions& options, std::string& str
             fluid_settings_setstr(pSettings, ("audio." + strDriver + ".device").c_str(),
                                   options.audioDevice.toStdString().c_str());
         for (const bool bLowLatency : {true, false}) {
-            SetPeriods(pSettings, bLowLatency);
+            SetPeriods(pSettings, strDriver, bLowLatency);
             h.pDriver.reset(new_fluid_audio_driver(pSettings, h.pSynth.get()));
             if (h.pDriver) {
                 strUsed = strDriver;

@@ -88,7 +88,7 @@ void CFluidScheduler::CallAt(fluid_sequencer_t* pSeq, std::uint64_t ftDue, std::
     fluid_event_timer(m_pEvent.get(), reinterpret_cast<void*>(nCall));
     fluid_event_set_source(m_pEvent.get(), -1);
     fluid_event_set_dest(m_pEvent.get(), m_nCallDest);
-    fluid_sequencer_send_at(pSeq, m_pEvent.get(), TickFor(ftDue), 1);
+    fluid_sequencer_send_at(pSeq, m_pEvent.get(), TickFor(ftDue) + unsigned(m_nCallDelayMs), 1);
 }
 
 void CFluidScheduler::Cancel(fluid_sequencer_t* pSeq)

@@ -125,6 +125,8 @@ struct CFluidSynthOut::Fluid {
         std::lock_guard lock(mutex);
         if (bOk && !bShuttingDown) {
             RestoreStateLocked();
+            if (handles.pSettings)
+                scheduler.SetCallDelayMs(hooks.bRenderByHand ? 0 : OutputBufferMs(handles.pSettings.get(), strDriverUsed));
             state = State::Ready;
             strSilence.clear();
         } else {

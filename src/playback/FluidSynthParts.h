@@ -83,6 +83,10 @@ std::string LoadSoundFont(fluid_synth_t* pSynth, const QString& strPath, std::at
 // success strUsed names the driver that started. Each is tried with short
 // periods first and, if it refuses them, with its own defaults.
 bool StartAudio(SynthHandles& h, const MidiOutOptions& options, std::string& strError, std::string& strUsed);
+// How far what the driver started with the settings plays behind the
+// synthesiser's clock beyond a short buffer, in ms: a sound server's
+// buffer; 0 for every other driver.
+int OutputBufferMs(fluid_settings_t* pSettings, const std::string& strDriver);
 
 // --- The scheduler on the sequencer (FluidScheduler.cpp) ---
 
@@ -106,6 +110,9 @@ public:
     // Drops every word and call stamped; pSeq may be null, when only calls
     // can be waiting.
     void Cancel(fluid_sequencer_t* pSeq);
+    // Calls stamped from now on are made this much after their time: the
+    // output's buffer, so that what they show keeps with what is heard.
+    void SetCallDelayMs(int nMs) { m_nCallDelayMs = nMs; }
 
 private:
     // The sequencer's time, in milliseconds, for a time in 100-ns units.
@@ -117,6 +124,7 @@ private:
     fluid_seq_id_t m_nSynthDest = -1;
     fluid_seq_id_t m_nCallDest = -1;
     int m_nEarlyMs = 2;
+    int m_nCallDelayMs = 0;
 
     // The calls stamped and not yet made; taken by the rendering thread.
     std::mutex m_callMutex;

@@ -10,7 +10,10 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <csignal>
+#include <thread>
+#include <vector>
 #include <string>
 
 #include "document/Kivra01Doc.h"
@@ -128,6 +131,16 @@ TEST(SoundServer, WithoutADriverNamedTheProgramSoundsThroughTheDesktopsServer)
     recorder.start(parec, {"-d", "out.monitor", "--file-format=wav", "--rate=44100", "--channels=2", heard});
     ASSERT_TRUE(recorder.waitForStarted());
 
+    // The desktop busy with other work while it plays: a core for each
+    // of two threads of this test.
+    std::atomic<bool> bBusy = true;
+    std::vector<std::thread> busy;
+    for (int i = 0; i < 2; ++i)
+        busy.emplace_back([&bBusy] {
+            volatile unsigned n = 0;
+            while (bBusy.load(std::memory_order_relaxed))
+                n = n + 1;
+        });
     QProcess modora;
     modora.setProcessEnvironment(env);
     modora.setWorkingDirectory(dir.path());
@@ -136,6 +149,9 @@ TEST(SoundServer, WithoutADriverNamedTheProgramSoundsThroughTheDesktopsServer)
     // Long enough for the SoundFont to load on a loaded machine and the
     // first notes to sound.
     EXPECT_FALSE(modora.waitForFinished(7000));
+    bBusy = false;
+    for (std::thread& t : busy)
+        t.join();
     End(modora);
     QThread::msleep(300);
     End(recorder);
@@ -167,6 +183,26 @@ TEST(SoundServer, WithoutADriverNamedTheProgramSoundsThroughTheDesktopsServer)
     }
     ASSERT_TRUE(nPitch.has_value()) << "no pitch within half a second of the first sound: " << strRead;
     EXPECT_EQ(*nPitch, 48) << "windows read: " << strRead;
+
+    // The pattern plays on without a break for its first two seconds: a
+    // run of digital silence within them is the server's buffer run dry
+    // (notes overlap at this tempo and their sound never falls to zero).
+    const std::size_t nUntil = std::min(signal.size(), nFirst + 2 * kRate);
+    std::vector<double> gapsMs;
+    std::size_t nZeros = 0;
+    for (std::size_t i = nFirst; i < nUntil; ++i) {
+        if (signal[i] == 0.0f) {
+            ++nZeros;
+            continue;
+        }
+        if (nZeros >= 16)
+            gapsMs.push_back(double(i - nZeros - nFirst) * 1000.0 / kRate);
+        nZeros = 0;
+    }
+    std::string strGaps;
+    for (double dAt : gapsMs)
+        strGaps += std::to_string(int(dAt)) + " ";
+    EXPECT_TRUE(gapsMs.empty()) << gapsMs.size() << " breaks in the sound, at ms " << strGaps;
 }
 
 // No sound server and no ALSA device: the program stays up, silent, and
