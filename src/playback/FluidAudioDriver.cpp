@@ -19,10 +19,11 @@ constexpr int kLowLatencyPeriodSize = 128;
 constexpr int kLowLatencyPeriods = 3;
 // A sound server (PulseAudio, PipeWire) asked for so short a buffer runs it
 // dry whenever the desktop is busy, and the sound breaks up into clicks and
-// gaps (measured: dozens of gaps in three seconds with two cores busy, none
-// with this buffer of about 46 ms). Calls stamped on the synthesiser's clock
-// are made that much later, so that the highlight keeps with what is heard.
-constexpr int kServerPeriodSize = 512;
+// gaps (measured with two cores busy: dozens of gaps in three seconds with
+// the short buffer, a few with 46 ms, none with this one of about 70 ms).
+// Calls stamped on the synthesiser's clock are made that much later, so that
+// the highlight keeps with what is heard.
+constexpr int kServerPeriodSize = 768;
 constexpr int kServerPeriods = 4;
 
 bool IsSoundServer(const std::string& strDriver)

@@ -131,16 +131,15 @@ TEST(SoundServer, WithoutADriverNamedTheProgramSoundsThroughTheDesktopsServer)
     recorder.start(parec, {"-d", "out.monitor", "--file-format=wav", "--rate=44100", "--channels=2", heard});
     ASSERT_TRUE(recorder.waitForStarted());
 
-    // The desktop busy with other work while it plays: a core for each
-    // of two threads of this test.
+    // The desktop busy with other work while it plays: both cores of a
+    // small machine taken by two threads of this test.
     std::atomic<bool> bBusy = true;
-    std::vector<std::thread> busy;
-    for (int i = 0; i < 2; ++i)
-        busy.emplace_back([&bBusy] {
-            volatile unsigned n = 0;
-            while (bBusy.load(std::memory_order_relaxed))
-                n = n + 1;
-        });
+    const auto spin = [&bBusy] {
+        volatile unsigned n = 0;
+        while (bBusy.load(std::memory_order_relaxed))
+            n = n + 1;
+    };
+    std::thread busy1(spin), busy2(spin);
     QProcess modora;
     modora.setProcessEnvironment(env);
     modora.setWorkingDirectory(dir.path());
@@ -150,8 +149,8 @@ TEST(SoundServer, WithoutADriverNamedTheProgramSoundsThroughTheDesktopsServer)
     // first notes to sound.
     EXPECT_FALSE(modora.waitForFinished(7000));
     bBusy = false;
-    for (std::thread& t : busy)
-        t.join();
+    busy1.join();
+    busy2.join();
     End(modora);
     QThread::msleep(300);
     End(recorder);
