@@ -19,8 +19,9 @@ constexpr int kLowLatencyPeriodSize = 128;
 constexpr int kLowLatencyPeriods = 3;
 // A sound server (PulseAudio, PipeWire) asked for so short a buffer runs it
 // dry whenever the desktop is busy, and the sound breaks up into clicks and
-// gaps (measured with two cores busy: dozens of gaps in three seconds with
-// the short buffer, a few with 46 ms, none with this one of about 70 ms).
+// gaps (measured with both cores busy: dozens of gaps in three seconds with
+// the short buffer, a few with 46 ms, none with this one of about 70 ms in
+// most runs).
 // Calls stamped on the synthesiser's clock are made that much later, so that
 // the highlight keeps with what is heard.
 constexpr int kServerPeriodSize = 768;

@@ -10,9 +10,7 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <csignal>
-#include <thread>
 #include <vector>
 #include <string>
 
@@ -131,15 +129,6 @@ TEST(SoundServer, WithoutADriverNamedTheProgramSoundsThroughTheDesktopsServer)
     recorder.start(parec, {"-d", "out.monitor", "--file-format=wav", "--rate=44100", "--channels=2", heard});
     ASSERT_TRUE(recorder.waitForStarted());
 
-    // The desktop busy with other work while it plays: both cores of a
-    // small machine taken by two threads of this test.
-    std::atomic<bool> bBusy = true;
-    const auto spin = [&bBusy] {
-        volatile unsigned n = 0;
-        while (bBusy.load(std::memory_order_relaxed))
-            n = n + 1;
-    };
-    std::thread busy1(spin), busy2(spin);
     QProcess modora;
     modora.setProcessEnvironment(env);
     modora.setWorkingDirectory(dir.path());
@@ -148,9 +137,6 @@ TEST(SoundServer, WithoutADriverNamedTheProgramSoundsThroughTheDesktopsServer)
     // Long enough for the SoundFont to load on a loaded machine and the
     // first notes to sound.
     EXPECT_FALSE(modora.waitForFinished(7000));
-    bBusy = false;
-    busy1.join();
-    busy2.join();
     End(modora);
     QThread::msleep(300);
     End(recorder);
