@@ -46,6 +46,26 @@ protected:
         return *m_pView;
     }
 
+    // The form on the screen at 1000 x 640, painted whole once, and nothing
+    // waiting.
+    CKivra01View& StartShown()
+    {
+        CKivra01View& v = Start();
+        v.resize(1000, 640);
+        v.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&v));
+        Settle();
+        return v;
+    }
+    // Every event posted so far, and those they post, handled.
+    static void Settle()
+    {
+        for (int i = 0; i < 4; ++i) {
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+        }
+    }
+
     // Picks an entry of a list as the user does: the list's confirmed choice.
     static void Choose(QComboBox* list, int index)
     {

@@ -23,22 +23,6 @@ protected:
 
 class FormLists : public ViewFixture {
 protected:
-    CKivra01View& Shown()
-    {
-        CKivra01View& v = Start();
-        v.resize(1000, 640);
-        v.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&v));
-        Settle();
-        return v;
-    }
-    static void Settle()
-    {
-        for (int i = 0; i < 4; ++i) {
-            QCoreApplication::sendPostedEvents();
-            QCoreApplication::processEvents();
-        }
-    }
     static QImage OnScreen(QWidget& window, const QRect& rc)
     {
         return window.screen()->grabWindow(window.winId(), rc.x(), rc.y(), rc.width(), rc.height()).toImage();
@@ -53,7 +37,7 @@ TEST_F(FormLists, ThePictureBeneathAListIsWhatTheWindowPaintsThere)
 {
     if (QGuiApplication::platformName() != QLatin1String("offscreen"))
         GTEST_SKIP() << "reads the window's pixels back from the offscreen platform";
-    CKivra01View& v = Shown();
+    CKivra01View& v = StartShown();
     QTest::keyClick(FormList(v, "key"), Qt::Key_Down);
     Settle();
     const auto lists = v.findChildren<QComboBox*>();
@@ -83,7 +67,7 @@ TEST_F(FormLists, ThePictureBeneathAListIsWhatTheWindowPaintsThere)
 // A new key repaints the key list, not the group box around it.
 TEST_F(FormLists, AKeyChangeLeavesTheGroupBoxAlone)
 {
-    CKivra01View& v = Shown();
+    CKivra01View& v = StartShown();
     auto* pGroup = v.findChild<QGroupBox*>(QStringLiteral("scaleDisplayInfo"));
     ASSERT_NE(pGroup, nullptr);
     PaintCounter list;

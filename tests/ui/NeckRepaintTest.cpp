@@ -92,23 +92,6 @@ const NeckChange kChanges[] = {
 
 class NeckRepaint : public ViewFixture, public ::testing::WithParamInterface<NeckChange> {
 protected:
-    // The form on the screen, painted whole once, and nothing waiting.
-    CKivra01View& Shown()
-    {
-        CKivra01View& v = Start();
-        v.resize(1000, 640);
-        v.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&v));
-        Settle();
-        return v;
-    }
-    static void Settle()
-    {
-        for (int i = 0; i < 4; ++i) {
-            QCoreApplication::sendPostedEvents();
-            QCoreApplication::processEvents();
-        }
-    }
     // What the window shows now in the neck's panel, as the screen has it.
     QImage OnScreen(CKivra01View& v) const
     {
@@ -125,7 +108,7 @@ TEST_P(NeckRepaint, ThePartialRepaintShowsWhatAWholeOneDoes)
     if (QGuiApplication::platformName() != QLatin1String("offscreen"))
         GTEST_SKIP() << "reads the window's pixels back from the offscreen platform";
     const NeckChange& change = GetParam();
-    CKivra01View& v = Shown();
+    CKivra01View& v = StartShown();
     if (change.before == Before::Playing) {
         v.OnPlay();
         Step(v, m_clock);
@@ -176,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(Changes, NeckRepaint, ::testing::ValuesIn(kChanges),
 // under half the panel, the board's wood between them left alone.
 TEST_F(NeckRepaint, AKeyChangeRepaintsWellUnderHalfThePanel)
 {
-    CKivra01View& v = Shown();
+    CKivra01View& v = StartShown();
     PaintRecorder recorder;
     v.installEventFilter(&recorder);
     Pick(v, "key", 1);
@@ -192,7 +175,7 @@ TEST_F(NeckRepaint, AKeyChangeRepaintsWellUnderHalfThePanel)
 // of another tuning, repaints the whole panel.
 TEST_F(NeckRepaint, AnotherGuitarRepaintsTheWholePanel)
 {
-    CKivra01View& v = Shown();
+    CKivra01View& v = StartShown();
     PaintRecorder recorder;
     v.installEventFilter(&recorder);
     v.SetGuitar(v.State().tuning, 3);
