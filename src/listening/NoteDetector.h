@@ -3,10 +3,11 @@
 // (pitch by "yinfast", window 2048, hop 256; onsets by the energy), and
 // onsets of its own: when the pitch moves to a new note, or the level rises
 // steeply, the attack is sought in the samples already heard, which places
-// it more closely than aubio's onset and long before aubio reports it. No widgets and no devices: a file, a capture device or a test
-// feeds it, and it keeps the recent samples so that the judge can look at
-// the spectrum around a note. aubio itself is in the listening module;
-// without it the detector keeps the samples and hears nothing.
+// it more closely than aubio's onset and long before aubio reports it. No
+// widgets and no devices: a file, a capture device or a test feeds it, and
+// it keeps the recent samples so that the judge can look at the spectrum
+// around a note. aubio itself is in the listening module; without it the
+// detector keeps the samples and hears nothing.
 #include <cstdint>
 #include <memory>
 #include <optional>

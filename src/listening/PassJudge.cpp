@@ -181,19 +181,17 @@ std::optional<StepVerdict> CPassJudge::JudgeEarly(const CNoteDetector& detector,
         return std::abs(d - 12.0 * std::round(d / 12.0));
     };
     // The newest readings from nFrom on, up to where the note is looked at,
-    // name the note: the last of them, else none.
-    auto names = [&](int nNote, std::int64_t nFrom, float fConfidence) -> std::optional<float> {
+    // name the note.
+    auto names = [&](int nNote, std::int64_t nFrom) {
         int nAgree = 0;
-        float fLast = 0.f;
         for (const CNoteDetector::PitchFrame& f : detector.Pitches()) {
             if (f.nEnd < nFrom || f.nEnd > nEnd + CNoteDetector::kWindow / 2)
                 continue;
             const bool bNames =
-                f.fMidi > 0.f && f.fConfidence > fConfidence && semitonesOff(f.fMidi, nNote) <= kCloseSemitones;
+                f.fMidi > 0.f && f.fConfidence > kConfident && semitonesOff(f.fMidi, nNote) <= kCloseSemitones;
             nAgree = bNames ? nAgree + 1 : 0;
-            fLast = f.fMidi;
         }
-        return nAgree >= kReadings ? std::optional<float>(fLast) : std::nullopt;
+        return nAgree >= kReadings;
     };
     // The young note's own pitch, from the samples since its start, and
     // again without the last hop: both name the note.
@@ -218,9 +216,9 @@ std::optional<StepVerdict> CPassJudge::JudgeEarly(const CNoteDetector& detector,
             continue;
         const int nNote = m_steps[std::size_t(i)].nExpected;
         const bool bSameAsBefore = m_nLastHeard && semitonesOff(*m_nLastHeard, nNote) < 0.5;
-        if (bSameAsBefore ? !names(nNote, nOnset + CNoteDetector::kWindow, kConfident)
+        if (bSameAsBefore ? !names(nNote, nOnset + CNoteDetector::kWindow)
                           : !youngNoteNames(nNote) && (nSeen < nOnset + CNoteDetector::kWindow / 2 ||
-                                                       !names(nNote, nOnset + CNoteDetector::kWindow / 2, kConfident)))
+                                                       !names(nNote, nOnset + CNoteDetector::kWindow / 2)))
             continue;
         m_firstStep = nFirst;
         StepVerdict v;

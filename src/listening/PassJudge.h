@@ -6,13 +6,13 @@
 // A note is judged as soon as the detector names it clearly (about the
 // detector's own delay after its onset), so that its mark follows the
 // playing; a note it does not name clearly waits for a short stretch to be
-// heard, and the spectrum tells the expected note from its neighbours. A
-// new note (not the one before again) is named sooner, from its own first
-// samples, once they repeat at its pitch. A
-// step nobody played is missed once its window has passed. Times are
-// counted in samples heard, each onset taken back to where its note began. An
-// onset belongs to a step whose time lies within three quarters of a step
-// of it; where two steps could take it, the earlier one whose note it is.
+// heard, and the spectrum tells the expected note from its neighbours. A new
+// note (not the one before again) is named sooner, from its own first
+// samples, once they repeat at its pitch. A step nobody played is missed
+// once its window has passed. Times are counted in samples heard, each onset
+// taken back to where its note began. An onset belongs to a step whose time
+// lies within three quarters of a step of it; where two steps could take it,
+// the earlier one whose note it is.
 #include <cstdint>
 #include <optional>
 #include <span>
