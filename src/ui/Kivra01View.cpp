@@ -489,7 +489,7 @@ void CKivra01View::paintEvent(QPaintEvent* pEvent)
     // A repaint of some cells draws only what reaches into them.
     if (pEvent->region() != QRegion(rect()))
         painter.setClipRegion(pEvent->region());
-    OnDraw(painter);
+    OnDraw(painter, pEvent->region());
 }
 
 void CKivra01View::MeasureTitle()
@@ -502,7 +502,7 @@ void CKivra01View::MeasureTitle()
     m_fontTitleRects = font();
 }
 
-void CKivra01View::OnDraw(QPainter& painter)
+void CKivra01View::OnDraw(QPainter& painter, const QRegion& region)
 {
     CDrawSurface dc(&painter);
     const CFontSpec oldFont = dc.SelectFont(kTitleFont);
@@ -514,7 +514,7 @@ void CKivra01View::OnDraw(QPainter& painter)
     const QRect shadow = m_rcTitleShadow;
     const QRect title = m_rcTitle;
     const QRect titleArea = (shadow | title).adjusted(-20, -20, 20, 20);
-    if (painter.hasClipping() && !painter.clipRegion().intersects(titleArea)) {
+    if (!region.intersects(titleArea)) {
         // The font the title's text would have left with the painter, in
         // which the verdicts' marks are written.
         painter.setFont(MakeQFont(kTitleFont));
@@ -527,6 +527,10 @@ void CKivra01View::OnDraw(QPainter& painter)
                     DT_VCENTER | DT_SINGLELINE);
     }
     dc.SelectFont(oldFont);
+    // A repaint beside the neck, as of what lies beneath a list of the
+    // form, leaves the neck alone.
+    if (!region.intersects(QRect(m_rcPanel.left, m_rcPanel.top, m_rcPanel.Width(), m_rcPanel.Height())))
+        return;
     // The verdicts of a checked pass over the notes.
     if (m_marks.empty())
         DrawNeckInPanel(m_Neck, dc, m_rcPanel, m_aScreenCells);

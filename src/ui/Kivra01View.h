@@ -176,8 +176,9 @@ public:
     // whose notes or marks changed, or the whole panel when the board did.
     void RedrawNeck() override;
 
-    // Draws the titles and the neck; screen and image share it.
-    void OnDraw(QPainter& painter);
+    // Draws the titles and the neck, those of them that reach into region;
+    // screen and image share it.
+    void OnDraw(QPainter& painter, const QRegion& region);
 
     // The neck's panel on the form: below the controls, as wide as the form
     // less its margins, as high as the picture's proportions ask for that
