@@ -133,18 +133,32 @@ private:
     QMap<int, QPixmap> m_drawn;
 };
 
+// While the program starts, the images read on a thread of their own.
+const CToolIconsInBackground* g_pPrepared = nullptr;
+
+QString QtOwnImagePath(ToolIcon which, int nSize)
+{
+    const char* stem = which == ToolIcon::Open ? "open" : which == ToolIcon::Save ? "save" : "help";
+    return QStringLiteral(":/qt-project.org/styles/commonstyle/images/standardbutton-%1-%2.png")
+        .arg(QLatin1String(stem))
+        .arg(nSize);
+}
+
+constexpr int kQtOwnSizes[] = {16, 32, 128};
+
 // Qt's own icon for a toolbar button, the one its style gives where the
 // desktop theme has none, read from Qt's resources without asking the theme:
 // reading the theme's index and folders costs several milliseconds, which
 // wait until the window is up. Null where Qt's resources lack it.
 QIcon QtOwnIcon(ToolIcon which)
 {
-    const char* stem = which == ToolIcon::Open ? "open" : which == ToolIcon::Save ? "save" : "help";
     QIcon icon;
-    for (const int nSize : {16, 32, 128}) {
-        const QString path = QStringLiteral(":/qt-project.org/styles/commonstyle/images/standardbutton-%1-%2.png")
-                                 .arg(QLatin1String(stem))
-                                 .arg(nSize);
+    for (const int nSize : kQtOwnSizes) {
+        const QString path = QtOwnImagePath(which, nSize);
+        if (const QImage image = g_pPrepared ? g_pPrepared->Image(path) : QImage(); !image.isNull()) {
+            icon.addPixmap(QPixmap::fromImage(image));
+            continue;
+        }
         if (!QFile::exists(path))
             return {};
         icon.addFile(path, QSize(nSize, nSize));
@@ -190,9 +204,35 @@ QIcon MakeToolIcon(ToolIcon which, bool bThemed)
     return QIcon(new CDrawnIconEngine(which));
 }
 
-std::jthread PrepareIconPluginsInBackground()
+CToolIconsInBackground::CToolIconsInBackground()
+    : m_images(std::async(std::launch::async, [] {
+          // The image formats' list first, which reading any image asks for;
+          // its loader is Qt's own and guarded for use from any thread, and
+          // so is reading Qt's resources.
+          QImageReader::supportedImageFormats();
+          std::vector<std::pair<QString, QImage>> images;
+          for (const ToolIcon which : {ToolIcon::Open, ToolIcon::Save, ToolIcon::Help})
+              for (const int nSize : kQtOwnSizes) {
+                  const QString path = QtOwnImagePath(which, nSize);
+                  images.emplace_back(path, QImage(path));
+              }
+          return images;
+      }).share())
 {
-    // The image formats' list, which QIcon::addFile reads first; its loader
-    // is Qt's own and guarded for use from any thread.
-    return std::jthread([] { QImageReader::supportedImageFormats(); });
+    g_pPrepared = this;
+}
+
+CToolIconsInBackground::~CToolIconsInBackground()
+{
+    if (g_pPrepared == this)
+        g_pPrepared = nullptr;
+    m_images.wait();
+}
+
+QImage CToolIconsInBackground::Image(const QString& path) const
+{
+    for (const auto& [readPath, image] : m_images.get())
+        if (readPath == path)
+            return image;
+    return {};
 }

@@ -100,8 +100,8 @@ int main(int argc, char** argv)
     }
 
     // The toolbar's first icons, made some milliseconds from now, find
-    // the list of Qt's image format plugins read.
-    const std::jthread iconPlugins = PrepareIconPluginsInBackground();
+    // their images read.
+    const CToolIconsInBackground toolIcons;
 
     MidiOutOptions sound;
     sound.soundFont = parser.value(options.soundFont);

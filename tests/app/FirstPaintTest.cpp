@@ -6,6 +6,7 @@
 #include <QStyle>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
+#include <optional>
 
 #include "app/AppFixture.h"
 #include "app/Icons.h"
@@ -74,21 +75,47 @@ TEST_F(App, TheFormIsPaintedBeforeTheFirstRecentFileIsReadAndTheProfileWritten)
 }
 
 // The toolbar's first icons for Open, Save and Help are made without reading
-// the desktop theme, and look as the style's own where the theme has none.
+// the desktop theme, and look as the style's own where the theme has none:
+// read on the GUI thread, and taken from the images read on a thread of
+// their own while the program starts.
 TEST(ToolIcons, TheFirstIconsAreTheStylesOwnWithoutTheTheme)
 {
     const std::pair<ToolIcon, QStyle::StandardPixmap> buttons[] = {{ToolIcon::Open, QStyle::SP_DialogOpenButton},
                                                                   {ToolIcon::Save, QStyle::SP_DialogSaveButton},
                                                                   {ToolIcon::Help, QStyle::SP_DialogHelpButton}};
-    for (const auto& [which, sp] : buttons) {
-        if (!ThemedToolIcon(which).isNull())
-            GTEST_SKIP() << "the desktop theme here has its own icon for a toolbar button; the style gives that one";
-        const QIcon first = MakeToolIcon(which, false);
-        const QIcon style = QApplication::style()->standardIcon(sp);
-        ASSERT_FALSE(first.isNull());
-        for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled})
-            for (const int nSize : {16, 24, 32})
-                EXPECT_EQ(first.pixmap(nSize, nSize, mode).toImage(), style.pixmap(nSize, nSize, mode).toImage())
-                    << "icon " << static_cast<int>(which) << ", size " << nSize << ", mode " << mode;
+    for (const bool bReadBeforehand : {false, true}) {
+        std::optional<CToolIconsInBackground> prepared;
+        if (bReadBeforehand)
+            prepared.emplace();
+        for (const auto& [which, sp] : buttons) {
+            if (!ThemedToolIcon(which).isNull())
+                GTEST_SKIP() << "the desktop theme here has its own icon for a toolbar button; the style gives that one";
+            const QIcon first = MakeToolIcon(which, false);
+            const QIcon style = QApplication::style()->standardIcon(sp);
+            ASSERT_FALSE(first.isNull());
+            for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled})
+                for (const int nSize : {16, 24, 32, 48})
+                    EXPECT_EQ(first.pixmap(nSize, nSize, mode).toImage(), style.pixmap(nSize, nSize, mode).toImage())
+                        << "icon " << static_cast<int>(which) << ", size " << nSize << ", mode " << mode
+                        << (bReadBeforehand ? ", read beforehand" : ", read on the GUI thread");
+        }
     }
+}
+
+// The images read beforehand are Qt's own, whole; a path that was not read
+// gives none.
+TEST(ToolIcons, TheImagesReadBeforehandAreThoseOfQtsResources)
+{
+    const CToolIconsInBackground prepared;
+    for (const char* stem : {"open", "save", "help"})
+        for (const int nSize : {16, 32, 128}) {
+            const QString path =
+                QStringLiteral(":/qt-project.org/styles/commonstyle/images/standardbutton-%1-%2.png").arg(stem).arg(nSize);
+            if (!QFile::exists(path))
+                GTEST_SKIP() << "this Qt's resources lack " << path.toStdString();
+            const QImage read = prepared.Image(path);
+            EXPECT_EQ(read.size(), QSize(nSize, nSize)) << path.toStdString();
+            EXPECT_EQ(read, QImage(path)) << path.toStdString();
+        }
+    EXPECT_TRUE(prepared.Image(QStringLiteral(":/icons/modora.svg")).isNull());
 }
