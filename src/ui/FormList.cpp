@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QGroupBox>
 #include <QPainter>
+#include <QTimer>
 
 namespace {
 QImage::Format WindowFormat(QWidget* pWidget)
@@ -15,22 +16,29 @@ QImage::Format WindowFormat(QWidget* pWidget)
 }
 }  // namespace
 
-CFormList::CFormList(QWidget* pParent) : QComboBox(pParent)
-{
-    setAttribute(Qt::WA_OpaquePaintEvent);
-}
+CFormList::CFormList(QWidget* pParent) : QComboBox(pParent) {}
 
 bool CFormList::event(QEvent* pEvent)
 {
     const bool bDone = QComboBox::event(pEvent);
     // The style, polishing the list, takes the attribute away again.
-    if (!testAttribute(Qt::WA_OpaquePaintEvent))
+    if (m_bPaintedOnce && !testAttribute(Qt::WA_OpaquePaintEvent))
         setAttribute(Qt::WA_OpaquePaintEvent);
     return bDone;
 }
 
 void CFormList::paintEvent(QPaintEvent* pEvent)
 {
+    // The first paint, mostly the window's first, draws what lies beneath
+    // the list as it draws the rest of the window; the picture is drawn
+    // right after it, once the window is up.
+    if (!m_bPaintedOnce) {
+        QComboBox::paintEvent(pEvent);
+        m_bPaintedOnce = true;
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        QTimer::singleShot(0, this, [this] { Underlay(); });
+        return;
+    }
     {
         QPainter painter(this);
         painter.drawImage(QPoint(0, 0), Underlay());

@@ -35,6 +35,9 @@ private:
     };
     std::vector<QWidget*> WidgetsBeneath() const;
 
+    // Until its first paint the list is painted over what lies beneath it,
+    // as any list is.
+    bool m_bPaintedOnce = false;
     std::vector<Beneath> m_underlayKey;
     QImage m_underlay;
 };
