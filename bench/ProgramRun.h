@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <functional>
 #include <benchmark/benchmark.h>
 #include <string>
 #include <vector>
@@ -125,4 +126,38 @@ inline double LoadAverage()
 {
     QFile f(QStringLiteral("/proc/loadavg"));
     return f.open(QIODevice::ReadOnly) ? f.readAll().split(' ').first().toDouble() : -1;
+}
+
+// Modora against a reference program, started in turn so that both see the
+// same load of the machine: startMs(false) starts the reference and
+// startMs(true) Modora, each giving the milliseconds it measured, negative
+// when the run failed (which ends the benchmark with failure). Reports the
+// spread of each, of the ratio of each run to the reference's run just
+// before it, and the ratio of the medians (the goal: at most 1.2), with the
+// load average before and after.
+inline void CompareStartsWithReference(benchmark::State& state, const std::function<double(bool bModora)>& startMs,
+                                       const char* failure)
+{
+    const double dLoadBefore = LoadAverage();
+    std::vector<double> modora, bare, ratio;
+    for (auto _ : state) {
+        const double dBare = startMs(false);
+        const double dModora = startMs(true);
+        if (dBare < 0 || dModora < 0) {
+            state.SkipWithError(failure);
+            return;
+        }
+        bare.push_back(dBare);
+        modora.push_back(dModora);
+        ratio.push_back(dModora / dBare);
+        state.SetIterationTime(dModora / 1000.0);
+    }
+    ReportSpread(state, "modora_ms", modora);
+    ReportSpread(state, "bare_ms", bare);
+    ReportSpread(state, "ratio", ratio);
+    std::sort(modora.begin(), modora.end());
+    std::sort(bare.begin(), bare.end());
+    state.counters["ratio_of_medians"] = modora[modora.size() / 2] / bare[bare.size() / 2];
+    state.counters["load_before"] = dLoadBefore;
+    state.counters["load_after"] = LoadAverage();
 }

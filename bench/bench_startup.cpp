@@ -36,28 +36,13 @@ static void BM_StartToFirstPaint(benchmark::State& state)
     if (font.isEmpty())
         return;
     const CProgramFolder folder;
-    const double dLoadBefore = LoadAverage();
-    std::vector<double> modora, bare, ratio;
-    for (auto _ : state) {
-        const double dBare = SpawnToFirstPaintMs(folder, QStringLiteral(BARE_WINDOW_BINARY), {});
-        const double dModora = SpawnToFirstPaintMs(folder, QStringLiteral(MODORA_BINARY), {"--soundfont", font});
-        if (dBare < 0 || dModora < 0) {
-            state.SkipWithError("a program did not report its first paint");
-            return;
-        }
-        bare.push_back(dBare);
-        modora.push_back(dModora);
-        ratio.push_back(dModora / dBare);
-        state.SetIterationTime(dModora / 1000.0);
-    }
-    ReportSpread(state, "modora_ms", modora);
-    ReportSpread(state, "bare_ms", bare);
-    ReportSpread(state, "ratio", ratio);  // each run against the reference started just before it
-    std::sort(modora.begin(), modora.end());
-    std::sort(bare.begin(), bare.end());
-    state.counters["ratio_of_medians"] = modora[modora.size() / 2] / bare[bare.size() / 2];  // goal: <= 1.2
-    state.counters["load_before"] = dLoadBefore;
-    state.counters["load_after"] = LoadAverage();
+    CompareStartsWithReference(
+        state,
+        [&](bool bModora) {
+            return bModora ? SpawnToFirstPaintMs(folder, QStringLiteral(MODORA_BINARY), {"--soundfont", font})
+                           : SpawnToFirstPaintMs(folder, QStringLiteral(BARE_WINDOW_BINARY), {});
+        },
+        "a program did not report its first paint");
 }
 BENCHMARK(BM_StartToFirstPaint)->DenseRange(0, 2)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(31);
 

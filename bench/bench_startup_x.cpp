@@ -181,28 +181,13 @@ static void BM_StartToFirstFullPaintX(benchmark::State& state)
     const QStringList modoraArguments = {QStringLiteral("--soundfont"), font, QStringLiteral("--audio-driver"),
                                          QStringLiteral("file"), QStringLiteral("--audio-file"),
                                          folder.FilePath(QStringLiteral("played.wav"))};
-    const double dLoadBefore = LoadAverage();
-    std::vector<double> modora, bare, ratio;
-    for (auto _ : state) {
-        const double dBare = x.SpawnToFullPaintMs(folder, QStringLiteral(BARE_WINDOW_BINARY), {});
-        const double dModora = x.SpawnToFullPaintMs(folder, QStringLiteral(MODORA_BINARY), modoraArguments);
-        if (dBare < 0 || dModora < 0) {
-            state.SkipWithError("a program's window was not drawn whole within 30 s");
-            return;
-        }
-        bare.push_back(dBare);
-        modora.push_back(dModora);
-        ratio.push_back(dModora / dBare);
-        state.SetIterationTime(dModora / 1000.0);
-    }
-    ReportSpread(state, "modora_ms", modora);
-    ReportSpread(state, "bare_ms", bare);
-    ReportSpread(state, "ratio", ratio);  // each run against the reference started just before it
-    std::sort(modora.begin(), modora.end());
-    std::sort(bare.begin(), bare.end());
-    state.counters["ratio_of_medians"] = modora[modora.size() / 2] / bare[bare.size() / 2];  // goal: <= 1.2
-    state.counters["load_before"] = dLoadBefore;
-    state.counters["load_after"] = LoadAverage();
+    CompareStartsWithReference(
+        state,
+        [&](bool bModora) {
+            return bModora ? x.SpawnToFullPaintMs(folder, QStringLiteral(MODORA_BINARY), modoraArguments)
+                           : x.SpawnToFullPaintMs(folder, QStringLiteral(BARE_WINDOW_BINARY), {});
+        },
+        "a program's window was not drawn whole within 30 s");
     state.SetLabel("TimGM6mb.sf2, file driver");
 }
 BENCHMARK(BM_StartToFirstFullPaintX)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(31);

@@ -98,8 +98,12 @@ NeckLengths LengthsForPanel(const CGuitarNeck& neck, const CRect& rc)
             scaled(own.nFontSize)};
 }
 
-void DrawNeckInPanel(CGuitarNeck& neck, CDrawSurface& dc, const CRect& rc,
-                     const std::function<void(const CGuitarNeck&)>& overlay)
+namespace {
+// The neck drawn to fill rc, its overlay on it, and where its cells were
+// drawn into pDrawnCells where one is given; the neck's own geometry is
+// left as it was.
+void DrawFillingPanel(CGuitarNeck& neck, CDrawSurface& dc, const CRect& rc, NeckCellRects* pDrawnCells,
+                      const std::function<void(const CGuitarNeck&)>& overlay)
 {
     const DrawnState saved = SaveState(neck);
     const NeckLengths lengths = LengthsForPanel(neck, rc);
@@ -108,21 +112,22 @@ void DrawNeckInPanel(CGuitarNeck& neck, CDrawSurface& dc, const CRect& rc,
     neck.DrawNeck(dc);
     if (overlay)
         overlay(neck);
+    if (pDrawnCells)
+        for (int r = 0; r < kMaxNeckStrings; ++r)
+            for (int f = 0; f < kNeckCells; ++f)
+                (*pDrawnCells)[size_t(r)][size_t(f)] = neck.Cell(r, f).m_rcCell;
     RestoreState(neck, saved);
+}
+}  // namespace
+
+void DrawNeckInPanel(CGuitarNeck& neck, CDrawSurface& dc, const CRect& rc,
+                     const std::function<void(const CGuitarNeck&)>& overlay)
+{
+    DrawFillingPanel(neck, dc, rc, nullptr, overlay);
 }
 
 void DrawNeckInPanel(CGuitarNeck& neck, CDrawSurface& dc, const CRect& rc, NeckCellRects& drawnCells,
                      const std::function<void(const CGuitarNeck&)>& overlay)
 {
-    const DrawnState saved = SaveState(neck);
-    const NeckLengths lengths = LengthsForPanel(neck, rc);
-    neck.SetNeckRect(rc.left, rc.top, rc.right, rc.bottom);
-    SetLengths(neck, lengths);
-    neck.DrawNeck(dc);
-    if (overlay)
-        overlay(neck);
-    for (int r = 0; r < kMaxNeckStrings; ++r)
-        for (int f = 0; f < kNeckCells; ++f)
-            drawnCells[size_t(r)][size_t(f)] = neck.Cell(r, f).m_rcCell;
-    RestoreState(neck, saved);
+    DrawFillingPanel(neck, dc, rc, &drawnCells, overlay);
 }
