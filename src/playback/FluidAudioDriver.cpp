@@ -19,13 +19,17 @@ constexpr int kLowLatencyPeriodSize = 128;
 constexpr int kLowLatencyPeriods = 3;
 // A sound server (PulseAudio, PipeWire) asked for so short a buffer runs it
 // dry whenever the desktop is busy, and the sound breaks up into clicks and
-// gaps (measured with both cores busy: dozens of gaps in three seconds with
-// the short buffer, a few with 46 ms, none with this one of about 70 ms in
-// most runs).
+// gaps. FluidSynth's drivers for them ask the server for a buffer of one
+// period (PulseAudio's target length, PipeWire's node latency) and leave
+// audio.periods unused, so the one period is the whole buffer: about 70 ms.
+// (Measured through a PulseAudio server of its own with a null sink: a
+// 768-frame period, 17 ms, left a break in the sound in about one start in
+// ten even on an idle machine; 3,072 frames none in 40.)
 // Calls stamped on the synthesiser's clock are made that much later, so that
-// the highlight keeps with what is heard.
-constexpr int kServerPeriodSize = 768;
-constexpr int kServerPeriods = 4;
+// the highlight keeps with what is heard. The notes themselves are timed by
+// the sequencer within each period, so the long period does not move them.
+constexpr int kServerPeriodSize = 3072;
+constexpr int kServerPeriods = 2;
 
 bool IsSoundServer(const std::string& strDriver)
 {
@@ -50,13 +54,12 @@ int OutputBufferMs(fluid_settings_t* pSettings, const std::string& strDriver)
 {
     if (!IsSoundServer(strDriver))
         return 0;
+    // The server's buffer is one period (see kServerPeriodSize).
     int nSize = 0;
-    int nCount = 0;
     double dRate = 44100;
     fluid_settings_getint(pSettings, "audio.period-size", &nSize);
-    fluid_settings_getint(pSettings, "audio.periods", &nCount);
     fluid_settings_getnum(pSettings, "synth.sample-rate", &dRate);
-    return dRate > 0 ? int(std::lround(double(nSize) * double(nCount) * 1000.0 / dRate)) : 0;
+    return dRate > 0 ? int(std::lround(double(nSize) * 1000.0 / dRate)) : 0;
 }
 
 std::vector<std::string> AutoAudioDrivers(const std::vector<std::string>& available, const std::string& strDefault,

@@ -10,6 +10,7 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <vector>
 #include <string>
@@ -136,7 +137,23 @@ TEST(SoundServer, WithoutADriverNamedTheProgramSoundsThroughTheDesktopsServer)
     ASSERT_TRUE(modora.waitForStarted());
     // Long enough for the SoundFont to load on a loaded machine and the
     // first notes to sound.
-    EXPECT_FALSE(modora.waitForFinished(7000));
+    EXPECT_FALSE(modora.waitForFinished(3000));
+    // While it plays, the server holds enough of its sound to ride out a
+    // busy moment of the desktop: the most it is seen to hold, over some
+    // looks, is well above the 17 ms that broke up now and then.
+    double dMostBufferedMs = 0;
+    for (int i = 0; i < 8; ++i) {
+        QProcess list;
+        list.setProcessEnvironment(env);
+        list.start(pactl, {"list", "sink-inputs"});
+        if (list.waitForFinished(2000))
+            for (const QByteArray& line : list.readAllStandardOutput().split('\n'))
+                if (const qsizetype at = line.indexOf("Buffer Latency:"); at >= 0)
+                    dMostBufferedMs = std::max(dMostBufferedMs, line.mid(at + 15).trimmed().split(' ').first().toDouble() / 1000.0);
+        QThread::msleep(90);
+    }
+    EXPECT_GE(dMostBufferedMs, 40.0) << "the most the server held of the sound, in ms";
+    EXPECT_FALSE(modora.waitForFinished(3000));
     End(modora);
     QThread::msleep(300);
     End(recorder);
