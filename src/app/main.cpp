@@ -16,7 +16,6 @@
 #include "app/MainFrame.h"
 #include "app/Translations.h"
 #include "document/Preferences.h"
-#include "platform/FontConfiguration.h"
 #include "platform/SafeFile.h"
 #include "playback/SynthModule.h"
 #include "theory/Chords.h"
@@ -56,14 +55,11 @@ void ReportFirstPaint()
 int main(int argc, char** argv)
 {
     Q_INIT_RESOURCE(modora);
-    // Read while Qt starts; the window's first text finds it read.
-    CFontConfigurationReader fontConfiguration;
     // Export and Scale Info work without a display.
     if (IsBatchCommandLine(argc, argv) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
 
     QApplication app(argc, argv);
-    fontConfiguration.Wait();
     CKivra01App::SetApplicationIdentity();
     // The desktop's language, from --help on.
     InstallTranslations(app);
