@@ -24,7 +24,7 @@ constexpr int kLowLatencyPeriods = 3;
 // audio.periods unused, so the one period is the whole buffer: about 70 ms.
 // (Measured through a PulseAudio server of its own with a null sink: a
 // 768-frame period, 17 ms, left a break in the sound in about one start in
-// ten even on an idle machine; 3,072 frames none in 40.)
+// ten even on an idle machine; 3,072 frames none in 31.)
 // Calls stamped on the synthesiser's clock are made that much later, so that
 // the highlight keeps with what is heard. The notes themselves are timed by
 // the sequencer within each period, so the long period does not move them.
