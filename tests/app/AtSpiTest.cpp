@@ -22,7 +22,10 @@ TEST(AtSpi, AScreenReaderFindsTheControlsByName)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     QProcess server;
-    server.start(xvfb, {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "1280x1024x24"});
+    // -noreset: the accessibility bus's launcher, started with the session,
+    // opens the display and closes it again; were it the server's only client
+    // then, the server would reset, and refuse the program while it did.
+    server.start(xvfb, {"-displayfd", "1", "-nolisten", "tcp", "-noreset", "-screen", "0", "1280x1024x24"});
     if (!server.waitForReadyRead(20000))
         GTEST_SKIP() << "no X server could be started";
     const QString display = QStringLiteral(":") + QString::fromLatin1(server.readLine().trimmed());

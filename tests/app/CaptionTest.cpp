@@ -91,7 +91,9 @@ TEST(Captions, OnAnXServer)
     if (xvfb.isEmpty() || QStandardPaths::findExecutable("xprop").isEmpty())
         GTEST_SKIP() << "needs Xvfb and xprop";
     QProcess server;
-    server.start(xvfb, {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "1280x1024x24"});
+    // -noreset: a client that opens and closes the display before the
+    // program has, as the only one, would have the server reset under it.
+    server.start(xvfb, {"-displayfd", "1", "-nolisten", "tcp", "-noreset", "-screen", "0", "1280x1024x24"});
     if (!server.waitForStarted(5000) || !QTest::qWaitFor([&] { return server.canReadLine(); }, 10000))
         GTEST_SKIP() << "no X server could be started";
     const QString display = ":" + QString::fromLatin1(server.readLine().trimmed());

@@ -148,7 +148,10 @@ TEST(CheckMyPlayingProgram, TakeIntoTheMicrophoneIsMarkedOnTheScreenAndCountedIn
                 End(*p);
         }
     } endAll{{&modora, &sound, &xserver}};
-    xserver.start(QStringLiteral("Xvfb"), {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "1400x1000x24"});
+    // -noreset: a client that opens and closes the display before the
+    // program has, as the only one, would have the server reset under it.
+    xserver.start(QStringLiteral("Xvfb"),
+                  {"-displayfd", "1", "-nolisten", "tcp", "-noreset", "-screen", "0", "1400x1000x24"});
     if (!xserver.waitForStarted(5000) || !xserver.waitForReadyRead(20000))
         GTEST_SKIP() << "no X server could be started";
     env.insert(QStringLiteral("DISPLAY"), QStringLiteral(":") + QString::fromLatin1(xserver.readLine().trimmed()));
