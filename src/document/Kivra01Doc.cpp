@@ -213,8 +213,12 @@ bool CKivra01Doc::OnSaveDocument(const QString& path, QString* pError)
 {
     QString reason;
     if (!WriteFileAtomically(path, Serialize(), &reason)) {
+        // A read-only file is refused in the words every write of the
+        // program uses for it, a save as much as an export.
         if (pError)
-            *pError = QCoreApplication::translate("CKivra01Doc", "%1\nCannot save this file: %2").arg(path, reason);
+            *pError = reason == ReadOnlyFileReason()
+                          ? QCoreApplication::translate("CKivra01Doc", "Cannot write %1: %2").arg(path, reason)
+                          : QCoreApplication::translate("CKivra01Doc", "%1\nCannot save this file: %2").arg(path, reason);
         return false;
     }
     SetPathName(AbsoluteLocalPath(path));

@@ -1,5 +1,6 @@
 #include "platform/SafeFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QList>
 #include <QRandomGenerator>
@@ -278,6 +279,11 @@ QString LocalFileName(const QString& path)
     return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
 }
 
+QString ReadOnlyFileReason()
+{
+    return QCoreApplication::translate("SafeFile", "the file is read-only");
+}
+
 bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* pReason)
 {
     auto fail = [pReason](const QString& why) {
@@ -302,6 +308,11 @@ bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* 
         return fail(Reason(EISDIR));
     if (bExists && !S_ISREG(old.st_mode))
         return fail(QStringLiteral("Not a regular file"));
+    // A file without a write bit is kept as it is, as careful editors keep
+    // it, even for a user the system lets replace it (the file's owner in a
+    // folder of theirs, or root, who may write anything).
+    if (bExists && (old.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
+        return fail(ReadOnlyFileReason());
     // A file the user may not write stays as it is.
     if (bExists && ::access(target.constData(), W_OK) != 0)
         return fail(Reason(errno));

@@ -22,8 +22,14 @@ QString LocalFileName(const QString& path);
 // leaves an existing file byte for byte. A symbolic link is followed and
 // stays, except another user's link in a folder anyone may write to with
 // the sticky bit set (/tmp), which is refused as the kernel refuses it. On
-// failure *pReason is the system's reason, e.g. "No space left on device".
+// failure *pReason is the system's reason, e.g. "No space left on device",
+// or ReadOnlyFileReason() for an existing file that has no write bit. A file
+// written over keeps its permissions; a new one gets 0666 less the umask.
 bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* pReason);
+
+// The reason given for a file kept because it is read-only: "the file is
+// read-only".
+QString ReadOnlyFileReason();
 
 // The two calls that end a write, for tests that make them fail as a
 // failing disk would; nullptr puts back the system's fsync and close.
