@@ -4,12 +4,34 @@
 #include <QFileInfo>
 #include <QSettings>
 
+#include "platform/SafeFile.h"
+
 namespace {
 const char* const kGroup = "Recent File List";
+// A name whose bytes are not all UTF-8 is stored as a file URL of its
+// bytes, percent-encoded: the profile holds text, and such a name as text
+// would lose those bytes. Every other name is stored as it stands, so older
+// profiles read as before; they hold absolute paths, which never start so.
+const char* const kBytesPrefix = "file://";
 
 QString Normalised(const QString& path)
 {
-    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    return AbsoluteLocalPath(path);
+}
+
+QString StoredForm(const QString& path)
+{
+    const QByteArray bytes = LocalPathBytes(path);
+    if (QString::fromUtf8(bytes) == path)
+        return path;
+    return QLatin1String(kBytesPrefix) + QString::fromLatin1(bytes.toPercentEncoding("/"));
+}
+
+QString PathFromStoredForm(const QString& stored)
+{
+    if (!stored.startsWith(QLatin1String(kBytesPrefix)))
+        return stored;
+    return LocalPathFromBytes(QByteArray::fromPercentEncoding(stored.mid(int(qstrlen(kBytesPrefix))).toLatin1()));
 }
 }  // namespace
 
@@ -18,7 +40,7 @@ void CRecentFileList::ReadList(QSettings& settings)
     m_aPaths.clear();
     settings.beginGroup(QString::fromLatin1(kGroup));
     for (int i = 1; i <= kSize; ++i) {
-        const QString path = settings.value(QStringLiteral("File%1").arg(i)).toString();
+        const QString path = PathFromStoredForm(settings.value(QStringLiteral("File%1").arg(i)).toString());
         if (path.isEmpty() || path.size() > kMaxPathLength)
             continue;
         const QString clean = Normalised(path);
@@ -34,7 +56,7 @@ void CRecentFileList::WriteList(QSettings& settings) const
     for (int i = 1; i <= kSize; ++i) {
         const QString key = QStringLiteral("File%1").arg(i);
         if (i <= Size())
-            settings.setValue(key, m_aPaths[i - 1]);
+            settings.setValue(key, StoredForm(m_aPaths[i - 1]));
         else
             settings.remove(key);
     }
