@@ -28,6 +28,7 @@
 #include "theory/Intervals.h"
 #include "theory/NoteNames.h"
 #include "theory/ScaleCatalogue.h"
+#include "theory/Tuning.h"
 #include "patterns/FormState.h"
 #include "patterns/Selection.h"
 #include "ui/PrintLayout.h"
@@ -336,6 +337,11 @@ bool PrepareDocument(const BatchChoice& c, CKivra01Doc& doc, Failure& failure)
         doc.m_nBPM = *c.tempo;
     if (c.sound)
         doc.m_nSound = *c.sound;
+    // Every note the neck can sound must be a MIDI note.
+    if (const std::string why = TuningRangeError(c.prefs.tuning, doc.m_nNumFrets, c.prefs.nCapo); !why.empty()) {
+        failure = {kStatusBadOption, QStringLiteral("--tuning: ") + QString::fromStdString(why)};
+        return false;
+    }
     return true;
 }
 

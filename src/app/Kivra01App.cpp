@@ -290,7 +290,7 @@ void CKivra01App::ShowChord(int nDegree, bool bSeventh, bool bArpeggioOnly)
 
 void CKivra01App::OnTuning()
 {
-    CDlgTuning dlg(m_prefs.tuning, m_pFrame.get());
+    CDlgTuning dlg(m_prefs.tuning, m_pFrame.get(), m_prefs.nCapo);
     dlg.setWhatsThis(m_pFrame->m_actTuning->whatsThis());
     if (dlg.exec() != QDialog::Accepted || dlg.Result() == m_prefs.tuning)
         return;

@@ -19,6 +19,7 @@
 #include "platform/SafeFile.h"
 #include "playback/SynthModule.h"
 #include "theory/Chords.h"
+#include "theory/Tuning.h"
 #include "ui/Kivra01View.h"
 
 namespace {
@@ -77,6 +78,10 @@ int main(int argc, char** argv)
     QString bad;
     if (Preferences check; !ReadPreferenceOptions(parser, options, check, &bad)) {
         std::fprintf(stderr, "modora: %s\n", qPrintable(bad));
+        return 2;
+    } else if (const std::string why = TuningRangeError(check.tuning, kLongestNeckFrets, check.nCapo); !why.empty()) {
+        // The tuning is kept for every file opened later, whatever its frets.
+        std::fprintf(stderr, "modora: --tuning: %s\n", why.c_str());
         return 2;
     }
 

@@ -56,8 +56,12 @@ void Preferences::Read(QSettings& settings)
     Tuning stored;
     std::string why;
     const QString tuningText = settings.value(QLatin1String(kTuning)).toString();
-    tuning = !tuningText.isEmpty() && ParseTuning(tuningText.toStdString(), stored, why) ? stored : defaults.tuning;
     nCapo = ReadNumber(settings, kCapo, kMinCapo, kMaxCapo, defaults.nCapo);
+    // A stored tuning whose notes leave the MIDI notes on some neck is not used.
+    tuning = !tuningText.isEmpty() && ParseTuning(tuningText.toStdString(), stored, why) &&
+                     TuningRangeError(stored, kLongestNeckFrets, nCapo).empty()
+                 ? stored
+                 : defaults.tuning;
     bKeepPracticeLog = ReadSwitch(settings, kKeepPracticeLog, defaults.bKeepPracticeLog);
     strAudioDriver = settings.value(QLatin1String(kAudioDriver)).toString().trimmed();
     strAudioDevice = settings.value(QLatin1String(kAudioDevice)).toString().trimmed();

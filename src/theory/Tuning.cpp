@@ -268,3 +268,29 @@ int SoundingMidi(const Tuning& tuning, int nString, int nFret)
     const int n = tuning.StringCount();
     return tuning.OpenMidi(nString >= 1 && nString <= n ? nString : n) + nFret;
 }
+
+SoundingRange TuningSoundingRange(const Tuning& tuning, int nNumFrets, int nCapo)
+{
+    SoundingRange range{tuning.OpenMidi(1) + nNumFrets, tuning.OpenMidi(1) + nCapo};
+    for (int n = 1; n <= tuning.StringCount(); ++n) {
+        range.nLowest = std::min(range.nLowest, tuning.OpenMidi(n) + nCapo);
+        range.nHighest = std::max(range.nHighest, tuning.OpenMidi(n) + nNumFrets);
+    }
+    return range;
+}
+
+std::string TuningRangeError(const Tuning& tuning, int nNumFrets, int nCapo)
+{
+    const SoundingRange range = TuningSoundingRange(tuning, nNumFrets, nCapo);
+    if (range.nHighest > kHighestMidiNote) {
+        const int open = range.nHighest - nNumFrets;
+        return Quoted(tuning.Text()) + " goes above G9, the highest MIDI note (127): its highest string, " +
+               MidiNoteName(open) + ", reaches MIDI note " + std::to_string(range.nHighest) + " at fret " +
+               std::to_string(nNumFrets) + "; on " + std::to_string(nNumFrets) +
+               " frets the highest string can be at most " + MidiNoteName(HighestOpenNote(nNumFrets));
+    }
+    if (range.nLowest < kLowestMidiNote)
+        return Quoted(tuning.Text()) + " goes below C-1, the lowest MIDI note (0): its lowest string sounds MIDI note " +
+               std::to_string(range.nLowest);
+    return {};
+}

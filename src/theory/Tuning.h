@@ -97,5 +97,30 @@ bool ParseTuning(std::string_view strSpec, Tuning& out, std::string& strError);
 // a string past the tuning's counts as its lowest.
 int SoundingMidi(const Tuning& tuning, int nString, int nFret);
 
+// The most frets a neck shows (a settings file gives 12 to 24), which a
+// tuning kept for every file must fit.
+constexpr int kLongestNeckFrets = 24;
+// The MIDI notes, C-1 to G9.
+constexpr int kLowestMidiNote = 0;
+constexpr int kHighestMidiNote = 127;
+
+// The lowest and the highest note a tuning sounds on a neck of nNumFrets
+// frets with a capo on fret nCapo (0 for none): the lowest string at the
+// capo, the highest string at the last fret.
+struct SoundingRange {
+    int nLowest = 0;
+    int nHighest = 0;
+};
+SoundingRange TuningSoundingRange(const Tuning& tuning, int nNumFrets, int nCapo);
+// The highest open note the highest string may have on nNumFrets frets.
+inline int HighestOpenNote(int nNumFrets)
+{
+    return kHighestMidiNote - nNumFrets;
+}
+// Empty when every note of the tuning on that neck is a MIDI note (0 to
+// 127); otherwise which end leaves the range, where and by how much, and
+// what would fit. Like ParseTuning's messages it does not name the option.
+std::string TuningRangeError(const Tuning& tuning, int nNumFrets, int nCapo);
+
 // The presets' names joined with ", ", for help texts and messages.
 std::string TuningPresetList();

@@ -8,9 +8,9 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-CDlgTuning::CDlgTuning(const Tuning& tuning, QWidget* pParent)
+CDlgTuning::CDlgTuning(const Tuning& tuning, QWidget* pParent, int nCapo)
     : QDialog(pParent), m_cbPreset(new QComboBox(this)), m_spStrings(new QSpinBox(this)),
-      m_lblError(new QLabel(this)), m_result(tuning)
+      m_lblError(new QLabel(this)), m_result(tuning), m_nCapo(nCapo)
 {
     setWindowTitle(tr("Tuning"));
     m_cbPreset->addItem(tr("(as written below)"));
@@ -84,6 +84,23 @@ void CDlgTuning::accept()
     Tuning t;
     if (!ReadTuning(t, why)) {
         m_lblError->setText(QString::fromStdString(why));
+        return;
+    }
+    // The tuning outlives the file: it must fit the longest neck a file can
+    // give, whatever the neck shows now.
+    const SoundingRange range = TuningSoundingRange(t, kLongestNeckFrets, m_nCapo);
+    if (range.nHighest > kHighestMidiNote) {
+        m_lblError->setText(tr("%1 goes above G9, the highest MIDI note (127): its highest string, %2, reaches MIDI "
+                               "note %3 at fret %4. On %4 frets the highest string can be at most %5.")
+                                .arg(QString::fromStdString(t.Text()),
+                                     QString::fromStdString(MidiNoteName(range.nHighest - kLongestNeckFrets)))
+                                .arg(range.nHighest)
+                                .arg(kLongestNeckFrets)
+                                .arg(QString::fromStdString(MidiNoteName(HighestOpenNote(kLongestNeckFrets)))));
+        return;
+    }
+    if (range.nLowest < kLowestMidiNote) {
+        m_lblError->setText(tr("%1 goes below C-1, the lowest MIDI note (0).").arg(QString::fromStdString(t.Text())));
         return;
     }
     m_result = t;

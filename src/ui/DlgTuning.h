@@ -1,7 +1,9 @@
 #pragma once
 // View > Tuning: the guitar's tuning, from a preset or written string by
 // string (4 to 8 strings, note names with octave, the lowest string first).
-// It edits a copy; OK hands the tuning back once every line reads as a note.
+// It edits a copy; OK hands the tuning back once every line reads as a note
+// and every note the neck can sound with it, on the most frets a neck shows
+// and with the capo, is a MIDI note.
 #include <QDialog>
 #include <vector>
 
@@ -15,7 +17,7 @@ class QSpinBox;
 class CDlgTuning : public QDialog {
     Q_OBJECT
 public:
-    explicit CDlgTuning(const Tuning& tuning, QWidget* pParent = nullptr);
+    explicit CDlgTuning(const Tuning& tuning, QWidget* pParent = nullptr, int nCapo = kMinCapo);
 
     // The tuning the lines hold; false with strError when one does not read.
     bool ReadTuning(Tuning& out, std::string& strError) const;
@@ -34,4 +36,5 @@ private:
     void ShowStringCount(int nStrings);
 
     Tuning m_result;
+    int m_nCapo;
 };

@@ -33,7 +33,9 @@ TEST_F(App, TheTuningAndCapoAreKeptAsTextAndNumberAndBadOnesKeepTheDefaults)
         EXPECT_EQ(prefs.tuning, dropD);
         EXPECT_EQ(prefs.nCapo, 5);
     }
-    for (const auto& [tuning, capo] : {std::pair{"E2 A2 Q3", "13"}, {"", "-1"}, {"E2 A2 D3", "two"}}) {
+    // The last one reads, but its highest string passes G9 (127) at fret 24.
+    for (const auto& [tuning, capo] :
+         {std::pair{"E2 A2 Q3", "13"}, {"", "-1"}, {"E2 A2 D3", "two"}, {"E2 A2 D3 G#7", "0"}}) {
         QSettings profile(m_dir.filePath("profile.ini"), QSettings::IniFormat);
         profile.setValue("Preferences/Tuning", tuning);
         profile.setValue("Preferences/Capo", capo);

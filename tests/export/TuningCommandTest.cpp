@@ -201,3 +201,63 @@ TEST_F(TuningCommand, AsciiTabOfStandardCMajorCaged1)
         "E2|-8-10-------------------------------------------------------------10-8-|\n";
     EXPECT_EQ(QString::fromUtf8(tab).toStdString(), std::string(expected));
 }
+
+// Every note the neck sounds is a MIDI note: a tuning whose highest string
+// at the neck's last fret passes G9 (127) is refused, naming it, for every
+// format; at the very edge every note written stays within 0 to 127.
+TEST_F(TuningCommand, ATuningWhoseHighestFretPassesG9IsRefusedNamingIt)
+{
+    for (const char* out : {"out.mid", "out.json", "out.musicxml", "out.txt"}) {
+        SCOPED_TRACE(out);
+        const batchtest::RunResult r =
+            RunModora({"--export", Path(out), "--tuning", "G9 G9 G9 G9", "--key", "G", "--pattern", "CAGED 1"});
+        EXPECT_EQ(r.nStatus, 2);
+        EXPECT_TRUE(r.err.contains(
+            "modora: --tuning: \"G9 G9 G9 G9\" goes above G9, the highest MIDI note (127): its highest string, G9, "
+            "reaches MIDI note 151 at fret 24; on 24 frets the highest string can be at most G7\n"))
+            << r.err.toStdString();
+        EXPECT_FALSE(QFile::exists(Path(out)));
+    }
+    // G#7 (104) passes G9 at fret 24, not on a neck of 12 frets.
+    const batchtest::RunResult r = RunModora({"--export", Path("out.json"), "--tuning", "E2 A2 D3 G#7", "--frets", "24"});
+    EXPECT_EQ(r.nStatus, 2);
+    EXPECT_TRUE(r.err.contains("MIDI note 128 at fret 24")) << r.err.toStdString();
+    struct Edge {
+        const char* tuning;
+        const char* frets;
+    };
+    for (const Edge& e : {Edge{"E2 A2 D3 G#7", "12"}, Edge{"E2 A2 D3 G7", "24"}}) {
+        SCOPED_TRACE(e.tuning);
+        const QJsonObject root =
+            Json({"--tuning", e.tuning, "--frets", e.frets, "--all-notes", "--key", "G", "--pattern", "CAGED 1"});
+        const QJsonArray notes = root.value(QStringLiteral("notes")).toArray();
+        ASSERT_FALSE(notes.isEmpty());
+        for (const QJsonValue& v : notes) {
+            const int midi = v.toObject().value(QStringLiteral("midi")).toInt(-1);
+            EXPECT_GE(midi, 0);
+            EXPECT_LE(midi, 127);
+        }
+    }
+}
+
+// A start of the program with such a tuning ends at once, before a window.
+TEST_F(TuningCommand, AStartWithATuningThatPassesG9EndsWithTheReason)
+{
+    QProcess modora;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("XDG_CONFIG_HOME", m_dir.path());
+    env.insert("XDG_DATA_HOME", m_dir.path());
+    env.insert("XDG_RUNTIME_DIR", m_dir.path());
+    modora.setProcessEnvironment(env);
+    modora.start(QStringLiteral(MODORA_BINARY), {"--tuning", "E2 A2 D3 G#7"});
+    const bool bEnded = modora.waitForFinished(20000);
+    if (!bEnded) {
+        modora.kill();
+        modora.waitForFinished();
+    }
+    ASSERT_TRUE(bEnded) << "the program started with the tuning";
+    EXPECT_EQ(modora.exitCode(), 2);
+    EXPECT_TRUE(QString::fromUtf8(modora.readAllStandardError())
+                    .contains("modora: --tuning: \"E2 A2 D3 G#7\" goes above G9"));
+}

@@ -178,3 +178,55 @@ TEST(Tuning, PositionsSoundTheirNotes)
     for (const Case c : {Case{6, 0, 40}, {1, 24, 88}, {2, 5, 64}, {1, 0, 64}, {3, 0, 55}, {5, 7, 52}, {4, 12, 62}})
         EXPECT_EQ(GuitarMidiNote(c.nString, c.nFret), c.nNote) << c.nString << ":" << c.nFret;
 }
+
+// A tuning's notes on the neck must be MIDI notes (0 to 127): the highest
+// string at the last fret, the lowest at the capo.
+TEST(Tuning, ATuningWhoseHighestFretLeavesTheMidiNotesIsNamed)
+{
+    struct Case {
+        const char* notes;
+        int frets;
+        int capo;
+        bool fits;
+        // Worked out by hand: G9 = 127, G7 = 103 (127 - 24), D#8 = 111 (127 - 16).
+        const char* says;
+    };
+    const Case cases[] = {
+        {"G9 G9 G9 G9", 24, 0, false,
+         "\"G9 G9 G9 G9\" goes above G9, the highest MIDI note (127): its highest string, G9, reaches MIDI note 151 "
+         "at fret 24; on 24 frets the highest string can be at most G7"},
+        {"E2 A2 D3 G3 B3 G7", 24, 0, true, ""},        // 103 + 24 = 127
+        {"E2 A2 D3 G3 B3 G#7", 24, 5, false,           // 104 + 24 = 128
+         "\"E2 A2 D3 G3 B3 G#7\" goes above G9, the highest MIDI note (127): its highest string, G#7, reaches MIDI "
+         "note 128 at fret 24; on 24 frets the highest string can be at most G7"},
+        {"E2 A2 D3 G3 B3 G#7", 12, 0, true, ""},       // 104 + 12 = 116
+        {"C-1 C-1 C-1 D#8", 16, 12, true, ""},         // 111 + 16 = 127; lowest 0 + 12
+        {"C-1 C-1 C-1 E8", 16, 0, false,               // 112 + 16 = 128
+         "\"C-1 C-1 C-1 E8\" goes above G9, the highest MIDI note (127): its highest string, E8, reaches MIDI note "
+         "128 at fret 16; on 16 frets the highest string can be at most D#8"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.notes);
+        Tuning t;
+        std::string error;
+        ASSERT_TRUE(ParseTuning(c.notes, t, error)) << error;
+        EXPECT_EQ(TuningRangeError(t, c.frets, c.capo), c.says);
+    }
+    // Every preset fits on the longest neck with any capo.
+    for (const TuningPreset& preset : g_aTuningPresets)
+        for (int capo = kMinCapo; capo <= kMaxCapo; ++capo) {
+            Tuning t;
+            ASSERT_TRUE(FindTuningPreset(preset.strName, t));
+            EXPECT_EQ(TuningRangeError(t, kLongestNeckFrets, capo), "") << preset.strName;
+        }
+}
+
+TEST(Tuning, ANoteBelowTheLowestMidiNoteIsNamedToo)
+{
+    // Not a tuning anyone can type (C-1 is the lowest name); one built from
+    // numbers is checked all the same.
+    const Tuning low({OpenString{-2, "?"}, OpenString{40, "E2"}, OpenString{45, "A2"}, OpenString{50, "D3"}});
+    EXPECT_EQ(TuningRangeError(low, 24, 0),
+              "\"? E2 A2 D3\" goes below C-1, the lowest MIDI note (0): its lowest string sounds MIDI note -2");
+    EXPECT_EQ(TuningRangeError(low, 24, 2), "");
+}

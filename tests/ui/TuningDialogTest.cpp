@@ -55,3 +55,33 @@ TEST(TuningDialog, StringsWrittenByHandAndABadLineKeepsTheDialogOpen)
     EXPECT_FALSE(dlg.m_lblError->text().isEmpty());
     EXPECT_TRUE(dlg.Result().IsStandard()) << "the tuning it was given stays";
 }
+
+TEST(TuningDialog, ATuningThatLeavesTheMidiNotesOnTheLongestNeckKeepsTheDialogOpen)
+{
+    struct Case {
+        const char* notes;  // low to high, four strings
+        int capo;
+        bool accepted;      // the highest string at fret 24 within 127 (G7 = 103)
+    };
+    const Case cases[] = {
+        {"G9 G9 G9 G9", 0, false}, {"E2 A2 D3 G#7", 0, false}, {"E2 A2 D3 G7", 0, true}, {"E2 A2 D3 G7", 12, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.notes);
+        CDlgTuning dlg(Tuning{}, nullptr, c.capo);
+        dlg.m_spStrings->setValue(4);
+        const QStringList notes = QString::fromLatin1(c.notes).split(' ');
+        for (int i = 0; i < 4; ++i)
+            dlg.m_aLines[size_t(i)]->setText(notes[i]);
+        dlg.accept();
+        EXPECT_EQ(dlg.result() == QDialog::Accepted, c.accepted);
+        if (c.accepted) {
+            EXPECT_EQ(dlg.Result(), Parsed(c.notes));
+            continue;
+        }
+        EXPECT_TRUE(dlg.Result().IsStandard()) << "the tuning it was given stays";
+        // The message names the tuning and what would fit.
+        EXPECT_TRUE(dlg.m_lblError->text().startsWith(QString::fromLatin1(c.notes) + " goes above G9"))
+            << dlg.m_lblError->text().toStdString();
+        EXPECT_TRUE(dlg.m_lblError->text().endsWith("at most G7.")) << dlg.m_lblError->text().toStdString();
+    }
+}
