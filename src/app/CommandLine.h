@@ -4,6 +4,7 @@
 #include <QCommandLineOption>
 #include <QCoreApplication>
 
+#include "app/Export.h"
 #include "theory/Tuning.h"
 
 class QCommandLineParser;
@@ -28,9 +29,11 @@ struct CommandLineOptions {
         QCoreApplication::translate("CommandLine", "Start Check My Playing as soon as the window is up, as if Play > Check "
                                                    "My Playing had been chosen.")};
     QCommandLineOption exportTo{QStringLiteral("export"),
-                                QCoreApplication::translate("CommandLine", "Write OUT (.png .svg .pdf .mid .json .kvr .musicxml) and end. May "
+                                // The formats from the one table the writer and its messages read.
+                                QCoreApplication::translate("CommandLine", "Write OUT (%1) and end. May "
                                                "be given more than once; OUT may hold {key}, {scale}, {mode} and "
-                                               "{pattern}."),
+                                               "{pattern}.")
+                                    .arg(ExportExtensions()),
                                 QStringLiteral("OUT")};
     QCommandLineOption scaleInfo{QStringLiteral("scale-info"),
                                  QCoreApplication::translate("CommandLine", "Print the scale's notes, intervals and steps and end.")};

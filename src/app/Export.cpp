@@ -1,6 +1,7 @@
 #include "app/Export.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -36,21 +37,21 @@ QSize PictureSize(const CGuitarNeck& neck, double scale)
 }
 
 const ExportFormatInfo kFormats[] = {
-    {ExportFormat::Png, "png", nullptr, "PNG Image (*.png)",
+    {ExportFormat::Png, "png", nullptr, QT_TRANSLATE_NOOP("Export", "PNG Image (*.png)"),
      [](const FormSource& src, const ExportOptions& o) { return NeckPng(src, o.pictureScale); }},
-    {ExportFormat::Svg, "svg", nullptr, "SVG Image (*.svg)",
+    {ExportFormat::Svg, "svg", nullptr, QT_TRANSLATE_NOOP("Export", "SVG Image (*.svg)"),
      [](const FormSource& src, const ExportOptions& o) { return NeckSvg(src, o.pictureScale); }},
-    {ExportFormat::Pdf, "pdf", nullptr, "PDF Printout (*.pdf)",
+    {ExportFormat::Pdf, "pdf", nullptr, QT_TRANSLATE_NOOP("Export", "PDF Printout (*.pdf)"),
      [](const FormSource& src, const ExportOptions& o) { return PrintoutPdf(src, o.pageSize); }},
-    {ExportFormat::Midi, "mid", "midi", "Standard MIDI File (*.mid)",
+    {ExportFormat::Midi, "mid", "midi", QT_TRANSLATE_NOOP("Export", "Standard MIDI File (*.mid)"),
      [](const FormSource& src, const ExportOptions& o) { return PlayListMidi(src, o.nMidiPasses); }},
-    {ExportFormat::Json, "json", nullptr, nullptr,
+    {ExportFormat::Json, "json", nullptr, QT_TRANSLATE_NOOP("Export", "Pattern as JSON (*.json)"),
      [](const FormSource& src, const ExportOptions&) { return PatternJson(src); }},
-    {ExportFormat::Kvr, "kvr", nullptr, nullptr,
+    {ExportFormat::Kvr, "kvr", nullptr, QT_TRANSLATE_NOOP("Export", "Copy of the Settings File (*.kvr)"),
      [](const FormSource& src, const ExportOptions&) { return src.doc.Serialize(); }},
-    {ExportFormat::MusicXml, "musicxml", nullptr, "MusicXML with Tablature (*.musicxml)",
+    {ExportFormat::MusicXml, "musicxml", nullptr, QT_TRANSLATE_NOOP("Export", "MusicXML with Tablature (*.musicxml)"),
      [](const FormSource& src, const ExportOptions&) { return PlayListMusicXml(src.state); }},
-    {ExportFormat::AsciiTab, "txt", nullptr, "ASCII tab (*.txt)",
+    {ExportFormat::AsciiTab, "txt", nullptr, QT_TRANSLATE_NOOP("Export", "ASCII tab (*.txt)"),
      [](const FormSource& src, const ExportOptions&) { return PlayListAsciiTab(src.state); }},
 };
 }  // namespace
@@ -77,12 +78,19 @@ QString ExportExtensions()
     return list.join(QLatin1Char(' '));
 }
 
+namespace {
+QString FilterText(const ExportFormatInfo& f)
+{
+    return QCoreApplication::translate("Export", f.filter);
+}
+}  // namespace
+
 QString ExportDialogFilters()
 {
     QStringList filters;
     for (const ExportFormatInfo& f : kFormats)
         if (f.filter)
-            filters << QLatin1String(f.filter);
+            filters << FilterText(f);
     return filters.join(QStringLiteral(";;"));
 }
 
@@ -93,7 +101,7 @@ QString ExtensionToAdd(const QString& path, const QString& chosenFilter)
     for (const ExportFormatInfo& f : kFormats) {
         if (f.filter && f.format == asked)
             return {};
-        if (f.filter && chosenFilter == QLatin1String(f.filter))
+        if (f.filter && chosenFilter == FilterText(f))
             chosen = &f;
     }
     return QLatin1String(chosen->extension);

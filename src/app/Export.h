@@ -28,7 +28,8 @@ struct ExportFormatInfo {
     // one File > Export adds; another that asks for it too, or null.
     const char* extension;
     const char* otherExtension;
-    // Its entry in File > Export's list; null: written only by name.
+    // Its entry in File > Export's list, untranslated; null: written only
+    // by name. File > Export offers every format the command line writes.
     const char* filter;
     QByteArray (*make)(const FormSource& source, const ExportOptions& options);
 };
@@ -36,8 +37,8 @@ std::span<const ExportFormatInfo> ExportFormats();
 
 // The format a file name asks for, by its extension (any case).
 ExportFormat ExportFormatFor(const QString& path);
-// The accepted extensions, for messages and help: ".png .svg .pdf .mid
-// .json .kvr .musicxml".
+// The accepted extensions, for messages and --help: ".png .svg .pdf .mid
+// .json .kvr .musicxml .txt".
 QString ExportExtensions();
 // File > Export's list of formats, as a file dialog filter.
 QString ExportDialogFilters();

@@ -1,5 +1,7 @@
-// File > Export: the neck as a picture, the printout as PDF, the play list
-// as a MIDI file or as MusicXML with tablature.
+// File > Export: every format the command line writes, the neck as a
+// picture, the printout as PDF, the play list as a MIDI file, MusicXML with
+// tablature or plain-text tab, the placed pattern as JSON and a copy of the
+// settings file.
 #include <QFileDialog>
 #include <QFileInfo>
 
