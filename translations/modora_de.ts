@@ -247,6 +247,14 @@ Frei für Unterricht und Übung.</translation>
         <source>String %1 up:</source>
         <translation>Saite %1 aufwärts:</translation>
     </message>
+    <message>
+        <source>%1 goes above G9, the highest MIDI note (127): its highest string, %2, reaches MIDI note %3 at fret %4. On %4 frets the highest string can be at most %5.</source>
+        <translation>%1 reicht über G9 hinaus, die höchste MIDI-Note (127): Ihre höchste Saite, %2, erreicht im %4. Bund die MIDI-Note %3. Bei %4 Bünden darf die höchste Saite höchstens %5 sein.</translation>
+    </message>
+    <message>
+        <source>%1 goes below C-1, the lowest MIDI note (0).</source>
+        <translation>%1 reicht unter C-1, die tiefste MIDI-Note (0).</translation>
+    </message>
 </context>
 <context>
     <name>CInputPage</name>
@@ -415,6 +423,10 @@ Die Datei gibt %2 als %3 an; damit kann Modora nichts anfangen.</translation>
 Cannot save this file: %2</source>
         <translation>%1
 Diese Datei kann nicht gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
     </message>
 </context>
 <context>
@@ -1370,10 +1382,6 @@ Diese Datei kann nicht gespeichert werden: %2</translation>
         <translation>Wiedergabe starten, sobald das Fenster offen ist, als wäre Abspielen gedrückt worden.</translation>
     </message>
     <message>
-        <source>Write OUT (.png .svg .pdf .mid .json .kvr .musicxml) and end. May be given more than once; OUT may hold {key}, {scale}, {mode} and {pattern}.</source>
-        <translation>OUT schreiben (.png .svg .pdf .mid .json .kvr .musicxml) und beenden. Kann mehrfach angegeben werden; OUT darf {key}, {scale}, {mode} und {pattern} enthalten.</translation>
-    </message>
-    <message>
         <source>Print the scale&apos;s notes, intervals and steps and end.</source>
         <translation>Töne, Intervalle und Schritte der Tonleiter ausgeben und beenden.</translation>
     </message>
@@ -1516,6 +1524,45 @@ Diese Datei kann nicht gespeichert werden: %2</translation>
     <message>
         <source>Clicks before the first note: 0 to 8 (playing and MIDI export; General MIDI channel 10).</source>
         <translation>Klicks vor dem ersten Ton: 0 bis 8 (Abspielen und MIDI-Export; General-MIDI-Kanal 10).</translation>
+    </message>
+    <message>
+        <source>Write OUT (%1) and end. May be given more than once; OUT may hold {key}, {scale}, {mode} and {pattern}.</source>
+        <translation>OUT schreiben (%1) und beenden. Kann mehrfach angegeben werden; OUT darf {key}, {scale}, {mode} und {pattern} enthalten.</translation>
+    </message>
+</context>
+<context>
+    <name>Export</name>
+    <message>
+        <source>PNG Image (*.png)</source>
+        <translation>PNG-Bild (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG Image (*.svg)</source>
+        <translation>SVG-Bild (*.svg)</translation>
+    </message>
+    <message>
+        <source>PDF Printout (*.pdf)</source>
+        <translation>PDF-Ausdruck (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Standard MIDI File (*.mid)</source>
+        <translation>Standard-MIDI-Datei (*.mid)</translation>
+    </message>
+    <message>
+        <source>Pattern as JSON (*.json)</source>
+        <translation>Griffmuster als JSON (*.json)</translation>
+    </message>
+    <message>
+        <source>Copy of the Settings File (*.kvr)</source>
+        <translation>Kopie der Einstellungsdatei (*.kvr)</translation>
+    </message>
+    <message>
+        <source>MusicXML with Tablature (*.musicxml)</source>
+        <translation>MusicXML mit Tabulatur (*.musicxml)</translation>
+    </message>
+    <message>
+        <source>ASCII tab (*.txt)</source>
+        <translation>ASCII-Tabulatur (*.txt)</translation>
     </message>
 </context>
 <context>
@@ -1832,6 +1879,13 @@ Diese Datei kann nicht gespeichert werden: %2</translation>
     <message>
         <source>The progress module is not installed (no %1).</source>
         <translation>Das Fortschrittsmodul ist nicht installiert (%1 fehlt).</translation>
+    </message>
+</context>
+<context>
+    <name>SafeFile</name>
+    <message>
+        <source>the file is read-only</source>
+        <translation>die Datei ist schreibgeschützt</translation>
     </message>
 </context>
 </TS>

@@ -247,6 +247,14 @@ De uso libre para la enseñanza y la práctica.</translation>
         <source>String %1 up:</source>
         <translation>Cuerda %1 hacia arriba:</translation>
     </message>
+    <message>
+        <source>%1 goes above G9, the highest MIDI note (127): its highest string, %2, reaches MIDI note %3 at fret %4. On %4 frets the highest string can be at most %5.</source>
+        <translation>%1 sobrepasa G9, la nota MIDI más alta (127): su cuerda más aguda, %2, alcanza la nota MIDI %3 en el traste %4. Con %4 trastes, la cuerda más aguda puede ser como mucho %5.</translation>
+    </message>
+    <message>
+        <source>%1 goes below C-1, the lowest MIDI note (0).</source>
+        <translation>%1 baja de C-1, la nota MIDI más grave (0).</translation>
+    </message>
 </context>
 <context>
     <name>CInputPage</name>
@@ -415,6 +423,10 @@ El archivo indica %3 para %2, que Modora no puede usar.</translation>
 Cannot save this file: %2</source>
         <translation>%1
 No se puede guardar este archivo: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>No se puede escribir %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1370,10 +1382,6 @@ No se puede guardar este archivo: %2</translation>
         <translation>Empezar a tocar en cuanto la ventana esté abierta, como si se hubiera pulsado Tocar.</translation>
     </message>
     <message>
-        <source>Write OUT (.png .svg .pdf .mid .json .kvr .musicxml) and end. May be given more than once; OUT may hold {key}, {scale}, {mode} and {pattern}.</source>
-        <translation>Escribir OUT (.png .svg .pdf .mid .json .kvr .musicxml) y terminar. Puede darse más de una vez; OUT puede contener {key}, {scale}, {mode} y {pattern}.</translation>
-    </message>
-    <message>
         <source>Print the scale&apos;s notes, intervals and steps and end.</source>
         <translation>Mostrar las notas, intervalos y pasos de la escala y terminar.</translation>
     </message>
@@ -1516,6 +1524,45 @@ No se puede guardar este archivo: %2</translation>
     <message>
         <source>Clicks before the first note: 0 to 8 (playing and MIDI export; General MIDI channel 10).</source>
         <translation>Clics antes de la primera nota: 0 a 8 (reproducción y exportación MIDI; canal 10 de General MIDI).</translation>
+    </message>
+    <message>
+        <source>Write OUT (%1) and end. May be given more than once; OUT may hold {key}, {scale}, {mode} and {pattern}.</source>
+        <translation>Escribir OUT (%1) y terminar. Puede darse más de una vez; OUT puede contener {key}, {scale}, {mode} y {pattern}.</translation>
+    </message>
+</context>
+<context>
+    <name>Export</name>
+    <message>
+        <source>PNG Image (*.png)</source>
+        <translation>Imagen PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG Image (*.svg)</source>
+        <translation>Imagen SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>PDF Printout (*.pdf)</source>
+        <translation>Impresión PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Standard MIDI File (*.mid)</source>
+        <translation>Archivo MIDI estándar (*.mid)</translation>
+    </message>
+    <message>
+        <source>Pattern as JSON (*.json)</source>
+        <translation>Patrón en JSON (*.json)</translation>
+    </message>
+    <message>
+        <source>Copy of the Settings File (*.kvr)</source>
+        <translation>Copia del archivo de ajustes (*.kvr)</translation>
+    </message>
+    <message>
+        <source>MusicXML with Tablature (*.musicxml)</source>
+        <translation>MusicXML con tablatura (*.musicxml)</translation>
+    </message>
+    <message>
+        <source>ASCII tab (*.txt)</source>
+        <translation>Tablatura ASCII (*.txt)</translation>
     </message>
 </context>
 <context>
@@ -1832,6 +1879,13 @@ No se puede guardar este archivo: %2</translation>
     <message>
         <source>The progress module is not installed (no %1).</source>
         <translation>El módulo de progreso no está instalado (falta %1).</translation>
+    </message>
+</context>
+<context>
+    <name>SafeFile</name>
+    <message>
+        <source>the file is read-only</source>
+        <translation>el archivo es de solo lectura</translation>
     </message>
 </context>
 </TS>

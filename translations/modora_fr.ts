@@ -247,6 +247,14 @@ Libre d&apos;utilisation pour l&apos;enseignement et la pratique.</translation>
         <source>String %1 up:</source>
         <translation>Corde %1 en montant :</translation>
     </message>
+    <message>
+        <source>%1 goes above G9, the highest MIDI note (127): its highest string, %2, reaches MIDI note %3 at fret %4. On %4 frets the highest string can be at most %5.</source>
+        <translation>%1 dépasse G9, la note MIDI la plus haute (127) : sa corde la plus aiguë, %2, atteint la note MIDI %3 à la case %4. Avec %4 cases, la corde la plus aiguë peut être au plus %5.</translation>
+    </message>
+    <message>
+        <source>%1 goes below C-1, the lowest MIDI note (0).</source>
+        <translation>%1 descend sous C-1, la note MIDI la plus basse (0).</translation>
+    </message>
 </context>
 <context>
     <name>CInputPage</name>
@@ -415,6 +423,10 @@ Le fichier donne %3 pour %2, ce que Modora ne peut pas utiliser.</translation>
 Cannot save this file: %2</source>
         <translation>%1
 Impossible d&apos;enregistrer ce fichier : %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Impossible d&apos;écrire %1 : %2</translation>
     </message>
 </context>
 <context>
@@ -1370,10 +1382,6 @@ Impossible d&apos;enregistrer ce fichier : %2</translation>
         <translation>Commencer à jouer dès que la fenêtre est ouverte, comme si Jouer avait été pressé.</translation>
     </message>
     <message>
-        <source>Write OUT (.png .svg .pdf .mid .json .kvr .musicxml) and end. May be given more than once; OUT may hold {key}, {scale}, {mode} and {pattern}.</source>
-        <translation>Écrire OUT (.png .svg .pdf .mid .json .kvr .musicxml) et terminer. Peut être donné plusieurs fois ; OUT peut contenir {key}, {scale}, {mode} et {pattern}.</translation>
-    </message>
-    <message>
         <source>Print the scale&apos;s notes, intervals and steps and end.</source>
         <translation>Afficher les notes, intervalles et écarts de la gamme, puis terminer.</translation>
     </message>
@@ -1516,6 +1524,45 @@ Impossible d&apos;enregistrer ce fichier : %2</translation>
     <message>
         <source>Clicks before the first note: 0 to 8 (playing and MIDI export; General MIDI channel 10).</source>
         <translation>Clics avant la première note : 0 à 8 (lecture et export MIDI ; canal General MIDI 10).</translation>
+    </message>
+    <message>
+        <source>Write OUT (%1) and end. May be given more than once; OUT may hold {key}, {scale}, {mode} and {pattern}.</source>
+        <translation>Écrire OUT (%1) et terminer. Peut être donné plusieurs fois ; OUT peut contenir {key}, {scale}, {mode} et {pattern}.</translation>
+    </message>
+</context>
+<context>
+    <name>Export</name>
+    <message>
+        <source>PNG Image (*.png)</source>
+        <translation>Image PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG Image (*.svg)</source>
+        <translation>Image SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>PDF Printout (*.pdf)</source>
+        <translation>Impression PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Standard MIDI File (*.mid)</source>
+        <translation>Fichier MIDI standard (*.mid)</translation>
+    </message>
+    <message>
+        <source>Pattern as JSON (*.json)</source>
+        <translation>Motif en JSON (*.json)</translation>
+    </message>
+    <message>
+        <source>Copy of the Settings File (*.kvr)</source>
+        <translation>Copie du fichier de réglages (*.kvr)</translation>
+    </message>
+    <message>
+        <source>MusicXML with Tablature (*.musicxml)</source>
+        <translation>MusicXML avec tablature (*.musicxml)</translation>
+    </message>
+    <message>
+        <source>ASCII tab (*.txt)</source>
+        <translation>Tablature ASCII (*.txt)</translation>
     </message>
 </context>
 <context>
@@ -1832,6 +1879,13 @@ Impossible d&apos;enregistrer ce fichier : %2</translation>
     <message>
         <source>The progress module is not installed (no %1).</source>
         <translation>Le module de progression n&apos;est pas installé (%1 manque).</translation>
+    </message>
+</context>
+<context>
+    <name>SafeFile</name>
+    <message>
+        <source>the file is read-only</source>
+        <translation>le fichier est en lecture seule</translation>
     </message>
 </context>
 </TS>
