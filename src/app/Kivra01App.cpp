@@ -403,18 +403,36 @@ bool CKivra01App::TryOpenDocumentFile(const QString& path, QString* pWhy)
     if (!SaveModified())
         return false;
     if (!m_doc.OnOpenDocument(path, pWhy)) {
-        // A file that is gone leaves the list; the name is looked up by its
-        // own bytes, which may not be UTF-8.
-        struct stat st {};
-        const bool bGone = ::stat(LocalPathBytes(path).constData(), &st) != 0 || !S_ISREG(st.st_mode);
-        if (bGone && m_recent.Remove(path))
-            AfterRecentChange();
+        ForgetIfGone(path);
         return false;
     }
     m_recent.Add(m_doc.GetPathName());
     AfterRecentChange();
     GetView()->OnInitialUpdate();
     return true;
+}
+
+void CKivra01App::ForgetIfGone(const QString& path)
+{
+    // The name is looked up by its own bytes, which may not be UTF-8.
+    struct stat st {};
+    const bool bGone = ::stat(LocalPathBytes(path).constData(), &st) != 0 || !S_ISREG(st.st_mode);
+    if (bGone && m_recent.Remove(path))
+        AfterRecentChange();
+}
+
+bool CKivra01App::CanOpenHandedOver(const QString& path, QString* pWhy)
+{
+    // Unsaved changes are asked about only for a file that will replace
+    // them: it is read (found, a regular file, readable, a settings file)
+    // into a document of its own first.
+    if (!m_doc.IsModified() || SamePathKey(path) == SamePathKey(m_doc.GetPathName()))
+        return true;
+    CKivra01Doc probe;
+    if (probe.OnOpenDocument(path, pWhy))
+        return true;
+    ForgetIfGone(path);
+    return false;
 }
 
 void CKivra01App::OnOpenRecentFile(int nIndex)
@@ -544,7 +562,7 @@ void CKivra01App::ProcessHandOvers()
         m_bHoldRecentChanges = true;
         for (const QString& path : round) {
             QString why;
-            if (TryOpenDocumentFile(path, &why) || why.isEmpty())
+            if ((CanOpenHandedOver(path, &why) && TryOpenDocumentFile(path, &why)) || why.isEmpty())
                 continue;
             if (++nRefused <= kNamesListed) {
                 refused << why;

@@ -119,6 +119,11 @@ private:
     // As OpenDocumentFile, the reason of a failure in *pWhy instead of a
     // message (empty when the user cancelled the save prompt).
     bool TryOpenDocumentFile(const QString& path, QString* pWhy);
+    // A handed-over file is read before the save prompt: one that cannot be
+    // opened gives its reason without a question. False with *pWhy set.
+    bool CanOpenHandedOver(const QString& path, QString* pWhy);
+    // A file that is gone leaves the recent-file list.
+    void ForgetIfGone(const QString& path);
     bool DoSave(const QString& path);
     void AfterRecentChange();
     void StartServer();

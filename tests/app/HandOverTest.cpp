@@ -630,3 +630,74 @@ TEST_F(App, ASecondStartThatIsNotAnsweredEndsWithAFailure)
     EXPECT_NE(second.exitCode(), 0);
     EXPECT_TRUE(second.readAllStandardError().contains("did not take"));
 }
+
+// With unsaved changes, a handed-over file that cannot be opened gives the
+// reason opening it gives, and no save prompt first: the changes stay as
+// they are. One that opens asks first.
+TEST_F(App, AHandedOverFileThatCannotBeOpenedIsRefusedWithoutTheSavePrompt)
+{
+    CKivra01Doc a;
+    WriteSettings(Path("a.kvr"), a);
+    {
+        QFile shortFile(Path("short.kvr"));
+        ASSERT_TRUE(shortFile.open(QIODevice::WriteOnly));
+        shortFile.write(a.Serialize().left(99));
+    }
+    CKivra01Doc bad;
+    bad.m_nNumFrets = 99;  // beyond any neck
+    WriteSettings(Path("bad-frets.kvr"), bad);
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir("folder.kvr"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(Path("pipe.kvr")).constData(), 0600), 0);
+    struct Case {
+        const char* name;
+        QString says;  // as opening the file says it
+    };
+    const Case cases[] = {
+        {"missing.kvr", Path("missing.kvr") + "\nCannot find this file."},
+        {"folder.kvr", Path("folder.kvr") + "\nThis is not a settings file but a folder or a device."},
+        {"pipe.kvr", Path("pipe.kvr") + "\nThis is not a settings file but a folder or a device."},
+        {"short.kvr", "Unexpected file format."},
+        {"bad-frets.kvr", "Unexpected file format.\nThe file gives the number of frets as 99, which Modora cannot use."},
+    };
+    CKivra01App& app = Run(Path("a.kvr"), true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        app.GetDocument().m_nKey = 5;
+        app.GetDocument().SetModifiedFlag();
+        m_messages.clear();
+        m_answer = MessageAnswer::No;
+        ASSERT_TRUE(HandOverHere(m_socketPath, Path(c.name)));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !m_messages.isEmpty() && app.WaitingHandOvers() == 0; }, 3000));
+        Settle();
+        EXPECT_EQ(m_messages, QStringList{c.says});
+        EXPECT_TRUE(app.GetDocument().IsModified());
+        EXPECT_EQ(app.GetDocument().GetTitle(), "a.kvr");
+        EXPECT_EQ(app.GetDocument().m_nKey, 5);
+    }
+    // A file that opens asks about the changes first.
+    CKivra01Doc b;
+    b.m_nKey = 4;
+    WriteSettings(Path("b.kvr"), b);
+    m_messages.clear();
+    ASSERT_TRUE(HandOverHere(m_socketPath, Path("b.kvr")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return app.GetDocument().GetTitle() == "b.kvr"; }, 3000));
+    EXPECT_EQ(m_messages, QStringList{"Save changes to a.kvr?"});
+    EXPECT_EQ(app.GetDocument().m_nKey, 4);
+}
+
+TEST_F(App, AHandedOverFileThatCannotBeReadIsRefusedWithoutTheSavePrompt)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root reads a file whatever its mode";
+    WriteSettings(Path("a.kvr"), CKivra01Doc());
+    WriteSettings(Path("locked.kvr"), CKivra01Doc());
+    ASSERT_EQ(::chmod(QFile::encodeName(Path("locked.kvr")).constData(), 0), 0);
+    CKivra01App& app = Run(Path("a.kvr"), true);
+    app.GetDocument().SetModifiedFlag();
+    m_messages.clear();
+    ASSERT_TRUE(HandOverHere(m_socketPath, Path("locked.kvr")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !m_messages.isEmpty(); }, 3000));
+    Settle();
+    EXPECT_EQ(m_messages, QStringList{Path("locked.kvr") + "\nCannot open this file: Permission denied"});
+    EXPECT_TRUE(app.GetDocument().IsModified());
+}
