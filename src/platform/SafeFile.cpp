@@ -322,7 +322,11 @@ bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* 
     if (fd < 0)
         return fail(Reason(errno));
     int error = WriteAll(fd, bytes);
-    // The old file's permissions carry over to the new one.
+    // The old file's owner and group carry over where the system allows
+    // it (root keeps a user's file theirs; a user may keep a group of
+    // theirs), then its permissions, which a change of owner may clear.
+    if (error == 0 && bExists && (old.st_uid != ::geteuid() || old.st_gid != ::getegid()))
+        (void)!::fchown(fd, old.st_uid == ::geteuid() ? uid_t(-1) : old.st_uid, old.st_gid);
     if (error == 0 && bExists && ::fchmod(fd, old.st_mode & 07777) != 0)
         error = errno;
     // A full disk may show only when the data reaches it.

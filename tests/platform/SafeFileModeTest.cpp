@@ -116,3 +116,23 @@ TEST(SafeFileModes, AReadOnlyFileBehindALinkIsKeptAndTheLinkStays)
     EXPECT_TRUE(QFileInfo(link).isSymLink());
     EXPECT_EQ(ReadAll(target), "the file as it was");
 }
+
+TEST(SafeFileModes, RootWritingOverAUsersFileKeepsItTheirs)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can write a file another user owns and keep it theirs";
+    QTemporaryDir dir;
+    const QString path = dir.filePath("theirs.kvr");
+    MakeFile(path, "old", 0640);
+    constexpr uid_t kUser = 64102;
+    constexpr gid_t kGroup = 64103;
+    ASSERT_EQ(::chown(QFile::encodeName(path).constData(), kUser, kGroup), 0);
+    QString why;
+    ASSERT_TRUE(WriteFileAtomically(path, "new contents", &why)) << why.toStdString();
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0);
+    EXPECT_EQ(st.st_uid, kUser);
+    EXPECT_EQ(st.st_gid, kGroup);
+    EXPECT_EQ(st.st_mode & 07777, mode_t(0640));
+    EXPECT_EQ(ReadAll(path), "new contents");
+}
