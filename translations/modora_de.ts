@@ -1214,6 +1214,14 @@ Diese Datei kann nicht gespeichert werden: %2</translation>
         <translation>Überspringen</translation>
     </message>
     <message>
+        <source>Skip: the next question, this one left unanswered. After a wrong answer the button reads Next, and the neck shows the right places with their names until it is pressed.</source>
+        <translation>Überspringen: die nächste Frage, diese bleibt unbeantwortet. Nach einer falschen Antwort heißt die Schaltfläche Weiter, und das Griffbrett zeigt die richtigen Stellen mit ihren Namen, bis sie gedrückt wird.</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>

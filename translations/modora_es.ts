@@ -1214,6 +1214,14 @@ No se puede guardar este archivo: %2</translation>
         <translation>Saltar</translation>
     </message>
     <message>
+        <source>Skip: the next question, this one left unanswered. After a wrong answer the button reads Next, and the neck shows the right places with their names until it is pressed.</source>
+        <translation>Saltar: la siguiente pregunta, esta queda sin responder. Tras una respuesta incorrecta el botón dice Siguiente, y el mástil muestra los lugares correctos con sus nombres hasta que se pulsa.</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Siguiente</translation>
+    </message>
+    <message>
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>

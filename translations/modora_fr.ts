@@ -1214,6 +1214,14 @@ Impossible d&apos;enregistrer ce fichier : %2</translation>
         <translation>Passer</translation>
     </message>
     <message>
+        <source>Skip: the next question, this one left unanswered. After a wrong answer the button reads Next, and the neck shows the right places with their names until it is pressed.</source>
+        <translation>Passer : la question suivante, celle-ci reste sans réponse. Après une mauvaise réponse, le bouton devient Suivante, et le manche montre les bonnes places avec leurs noms jusqu&apos;à ce qu&apos;on appuie dessus.</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Suivante</translation>
+    </message>
+    <message>
         <source>Close</source>
         <translation>Fermer</translation>
     </message>

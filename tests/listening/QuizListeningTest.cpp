@@ -180,6 +180,9 @@ TEST_F(QuizListening, ThroughTheCaptureDeviceTheNoteAnOctaveOffIsWrong)
         ASSERT_EQ(answered.size(), qsizetype(i + 1)) << "asked " << q.nMidi << ", played " << played;
         EXPECT_EQ(answered[qsizetype(i)][0].value<QuizAnswerRecord>().bRight, played == q.nMidi)
             << "asked " << q.nMidi << ", played " << played;
+        // After a wrong answer the right place shows until Next.
+        if (!m_dialog.Quiz()->Current())
+            m_dialog.Skip();
     }
     m_dialog.close();
     DeleteLater();
