@@ -1039,8 +1039,8 @@ Diese Datei kann nicht gespeichert werden: %2</translation>
         <translation>Den gewählten Akkord einmal anschlagen</translation>
     </message>
     <message>
-        <source>Play the Chord: strums the chord chosen in Chords of the Key once, low string to high, with the lowest of its tones on each string of the pattern. Nothing sounds while no chord is chosen.</source>
-        <translation>Akkord spielen: schlägt den in Akkorde der Tonart gewählten Akkord einmal an, von der tiefen zur hohen Saite, mit dem tiefsten seiner Töne auf jeder Saite des Griffmusters. Solange kein Akkord gewählt ist, klingt nichts.</translation>
+        <source>Play the Chord: strums the chord chosen in Chords of the Key once, low string to high, with the lowest of its tones on each string of the pattern. It is unavailable until a chord is chosen: choose one in View &gt; Chords of the Key…</source>
+        <translation>Akkord spielen: schlägt den in Akkorde der Tonart gewählten Akkord einmal an, von der tiefen zur hohen Saite, mit dem tiefsten seiner Töne auf jeder Saite des Griffmusters. Solange kein Akkord gewählt ist, ist der Befehl nicht verfügbar: wählen Sie einen unter Ansicht &gt; Akkorde der Tonart…</translation>
     </message>
     <message>
         <source>Count-In: none, or 1 to 8 clicks at the current tempo before the first note after Play, on the General MIDI percussion channel (a side stick). A MIDI export begins with them too, and Check My Playing counts in with them (4 clicks when none is chosen). Kept in the program&apos;s preferences.</source>
@@ -1224,6 +1224,14 @@ Diese Datei kann nicht gespeichert werden: %2</translation>
     <message>
         <source>Skip</source>
         <translation>Überspringen</translation>
+    </message>
+    <message>
+        <source>Skip: the next question, this one left unanswered. After a wrong answer the button reads Next, and the neck shows the right places with their names until it is pressed.</source>
+        <translation>Überspringen: die nächste Frage, diese bleibt unbeantwortet. Nach einer falschen Antwort heißt die Schaltfläche Weiter, und das Griffbrett zeigt die richtigen Stellen mit ihren Namen, bis sie gedrückt wird.</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>Close</source>

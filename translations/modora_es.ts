@@ -1039,8 +1039,8 @@ No se puede guardar este archivo: %2</translation>
         <translation>Rasguear una vez el acorde elegido</translation>
     </message>
     <message>
-        <source>Play the Chord: strums the chord chosen in Chords of the Key once, low string to high, with the lowest of its tones on each string of the pattern. Nothing sounds while no chord is chosen.</source>
-        <translation>Tocar el acorde: rasguea una vez el acorde elegido en Acordes de la tonalidad, de la cuerda grave a la aguda, con la más grave de sus notas en cada cuerda del patrón. No suena nada mientras no haya un acorde elegido.</translation>
+        <source>Play the Chord: strums the chord chosen in Chords of the Key once, low string to high, with the lowest of its tones on each string of the pattern. It is unavailable until a chord is chosen: choose one in View &gt; Chords of the Key…</source>
+        <translation>Tocar el acorde: rasguea una vez el acorde elegido en Acordes de la tonalidad, de la cuerda grave a la aguda, con la más grave de sus notas en cada cuerda del patrón. No está disponible mientras no haya un acorde elegido: elija uno en Ver &gt; Acordes de la tonalidad…</translation>
     </message>
     <message>
         <source>Count-In: none, or 1 to 8 clicks at the current tempo before the first note after Play, on the General MIDI percussion channel (a side stick). A MIDI export begins with them too, and Check My Playing counts in with them (4 clicks when none is chosen). Kept in the program&apos;s preferences.</source>
@@ -1224,6 +1224,14 @@ No se puede guardar este archivo: %2</translation>
     <message>
         <source>Skip</source>
         <translation>Saltar</translation>
+    </message>
+    <message>
+        <source>Skip: the next question, this one left unanswered. After a wrong answer the button reads Next, and the neck shows the right places with their names until it is pressed.</source>
+        <translation>Saltar: la siguiente pregunta, esta queda sin responder. Tras una respuesta incorrecta el botón dice Siguiente, y el mástil muestra los lugares correctos con sus nombres hasta que se pulsa.</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Siguiente</translation>
     </message>
     <message>
         <source>Close</source>

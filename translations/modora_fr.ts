@@ -1039,8 +1039,8 @@ Impossible d&apos;enregistrer ce fichier : %2</translation>
         <translation>Gratter une fois l&apos;accord choisi</translation>
     </message>
     <message>
-        <source>Play the Chord: strums the chord chosen in Chords of the Key once, low string to high, with the lowest of its tones on each string of the pattern. Nothing sounds while no chord is chosen.</source>
-        <translation>Jouer l&apos;accord : gratte une fois l&apos;accord choisi dans Accords de la tonalité, de la corde grave à l&apos;aiguë, avec la plus grave de ses notes sur chaque corde du doigté. Rien ne sonne tant qu&apos;aucun accord n&apos;est choisi.</translation>
+        <source>Play the Chord: strums the chord chosen in Chords of the Key once, low string to high, with the lowest of its tones on each string of the pattern. It is unavailable until a chord is chosen: choose one in View &gt; Chords of the Key…</source>
+        <translation>Jouer l&apos;accord : gratte une fois l&apos;accord choisi dans Accords de la tonalité, de la corde grave à l&apos;aiguë, avec la plus grave de ses notes sur chaque corde du doigté. Indisponible tant qu&apos;aucun accord n&apos;est choisi : choisissez-en un dans Affichage &gt; Accords de la tonalité…</translation>
     </message>
     <message>
         <source>Count-In: none, or 1 to 8 clicks at the current tempo before the first note after Play, on the General MIDI percussion channel (a side stick). A MIDI export begins with them too, and Check My Playing counts in with them (4 clicks when none is chosen). Kept in the program&apos;s preferences.</source>
@@ -1224,6 +1224,14 @@ Impossible d&apos;enregistrer ce fichier : %2</translation>
     <message>
         <source>Skip</source>
         <translation>Passer</translation>
+    </message>
+    <message>
+        <source>Skip: the next question, this one left unanswered. After a wrong answer the button reads Next, and the neck shows the right places with their names until it is pressed.</source>
+        <translation>Passer : la question suivante, celle-ci reste sans réponse. Après une mauvaise réponse, le bouton devient Suivante, et le manche montre les bonnes places avec leurs noms jusqu&apos;à ce qu&apos;on appuie dessus.</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Suivante</translation>
     </message>
     <message>
         <source>Close</source>

@@ -272,6 +272,9 @@ void CKivra01App::StartHarmony()
     connect(frame->m_actChords, &QAction::triggered, this, [this] { GetView()->OnViewChords(); });
     connect(frame->m_actArpeggioOnly, &QAction::toggled, this, [this](bool bOn) { GetView()->SetArpeggioOnly(bOn); });
     connect(frame->m_actPlayChord, &QAction::triggered, this, [this] { GetView()->OnPlayChord(); });
+    // With no chord chosen there is nothing to strum.
+    frame->m_actPlayChord->setEnabled(HasChord(GetView()->State()));
+    connect(GetView(), &CKivra01View::chordChosen, frame->m_actPlayChord, &QAction::setEnabled);
     for (int i = 0; i < 3; ++i) {
         frame->m_actDrone[i]->setChecked(m_prefs.practice.nDrone == i);
         connect(frame->m_actDrone[i], &QAction::triggered, this, [this, i] {

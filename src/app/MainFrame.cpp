@@ -370,7 +370,8 @@ void CMainFrame::CreateHarmonyActions(QMenu* pView, QMenu* pPlay)
     m_actPlayChord->setStatusTip(tr("Strum the chosen chord once"));
     m_actPlayChord->setWhatsThis(
         tr("Play the Chord: strums the chord chosen in Chords of the Key once, low string to high, with the "
-           "lowest of its tones on each string of the pattern. Nothing sounds while no chord is chosen."));
+           "lowest of its tones on each string of the pattern. It is unavailable until a chord is chosen: choose "
+           "one in View > Chords of the Key\u2026"));
 }
 
 void CMainFrame::UpdatePrintModeChecks()

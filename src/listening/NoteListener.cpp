@@ -116,10 +116,18 @@ void CNoteListener::Feed(const std::vector<float>& samples)
         std::nth_element(pitches.begin(), pitches.begin() + std::ptrdiff_t(pitches.size() / 2), pitches.end());
         const double detected = pitches[pitches.size() / 2];
         int nHeard = int(std::lround(detected));
-        if (m_expected) {
-            const std::vector<float> x = m_pDetector->Samples(nOnset + 128, nEnd);
-            if (x.size() >= 512)
-                nHeard = HeardNote(x, nRate, *m_expected, detected);
+        const std::vector<float> x =
+            m_expected ? m_pDetector->Samples(nOnset + 128, nEnd) : std::vector<float>();
+        if (x.size() >= 512) {
+            nHeard = HeardNote(x, nRate, *m_expected, detected);
+            // The note asked for is a place on the neck: the same note an
+            // octave off is another place, so its octave counts. The
+            // detector's reading stands when it names the very note; one in
+            // another octave may be its slip, and the spectrum tells which
+            // octave sounded.
+            const int nRead = int(std::lround(detected));
+            if (nHeard == *m_expected && nRead != nHeard && (nRead - nHeard) % 12 == 0)
+                nHeard = OctaveHeard(x, nRate, nHeard, nRead);
         }
         emit noteHeard(nHeard);
     }

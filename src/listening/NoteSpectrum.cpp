@@ -1,6 +1,7 @@
 #include "listening/NoteSpectrum.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <complex>
 #include <numbers>
@@ -78,6 +79,41 @@ double Salience(const std::vector<float>& mags, int nRate, double fFloor, int nM
     }
     return nPartials ? sum / nPartials : 0.0;
 }
+// The peak magnitude within a partial's width of fHz.
+float PeakNear(const std::vector<float>& mags, int nRate, double fHz)
+{
+    const double binHz = double(nRate) / kFftSize;
+    const double spread = std::pow(2.0, kPartialCents / 1200.0);
+    const auto lo = std::size_t(std::floor(fHz / spread / binHz));
+    const auto hi = std::min(mags.size() - 1, std::size_t(std::ceil(fHz * spread / binHz)));
+    float peak = 0.f;
+    for (std::size_t b = lo; b <= hi; ++b)
+        peak = std::max(peak, mags[b]);
+    return peak;
+}
+
+// The median of four magnitudes.
+double Median4(std::array<double, 4> v)
+{
+    std::sort(v.begin(), v.end());
+    return 0.5 * (v[1] + v[2]);
+}
+
+// How strongly a note's odd partials (1st, 3rd, 5th, 7th) sound against its
+// even ones, as a ratio of their medians.
+double OddPartialShare(const std::vector<float>& mags, int nRate, int nMidi)
+{
+    const double f0 = FrequencyOfMidi(nMidi);
+    std::array<double, 4> odd{};
+    std::array<double, 4> even{};
+    for (int k = 0; k < 4; ++k) {
+        if ((2 * k + 1) * f0 < nRate / 2.0)
+            odd[std::size_t(k)] = PeakNear(mags, nRate, (2 * k + 1) * f0);
+        if ((2 * k + 2) * f0 < nRate / 2.0)
+            even[std::size_t(k)] = PeakNear(mags, nRate, (2 * k + 2) * f0);
+    }
+    return Median4(odd) / std::max(1e-9, Median4(even));
+}
 }  // namespace
 
 double MidiOfFrequency(double fHz)
@@ -116,6 +152,26 @@ int HeardNote(std::span<const float> samples, int nRate, int nExpected, std::opt
             }
         }
     return nBest;
+}
+
+int OctaveHeard(std::span<const float> samples, int nRate, int nExpected, int nDetected)
+{
+    // Measured on real recorded guitar and bass notes: a note played shows
+    // an odd share of 0.43 or more, the octave below one played 0.19 at most.
+    constexpr double kOddShare = 0.3;
+    // An octave whose odd partials lie closer to the next octave's partials
+    // than two of the window's main lobes is not told apart.
+    const double lowestHz = 4.0 * nRate / double(std::max<std::size_t>(samples.size(), 1));
+    const std::vector<float> mags = Magnitudes(samples);
+    int nHeard = std::max(nExpected, nDetected);
+    for (int m = nHeard - 12; m >= std::min(nExpected, nDetected); m -= 12) {
+        if (FrequencyOfMidi(m) < lowestHz)
+            return nExpected;
+        if (OddPartialShare(mags, nRate, m) < kOddShare)
+            break;
+        nHeard = m;
+    }
+    return nHeard;
 }
 
 std::optional<double> PitchNear(std::span<const float> samples, int nRate, double fNearMidi)

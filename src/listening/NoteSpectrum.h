@@ -21,6 +21,17 @@ double NoteSalience(std::span<const float> samples, int nRate, int nMidi);
 // tritone either side; otherwise the note the spectrum shows best there.
 int HeardNote(std::span<const float> samples, int nRate, int nExpected, std::optional<double> fDetectedMidi);
 
+// The octave a note was played in, when the detector read it in another
+// octave than the one expected (nDetected = nExpected plus whole octaves):
+// the lowest of the two, or of the octaves between, whose odd partials (1st,
+// 3rd, 5th, 7th) sound about as strongly as its even ones. The even partials
+// are the partials of the note an octave above, the odd ones are none of
+// its: a note played shows its odd partials, the octave below a note played
+// shows next to none there. Where the samples are too few to resolve an
+// octave's odd partials from its neighbour's (below 60 Hz in 70 ms), the
+// expected note stands.
+int OctaveHeard(std::span<const float> samples, int nRate, int nExpected, int nDetected);
+
 // The pitch of the samples by themselves (a note's first few hundredths of a
 // second, with none of the note before in them), sought within a semitone
 // and a half of fNearMidi: the lag where the samples best repeat, as a MIDI

@@ -1,5 +1,8 @@
 #include "neck/NeckMarking.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "document/Preferences.h"
 #include "document/Kivra01Doc.h"
 
@@ -16,6 +19,43 @@ MarkColours HighlightColours(const CKivra01Doc& doc)
 MarkColours BlackAndWhiteColours()
 {
     return {0x000000, 0xFFFFFF, 0x000000, 0xFFFFFF};
+}
+
+namespace {
+// Relative luminance of a COLORREF (0x00BBGGRR) and the contrast ratio of
+// two colours, 1 to 21.
+double Luminance(COLORREF c)
+{
+    auto channel = [](unsigned v) {
+        const double x = v / 255.0;
+        return x <= 0.03928 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c & 0xFF) + 0.7152 * channel((c >> 8) & 0xFF) + 0.0722 * channel((c >> 16) & 0xFF);
+}
+
+double ContrastRatio(COLORREF a, COLORREF b)
+{
+    const double la = Luminance(a);
+    const double lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+COLORREF BlackOrWhiteOn(COLORREF c)
+{
+    return ContrastRatio(c, 0x000000) >= ContrastRatio(c, 0xFFFFFF) ? 0x000000 : 0xFFFFFF;
+}
+}  // namespace
+
+MarkColours QuizMarkColours(const CKivra01Doc& doc)
+{
+    constexpr double kStandsOut = 3.0;
+    COLORREF fill = BlackOrWhiteOn(doc.m_crNeckBack);
+    if (ContrastRatio(doc.m_crKeyBack, doc.m_crNeckBack) >= kStandsOut)
+        fill = doc.m_crKeyBack;
+    else if (ContrastRatio(doc.m_crHiliteBack, doc.m_crNeckBack) >= kStandsOut)
+        fill = doc.m_crHiliteBack;
+    const COLORREF text = BlackOrWhiteOn(fill);
+    return {fill, text, fill, text};
 }
 
 void ApplyDocumentLooks(CGuitarNeck& neck, const CKivra01Doc& doc)

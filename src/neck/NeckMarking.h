@@ -22,6 +22,12 @@ MarkColours DocumentColours(const CKivra01Doc& doc);
 MarkColours HighlightColours(const CKivra01Doc& doc);
 // White on black for a black-and-white sheet.
 MarkColours BlackAndWhiteColours();
+// The quiz's marks on the board: the key note's fill when it stands out from
+// the board by at least 3:1 (the contrast ratio of the accessibility
+// guidelines), else the played note's, else black or white, whichever stands
+// out more (one of them always does); its text black or white, whichever
+// stands out more from the fill.
+MarkColours QuizMarkColours(const CKivra01Doc& doc);
 
 // The document's colours, shapes, frets and fret markers.
 void ApplyDocumentLooks(CGuitarNeck& neck, const CKivra01Doc& doc);

@@ -317,11 +317,11 @@ SelectionOutcome CSelection::PlaceAsFirstUpdate(const CKivra01Doc& doc)
         s.nPatternKind = kind;
         s.nPatternIndex = std::int16_t(index);
     }
-    if (const int offset = FitFretOffset(s, s.nKey, doc.m_nNumFrets); offset > 0) {
-        s.nFretOffset = offset;
+    const bool bFits = FitFretOffset(s, s.nKey, doc.m_nNumFrets) > 0;
+    if (bFits) {
+        s.nFretOffset = FitFretOffset(s, s.nKey, doc.m_nNumFrets);
         s.nPatternSel = p;
     } else {
-        Refuse(outcome, SelectionMessage::NotEnoughFrets);
         s.nPatternKind = oldKind;
         s.nPatternIndex = oldIndex;
     }
@@ -334,7 +334,11 @@ SelectionOutcome CSelection::PlaceAsFirstUpdate(const CKivra01Doc& doc)
     if (IsTuned(s) && nTo >= CModoraPatterns().GetPattern(s.nScaleType, s.nPatternKind, s.nPatternIndex, notes) - 1)
         nTo = kMaxPatternNotes;
     PlayRangeInPattern(doc.m_nFromNote, nTo, CurrentPattern(s, notes), s.nFromNote, s.nToNote);
+    // Every list shows the file first; then the message, over the form as
+    // the file left it.
     Add(outcome, Follow::ShowSelection);
+    if (!bFits)
+        Refuse(outcome, SelectionMessage::NotEnoughFrets);
     BuildPlayList();
     Add(outcome, Follow::HandOverPlayList);
     Add(outcome, Follow::RefreshNeck);

@@ -89,6 +89,29 @@ bool PlaysBefore(const Tuning& t, const PatternNote& a, const PatternNote& b)
     const int pb = SoundingMidi(t, b);
     return pa != pb ? pa < pb : a.nString > b.nString;
 }
+// In a position each pitch is played once. Where two strings reach the
+// same pitch (an open tuning's strings a third or a unison apart, an extra
+// string beside the lowest), the note the pattern's own fingering places (on
+// a string tuned as in standard) stays, else the lower string's. The notes
+// are in play order, so a pitch's notes lie together, the lower string first.
+void KeepEachPitchOnce(const Tuning& t, const TuningAlignment& a, std::vector<PatternNote>& notes)
+{
+    std::vector<PatternNote> kept;
+    for (size_t i = 0; i < notes.size();) {
+        size_t end = i + 1;
+        while (end < notes.size() && SoundingMidi(t, notes[end]) == SoundingMidi(t, notes[i]))
+            ++end;
+        size_t keep = i;
+        for (size_t k = i; k < end; ++k)
+            if (a.IsMatched(notes[k].nString)) {
+                keep = k;
+                break;
+            }
+        kept.push_back(notes[keep]);
+        i = end;
+    }
+    notes = std::move(kept);
+}
 }  // namespace
 
 int TuningAlignment::StandardString(int nString) const
@@ -225,6 +248,7 @@ PlacedPattern LayOutOnTuning(const Tuning& tuning, int nScaleType, int nKind, in
     }
     std::stable_sort(r.aNotes.begin(), r.aNotes.end(),
                      [&](const PatternNote& x, const PatternNote& y) { return PlaysBefore(tuning, x, y); });
+    KeepEachPitchOnce(tuning, r.alignment, r.aNotes);
     return r;
 }
 

@@ -55,9 +55,14 @@
 //    does not, the whole pattern moves an octave up or down if that fits;
 //    otherwise it is refused with "Not enough frets to display scale.".
 //
-// 5. Play order: rising pitch (the open string plus the fret), two notes of
-//    the same pitch the lower string first. The play list goes up through
-//    it and back down, as it does for a standard pattern.
+// 5. Each pitch once: in a position a guitarist plays a pitch on one string.
+//    Where two strings reach the same pitch inside the pattern's frets (an
+//    open tuning's strings a third or less apart, an extra string beside the
+//    lowest), the note on a string tuned as in standard stays, being the
+//    pattern's own fingering; else the lower string's.
+//
+// 6. Play order: rising pitch (the open string plus the fret). The play list
+//    goes up through it and back down, as it does for a standard pattern.
 #include <QString>
 #include <vector>
 

@@ -216,6 +216,8 @@ signals:
     void postOpenFirstRecentFile();
     // The "All Scale Notes" check mark changed.
     void showInactiveChanged(bool bShown);
+    // A chord of the key was chosen (bChosen) or none.
+    void chordChosen(bool bChosen);
     // The user switched the mode's lines of Scale Info on or off; the
     // program keeps the choice in its preferences.
     void scaleInfoModeLinesToggled(bool bOn);

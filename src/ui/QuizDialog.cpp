@@ -165,6 +165,9 @@ CQuizDialog::CQuizDialog(QWidget* pParent) : QDialog(pParent)
     m_btnDone->setObjectName(QStringLiteral("done"));
     auto* skip = new QPushButton(tr("Skip"), this);
     skip->setObjectName(QStringLiteral("skip"));
+    m_btnSkip = skip;
+    skip->setWhatsThis(tr("Skip: the next question, this one left unanswered. After a wrong answer the button "
+                          "reads Next, and the neck shows the right places with their names until it is pressed."));
     auto* close = new QPushButton(tr("Close"), this);
     bottom->addWidget(m_lbResult, 1);
     bottom->addWidget(m_lbScore);
@@ -297,7 +300,7 @@ void CQuizDialog::MarkQuestion()
     const std::optional<QuizQuestion>& q = m_pQuiz ? m_pQuiz->Current() : std::nullopt;
     if (!q || !m_pDoc)
         return;
-    const MarkColours c = HighlightColours(*m_pDoc);
+    const MarkColours c = QuizMarkColours(*m_pDoc);
     if (q->kind == QuizKind::FindAll) {
         for (int f : m_clicked)
             neck.DrawNote(m_pNeck, std::int16_t(q->nString), std::int16_t(f), neck.KeyShape(), c.crKeyBack,
@@ -309,8 +312,32 @@ void CQuizDialog::MarkQuestion()
     m_pNeck->update();
 }
 
+void CQuizDialog::ShowAnswer(const QuizQuestion& q)
+{
+    CGuitarNeck& neck = m_pNeck->Neck();
+    neck.ClearNotes();
+    const MarkColours c = QuizMarkColours(*m_pDoc);
+    const std::vector<int> frets = q.kind == QuizKind::FindAll ? q.aFrets : std::vector<int>{q.nFret};
+    for (int f : frets)
+        neck.DrawNote(m_pNeck, std::int16_t(q.nString), std::int16_t(f), neck.KeyShape(), c.crKeyBack, c.crKeyText,
+                      0, kShowNoteNames);
+    m_pNeck->update();
+    m_bAnswerShown = true;
+    if (m_pListener)
+        m_pListener->Expect(std::nullopt);
+    m_btnDone->setEnabled(false);
+    for (QPushButton* b : m_names)
+        b->setEnabled(false);
+    m_btnSkip->setText(tr("Next"));
+    m_btnSkip->setDefault(true);
+    m_btnSkip->setFocus();
+}
+
 void CQuizDialog::Ask()
 {
+    m_bAnswerShown = false;
+    m_btnSkip->setText(tr("Skip"));
+    m_btnSkip->setDefault(false);
     const QuizQuestion& q = m_pQuiz->Next();
     m_clicked.clear();
     const QString note = QString::fromLatin1(kPitchNames[q.nPitchClass]);
@@ -332,7 +359,7 @@ void CQuizDialog::Ask()
     m_clock.start();
 }
 
-void CQuizDialog::Answered(bool bRight)
+void CQuizDialog::Answered(const QuizQuestion& q, bool bRight)
 {
     const QuizAnswerRecord& a = *m_pQuiz->LastAnswer();
     const QString note = QString::fromLatin1(kPitchNames[a.nPitchClass]);
@@ -341,21 +368,26 @@ void CQuizDialog::Answered(bool bRight)
                             .arg(a.nMs / 1000.0, 0, 'f', 1));
     m_lbScore->setText(tr("%1 of %2 right").arg(m_pQuiz->Right()).arg(m_pQuiz->Asked()));
     emit answered(a);
-    Ask();
+    if (bRight)
+        Ask();
+    else
+        ShowAnswer(q);
 }
 
 void CQuizDialog::OnNameChosen(int nPitchClass)
 {
     if (!m_pQuiz || !m_pQuiz->Current() || m_pQuiz->Current()->kind != QuizKind::NameNote)
         return;
-    Answered(m_pQuiz->AnswerName(nPitchClass, int(m_clock.elapsed())));
+    const QuizQuestion q = *m_pQuiz->Current();
+    Answered(q, m_pQuiz->AnswerName(nPitchClass, int(m_clock.elapsed())));
 }
 
 void CQuizDialog::OnHeardNote(int nMidi)
 {
     if (!m_pQuiz || !m_pQuiz->Current() || m_pQuiz->Current()->kind != QuizKind::PlayNote)
         return;
-    Answered(m_pQuiz->AnswerPlayed(nMidi, int(m_clock.elapsed())));
+    const QuizQuestion q = *m_pQuiz->Current();
+    Answered(q, m_pQuiz->AnswerPlayed(nMidi, int(m_clock.elapsed())));
 }
 
 void CQuizDialog::OnNeckClicked(int nString, int nFret)
@@ -373,7 +405,8 @@ void CQuizDialog::OnFretsDone()
 {
     if (!m_pQuiz || !m_pQuiz->Current() || m_pQuiz->Current()->kind != QuizKind::FindAll)
         return;
-    Answered(m_pQuiz->AnswerFrets(std::vector<int>(m_clicked.begin(), m_clicked.end()), int(m_clock.elapsed())));
+    const QuizQuestion q = *m_pQuiz->Current();
+    Answered(q, m_pQuiz->AnswerFrets(std::vector<int>(m_clicked.begin(), m_clicked.end()), int(m_clock.elapsed())));
 }
 
 void CQuizDialog::Skip()

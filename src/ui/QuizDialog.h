@@ -78,7 +78,8 @@ public slots:
     void OnNeckClicked(int nString, int nFret);
     // "Done": the notes clicked answer a find-all question.
     void OnFretsDone();
-    // "Skip": the next question, this one left unanswered.
+    // "Skip": the next question, this one left unanswered; "Next" after a
+    // wrong answer, whose right places the neck shows until then.
     void Skip();
 
 signals:
@@ -91,8 +92,11 @@ private:
     void Ask();
     // Opens the input for "play this note", or closes it when not asked.
     bool Listen(bool bOn, QString* pWhy);
-    void Answered(bool bRight);
+    void Answered(const QuizQuestion& q, bool bRight);
     void MarkQuestion();
+    // After a wrong answer: the right places of the question answered, with
+    // their names, until Next.
+    void ShowAnswer(const QuizQuestion& q);
 
     FormState m_state;
     std::vector<int> m_aOpenMidi;
@@ -120,5 +124,8 @@ private:
     QLabel* m_lbResult;
     QLabel* m_lbScore;
     QPushButton* m_btnDone;
+    QPushButton* m_btnSkip;
     std::vector<QPushButton*> m_names;
+    // The right places of a wrong answer are shown.
+    bool m_bAnswerShown = false;
 };

@@ -27,6 +27,7 @@ void CKivra01View::ChooseChord(int nDegree, bool bSeventh)
 {
     Carry(m_selection.ChooseChord(nDegree, bSeventh));
     UpdateScaleInfo();
+    emit chordChosen(HasChord(State()));
 }
 
 void CKivra01View::SetArpeggioOnly(bool bOn)

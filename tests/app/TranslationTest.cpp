@@ -191,3 +191,57 @@ TEST(Translations, TheProgramsHelpFollowsLang)
         EXPECT_TRUE(out.contains(QString::fromUtf8(c.description))) << c.lang << "\n" << out.toStdString();
     }
 }
+
+// The language the desktop asks for, through the whole chain from the
+// environment to the program's texts, as GNU gettext reads it: LC_ALL over
+// LC_MESSAGES over LANG, and LANGUAGE's list of languages over all of them,
+// each in turn until one is translated; none translated: English.
+TEST(Translations, TheLanguageListOfLanguageIsFollowedInTurn)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const char* const kGerman = "Modora: Tonleitern und Griffmuster auf dem Gitarrengriffbrett.";
+    const char* const kFrench = "Modora : gammes et doigtés sur le manche de la guitare.";
+    const char* const kSpanish = "Modora: escalas y patrones de digitación en el mástil de la guitarra.";
+    const char* const kEnglish = "Modora: scales and fingering patterns on the guitar neck.";
+    const struct {
+        const char* language;  // LANGUAGE; null: not set
+        const char* lcAll;
+        const char* lcMessages;
+        const char* lang;
+        const char* description;
+    } cases[] = {
+        {"pt_BR:de", nullptr, nullptr, "pt_BR.UTF-8", kGerman},
+        {"pt_BR:pt:es:de", nullptr, nullptr, "pt_BR.UTF-8", kSpanish},
+        {"fr:de", nullptr, nullptr, "pt_BR.UTF-8", kFrench},
+        {"de_AT:fr", nullptr, nullptr, "pt_BR.UTF-8", kGerman},
+        {"fr", nullptr, nullptr, "de_DE.UTF-8", kFrench},
+        {"es:fr", nullptr, nullptr, "en_US.UTF-8", kSpanish},
+        {"pt_BR:pt", nullptr, nullptr, "de_DE.UTF-8", kEnglish},
+        {nullptr, nullptr, nullptr, "pt_BR.UTF-8", kEnglish},
+        {nullptr, nullptr, "es_ES.UTF-8", "fr_FR.UTF-8", kSpanish},
+        {nullptr, "de_DE.UTF-8", "es_ES.UTF-8", "fr_FR.UTF-8", kGerman},
+        {"fr", "de_DE.UTF-8", nullptr, "es_ES.UTF-8", kFrench},
+    };
+    for (const auto& c : cases) {
+        const std::string what = std::string("LANGUAGE=") + (c.language ? c.language : "(unset)") +
+                                 " LC_ALL=" + (c.lcAll ? c.lcAll : "(unset)") +
+                                 " LC_MESSAGES=" + (c.lcMessages ? c.lcMessages : "(unset)") + " LANG=" + c.lang;
+        QProcessEnvironment env = ProgramEnvironment(dir);
+        const std::pair<const char*, const char*> vars[] = {
+            {"LANGUAGE", c.language}, {"LC_ALL", c.lcAll}, {"LC_MESSAGES", c.lcMessages}, {"LANG", c.lang}};
+        for (const auto& [name, value] : vars) {
+            env.remove(QString::fromLatin1(name));
+            if (value)
+                env.insert(QString::fromLatin1(name), QString::fromLatin1(value));
+        }
+        QProcess modora;
+        modora.setProcessEnvironment(env);
+        modora.start(QStringLiteral(MODORA_BINARY), {QStringLiteral("--help")});
+        ASSERT_TRUE(modora.waitForFinished(30000)) << what;
+        const QStringList lines = QString::fromUtf8(modora.readAllStandardOutput()).split(QLatin1Char('\n'));
+        // The description follows the usage line.
+        ASSERT_GE(lines.size(), 2) << what;
+        EXPECT_EQ(lines[1].toStdString(), c.description) << what;
+    }
+}

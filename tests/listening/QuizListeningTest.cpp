@@ -150,4 +150,41 @@ TEST_F(QuizListening, ThroughTheCaptureDeviceEachOnsetsPitchAnswers)
     DeleteLater();
     EXPECT_FALSE(s.bCaptureRunning);
 }
+
+// The mark is a place on the neck: the same note an octave below or above
+// is another place, and is wrong (the detector reads the note itself, and
+// its partials hold the octave above's).
+TEST_F(QuizListening, ThroughTheCaptureDeviceTheNoteAnOctaveOffIsWrong)
+{
+    m_prefs.captureDevice = QStringLiteral("alsa_input.usb-Quellmark_Guitar_Link-00.mono-fallback");
+    Open();
+    AskOnly(false, false, true);
+    QSignalSpy answered(&m_dialog, &CQuizDialog::answered);
+    m_dialog.Start();
+    const FakeListenState& s = CFakeListenModule::State();
+    ASSERT_NE(s.pCapture, nullptr);
+    auto play = [&](const std::vector<float>& x) {
+        for (std::size_t at = 0; at < x.size(); at += 441)
+            s.pCapture->samples(std::vector<float>(x.begin() + std::ptrdiff_t(at),
+                                                   x.begin() + std::ptrdiff_t(std::min(x.size(), at + 441))));
+    };
+    // Each question in turn: an octave down, the note, an octave up, the
+    // note, ... An octave below B1 (62 Hz), which no guitar of six or seven
+    // strings plays, is too low to tell from a slip of the detector in the
+    // time a note is listened to: there the octave up is played.
+    const int kOff[] = {-12, 0, 12, 0, -12, 12, -12, 0};
+    for (std::size_t i = 0; i < std::size(kOff); ++i) {
+        const QuizQuestion q = *m_dialog.Quiz()->Current();
+        const int played = kOff[i] < 0 && q.nMidi - 12 < 35 ? q.nMidi + 12 : q.nMidi + kOff[i];
+        play(Pluck(played));
+        ASSERT_EQ(answered.size(), qsizetype(i + 1)) << "asked " << q.nMidi << ", played " << played;
+        EXPECT_EQ(answered[qsizetype(i)][0].value<QuizAnswerRecord>().bRight, played == q.nMidi)
+            << "asked " << q.nMidi << ", played " << played;
+        // After a wrong answer the right place shows until Next.
+        if (!m_dialog.Quiz()->Current())
+            m_dialog.Skip();
+    }
+    m_dialog.close();
+    DeleteLater();
+}
 }  // namespace

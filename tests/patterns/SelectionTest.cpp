@@ -153,7 +153,7 @@ const Case kCases[] = {
          return s.PlaceAsFirstUpdate(doc);
      },
      false, {4, 0, 0, 0, kKindCaged, 0, 9, 0, 14, 30}, {kNotEnoughFrets},
-     {Said(SelectionMessage::NotEnoughFrets), S(F::ShowSelection), S(F::HandOverPlayList), S(F::RefreshNeck)}},
+     {S(F::ShowSelection), Said(SelectionMessage::NotEnoughFrets), S(F::HandOverPlayList), S(F::RefreshNeck)}},
 };
 }  // namespace
 

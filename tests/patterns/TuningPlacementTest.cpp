@@ -240,8 +240,8 @@ TEST(TuningPlacement, InvariantsOverEveryTuningKeyScalePatternCapoAndNeck)
                 EXPECT_TRUE(seen.insert({e.nString, e.nFret}).second) << "repeated note";
                 const int pitch = OpenOf(row, e.nString) + e.nFret;
                 EXPECT_EQ(SoundingMidi(tuning, e), pitch);
-                // The way up rises.
-                EXPECT_GE(pitch, previous);
+                // The way up rises, each pitch once.
+                EXPECT_GT(pitch, previous);
                 previous = pitch;
                 // In the scale, with the catalogue's marks.
                 const std::vector<int>& iv = kIntervals[type];

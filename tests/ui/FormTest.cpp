@@ -78,6 +78,39 @@ TEST_F(Form, PatternsAreRefusedOrPlacedAnOctaveLower)
     EXPECT_EQ(c.State().nFretOffset, 7);
 }
 
+// Opening a file whose pattern does not fit its neck: every list shows the
+// new file when the message comes, not the file shown before.
+TEST_F(Form, TheFirstUpdateSetsEveryListBeforeItSaysNotEnoughFrets)
+{
+    CKivra01View& v = Start();
+    QStringList shown;
+    SetMessageHandler([&](const QString& text, bool) {
+        m_messages << text;
+        for (const char* name : {"key", "scaleType", "mode", "pattern", "from", "to", "sound"})
+            shown << QStringLiteral("%1=%2").arg(QLatin1String(name), FormList(v, name)->currentText());
+        shown << QStringLiteral("tempo=%1").arg(FormControl<QSlider>(v, "tempo")->value());
+        shown << QStringLiteral("bpm=") + FormControl<QLineEdit>(v, "bpm")->text();
+        return MessageAnswer::Ok;
+    });
+    // E major, Dorian, Horizontal 1 on 12 frets: its anchor 12 ends on 28,
+    // and an octave lower starts on fret 0.
+    m_doc.m_nNumFrets = 12;
+    m_doc.m_nKey = 4;
+    m_doc.m_nMode = 1;
+    m_doc.m_nPatternSel = 12;
+    m_doc.m_nPatternKind = kKindHorizontal;
+    m_doc.m_nFretOffset = 12;
+    m_doc.m_nFromNote = 2;
+    m_doc.m_nToNote = 9;
+    m_doc.m_nBPM = 150;
+    m_doc.m_nSound = 3;
+    v.OnInitialUpdate();
+    EXPECT_EQ(m_messages, QStringList{"Not enough frets to display scale."});
+    EXPECT_EQ(shown.join(QStringLiteral(" | ")).toStdString(),
+              "key=E   - 4 sharps | scaleType=Major | mode=Dorian | pattern=Horizontal   1 | from=3 | to=10 | "
+              "sound=Electric  (clean) | tempo=150 | bpm=150");
+}
+
 TEST_F(Form, ARefusedKeyChangeChangesNothing)
 {
     m_doc.m_nNumFrets = 12;

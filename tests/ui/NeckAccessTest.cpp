@@ -7,6 +7,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 #include <map>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "support/FormControls.h"
@@ -199,6 +201,48 @@ TEST_F(ViewFixture, NeckKeysTheFocusCellSaysItsNoteAndEnterPlaysIt)
     // And its note-off a moment later.
     QTest::qWait(800);
     EXPECT_EQ(m_pMidi->back(), 0x80u | 60u << 8);
+}
+
+// Every cell of the neck, marked or empty, says all of itself: string and
+// fret, the note as the key spells it, where it stands in the scale, its
+// interval above the shown mode's key note, and ", marked" exactly on the
+// pattern's notes. C major "CAGED 1" at fret 7, as Ionian and as Dorian
+// (the same notes, counted from D).
+TEST_F(ViewFixture, NeckSpokenEveryCellSaysItsWholeText)
+{
+    // By pitch class from C: C major's spelling, its scale, the intervals.
+    const char* const kName[12] = {"C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B"};
+    const bool kInScale[12] = {true, false, true, false, true, true, false, true, false, true, false, true};
+    const char* const kInterval[12] = {"1", "b2", "2", "b3", "3", "4", "b5", "5", "b6", "6", "b7", "7"};
+    // "string:fret" of the pattern's fifteen notes.
+    const std::set<std::string> kMarked = {"6:8", "6:10", "5:7", "5:8", "5:10", "4:7", "4:9", "4:10",
+                                           "3:7", "3:9", "3:10", "2:8", "2:10", "1:7", "1:8"};
+    for (const int mode : {0, 1}) {
+        SCOPED_TRACE(mode == 0 ? "Ionian" : "Dorian");
+        const int root = mode == 0 ? 0 : 2;  // C, D
+        m_doc.m_nMode = mode;
+        CKivra01View& view = Start();
+        CNeckPanel* pPanel = view.NeckPanelWidget();
+        QAccessibleInterface* pAccessible = QAccessible::queryAccessibleInterface(pPanel);
+        int marked = 0;
+        for (int row = 0; row < 6; ++row)
+            for (int fret = 1; fret <= 24; ++fret) {
+                const int pc = (kOpenMidi[row] + fret) % 12;
+                const std::string place = std::to_string(row + 1) + ":" + std::to_string(fret);
+                std::string want = "string " + std::to_string(row + 1) + ", fret " + std::to_string(fret) + ": " +
+                                   kName[pc] + ", " +
+                                   (pc == root ? "key note" : kInScale[pc] ? "in the scale" : "not in the scale") +
+                                   ", interval " + kInterval[(pc - root + 12) % 12];
+                if (kMarked.count(place)) {
+                    want += ", marked";
+                    ++marked;
+                }
+                pPanel->SetFocusCell(row, fret);
+                EXPECT_EQ(pPanel->Spoken().toStdString(), want);
+                EXPECT_EQ(pAccessible->text(QAccessible::Value), pPanel->Spoken());
+            }
+        EXPECT_EQ(marked, 15);
+    }
 }
 
 TEST_F(ViewFixture, NeckKeysTabReachesTheNeck)

@@ -1,0 +1,39 @@
+// Play > "Play the Chord" strums the chosen chord: with no chord chosen it is
+// unavailable, and its What's This says where a chord is chosen.
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "app/AppFixture.h"
+
+namespace {
+// The menu that holds the action, by its title without the mnemonic.
+QString MenuOf(CMainFrame& frame, const QAction* pAction)
+{
+    for (QAction* top : frame.menuBar()->actions())
+        if (top->menu() && top->menu()->actions().contains(const_cast<QAction*>(pAction)))
+            return top->menu()->title().remove(QLatin1Char('&'));
+    return {};
+}
+}  // namespace
+
+TEST_F(App, PlayTheChordIsAvailableOnlyWithAChordChosen)
+{
+    CKivra01App& app = Run();
+    CMainFrame& frame = *app.GetMainFrame();
+    QAction* pPlayChord = frame.m_actPlayChord;
+    EXPECT_FALSE(pPlayChord->isEnabled()) << "no chord is chosen at start";
+
+    app.ShowChord(4, false, false);  // V
+    EXPECT_TRUE(pPlayChord->isEnabled());
+    app.ShowChord(1, true, false);  // ii7
+    EXPECT_TRUE(pPlayChord->isEnabled());
+    app.GetView()->ChooseChord(-1, false);
+    EXPECT_FALSE(pPlayChord->isEnabled());
+
+    // Where to choose one: the menu and the item, as the menus name them.
+    const QString where = MenuOf(frame, frame.m_actChords) + QStringLiteral(" > ") + frame.m_actChords->text();
+    EXPECT_EQ(where, QStringLiteral("View > Chords of the Key\u2026"));
+    EXPECT_TRUE(pPlayChord->whatsThis().contains(QStringLiteral("choose one in ") + where))
+        << pPlayChord->whatsThis().toStdString();
+}
