@@ -1,7 +1,9 @@
 #include "practice/PracticeLog.h"
 
+#include <QFile>
 #include <QStringList>
 #include <algorithm>
+#include <sys/stat.h>
 
 #include "practice/ProgressModule.h"
 
@@ -26,7 +28,7 @@ CPracticeLog::CPracticeLog() = default;
 
 CPracticeLog::~CPracticeLog() = default;
 
-bool CPracticeLog::Open(const QString& path, QString* pMessage)
+bool CPracticeLog::MakeStore(QString* pMessage)
 {
     if (!m_pStore) {
         const ProgressModuleEntries* pModule = ProgressModule(&m_lastError);
@@ -38,7 +40,17 @@ bool CPracticeLog::Open(const QString& path, QString* pMessage)
             return false;
         }
     }
-    return m_pStore->Open(path, pMessage);
+    return true;
+}
+
+bool CPracticeLog::Open(const QString& path, QString* pMessage)
+{
+    return MakeStore(pMessage) && m_pStore->Open(path, pMessage);
+}
+
+bool CPracticeLog::OpenToRead(const QString& path, QString* pMessage)
+{
+    return MakeStore(pMessage) && m_pStore->OpenToRead(path, pMessage);
 }
 
 bool CPracticeLog::IsOpen() const
@@ -102,6 +114,16 @@ std::vector<QuizAnswerRecord> CPracticeLog::QuizAnswers() const
     return m_pStore ? m_pStore->QuizAnswers() : std::vector<QuizAnswerRecord>{};
 }
 
+bool CPracticeLog::Read(std::vector<RunRecord>& runs, std::vector<QuizAnswerRecord>& answers) const
+{
+    return m_pStore && m_pStore->Read(runs, answers);
+}
+
+LogProblem CPracticeLog::Problem() const
+{
+    return m_pStore ? m_pStore->Problem() : LogProblem::Unusable;
+}
+
 int CPracticeLog::SchemaVersion() const
 {
     return m_pStore ? m_pStore->SchemaVersion() : -1;
@@ -117,14 +139,16 @@ QByteArray PracticeLogCsv(const std::vector<RunRecord>& runs, const std::vector<
     static const char* const kKinds[] = {"find all", "name note", "play note"};
     QStringList lines;
     lines << QStringLiteral("record,time,seconds,key,scale type,mode,pattern,tuning,pass,bpm,right,wrong,late,"
-                            "early,missed,quiz,string,fret,note,answered right,answer ms");
+                            "early,missed,quiz,string,fret,note,answered right,answer ms,played,chord");
     const auto num = [](auto n) { return QString::number(n); };
     for (const RunRecord& r : runs) {
         QStringList run{QStringLiteral("run"), Stamp(r.started), num(r.seconds), CsvField(r.subject.key),
                         CsvField(r.subject.scaleType), CsvField(r.subject.mode), CsvField(r.subject.pattern),
                         CsvField(r.subject.tuning)};
+        const QStringList played{r.subject.bArpeggio ? QStringLiteral("arpeggio") : QStringLiteral("scale"),
+                                 CsvField(r.subject.chord)};
         if (r.passes.empty())
-            lines << (run + QStringList(13, QString())).join(QLatin1Char(','));
+            lines << (run + QStringList(13, QString()) + played).join(QLatin1Char(','));
         for (const PassRecord& p : r.passes) {
             QStringList line = run;
             line[0] = QStringLiteral("pass");
@@ -134,7 +158,7 @@ QByteArray PracticeLogCsv(const std::vector<RunRecord>& runs, const std::vector<
                           p.verdicts ? p.verdicts->nLate : -1, p.verdicts ? p.verdicts->nEarly : -1,
                           p.verdicts ? p.verdicts->nMissed : -1})
                 line << (n < 0 ? QString() : num(n));
-            line << QStringList(6, QString());
+            line << QStringList(6, QString()) << played;
             lines << line.join(QLatin1Char(','));
         }
     }
@@ -144,8 +168,16 @@ QByteArray PracticeLogCsv(const std::vector<RunRecord>& runs, const std::vector<
         line << QStringList(13, QString());
         line << QString::fromLatin1(kKinds[std::clamp(int(a.kind), 0, 2)]) << num(a.nString)
              << (a.nFret < 0 ? QString() : num(a.nFret)) << QString::fromLatin1(kPitchNames[(a.nPitchClass % 12 + 12) % 12])
-             << (a.bRight ? QStringLiteral("yes") : QStringLiteral("no")) << num(a.nMs);
+             << (a.bRight ? QStringLiteral("yes") : QStringLiteral("no")) << num(a.nMs) << QString() << QString();
         lines << line.join(QLatin1Char(','));
     }
     return (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8();
+}
+
+bool IsSameFile(const QString& a, const QString& b)
+{
+    struct stat sa {}, sb {};
+    if (::stat(QFile::encodeName(a).constData(), &sa) != 0 || ::stat(QFile::encodeName(b).constData(), &sb) != 0)
+        return false;
+    return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }

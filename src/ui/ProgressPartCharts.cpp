@@ -34,6 +34,19 @@ qreal DayX(const QDate& day)
     return qreal(QDateTime(day, QTime(12, 0)).toMSecsSinceEpoch());
 }
 
+// The time axis from one day's noon to another's, its ticks a whole number
+// of days apart: each label names a day of its own (ticks half a day apart
+// would name each day twice). The end moves on to the next whole step.
+void SetDayRange(QDateTimeAxis* pAxis, const QDate& from, const QDate& to)
+{
+    constexpr int kMostTicks = 8;
+    const int nDays = std::max(1, int(from.daysTo(to)));
+    const int nStep = (nDays + kMostTicks - 2) / (kMostTicks - 1);
+    const int nSteps = (nDays + nStep - 1) / nStep;
+    pAxis->setTickCount(nSteps + 1);
+    pAxis->setRange(QDateTime(from, QTime(12, 0)), QDateTime(from.addDays(qint64(nSteps) * nStep), QTime(12, 0)));
+}
+
 // Rounds up to a tidy axis end.
 int AxisTop(double value, int nStep)
 {
@@ -108,7 +121,7 @@ void CProgressCharts::Show(const ProgressPlots& plots, const QDate& today)
         series->attachAxis(days);
         series->attachAxis(bpm);
     }
-    days->setRange(QDateTime(first.addDays(-1), QTime(12, 0)), QDateTime(last.addDays(1), QTime(12, 0)));
+    SetDayRange(days, first.addDays(-1), last.addDays(1));
     bpm->setRange(0, AxisTop(nTop, 20));
     bpm->applyNiceNumbers();
     QChart* old = m_pTempo->chart();

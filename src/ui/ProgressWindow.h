@@ -26,6 +26,8 @@ public:
 
     // Draws the plots anew from the log's runs, as of the day given.
     void ShowRuns(const std::vector<RunRecord>& runs, const QDate& today);
+    // Says that the log is being read (off the window's thread).
+    void ShowReading();
 
     // Null without the progress module.
     QChartView* TempoChart() const;

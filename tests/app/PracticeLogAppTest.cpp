@@ -2,11 +2,13 @@
 // start-up; the Progress window and the quiz from the menus; --log-csv of
 // the real program over a log in a scratch data folder.
 #include <QDir>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
 
 #include "app/AppFixture.h"
 #include "practice/PracticeLog.h"
+#include "practice/PracticeRecorder.h"
 #include "ui/ProgressWindow.h"
 #include "ui/QuizDialog.h"
 
@@ -39,7 +41,22 @@ QByteArray ReadFile(const QString& path)
 }
 
 const QByteArray kHeader = "record,time,seconds,key,scale type,mode,pattern,tuning,pass,bpm,right,wrong,late,early,"
-                           "missed,quiz,string,fret,note,answered right,answer ms\r\n";
+                           "missed,quiz,string,fret,note,answered right,answer ms,played,chord\r\n";
+
+// What the running program's log holds, read as the Progress window reads
+// it: on the log's thread, after everything written before.
+LogContents ReadLog(CPracticeRecorder* pLog)
+{
+    std::optional<LogContents> got;
+    if (!pLog)
+        return {};
+    pLog->Read([&got](const LogContents& c) { got = c; });
+    QElapsedTimer waited;
+    waited.start();
+    while (!got && waited.elapsed() < 60000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    return got.value_or(LogContents{});
+}
 }  // namespace
 
 TEST_F(App, ThePracticeLogOpensAtTheFirstPlayNotAtStartUp)
@@ -48,10 +65,12 @@ TEST_F(App, ThePracticeLogOpensAtTheFirstPlayNotAtStartUp)
     m_messages.clear();  // start-up's own, about the missing default.kvr
     EXPECT_FALSE(QFile::exists(Path("practice.sqlite")));
     app.GetView()->OnPlay();
+    ASSERT_NE(app.PracticeLog(), nullptr);
+    EXPECT_TRUE(app.PracticeLog()->WaitWritten(60000));
     EXPECT_TRUE(QFile::exists(Path("practice.sqlite")));
     app.GetView()->OnStop();
     ASSERT_NE(app.PracticeLog(), nullptr);
-    EXPECT_EQ(app.PracticeLog()->Runs().size(), 1u);
+    EXPECT_EQ(ReadLog(app.PracticeLog()).runs.size(), 1u);
     EXPECT_TRUE(m_messages.isEmpty()) << m_messages.join(" | ").toStdString();
 }
 
@@ -71,7 +90,7 @@ TEST_F(App, WithThePracticeLogSwitchedOffPlayWritesNothing)
     app.GetMainFrame()->m_actKeepPracticeLog->trigger();
     EXPECT_FALSE(app.PracticeLog()->InRun());
     app.GetView()->OnStop();
-    EXPECT_EQ(app.PracticeLog()->Runs().size(), 1u);
+    EXPECT_EQ(ReadLog(app.PracticeLog()).runs.size(), 1u);
 }
 
 TEST_F(App, ADamagedLogIsReportedOnceAndReplaced)
@@ -83,12 +102,13 @@ TEST_F(App, ADamagedLogIsReportedOnceAndReplaced)
     CKivra01App& app = Run();
     m_messages.clear();
     app.OnProgress();
+    ReadLog(app.PracticeLog());  // the log is opened on its own thread
     ASSERT_EQ(m_messages.size(), 1) << m_messages.join(" | ").toStdString();
     EXPECT_TRUE(m_messages[0].contains(QStringLiteral("set aside"))) << m_messages[0].toStdString();
     app.GetView()->OnPlay();
     app.GetView()->OnStop();
     EXPECT_EQ(m_messages.size(), 1);
-    EXPECT_EQ(app.PracticeLog()->Runs().size(), 1u);
+    EXPECT_EQ(ReadLog(app.PracticeLog()).runs.size(), 1u);
     EXPECT_EQ(QDir(m_dir.path()).entryList({QStringLiteral("practice.sqlite.damaged-*")}).size(), 1);
 }
 
@@ -107,10 +127,11 @@ TEST_F(App, ProgressAndQuizOpenFromTheirMenus)
     quiz.Start();
     quiz.OnNameChosen(0);
     quiz.OnFretsDone();
-    EXPECT_EQ(app.PracticeLog()->QuizAnswers().size(), 1u);
+    EXPECT_EQ(ReadLog(app.PracticeLog()).answers.size(), 1u);
     // The export writes what the log holds.
     app.m_promptCsvName = [this] { return Path("log.csv"); };
     app.OnExportLogCsv();
+    ReadLog(app.PracticeLog());  // after the export's own reading and writing
     const QByteArray csv = ReadFile(Path("log.csv"));
     EXPECT_TRUE(csv.startsWith(kHeader));
     EXPECT_EQ(csv.count("\r\nquiz,"), 1);
@@ -132,7 +153,7 @@ TEST(LogCsvCommand, TheRealProgramWritesThePreparedLog)
     const Result r = RunModoraIn(home.path(), {QStringLiteral("--log-csv"), out});
     EXPECT_EQ(r.nStatus, 0) << r.err.toStdString();
     EXPECT_EQ(ReadFile(out).toStdString(),
-              (kHeader + "pass,2026-04-05T07:30:40.000Z,45,E,Blues,Ionian,CAGED 2,,1,72,20,0,1,0,3,,,,,,\r\n")
+              (kHeader + "pass,2026-04-05T07:30:40.000Z,45,E,Blues,Ionian,CAGED 2,,1,72,20,0,1,0,3,,,,,,,scale,\r\n")
                   .toStdString());
 }
 
