@@ -9,6 +9,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
+#include <algorithm>
 #include <fcntl.h>
 #include <iterator>
 #include <sys/stat.h>
@@ -95,7 +96,7 @@ LogFileKind KindOfOwnTables(LogFileSchema& s, bool bAnyTable)
     if (s.nVersion == 0)
         return bAnyTable ? LogFileKind::Broken : LogFileKind::New;
     QStringList runs, passes;
-    for (int v = 0; v < s.nVersion; ++v) {
+    for (int v = 0; v < std::min(s.nVersion, CPracticeLog::kSchemaVersion); ++v) {
         runs << kRunColumns[v];
         passes << kPassColumns[v];
     }
@@ -202,7 +203,7 @@ bool OpenByAnother(const std::vector<struct stat>& files)
         if (pid == self || pid.front() < QLatin1Char('0') || pid.front() > QLatin1Char('9'))
             continue;
         const QString fds = QStringLiteral("/proc/%1/fd").arg(pid);
-        for (const QString& fd : QDir(fds).entryList(QDir::System | QDir::NoDotAndDotDot)) {
+        for (const QString& fd : QDir(fds).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
             struct stat st {};
             if (::stat(QFile::encodeName(fds + QLatin1Char('/') + fd).constData(), &st) != 0)
                 continue;

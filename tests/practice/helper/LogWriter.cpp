@@ -3,14 +3,49 @@
 // begins writing one more in a transaction it never ends and waits to be
 // killed. Each step is announced on stdout once it is on the disk.
 //   practice_log_writer LOG N
+// Or another program holding the log locked: it takes the file's exclusive
+// lock, writes a quiz answer in that transaction, says "locked", and
+// commits when a line comes on stdin, saying "committed" (status 0) or why
+// the commit failed (status 1).
+//   practice_log_writer LOG hold
 #include <QCoreApplication>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QSqlError>
 #include <QThread>
 #include <cstdio>
+#include <iostream>
+#include <string>
 
 #include "practice/PracticeLog.h"
 #include "practice/ProgressParts.h"
+
+namespace {
+int HoldLocked(const QString& path)
+{
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("holder"));
+    db.setDatabaseName(path);
+    if (!db.open())
+        return 1;
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("BEGIN EXCLUSIVE")) ||
+        !q.exec(QStringLiteral("INSERT INTO quiz_answers(asked, kind, string, fret, pitch_class, is_right, ms)"
+                               " VALUES('2026-03-01T17:00:00.000Z', 1, 2, 3, 4, 1, 500)"))) {
+        std::printf("%s\n", qPrintable(q.lastError().text()));
+        return 1;
+    }
+    std::printf("locked\n");
+    std::fflush(stdout);
+    std::string line;
+    std::getline(std::cin, line);
+    if (!q.exec(QStringLiteral("COMMIT"))) {
+        std::printf("%s\n", qPrintable(q.lastError().text()));
+        return 1;
+    }
+    std::printf("committed\n");
+    return 0;
+}
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -19,6 +54,8 @@ int main(int argc, char** argv)
     if (argc != 3)
         return 2;
     const QString path = QString::fromLocal8Bit(argv[1]);
+    if (std::string(argv[2]) == "hold")
+        return HoldLocked(path);
     const int nPasses = std::atoi(argv[2]);
     CPracticeLog log;
     QString message;
