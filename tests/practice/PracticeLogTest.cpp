@@ -199,10 +199,18 @@ TEST(PracticeLog, AFirstSchemaLogIsMigratedKeepingItsRuns)
     ASSERT_TRUE(log.StartRun(kSubject, kT0));
     ASSERT_TRUE(log.AddPass(100, kT0.addSecs(20), VerdictCounts{7, 0, 0, 1, 0}));
     ASSERT_TRUE(log.AddQuizAnswer({kT0.addSecs(30), QuizKind::NameNote, 2, 5, 4, false, 9000}));
+    RunSubject arpeggio = kSubject;
+    arpeggio.chord = QStringLiteral("iv7 Dm7");
+    arpeggio.bArpeggio = true;
+    ASSERT_TRUE(log.EndRun(kT0.addSecs(25)));
+    ASSERT_TRUE(log.StartRun(arpeggio, kT0.addSecs(60)));
+    ASSERT_TRUE(log.EndRun(kT0.addSecs(90)));
     runs = log.Runs();
-    ASSERT_EQ(runs.size(), 2u);
+    ASSERT_EQ(runs.size(), 3u);
+    EXPECT_EQ(runs[0].subject, (RunSubject{"G", "Major", "Ionian", "CAGED 3", ""})) << "an old run played the scale";
     EXPECT_EQ(runs[1].subject.tuning, kSubject.tuning);
     EXPECT_EQ(runs[1].passes.at(0).verdicts, (VerdictCounts{7, 0, 0, 1, 0}));
+    EXPECT_EQ(runs[2].subject, arpeggio);
     EXPECT_EQ(log.QuizAnswers().size(), 1u);
 }
 

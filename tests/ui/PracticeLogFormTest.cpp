@@ -101,3 +101,38 @@ TEST_F(PracticeLogForm, PlayAgainStartsANewRunAndATunedNeckIsNamed)
     ASSERT_EQ(runs.size(), 2u);
     EXPECT_EQ(runs[1].subject.tuning, QStringLiteral("D2 A2 D3 G3 B3 E4, capo 2"));
 }
+
+// What was played goes into the log with the run: the scale alone, the
+// scale with a chord's tones marked, or the chord's arpeggio alone; its
+// degree and name as the chord list spells them in C major.
+TEST_F(PracticeLogForm, ARunNamesTheChordAndTheArpeggioPlayed)
+{
+    CKivra01View& v = StartThreeNotes();
+    v.OnPlay();
+    v.OnStop();
+    v.ChooseChord(1, true);  // ii7: Dm7
+    v.OnPlay();
+    v.OnStop();
+    v.SetArpeggioOnly(true);
+    v.OnPlay();
+    Steps(8, 500);
+    v.OnStop();
+    const std::vector<RunRecord> runs = Runs();
+    ASSERT_EQ(runs.size(), 3u);
+    EXPECT_EQ(runs[0].subject.chord, QString());
+    EXPECT_FALSE(runs[0].subject.bArpeggio);
+    EXPECT_EQ(runs[1].subject.chord, QStringLiteral("ii7 Dm7"));
+    EXPECT_FALSE(runs[1].subject.bArpeggio);
+    EXPECT_EQ(runs[2].subject.chord, QStringLiteral("ii7 Dm7"));
+    EXPECT_TRUE(runs[2].subject.bArpeggio);
+    EXPECT_FALSE(runs[2].passes.empty());
+    // The CSV's last two columns say so; the first ones are as they were.
+    const QList<QByteArray> lines = PracticeLogCsv(runs, {}).split('\n');
+    ASSERT_GE(lines.size(), 4);
+    EXPECT_TRUE(lines[0].endsWith("answer ms,played,chord\r"));
+    EXPECT_TRUE(lines[1].startsWith("run,")) << lines[1].toStdString();
+    EXPECT_TRUE(lines[1].endsWith(",scale,\r")) << lines[1].toStdString();
+    EXPECT_TRUE(lines[2].endsWith(",scale,ii7 Dm7\r")) << lines[2].toStdString();
+    EXPECT_TRUE(lines[3].startsWith("pass,")) << lines[3].toStdString();
+    EXPECT_TRUE(lines[3].endsWith(",arpeggio,ii7 Dm7\r")) << lines[3].toStdString();
+}

@@ -4,6 +4,7 @@
 #include <QBarSet>
 #include <QBarCategoryAxis>
 #include <QChartView>
+#include <QDateTimeAxis>
 #include <QHorizontalBarSeries>
 #include <QLabel>
 #include <QLineSeries>
@@ -102,4 +103,44 @@ TEST(ProgressWindow, AnEmptyLogSaysSo)
     EXPECT_TRUE(window.findChild<QLabel*>(QStringLiteral("emptyLog"))->isVisible());
     EXPECT_TRUE(window.TempoChart()->chart()->series().isEmpty());
     EXPECT_FALSE(window.grab().isNull());
+}
+
+// The tempo plot's day axis names each day once: its ticks fall a whole
+// number of days apart, each on a day of its own, every day practised
+// within the axis, never more than a readable eight ticks.
+TEST(ProgressWindow, TheDayAxisNamesEachDayOnce)
+{
+    for (const int nDays : {1, 2, 3, 5, 9, 13, 40}) {
+        SCOPED_TRACE(nDays);
+        const QDate first(2026, 1, 3);
+        const QDate last = first.addDays(nDays - 1);
+        std::vector<RunRecord> runs;
+        for (const QDate& day : {first, last}) {
+            RunRecord r;
+            r.started = QDateTime(day, QTime(18, 0));
+            r.seconds = 60;
+            r.subject = {"G", "Major", "Ionian", "CAGED 1", ""};
+            r.passes = {{1, QDateTime(day, QTime(18, 1)), 90, std::nullopt}};
+            runs.push_back(r);
+        }
+        CProgressWindow window;
+        window.ShowRuns(runs, last);
+        const QList<QAbstractAxis*> axes = window.TempoChart()->chart()->axes(Qt::Horizontal);
+        ASSERT_EQ(axes.size(), 1);
+        const auto* axis = qobject_cast<QDateTimeAxis*>(axes[0]);
+        ASSERT_TRUE(axis);
+        const int nTicks = axis->tickCount();
+        ASSERT_GE(nTicks, 2);
+        EXPECT_LE(nTicks, 8);
+        const qint64 from = axis->min().toMSecsSinceEpoch();
+        const qint64 to = axis->max().toMSecsSinceEpoch();
+        QSet<QDate> named;
+        for (int i = 0; i < nTicks; ++i) {
+            const QDateTime tick = QDateTime::fromMSecsSinceEpoch(from + (to - from) * i / (nTicks - 1));
+            EXPECT_FALSE(named.contains(tick.date())) << tick.toString(Qt::ISODate).toStdString();
+            named.insert(tick.date());
+        }
+        EXPECT_LT(axis->min().date(), first);
+        EXPECT_GT(axis->max().date(), last);
+    }
 }
