@@ -70,6 +70,8 @@ public:
 
     LogContents ReadAll()
     {
+        // What is owed goes in first, if the log takes it now.
+        Drain();
         LogContents contents;
         if (OpenLog() && m_log.Read(contents.runs, contents.answers))
             contents.bRead = true;

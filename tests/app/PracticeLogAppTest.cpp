@@ -3,7 +3,9 @@
 // the real program over a log in a scratch data folder.
 #include <QDir>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include "app/AppFixture.h"
@@ -135,6 +137,58 @@ TEST_F(App, ProgressAndQuizOpenFromTheirMenus)
     const QByteArray csv = ReadFile(Path("log.csv"));
     EXPECT_TRUE(csv.startsWith(kHeader));
     EXPECT_EQ(csv.count("\r\nquiz,"), 1);
+}
+
+// With the log held locked by another program (the sqlite3 shell here),
+// the Progress window opens at once and says it is reading; the practice
+// meanwhile is kept, the lock said once, nothing set aside; once the lock
+// is gone, the window's reading has everything.
+TEST_F(App, WithTheLogLockedProgressOpensAtOnceAndThePracticeIsKept)
+{
+    const QString sqlite3 = QStandardPaths::findExecutable(QStringLiteral("sqlite3"));
+    if (sqlite3.isEmpty())
+        GTEST_SKIP() << "needs the sqlite3 shell to hold the log locked from another process";
+    {
+        CPracticeLog log;
+        ASSERT_TRUE(log.Open(Path("practice.sqlite"), nullptr));
+        const QDateTime t = QDateTime::fromString(QStringLiteral("2026-04-05T07:30:00Z"), Qt::ISODate);
+        ASSERT_TRUE(log.StartRun({"E", "Blues", "Ionian", "CAGED 2", ""}, t));
+        ASSERT_TRUE(log.EndRun(t.addSecs(45)));
+    }
+    QProcess holder;
+    holder.start(sqlite3, {Path("practice.sqlite")});
+    ASSERT_TRUE(holder.waitForStarted(10000));
+    holder.write("BEGIN EXCLUSIVE;\nUPDATE runs SET seconds = 50;\nSELECT 'locked';\n");
+    QByteArray said;
+    while (!said.contains("locked") && holder.waitForReadyRead(20000))
+        said += holder.readAllStandardOutput();
+    ASSERT_EQ(said, "locked\n") << holder.readAllStandardError().toStdString();
+
+    CKivra01App& app = Run();
+    m_messages.clear();
+    app.OnProgress();
+    ASSERT_NE(app.ProgressWindow(), nullptr);
+    EXPECT_TRUE(app.ProgressWindow()->isVisible());
+    EXPECT_EQ(app.ProgressWindow()->findChild<QLabel*>(QStringLiteral("emptyLog"))->text(),
+              QStringLiteral("Reading the practice log\u2026"));
+    app.GetView()->OnPlay();
+    app.GetView()->OnStop();
+    QElapsedTimer waited;
+    waited.start();
+    while (m_messages.isEmpty() && waited.elapsed() < 60000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_EQ(m_messages, QStringList{"The practice log is in use by another program; this practice is kept and "
+                                      "written when it is free"});
+    EXPECT_TRUE(QDir(m_dir.path()).entryList({QStringLiteral("practice.sqlite.damaged-*")}).isEmpty());
+
+    holder.write("COMMIT;\n.quit\n");
+    ASSERT_TRUE(holder.waitForFinished(20000));
+    EXPECT_EQ(holder.exitCode(), 0) << holder.readAllStandardError().toStdString();
+    const LogContents contents = ReadLog(app.PracticeLog());
+    ASSERT_TRUE(contents.bRead) << contents.why.toStdString();
+    ASSERT_EQ(contents.runs.size(), 2u);
+    EXPECT_DOUBLE_EQ(contents.runs[0].seconds, 50.0) << "the other program's write went through";
+    EXPECT_EQ(m_messages.size(), 1) << m_messages.join(" | ").toStdString();
 }
 
 TEST(LogCsvCommand, TheRealProgramWritesThePreparedLog)
