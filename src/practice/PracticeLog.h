@@ -103,6 +103,7 @@ public:
     // program's database is never written: false then, as when not even a
     // new log can be made or the progress module is missing, with the
     // reason in *pMessage and Problem().
+    // Opening the log that is open again keeps the run being written.
     bool Open(const QString& path, QString* pMessage);
     // Opens the log only to read it: nothing in the file or its folder is
     // changed, and a log of an older schema is read as it is.

@@ -5,6 +5,7 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <utility>
 
 // One write the log is owed, in the order the program made them.
 struct CPracticeRecorder::Write {
@@ -54,6 +55,9 @@ public:
         while (!m_owed.empty()) {
             if (!WriteOne(m_owed.front())) {
                 if (m_log.Problem() == LogProblem::InUse || m_log.Problem() == LogProblem::CannotWrite) {
+                    // A file opened read-only stays so: the next try opens
+                    // it anew, in case its folder can be written now.
+                    m_bReopen = m_log.Problem() == LogProblem::CannotWrite;
                     Say(m_log.Problem(), Trouble());
                     TryAgainLater();
                     return;
@@ -91,7 +95,7 @@ public:
 private:
     bool OpenLog()
     {
-        if (m_log.IsOpen())
+        if (m_log.IsOpen() && !std::exchange(m_bReopen, false))
             return true;
         if (m_bGivenUp)
             return false;
@@ -184,6 +188,7 @@ private:
     QTimer* m_pRetry = nullptr;
     LogProblem m_said = LogProblem::None;
     bool m_bGivenUp = false;
+    bool m_bReopen = false;
 };
 
 CPracticeRecorder::CPracticeRecorder(const QString& path, QObject* pParent)

@@ -93,6 +93,7 @@ private:
     bool Exec(const QString& sql);
     bool Failed(const QSqlError& e) const;
     bool SetRunLength(const QDateTime& until);
+    void CloseConnection();
 
     QString m_connection;
     QString m_path;
@@ -125,6 +126,13 @@ void CSqlPracticeLog::Close()
 {
     m_nRunId = 0;
     m_nPassesInRun = 0;
+    CloseConnection();
+}
+
+// The file is let go, the run being written is not: opening the same log
+// again (a folder made writable meanwhile) goes on with it.
+void CSqlPracticeLog::CloseConnection()
+{
     if (!QSqlDatabase::contains(m_connection))
         return;
     Db().close();
@@ -155,7 +163,7 @@ int CSqlPracticeLog::SchemaVersion() const
 
 Opened CSqlPracticeLog::OpenFile(const QString& path, bool bToRead, QString* pWhy)
 {
-    Close();
+    CloseConnection();
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
         if (!db.isValid()) {
@@ -172,7 +180,7 @@ Opened CSqlPracticeLog::OpenFile(const QString& path, bool bToRead, QString* pWh
             *pWhy = db.lastError().text();
             const Opened how = FromError(db.lastError(), Opened::Unusable);
             db = QSqlDatabase();
-            Close();
+            CloseConnection();
             return how == Opened::Damaged ? Opened::Damaged : Opened::CannotWrite;
         }
     }
@@ -217,7 +225,7 @@ Opened CSqlPracticeLog::OpenFile(const QString& path, bool bToRead, QString* pWh
         }
     }
     if (how != Opened::Ok) {
-        Close();
+        CloseConnection();
         return how;
     }
     m_path = path;
@@ -253,6 +261,8 @@ bool CSqlPracticeLog::Opening(const QString& path, bool bToRead, QString* pMessa
             if (bMoved && QFileInfo::exists(path + QStringLiteral("-journal")))
                 QFile::rename(path + QStringLiteral("-journal"), aside + QStringLiteral("-journal"));
             QString whyNew;
+            m_nRunId = 0;  // its run stays in the file set aside
+            m_nPassesInRun = 0;
             if (bMoved && OpenFile(path, false, &whyNew) == Opened::Ok) {
                 if (pMessage)
                     *pMessage = QCoreApplication::translate(

@@ -3,12 +3,16 @@
 // is kept and written when it can be, with the pass numbers it was given,
 // and the trouble is said once.
 #include <QSqlDatabase>
+#include <grp.h>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
 #include "LogSupport.h"
 #include "faults/DiskSupport.h"
 #include "practice/PracticeRecorder.h"
+#include "support/AsNobody.h"
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace logtest;
 
@@ -189,4 +193,61 @@ TEST(PracticeRecorder, AnotherProgramsDatabaseIsLeftAloneAndSaidOnce)
     EXPECT_TRUE(said[0].contains(QStringLiteral("not logged"))) << said[0].toStdString();
     EXPECT_EQ(ReadAll(path), before);
     EXPECT_TRUE(SetAside(dir.path()).isEmpty());
+}
+
+// A log in a folder the program may not write: the practice (another
+// process here, as the user nobody when the test runs as root) is kept and
+// said once, and written when the folder and the log can be written again,
+// its passes numbered as they were played.
+TEST(PracticeRecorder, PracticeInAFolderThatCannotBeWrittenIsKeptUntilItCan)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("data"));
+    const QString path = folder + QStringLiteral("/practice.sqlite");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    PrepareLog(path, 1);
+    const auto local = [](const QString& p) { return QFile::encodeName(p); };
+    const bool bRoot = usertest::RunningAsRoot();
+    ASSERT_EQ(::chmod(local(dir.path()).constData(), 0755), 0);
+    if (!bRoot) {
+        ASSERT_EQ(::chmod(local(folder).constData(), 0555), 0);
+        ASSERT_EQ(::chmod(local(path).constData(), 0444), 0);
+    }
+    QProcess practising;
+    if (bRoot)
+        practising.setChildProcessModifier([] {
+            if (::setgroups(0, nullptr) != 0 || ::setgid(usertest::kNobody) != 0 || ::setuid(usertest::kNobody) != 0)
+                ::_exit(99);
+        });
+    practising.start(QStringLiteral(MODORA_LOG_WRITER), {path, QStringLiteral("record")});
+    ASSERT_TRUE(practising.waitForStarted(10000));
+    QByteArray said;
+    while (!said.endsWith("kept\n") && practising.waitForReadyRead(60000))
+        said += practising.readAllStandardOutput();
+    ASSERT_TRUE(said.endsWith("kept\n")) << said.toStdString() << practising.readAllStandardError().toStdString();
+    const QByteArray expected = "said: The practice log " + local(path) + " cannot be written (";
+    EXPECT_TRUE(said.startsWith(expected)) << said.toStdString();
+    EXPECT_TRUE(said.endsWith("); this practice is kept and written when it can be.\nkept\n")) << said.toStdString();
+    EXPECT_EQ(said.count("said: "), 1);
+
+    // The folder and the log made writable for the one practising.
+    if (bRoot) {
+        ASSERT_EQ(::chown(local(folder).constData(), usertest::kNobody, usertest::kNobody), 0);
+        ASSERT_EQ(::chown(local(path).constData(), usertest::kNobody, usertest::kNobody), 0);
+    } else {
+        ASSERT_EQ(::chmod(local(folder).constData(), 0755), 0);
+        ASSERT_EQ(::chmod(local(path).constData(), 0644), 0);
+    }
+    practising.write("\n");
+    ASSERT_TRUE(practising.waitForFinished(90000));
+    said += practising.readAllStandardOutput();
+    EXPECT_EQ(practising.exitCode(), 0) << said.toStdString();
+    EXPECT_TRUE(said.endsWith("kept\nwritten\n")) << said.toStdString();
+    const std::vector<RunRecord> runs = RunsOnDisk(path);
+    ASSERT_EQ(runs.size(), 2u);
+    std::vector<std::pair<int, int>> passes;
+    for (const PassRecord& p : runs[1].passes)
+        passes.emplace_back(p.nPass, p.nBpm);
+    EXPECT_EQ(passes, (std::vector<std::pair<int, int>>{{1, 65}, {2, 70}, {3, 75}, {4, 80}}));
+    EXPECT_DOUBLE_EQ(runs[1].seconds, 45.0);
 }
