@@ -47,6 +47,16 @@ void SetDayRange(QDateTimeAxis* pAxis, const QDate& from, const QDate& to)
     pAxis->setRange(QDateTime(from, QTime(12, 0)), QDateTime(from.addDays(qint64(nSteps) * nStep), QTime(12, 0)));
 }
 
+// The format of the bars' days. The axis takes each name once, so a name
+// must not come back: the day of the month alone (short, for many bars)
+// only within one month, the month and day within one year.
+QString DayFormat(const QDate& first, const QDate& last, bool bMany)
+{
+    if (first.year() != last.year())
+        return QStringLiteral("MMM d, yyyy");
+    return bMany && first.month() == last.month() ? QStringLiteral("d") : QStringLiteral("MMM d");
+}
+
 // Rounds up to a tidy axis end.
 int AxisTop(double value, int nStep)
 {
@@ -140,9 +150,11 @@ void CProgressCharts::Show(const ProgressPlots& plots, const QDate& today)
     // Many days leave room for the day of the month alone; the axis says
     // which days they are.
     const bool bShort = perDay.size() > 6;
+    const QString format = perDay.empty() ? QString()
+                                          : DayFormat(perDay.begin()->first, perDay.rbegin()->first, bShort);
     for (const auto& [day, minutes] : perDay) {
         *set << minutes;
-        dayNames << QLocale().toString(day, bShort ? QStringLiteral("d") : QStringLiteral("MMM d"));
+        dayNames << QLocale().toString(day, format);
         maxMinutes = std::max(maxMinutes, minutes);
     }
     auto* bars = new QBarSeries;

@@ -144,3 +144,42 @@ TEST(ProgressWindow, TheDayAxisNamesEachDayOnce)
         EXPECT_GT(axis->max().date(), last);
     }
 }
+
+// The minutes plot names each of its days once, within a month, over
+// months and over a new year (the bar axis keeps one bar per name).
+TEST(ProgressWindow, TheMinutesPlotNamesEachDayOnce)
+{
+    const auto days = [](int nYear, std::vector<std::pair<int, int>> monthDays) {
+        std::vector<QDate> list;
+        for (const auto& [nMonth, nDay] : monthDays)
+            list.push_back(QDate(nYear + (nMonth > 12 ? 1 : 0), (nMonth - 1) % 12 + 1, nDay));
+        return list;
+    };
+    const std::vector<QDate> cases[] = {
+        days(2026, {{1, 3}, {1, 4}, {1, 5}, {1, 8}, {1, 9}, {1, 12}, {1, 20}, {1, 31}}),
+        days(2026, {{1, 3}, {1, 4}, {1, 5}, {2, 3}, {2, 4}, {3, 3}, {3, 4}, {4, 4}}),
+        days(2025, {{1, 3}, {1, 4}, {12, 3}, {12, 20}, {13, 1}, {13, 3}, {13, 4}, {14, 3}}),
+    };
+    for (const std::vector<QDate>& list : cases) {
+        SCOPED_TRACE(list.front().toString(Qt::ISODate).toStdString());
+        std::vector<RunRecord> runs;
+        for (const QDate& day : list) {
+            RunRecord r;
+            r.started = QDateTime(day, QTime(18, 0));
+            r.seconds = 60.0 * double(runs.size() + 1);
+            r.subject = {"G", "Major", "Ionian", "CAGED 1", ""};
+            runs.push_back(r);
+        }
+        CProgressWindow window;
+        window.ShowRuns(runs, list.back());
+        const auto* bars = qobject_cast<QBarSeries*>(window.MinutesChart()->chart()->series().value(0));
+        ASSERT_TRUE(bars);
+        auto* axis = qobject_cast<QBarCategoryAxis*>(window.MinutesChart()->chart()->axes(Qt::Horizontal).value(0));
+        ASSERT_TRUE(axis);
+        const QStringList names = axis->categories();
+        EXPECT_EQ(names.size(), int(runs.size())) << names.join(", ").toStdString();
+        EXPECT_EQ(QSet<QString>(names.begin(), names.end()).size(), names.size()) << names.join(", ").toStdString();
+        ASSERT_EQ(bars->barSets().value(0)->count(), int(runs.size()));
+        EXPECT_DOUBLE_EQ(bars->barSets()[0]->at(7), 8.0);
+    }
+}
