@@ -53,8 +53,10 @@ void CKivra01App::OnProgress()
     m_pProgress->ShowReading();
     QPointer<CProgressWindow> window = m_pProgress;
     pLog->Read([window](const LogContents& contents) {
-        if (window)
+        if (window && contents.bRead)
             window->ShowRuns(contents.runs, QDate::currentDate());
+        else if (window)
+            window->ShowNotRead(contents.why);
     });
     m_pProgress->show();
     m_pProgress->raise();

@@ -70,6 +70,12 @@ void CProgressWindow::ShowReading()
     m_pEmpty->setVisible(true);
 }
 
+void CProgressWindow::ShowNotRead(const QString& why)
+{
+    m_pEmpty->setText(why);
+    m_pEmpty->setVisible(true);
+}
+
 void CProgressWindow::ShowRuns(const std::vector<RunRecord>& runs, const QDate& today)
 {
     m_pEmpty->setText(EmptyText());

@@ -177,8 +177,15 @@ TEST_F(App, WithTheLogLockedProgressOpensAtOnceAndThePracticeIsKept)
     waited.start();
     while (m_messages.isEmpty() && waited.elapsed() < 60000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    EXPECT_EQ(m_messages, QStringList{"The practice log is in use by another program; this practice is kept and "
-                                      "written when it is free"});
+    const QString inUse =
+        QStringLiteral("The practice log is in use by another program; this practice is kept and written when it is free");
+    EXPECT_EQ(m_messages, QStringList{inUse});
+    // The window's reading says why it has nothing to show.
+    QLabel* pEmpty = app.ProgressWindow()->findChild<QLabel*>(QStringLiteral("emptyLog"));
+    waited.restart();
+    while (pEmpty->text() != inUse && waited.elapsed() < 60000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_EQ(pEmpty->text(), inUse);
     EXPECT_TRUE(QDir(m_dir.path()).entryList({QStringLiteral("practice.sqlite.damaged-*")}).isEmpty());
 
     holder.write("COMMIT;\n.quit\n");
