@@ -389,6 +389,14 @@ Die erste:
         <source>CSV files (*.csv)</source>
         <translation>CSV-Dateien (*.csv)</translation>
     </message>
+    <message>
+        <source>Refusing to write %1: it is the practice log</source>
+        <translation>Schreiben von %1 verweigert: Das ist das Übungsprotokoll</translation>
+    </message>
+    <message>
+        <source>Cannot read the practice log (%1)</source>
+        <translation>Das Übungsprotokoll kann nicht gelesen werden (%1)</translation>
+    </message>
 </context>
 <context>
     <name>CKivra01Doc</name>
@@ -1174,6 +1182,10 @@ Diese Datei kann nicht gespeichert werden: %2</translation>
         <source>Days</source>
         <translation>Tage</translation>
     </message>
+    <message>
+        <source>Reading the practice log…</source>
+        <translation>Das Übungsprotokoll wird gelesen…</translation>
+    </message>
 </context>
 <context>
     <name>CQuizDialog</name>
@@ -1537,6 +1549,18 @@ Diese Datei kann nicht gespeichert werden: %2</translation>
         <source>Write OUT (%1) and end. May be given more than once; OUT may hold {key}, {scale}, {mode} and {pattern}.</source>
         <translation>OUT schreiben (%1) und beenden. Kann mehrfach angegeben werden; OUT darf {key}, {scale}, {mode} und {pattern} enthalten.</translation>
     </message>
+    <message>
+        <source>Refusing to write %1: it is the practice log</source>
+        <translation>Schreiben von %1 verweigert: Das ist das Übungsprotokoll</translation>
+    </message>
+    <message>
+        <source>Cannot read the practice log %1: it is in use by another program</source>
+        <translation>Das Übungsprotokoll %1 kann nicht gelesen werden: Ein anderes Programm verwendet es</translation>
+    </message>
+    <message>
+        <source>Cannot read the practice log %1 (%2)</source>
+        <translation>Das Übungsprotokoll %1 kann nicht gelesen werden (%2)</translation>
+    </message>
 </context>
 <context>
     <name>Export</name>
@@ -1876,6 +1900,37 @@ Diese Datei kann nicht gespeichert werden: %2</translation>
     <message>
         <source>The practice log %1 cannot be opened (%2). Practice is not logged until Modora starts again.</source>
         <translation>Das Übungsprotokoll %1 kann nicht geöffnet werden (%2). Bis zum nächsten Start von Modora wird nicht protokolliert.</translation>
+    </message>
+    <message>
+        <source>The practice log is in use by another program; this practice is kept and written when it is free</source>
+        <translation>Ein anderes Programm verwendet das Übungsprotokoll; diese Übung wird aufbewahrt und eingetragen, sobald es frei ist</translation>
+    </message>
+    <message>
+        <source>The practice log %1 cannot be written (%2); this practice is kept and written when it can be.</source>
+        <translation>In das Übungsprotokoll %1 kann nicht geschrieben werden (%2); diese Übung wird aufbewahrt und eingetragen, sobald es geht.</translation>
+    </message>
+    <message>
+        <source>%1 is not a practice log (%2). Modora leaves it as it is, and practice is not logged until Modora starts again.</source>
+        <translation>%1 ist kein Übungsprotokoll (%2). Modora lässt die Datei unverändert; Übungen werden bis zum nächsten Start von Modora nicht protokolliert.</translation>
+    </message>
+    <message>
+        <source>it is another program&apos;s database</source>
+        <translation>es ist die Datenbank eines anderen Programms</translation>
+    </message>
+    <message>
+        <source>it is another program&apos;s database, with the tables %1</source>
+        <translation>es ist die Datenbank eines anderen Programms, mit den Tabellen %1</translation>
+    </message>
+    <message>
+        <source>its tables are not those of its version %1</source>
+        <translation>ihre Tabellen sind nicht die ihrer Version %1</translation>
+    </message>
+</context>
+<context>
+    <name>Progress</name>
+    <message>
+        <source>%1 arpeggio</source>
+        <translation>%1-Arpeggio</translation>
     </message>
 </context>
 <context>

@@ -389,6 +389,14 @@ El primero:
         <source>CSV files (*.csv)</source>
         <translation>Archivos CSV (*.csv)</translation>
     </message>
+    <message>
+        <source>Refusing to write %1: it is the practice log</source>
+        <translation>Se rehúsa escribir %1: es el registro de práctica</translation>
+    </message>
+    <message>
+        <source>Cannot read the practice log (%1)</source>
+        <translation>No se puede leer el registro de práctica (%1)</translation>
+    </message>
 </context>
 <context>
     <name>CKivra01Doc</name>
@@ -1174,6 +1182,10 @@ No se puede guardar este archivo: %2</translation>
         <source>Days</source>
         <translation>Días</translation>
     </message>
+    <message>
+        <source>Reading the practice log…</source>
+        <translation>Leyendo el registro de práctica…</translation>
+    </message>
 </context>
 <context>
     <name>CQuizDialog</name>
@@ -1537,6 +1549,18 @@ No se puede guardar este archivo: %2</translation>
         <source>Write OUT (%1) and end. May be given more than once; OUT may hold {key}, {scale}, {mode} and {pattern}.</source>
         <translation>Escribir OUT (%1) y terminar. Puede darse más de una vez; OUT puede contener {key}, {scale}, {mode} y {pattern}.</translation>
     </message>
+    <message>
+        <source>Refusing to write %1: it is the practice log</source>
+        <translation>Se rehúsa escribir %1: es el registro de práctica</translation>
+    </message>
+    <message>
+        <source>Cannot read the practice log %1: it is in use by another program</source>
+        <translation>No se puede leer el registro de práctica %1: otro programa lo está usando</translation>
+    </message>
+    <message>
+        <source>Cannot read the practice log %1 (%2)</source>
+        <translation>No se puede leer el registro de práctica %1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>Export</name>
@@ -1876,6 +1900,37 @@ No se puede guardar este archivo: %2</translation>
     <message>
         <source>The practice log %1 cannot be opened (%2). Practice is not logged until Modora starts again.</source>
         <translation>No se puede abrir el registro de práctica %1 (%2). La práctica no se registra hasta que Modora vuelva a arrancar.</translation>
+    </message>
+    <message>
+        <source>The practice log is in use by another program; this practice is kept and written when it is free</source>
+        <translation>Otro programa está usando el registro de práctica; esta práctica se guarda y se escribe cuando quede libre</translation>
+    </message>
+    <message>
+        <source>The practice log %1 cannot be written (%2); this practice is kept and written when it can be.</source>
+        <translation>No se puede escribir en el registro de práctica %1 (%2); esta práctica se guarda y se escribe en cuanto sea posible.</translation>
+    </message>
+    <message>
+        <source>%1 is not a practice log (%2). Modora leaves it as it is, and practice is not logged until Modora starts again.</source>
+        <translation>%1 no es un registro de práctica (%2). Modora lo deja como está, y la práctica no se registra hasta que Modora vuelva a iniciarse.</translation>
+    </message>
+    <message>
+        <source>it is another program&apos;s database</source>
+        <translation>es la base de datos de otro programa</translation>
+    </message>
+    <message>
+        <source>it is another program&apos;s database, with the tables %1</source>
+        <translation>es la base de datos de otro programa, con las tablas %1</translation>
+    </message>
+    <message>
+        <source>its tables are not those of its version %1</source>
+        <translation>sus tablas no son las de su versión %1</translation>
+    </message>
+</context>
+<context>
+    <name>Progress</name>
+    <message>
+        <source>%1 arpeggio</source>
+        <translation>arpegio %1</translation>
     </message>
 </context>
 <context>

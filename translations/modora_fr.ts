@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>The chosen capture device (%1) is not there; listening to the default device.</source>
-        <translation>Le périphérique d'enregistrement choisi (%1) n'est pas là ; écoute du périphérique par défaut.</translation>
+        <translation>Le périphérique d&apos;enregistrement choisi (%1) n&apos;est pas là ; écoute du périphérique par défaut.</translation>
     </message>
 </context>
 <context>
@@ -312,11 +312,11 @@ Libre d&apos;utilisation pour l&apos;enseignement et la pratique.</translation>
     </message>
     <message>
         <source>Capture device: the microphone or guitar audio interface Check My Playing listens to; the desktop&apos;s default one unless another is chosen. If the chosen one is not there when listening starts, the default one is used, and a line says so.</source>
-        <translation>Périphérique d'enregistrement : le micro ou l'interface audio pour guitare qu'écoute « Vérifier mon jeu » ; celui du bureau par défaut, sauf si un autre est choisi. Si celui choisi n'est pas là quand l'écoute commence, celui par défaut est utilisé, et une ligne le dit.</translation>
+        <translation>Périphérique d&apos;enregistrement : le micro ou l&apos;interface audio pour guitare qu&apos;écoute « Vérifier mon jeu » ; celui du bureau par défaut, sauf si un autre est choisi. Si celui choisi n&apos;est pas là quand l&apos;écoute commence, celui par défaut est utilisé, et une ligne le dit.</translation>
     </message>
     <message>
         <source>MIDI input port: a MIDI guitar or keyboard on the ALSA sequencer; its notes need no detection. With a port chosen, Check My Playing and the quiz&apos;s Play this note listen to it alone, on any channel, and the capture device stays closed; the port is opened only while they listen. None: listen to the capture device.</source>
-        <translation>Port d'entrée MIDI : une guitare ou un clavier MIDI sur le séquenceur ALSA ; ses notes n'ont pas besoin de détection. Un port choisi, « Vérifier mon jeu » et « Jouer cette note » du quiz n'écoutent que lui, sur tous les canaux, et le périphérique d'enregistrement reste fermé ; le port n'est ouvert que pendant qu'ils écoutent. Aucun : écouter le périphérique d'enregistrement.</translation>
+        <translation>Port d&apos;entrée MIDI : une guitare ou un clavier MIDI sur le séquenceur ALSA ; ses notes n&apos;ont pas besoin de détection. Un port choisi, « Vérifier mon jeu » et « Jouer cette note » du quiz n&apos;écoutent que lui, sur tous les canaux, et le périphérique d&apos;enregistrement reste fermé ; le port n&apos;est ouvert que pendant qu&apos;ils écoutent. Aucun : écouter le périphérique d&apos;enregistrement.</translation>
     </message>
 </context>
 <context>
@@ -388,6 +388,14 @@ Le premier :
     <message>
         <source>CSV files (*.csv)</source>
         <translation>Fichiers CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Refusing to write %1: it is the practice log</source>
+        <translation>Refus d&apos;écrire %1 : c&apos;est le journal d&apos;entraînement</translation>
+    </message>
+    <message>
+        <source>Cannot read the practice log (%1)</source>
+        <translation>Impossible de lire le journal d&apos;entraînement (%1)</translation>
     </message>
 </context>
 <context>
@@ -641,7 +649,7 @@ Impossible d&apos;enregistrer ce fichier : %2</translation>
     </message>
     <message>
         <source>The MIDI input port %1 cannot be listened to; choose another under Configure &gt; Preferences, Input.</source>
-        <translation>Impossible d'écouter le port d'entrée MIDI %1 ; choisissez-en un autre sous Configurer &gt; Préférences, Entrée.</translation>
+        <translation>Impossible d&apos;écouter le port d&apos;entrée MIDI %1 ; choisissez-en un autre sous Configurer &gt; Préférences, Entrée.</translation>
     </message>
 </context>
 <context>
@@ -1044,7 +1052,7 @@ Impossible d&apos;enregistrer ce fichier : %2</translation>
     </message>
     <message>
         <source>Count-In: none, or 1 to 8 clicks at the current tempo before the first note after Play, on the General MIDI percussion channel (a side stick). A MIDI export begins with them too, and Check My Playing counts in with them (4 clicks when none is chosen). Kept in the program&apos;s preferences.</source>
-        <translation>Décompte : aucun, ou 1 à 8 clics au tempo actuel avant la première note après Lecture, sur le canal de percussion General MIDI (un side stick). Un export MIDI commence aussi par eux, et « Vérifier mon jeu » décompte avec eux (4 clics si aucun n'est choisi). Conservé dans les préférences du programme.</translation>
+        <translation>Décompte : aucun, ou 1 à 8 clics au tempo actuel avant la première note après Lecture, sur le canal de percussion General MIDI (un side stick). Un export MIDI commence aussi par eux, et « Vérifier mon jeu » décompte avec eux (4 clics si aucun n&apos;est choisi). Conservé dans les préférences du programme.</translation>
     </message>
     <message>
         <source>1 Click</source>
@@ -1086,7 +1094,7 @@ Impossible d&apos;enregistrer ce fichier : %2</translation>
     <name>CNoteListener</name>
     <message>
         <source>The MIDI input port %1 cannot be listened to; choose another under Configure &gt; Preferences, Input.</source>
-        <translation>Impossible d'écouter le port d'entrée MIDI %1 ; choisissez-en un autre sous Configurer &gt; Préférences, Entrée.</translation>
+        <translation>Impossible d&apos;écouter le port d&apos;entrée MIDI %1 ; choisissez-en un autre sous Configurer &gt; Préférences, Entrée.</translation>
     </message>
 </context>
 <context>
@@ -1173,6 +1181,10 @@ Impossible d&apos;enregistrer ce fichier : %2</translation>
     <message>
         <source>Days</source>
         <translation>Jours</translation>
+    </message>
+    <message>
+        <source>Reading the practice log…</source>
+        <translation>Lecture du journal d&apos;entraînement…</translation>
     </message>
 </context>
 <context>
@@ -1267,7 +1279,7 @@ Impossible d&apos;enregistrer ce fichier : %2</translation>
     </message>
     <message>
         <source>Play this note: a place is marked and you play it on your guitar. Modora hears it through the MIDI input port chosen under Configure &gt; Preferences, Input, or else through the capture device chosen there; the first note heard answers. Offered when Modora can listen.</source>
-        <translation>Jouer cette note : une position est marquée et vous la jouez sur votre guitare. Modora l'entend par le port d'entrée MIDI choisi sous Configurer &gt; Préférences, Entrée, ou sinon par le périphérique d'enregistrement choisi là ; la première note entendue répond. Proposé quand Modora peut écouter.</translation>
+        <translation>Jouer cette note : une position est marquée et vous la jouez sur votre guitare. Modora l&apos;entend par le port d&apos;entrée MIDI choisi sous Configurer &gt; Préférences, Entrée, ou sinon par le périphérique d&apos;enregistrement choisi là ; la première note entendue répond. Proposé quand Modora peut écouter.</translation>
     </message>
 </context>
 <context>
@@ -1536,6 +1548,18 @@ Impossible d&apos;enregistrer ce fichier : %2</translation>
     <message>
         <source>Write OUT (%1) and end. May be given more than once; OUT may hold {key}, {scale}, {mode} and {pattern}.</source>
         <translation>Écrire OUT (%1) et terminer. Peut être donné plusieurs fois ; OUT peut contenir {key}, {scale}, {mode} et {pattern}.</translation>
+    </message>
+    <message>
+        <source>Refusing to write %1: it is the practice log</source>
+        <translation>Refus d&apos;écrire %1 : c&apos;est le journal d&apos;entraînement</translation>
+    </message>
+    <message>
+        <source>Cannot read the practice log %1: it is in use by another program</source>
+        <translation>Impossible de lire le journal d&apos;entraînement %1 : un autre programme l&apos;utilise</translation>
+    </message>
+    <message>
+        <source>Cannot read the practice log %1 (%2)</source>
+        <translation>Impossible de lire le journal d&apos;entraînement %1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -1876,6 +1900,37 @@ Impossible d&apos;enregistrer ce fichier : %2</translation>
     <message>
         <source>The practice log %1 cannot be opened (%2). Practice is not logged until Modora starts again.</source>
         <translation>Le journal de pratique %1 ne peut pas être ouvert (%2). La pratique n&apos;est pas enregistrée jusqu&apos;au prochain démarrage de Modora.</translation>
+    </message>
+    <message>
+        <source>The practice log is in use by another program; this practice is kept and written when it is free</source>
+        <translation>Un autre programme utilise le journal d&apos;entraînement ; cet entraînement est gardé et écrit dès qu&apos;il sera libre</translation>
+    </message>
+    <message>
+        <source>The practice log %1 cannot be written (%2); this practice is kept and written when it can be.</source>
+        <translation>Impossible d&apos;écrire dans le journal d&apos;entraînement %1 (%2) ; cet entraînement est gardé et écrit dès que possible.</translation>
+    </message>
+    <message>
+        <source>%1 is not a practice log (%2). Modora leaves it as it is, and practice is not logged until Modora starts again.</source>
+        <translation>%1 n&apos;est pas un journal d&apos;entraînement (%2). Modora le laisse tel quel, et l&apos;entraînement n&apos;est pas noté avant le prochain démarrage de Modora.</translation>
+    </message>
+    <message>
+        <source>it is another program&apos;s database</source>
+        <translation>c&apos;est la base de données d&apos;un autre programme</translation>
+    </message>
+    <message>
+        <source>it is another program&apos;s database, with the tables %1</source>
+        <translation>c&apos;est la base de données d&apos;un autre programme, avec les tables %1</translation>
+    </message>
+    <message>
+        <source>its tables are not those of its version %1</source>
+        <translation>ses tables ne sont pas celles de sa version %1</translation>
+    </message>
+</context>
+<context>
+    <name>Progress</name>
+    <message>
+        <source>%1 arpeggio</source>
+        <translation>arpège %1</translation>
     </message>
 </context>
 <context>

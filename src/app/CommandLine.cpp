@@ -430,21 +430,31 @@ bool PrintScaleInfo(const FormState& s, QString& reason)
     return false;
 }
 // --log-csv: the practice log as CSV. No log yet gives the header alone and
-// makes no database; a damaged one is set aside as the program would.
+// makes no database. The log is only read: nothing in it or beside it is
+// changed (a damaged log is set aside by the program when it next opens
+// it), and a log that cannot be read writes nothing and ends with status 1.
 int WriteLogCsv(const QString& out)
 {
     const QString path = PracticeLogPath();
+    if (IsSameFile(out, path)) {
+        PrintError(QCoreApplication::translate("CommandLine", "Refusing to write %1: it is the practice log").arg(out));
+        return kStatusRefused;
+    }
     std::vector<RunRecord> runs;
     std::vector<QuizAnswerRecord> answers;
     if (QFileInfo::exists(path)) {
         CPracticeLog log;
         QString message;
-        const bool bOpen = log.Open(path, &message);
-        if (!message.isEmpty())
+        if (!log.OpenToRead(path, &message) || !log.Read(runs, answers)) {
+            if (log.Problem() == LogProblem::InUse)
+                message = QCoreApplication::translate("CommandLine",
+                                                      "Cannot read the practice log %1: it is in use by another program")
+                              .arg(path);
+            else if (message.isEmpty())
+                message = QCoreApplication::translate("CommandLine", "Cannot read the practice log %1 (%2)")
+                              .arg(path, log.LastError());
             PrintError(message);
-        if (bOpen) {
-            runs = log.Runs();
-            answers = log.QuizAnswers();
+            return kStatusRefused;
         }
     }
     QString why;

@@ -19,7 +19,7 @@
 #include "platform/MessageBox.h"
 #include "platform/SafeFile.h"
 #include "ui/DlgPreferences.h"
-#include "practice/PracticeLog.h"
+#include "practice/PracticeRecorder.h"
 #include "ui/SoundPage.h"
 #include "ui/PageInput.h"
 #include "ui/Kivra01View.h"
@@ -58,9 +58,11 @@ CKivra01App::CKivra01App(AppOptions options) : m_options(std::move(options)), m_
 
 CKivra01App::~CKivra01App()
 {
-    // Closing while playing ends the run at this moment.
+    // Closing while playing ends the run at this moment; the log then
+    // writes what it still owes before the program ends.
     if (m_pLog && m_pLog->InRun())
         m_pLog->EndRun(QDateTime::currentDateTimeUtc());
+    m_pLog.reset();
 }
 
 void CKivra01App::SetApplicationIdentity()

@@ -15,7 +15,7 @@
 #include "document/Kivra01Doc.h"
 
 class CMainFrame;
-class CPracticeLog;
+class CPracticeRecorder;
 class CProgressWindow;
 class CQuizDialog;
 class CKivra01View;
@@ -94,7 +94,7 @@ public:
     // The practice log, opened at its first use (the first Play, the
     // Progress window, the quiz), never at start-up. A damaged file is set
     // aside with a message; null when no log can be kept.
-    CPracticeLog* PracticeLog();
+    CPracticeRecorder* PracticeLog();
     // View > Progress..., Play > Quiz..., and the Progress window's export.
     void OnProgress();
     void OnQuiz();
@@ -165,8 +165,7 @@ private:
     bool m_bRecentListUnsaved = false;
     bool m_bOpenRecentWaiting = false;
     int m_nPreviewPages = 0;
-    std::unique_ptr<CPracticeLog> m_pLog;
-    bool m_bLogTried = false;
+    std::unique_ptr<CPracticeRecorder> m_pLog;
     QPointer<CProgressWindow> m_pProgress;
     QPointer<CQuizDialog> m_pQuiz;
 };

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QPointer>
 
 #include "app/DataFolder.h"
 #include "app/Kivra01App.h"
@@ -11,7 +12,7 @@
 #include "listening/NoteListener.h"
 #include "platform/MessageBox.h"
 #include "platform/SafeFile.h"
-#include "practice/PracticeLog.h"
+#include "practice/PracticeRecorder.h"
 #include "ui/Kivra01View.h"
 #include "ui/ProgressWindow.h"
 #include "ui/QuizDialog.h"
@@ -26,30 +27,37 @@ CQuizDialog* CKivra01App::QuizDialog() const
     return m_pQuiz;
 }
 
-CPracticeLog* CKivra01App::PracticeLog()
+CPracticeRecorder* CKivra01App::PracticeLog()
 {
-    if (m_bLogTried)
-        return m_pLog && m_pLog->IsOpen() ? m_pLog.get() : nullptr;
-    m_bLogTried = true;
+    if (m_pLog)
+        return m_pLog.get();
     const QString path = m_options.practiceLogPath.isEmpty() ? PracticeLogPath() : m_options.practiceLogPath;
     QDir().mkpath(QFileInfo(path).absolutePath());
-    m_pLog = std::make_unique<CPracticeLog>();
-    QString message;
-    const bool bOpen = m_pLog->Open(path, &message);
-    if (!message.isEmpty())
-        AfxMessageBox(message, m_pFrame.get());
-    return bOpen ? m_pLog.get() : nullptr;
+    // Opened and written on its own thread: what it has to say comes back
+    // here, once for each trouble.
+    m_pLog = std::make_unique<CPracticeRecorder>(path);
+    connect(m_pLog.get(), &CPracticeRecorder::problem, this,
+            [this](const QString& message) { AfxMessageBox(message, m_pFrame.get()); });
+    return m_pLog.get();
 }
 
 void CKivra01App::OnProgress()
 {
-    CPracticeLog* pLog = PracticeLog();
+    CPracticeRecorder* pLog = PracticeLog();
     if (!m_pProgress) {
         m_pProgress = new CProgressWindow(m_pFrame.get());
         m_pProgress->setAttribute(Qt::WA_DeleteOnClose);
         connect(m_pProgress, &CProgressWindow::exportCsvRequested, this, &CKivra01App::OnExportLogCsv);
     }
-    m_pProgress->ShowRuns(pLog ? pLog->Runs() : std::vector<RunRecord>{}, QDate::currentDate());
+    // The log is read on its own thread; the window shows it when it is in.
+    m_pProgress->ShowReading();
+    QPointer<CProgressWindow> window = m_pProgress;
+    pLog->Read([window](const LogContents& contents) {
+        if (window && contents.bRead)
+            window->ShowRuns(contents.runs, QDate::currentDate());
+        else if (window)
+            window->ShowNotRead(contents.why);
+    });
     m_pProgress->show();
     m_pProgress->raise();
     m_pProgress->activateWindow();
@@ -57,9 +65,7 @@ void CKivra01App::OnProgress()
 
 void CKivra01App::OnExportLogCsv()
 {
-    CPracticeLog* pLog = PracticeLog();
-    if (!pLog)
-        return;
+    CPracticeRecorder* pLog = PracticeLog();
     QWidget* pParent = m_pProgress ? static_cast<QWidget*>(m_pProgress) : m_pFrame.get();
     const QString path = m_promptCsvName ? m_promptCsvName()
                                          : QFileDialog::getSaveFileName(pParent, tr("Export Practice Log"),
@@ -67,9 +73,18 @@ void CKivra01App::OnExportLogCsv()
                                                                         tr("CSV files (*.csv)"));
     if (path.isEmpty())
         return;
-    QString why;
-    if (!WriteFileAtomically(path, PracticeLogCsv(pLog->Runs(), pLog->QuizAnswers()), &why))
-        AfxMessageBox(why, pParent);
+    if (IsSameFile(path, pLog->Path())) {
+        AfxMessageBox(tr("Refusing to write %1: it is the practice log").arg(path), pParent);
+        return;
+    }
+    QPointer<QWidget> parent = pParent;
+    pLog->Read([path, parent](const LogContents& contents) {
+        QString why;
+        if (!contents.bRead)
+            AfxMessageBox(tr("Cannot read the practice log (%1)").arg(contents.why), parent);
+        else if (!WriteFileAtomically(path, PracticeLogCsv(contents.runs, contents.answers), &why))
+            AfxMessageBox(why, parent);
+    });
 }
 
 void CKivra01App::OnQuiz()
@@ -77,10 +92,8 @@ void CKivra01App::OnQuiz()
     if (!m_pQuiz) {
         m_pQuiz = new CQuizDialog(m_pFrame.get());
         m_pQuiz->setAttribute(Qt::WA_DeleteOnClose);
-        connect(m_pQuiz, &CQuizDialog::answered, this, [this](const QuizAnswerRecord& answer) {
-            if (CPracticeLog* pLog = PracticeLog())
-                pLog->AddQuizAnswer(answer);
-        });
+        connect(m_pQuiz, &CQuizDialog::answered, this,
+                [this](const QuizAnswerRecord& answer) { PracticeLog()->AddQuizAnswer(answer); });
     }
     m_pQuiz->SetNeck(m_doc, GetView()->State(), m_prefs);
     // "Play this note" needs something to hear the guitar with; the module

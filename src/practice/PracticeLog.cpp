@@ -1,7 +1,10 @@
 #include "practice/PracticeLog.h"
 
+#include <QFile>
 #include <QStringList>
 #include <algorithm>
+#include <cstdio>
+#include <sys/stat.h>
 
 #include "practice/ProgressModule.h"
 
@@ -26,7 +29,7 @@ CPracticeLog::CPracticeLog() = default;
 
 CPracticeLog::~CPracticeLog() = default;
 
-bool CPracticeLog::Open(const QString& path, QString* pMessage)
+bool CPracticeLog::MakeStore(QString* pMessage)
 {
     if (!m_pStore) {
         const ProgressModuleEntries* pModule = ProgressModule(&m_lastError);
@@ -38,7 +41,17 @@ bool CPracticeLog::Open(const QString& path, QString* pMessage)
             return false;
         }
     }
-    return m_pStore->Open(path, pMessage);
+    return true;
+}
+
+bool CPracticeLog::Open(const QString& path, QString* pMessage)
+{
+    return MakeStore(pMessage) && m_pStore->Open(path, pMessage);
+}
+
+bool CPracticeLog::OpenToRead(const QString& path, QString* pMessage)
+{
+    return MakeStore(pMessage) && m_pStore->OpenToRead(path, pMessage);
 }
 
 bool CPracticeLog::IsOpen() const
@@ -102,6 +115,16 @@ std::vector<QuizAnswerRecord> CPracticeLog::QuizAnswers() const
     return m_pStore ? m_pStore->QuizAnswers() : std::vector<QuizAnswerRecord>{};
 }
 
+bool CPracticeLog::Read(std::vector<RunRecord>& runs, std::vector<QuizAnswerRecord>& answers) const
+{
+    return m_pStore && m_pStore->Read(runs, answers);
+}
+
+LogProblem CPracticeLog::Problem() const
+{
+    return m_pStore ? m_pStore->Problem() : LogProblem::Unusable;
+}
+
 int CPracticeLog::SchemaVersion() const
 {
     return m_pStore ? m_pStore->SchemaVersion() : -1;
@@ -112,40 +135,93 @@ QString CPracticeLog::LastError() const
     return m_pStore ? m_pStore->LastError() : m_lastError;
 }
 
+namespace {
+// The log's time stamp, "2026-03-01T18:00:30.000Z", written directly: the
+// CSV of a long log has hundreds of thousands of them.
+void AppendStamp(QByteArray& out, const QDateTime& t)
+{
+    const QDateTime utc = t.timeSpec() == Qt::UTC ? t : t.toUTC();
+    const QDate d = utc.date();
+    const QTime h = utc.time();
+    if (!d.isValid() || d.year() < 0 || d.year() > 9999) {
+        out += Stamp(t).toUtf8();
+        return;
+    }
+    char buf[25];
+    std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", d.year(), d.month(), d.day(), h.hour(),
+                  h.minute(), h.second(), h.msec());
+    out.append(buf, 24);
+}
+
+void AppendField(QByteArray& out, const QString& s)
+{
+    out += ',';
+    out += CsvField(s).toUtf8();
+}
+
+void AppendNumber(QByteArray& out, int n)
+{
+    out += ',';
+    out += QByteArray::number(n);
+}
+}  // namespace
+
 QByteArray PracticeLogCsv(const std::vector<RunRecord>& runs, const std::vector<QuizAnswerRecord>& answers)
 {
     static const char* const kKinds[] = {"find all", "name note", "play note"};
-    QStringList lines;
-    lines << QStringLiteral("record,time,seconds,key,scale type,mode,pattern,tuning,pass,bpm,right,wrong,late,"
-                            "early,missed,quiz,string,fret,note,answered right,answer ms");
-    const auto num = [](auto n) { return QString::number(n); };
+    static const char* const kPitchNames[] = {"C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B"};
+    QByteArray out("record,time,seconds,key,scale type,mode,pattern,tuning,pass,bpm,right,wrong,late,"
+                   "early,missed,quiz,string,fret,note,answered right,answer ms,played,chord\r\n");
     for (const RunRecord& r : runs) {
-        QStringList run{QStringLiteral("run"), Stamp(r.started), num(r.seconds), CsvField(r.subject.key),
-                        CsvField(r.subject.scaleType), CsvField(r.subject.mode), CsvField(r.subject.pattern),
-                        CsvField(r.subject.tuning)};
-        if (r.passes.empty())
-            lines << (run + QStringList(13, QString())).join(QLatin1Char(','));
+        // The fields after the time that every line of the run shares, and
+        // the two at its end.
+        QByteArray subject = ',' + QByteArray::number(r.seconds);
+        for (const QString* field : {&r.subject.key, &r.subject.scaleType, &r.subject.mode, &r.subject.pattern,
+                                     &r.subject.tuning})
+            AppendField(subject, *field);
+        QByteArray played = r.subject.bArpeggio ? QByteArray(",arpeggio") : QByteArray(",scale");
+        AppendField(played, r.subject.chord);
+        if (r.passes.empty()) {
+            out += "run,";
+            AppendStamp(out, r.started);
+            out += subject + QByteArray(13, ',') + played + "\r\n";
+        }
         for (const PassRecord& p : r.passes) {
-            QStringList line = run;
-            line[0] = QStringLiteral("pass");
-            line[1] = Stamp(p.ended);
-            line << num(p.nPass) << num(p.nBpm);
-            for (int n : {p.verdicts ? p.verdicts->nRight : -1, p.verdicts ? p.verdicts->nWrong : -1,
-                          p.verdicts ? p.verdicts->nLate : -1, p.verdicts ? p.verdicts->nEarly : -1,
-                          p.verdicts ? p.verdicts->nMissed : -1})
-                line << (n < 0 ? QString() : num(n));
-            line << QStringList(6, QString());
-            lines << line.join(QLatin1Char(','));
+            out += "pass,";
+            AppendStamp(out, p.ended);
+            out += subject;
+            AppendNumber(out, p.nPass);
+            AppendNumber(out, p.nBpm);
+            if (p.verdicts)
+                for (int n : {p.verdicts->nRight, p.verdicts->nWrong, p.verdicts->nLate, p.verdicts->nEarly,
+                              p.verdicts->nMissed})
+                    AppendNumber(out, n);
+            else
+                out += ",,,,,";
+            out += ",,,,,," + played + "\r\n";
         }
     }
-    static const char* const kPitchNames[] = {"C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B"};
     for (const QuizAnswerRecord& a : answers) {
-        QStringList line{QStringLiteral("quiz"), Stamp(a.asked)};
-        line << QStringList(13, QString());
-        line << QString::fromLatin1(kKinds[std::clamp(int(a.kind), 0, 2)]) << num(a.nString)
-             << (a.nFret < 0 ? QString() : num(a.nFret)) << QString::fromLatin1(kPitchNames[(a.nPitchClass % 12 + 12) % 12])
-             << (a.bRight ? QStringLiteral("yes") : QStringLiteral("no")) << num(a.nMs);
-        lines << line.join(QLatin1Char(','));
+        out += "quiz,";
+        AppendStamp(out, a.asked);
+        out += QByteArray(13, ',') + ',' + kKinds[std::clamp(int(a.kind), 0, 2)];
+        AppendNumber(out, a.nString);
+        out += ',';
+        if (a.nFret >= 0)
+            out += QByteArray::number(a.nFret);
+        out += ',';
+        out += kPitchNames[(a.nPitchClass % 12 + 12) % 12];
+        out += a.bRight ? ",yes" : ",no";
+        AppendNumber(out, a.nMs);
+        out += ",,\r\n";
     }
-    return (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8();
+    return out;
+}
+
+bool IsSameFile(const QString& a, const QString& b)
+{
+    struct stat sa {}, sb {};
+    if (::stat(QFile::encodeName(a).constData(), &sa) != 0 || ::stat(QFile::encodeName(b).constData(), &sb) != 0)
+        return false;
+    return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }

@@ -36,6 +36,10 @@ struct RunSubject {
     QString mode;
     QString pattern;
     QString tuning;  // empty: the standard tuning
+    // What was played besides the scale: the chord whose tones were marked
+    // ("ii7 Dm7", empty for none), and whether only its arpeggio was played.
+    QString chord;
+    bool bArpeggio = false;
     bool operator==(const RunSubject&) const = default;
 };
 
@@ -71,25 +75,39 @@ struct QuizAnswerRecord {
     bool operator==(const QuizAnswerRecord&) const = default;
 };
 
+// Why the log is not open or a write did not reach it.
+enum class LogProblem {
+    None,
+    InUse,        // another program holds the file locked
+    CannotWrite,  // a read-only folder or file, a full disk, a failing disk
+    NotOurs,      // another program's database: left as it is
+    Unusable,     // the file cannot be opened at all, or no progress module
+};
+
 class IPracticeLogStore;
 
 class CPracticeLog {
 public:
     // The schema this build writes; older files are migrated on opening.
-    static constexpr int kSchemaVersion = 2;
+    static constexpr int kSchemaVersion = 3;
 
     CPracticeLog();
     ~CPracticeLog();
     CPracticeLog(const CPracticeLog&) = delete;
     CPracticeLog& operator=(const CPracticeLog&) = delete;
 
-    // Opens (or creates) the log at path. A file that cannot be opened, is
-    // no database, is damaged or comes from a newer program is renamed to
+    // Opens (or creates) the log at path. A file that is no database, is
+    // damaged or comes from a newer program is renamed to
     // "<path>.damaged-<time>" and a new log is started; *pMessage then says
-    // so. False (with the reason in *pMessage) only when not even a new log
-    // can be made, or the progress module is missing: the program then runs
-    // without one.
+    // so. A file another program has open is never renamed, and another
+    // program's database is never written: false then, as when not even a
+    // new log can be made or the progress module is missing, with the
+    // reason in *pMessage and Problem().
+    // Opening the log that is open again keeps the run being written.
     bool Open(const QString& path, QString* pMessage);
+    // Opens the log only to read it: nothing in the file or its folder is
+    // changed, and a log of an older schema is read as it is.
+    bool OpenToRead(const QString& path, QString* pMessage);
     bool IsOpen() const;
     QString Path() const;
     void Close();
@@ -102,8 +120,8 @@ public:
     // The listening check's verdicts for the last pass of the running run,
     // which may come after the pass was written.
     bool RecordPassVerdicts(const VerdictCounts& counts);
-    // Stop: the run's length is set and the run ends. A run without a pass
-    // is kept too: the time was practised.
+    // Stop: the run's length is set and the run ends (it goes on when the
+    // write failed). A run without a pass is kept too: the time was practised.
     bool EndRun(const QDateTime& ended);
     bool InRun() const;
     int PassesInRun() const;
@@ -113,12 +131,18 @@ public:
     // Everything in the log, oldest first.
     std::vector<RunRecord> Runs() const;
     std::vector<QuizAnswerRecord> QuizAnswers() const;
+    // Both at once; false when the log could not be read.
+    bool Read(std::vector<RunRecord>& runs, std::vector<QuizAnswerRecord>& answers) const;
 
     // The schema version of the open file.
     int SchemaVersion() const;
     QString LastError() const;
+    // Why the last Open or write failed.
+    LogProblem Problem() const;
 
 private:
+    bool MakeStore(QString* pMessage);
+
     std::unique_ptr<IPracticeLogStore> m_pStore;  // made by the progress module at the first Open
     QString m_lastError;
 };
@@ -128,6 +152,7 @@ class IPracticeLogStore {
 public:
     virtual ~IPracticeLogStore() = default;
     virtual bool Open(const QString& path, QString* pMessage) = 0;
+    virtual bool OpenToRead(const QString& path, QString* pMessage) = 0;
     virtual bool IsOpen() const = 0;
     virtual QString Path() const = 0;
     virtual void Close() = 0;
@@ -140,11 +165,18 @@ public:
     virtual bool AddQuizAnswer(const QuizAnswerRecord& answer) = 0;
     virtual std::vector<RunRecord> Runs() const = 0;
     virtual std::vector<QuizAnswerRecord> QuizAnswers() const = 0;
+    virtual bool Read(std::vector<RunRecord>& runs, std::vector<QuizAnswerRecord>& answers) const = 0;
     virtual int SchemaVersion() const = 0;
     virtual QString LastError() const = 0;
+    virtual LogProblem Problem() const = 0;
 };
 
 // The log as CSV (RFC 4180, CRLF line ends): one line per pass, a run
 // without passes on one line with the pass fields empty, then one line per
-// quiz answer. Times in UTC, ISO 8601.
+// quiz answer. Times in UTC, ISO 8601. Columns are only ever added at the
+// end, so that a spreadsheet made for an older log still reads a newer one.
 QByteArray PracticeLogCsv(const std::vector<RunRecord>& runs, const std::vector<QuizAnswerRecord>& answers);
+
+// The two names are one file (through a link or another path too): the log
+// itself must never be written over by anything made from it.
+bool IsSameFile(const QString& a, const QString& b);

@@ -1,10 +1,17 @@
 #include "practice/Progress.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 QString PatternLabel(const RunSubject& subject)
 {
-    return subject.scaleType + QStringLiteral(" \u00b7 ") + subject.pattern;
+    QString label = subject.scaleType + QStringLiteral(" \u00b7 ") + subject.pattern;
+    // A chord's arpeggio is a shape of its own inside the pattern; its
+    // degree names it whatever the key ("ii7", not "Dm7").
+    if (subject.bArpeggio && !subject.chord.isEmpty())
+        label += QStringLiteral(" \u00b7 ") + QCoreApplication::translate("Progress", "%1 arpeggio")
+                                                   .arg(subject.chord.section(QLatin1Char(' '), 0, 0));
+    return label;
 }
 
 std::map<QString, std::map<QDate, int>> HighestCleanTempos(const std::vector<RunRecord>& runs)

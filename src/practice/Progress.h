@@ -11,7 +11,8 @@
 #include "practice/PracticeLog.h"
 
 // A pattern as the log names it: the scale type and the pattern, whatever
-// the key (the same shape moved along the neck).
+// the key (the same shape moved along the neck); a chord's arpeggio played
+// alone inside it is named apart, by the chord's degree.
 QString PatternLabel(const RunSubject& subject);
 
 // Per pattern, per day: the highest tempo of a clean pass that day. Days

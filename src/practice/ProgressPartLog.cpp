@@ -1,5 +1,6 @@
 // The practice log's database: SQLite through Qt SQL, in the progress
 // module (modora-progress.so), behind IPracticeLogStore.
+#include "practice/ProgressPartSchema.h"
 #include "practice/ProgressParts.h"
 
 #include <QCoreApplication>
@@ -11,7 +12,7 @@
 #include <QVariant>
 #include <algorithm>
 #include <atomic>
-#include <iterator>
+#include <unordered_map>
 
 namespace {
 std::atomic<int> g_nConnections{0};
@@ -20,36 +21,6 @@ QString Stamp(const QDateTime& t)
 {
     return t.toUTC().toString(Qt::ISODateWithMs);
 }
-
-QDateTime FromStamp(const QString& s)
-{
-    QDateTime t = QDateTime::fromString(s, Qt::ISODateWithMs);
-    if (!t.isValid())
-        t = QDateTime::fromString(s, Qt::ISODate);
-    return t.toUTC();
-}
-
-// The first schema: runs and their passes, tempos only.
-const char* const kSchema1[] = {
-    "CREATE TABLE runs(id INTEGER PRIMARY KEY, started TEXT NOT NULL, seconds REAL NOT NULL DEFAULT 0,"
-    " key TEXT NOT NULL, scale_type TEXT NOT NULL, mode TEXT NOT NULL, pattern TEXT NOT NULL)",
-    "CREATE TABLE passes(id INTEGER PRIMARY KEY, run_id INTEGER NOT NULL REFERENCES runs(id),"
-    " n INTEGER NOT NULL, ended TEXT NOT NULL, bpm INTEGER NOT NULL)",
-    "CREATE INDEX passes_run ON passes(run_id)",
-};
-// The second: the tuning of a run, the listening check's verdicts of a pass
-// (empty without the check), and the quiz's answers.
-const char* const kSchema2[] = {
-    "ALTER TABLE runs ADD COLUMN tuning TEXT NOT NULL DEFAULT ''",
-    "ALTER TABLE passes ADD COLUMN n_right INTEGER",
-    "ALTER TABLE passes ADD COLUMN n_wrong INTEGER",
-    "ALTER TABLE passes ADD COLUMN n_late INTEGER",
-    "ALTER TABLE passes ADD COLUMN n_early INTEGER",
-    "ALTER TABLE passes ADD COLUMN n_missed INTEGER",
-    "CREATE TABLE quiz_answers(id INTEGER PRIMARY KEY, asked TEXT NOT NULL, kind INTEGER NOT NULL,"
-    " string INTEGER NOT NULL, fret INTEGER NOT NULL, pitch_class INTEGER NOT NULL,"
-    " is_right INTEGER NOT NULL, ms INTEGER NOT NULL)",
-};
 
 QString SetAsideName(const QString& path)
 {
@@ -62,14 +33,42 @@ QString SetAsideName(const QString& path)
 }
 
 
+// How opening a file ended.
+enum class Opened { Ok, Damaged, InUse, CannotWrite, NotOurs, Unusable };
+
+// SQLite's primary result code of a failure, as Qt's driver gives it.
+Opened FromError(const QSqlError& e, Opened otherwise)
+{
+    switch (e.nativeErrorCode().toInt() & 0xff) {
+    case 5:   // SQLITE_BUSY
+    case 6:   // SQLITE_LOCKED
+        return Opened::InUse;
+    case 11:  // SQLITE_CORRUPT
+    case 26:  // SQLITE_NOTADB
+        return Opened::Damaged;
+    case 3:   // SQLITE_PERM
+    case 8:   // SQLITE_READONLY
+    case 10:  // SQLITE_IOERR
+    case 13:  // SQLITE_FULL
+    case 14:  // SQLITE_CANTOPEN
+        return Opened::CannotWrite;
+    default:
+        return otherwise;
+    }
+}
+
+// How long a write waits for another program's lock before it gives up
+// for now: brief, as the log is written off the window's thread and what
+// is not written is kept.
+constexpr int kBusyMs = 2000;
+
 class CSqlPracticeLog final : public IPracticeLogStore {
 public:
-    static constexpr int kSchemaVersion = CPracticeLog::kSchemaVersion;
-
     CSqlPracticeLog();
     ~CSqlPracticeLog() override;
 
     bool Open(const QString& path, QString* pMessage) override;
+    bool OpenToRead(const QString& path, QString* pMessage) override;
     bool IsOpen() const override;
     QString Path() const override { return m_path; }
     void Close() override;
@@ -82,22 +81,29 @@ public:
     bool AddQuizAnswer(const QuizAnswerRecord& answer) override;
     std::vector<RunRecord> Runs() const override;
     std::vector<QuizAnswerRecord> QuizAnswers() const override;
+    bool Read(std::vector<RunRecord>& runs, std::vector<QuizAnswerRecord>& answers) const override;
     int SchemaVersion() const override;
     QString LastError() const override { return m_lastError; }
+    LogProblem Problem() const override { return m_problem; }
 
 private:
-    bool OpenFile(const QString& path, QString* pWhy);
-    bool Migrate(QString* pWhy);
-    bool Exec(const QString& sql, QString* pWhy = nullptr);
+    Opened OpenFile(const QString& path, bool bToRead, QString* pWhy);
+    bool Opening(const QString& path, bool bToRead, QString* pMessage);
+    QSqlDatabase Db() const { return QSqlDatabase::database(m_connection, false); }
+    bool Exec(const QString& sql);
+    bool Failed(const QSqlError& e) const;
     bool SetRunLength(const QDateTime& until);
+    void CloseConnection();
 
     QString m_connection;
     QString m_path;
+    LogFileSchema m_schema;
     qint64 m_nRunId = 0;
     QDateTime m_runStarted;
     int m_nPassesInRun = 0;
     qint64 m_nLastPassId = 0;
-    QString m_lastError;
+    mutable QString m_lastError;
+    mutable LogProblem m_problem = LogProblem::None;
 };
 }  // namespace
 
@@ -113,164 +119,210 @@ CSqlPracticeLog::~CSqlPracticeLog()
 
 bool CSqlPracticeLog::IsOpen() const
 {
-    return QSqlDatabase::contains(m_connection) && QSqlDatabase::database(m_connection, false).isOpen();
+    return QSqlDatabase::contains(m_connection) && Db().isOpen();
 }
 
 void CSqlPracticeLog::Close()
 {
     m_nRunId = 0;
     m_nPassesInRun = 0;
+    CloseConnection();
+}
+
+// The file is let go, the run being written is not: opening the same log
+// again (a folder made writable meanwhile) goes on with it.
+void CSqlPracticeLog::CloseConnection()
+{
     if (!QSqlDatabase::contains(m_connection))
         return;
-    QSqlDatabase::database(m_connection, false).close();
+    Db().close();
     QSqlDatabase::removeDatabase(m_connection);
 }
 
-bool CSqlPracticeLog::Exec(const QString& sql, QString* pWhy)
+// A write that failed: why, and whether another program's lock was the cause.
+bool CSqlPracticeLog::Failed(const QSqlError& e) const
 {
-    QSqlQuery q(QSqlDatabase::database(m_connection, false));
-    if (q.exec(sql))
-        return true;
-    m_lastError = q.lastError().text();
-    if (pWhy)
-        *pWhy = m_lastError;
+    m_lastError = e.text();
+    m_problem = FromError(e, Opened::CannotWrite) == Opened::InUse ? LogProblem::InUse : LogProblem::CannotWrite;
     return false;
+}
+
+bool CSqlPracticeLog::Exec(const QString& sql)
+{
+    QSqlQuery q(Db());
+    return q.exec(sql) || Failed(q.lastError());
 }
 
 int CSqlPracticeLog::SchemaVersion() const
 {
-    QSqlQuery q(QSqlDatabase::database(m_connection, false));
+    QSqlQuery q(Db());
     if (!q.exec(QStringLiteral("PRAGMA user_version")) || !q.next())
         return -1;
     return q.value(0).toInt();
 }
 
-bool CSqlPracticeLog::Migrate(QString* pWhy)
+Opened CSqlPracticeLog::OpenFile(const QString& path, bool bToRead, QString* pWhy)
 {
-    const int nVersion = SchemaVersion();
-    if (nVersion < 0)
-        return Exec(QStringLiteral("PRAGMA user_version"), pWhy);
-    if (nVersion > kSchemaVersion) {
-        if (pWhy)
-            *pWhy = QCoreApplication::translate("PracticeLog", "it was written by a newer Modora");
-        return false;
-    }
-    struct Step {
-        int nTo;
-        const char* const* aSql;
-        int nSql;
-    };
-    const Step steps[] = {{1, kSchema1, int(std::size(kSchema1))}, {2, kSchema2, int(std::size(kSchema2))}};
-    for (const Step& step : steps) {
-        if (nVersion >= step.nTo)
-            continue;
-        // Each step and its version number in one transaction: a migration
-        // interrupted leaves the file as it was.
-        if (!Exec(QStringLiteral("BEGIN IMMEDIATE"), pWhy))
-            return false;
-        bool bOk = true;
-        for (int i = 0; i < step.nSql && bOk; ++i)
-            bOk = Exec(QString::fromLatin1(step.aSql[i]), pWhy);
-        bOk = bOk && Exec(QStringLiteral("PRAGMA user_version = %1").arg(step.nTo), pWhy);
-        if (!bOk || !Exec(QStringLiteral("COMMIT"), pWhy)) {
-            Exec(QStringLiteral("ROLLBACK"));
-            return false;
-        }
-    }
-    return true;
-}
-
-bool CSqlPracticeLog::OpenFile(const QString& path, QString* pWhy)
-{
-    Close();
+    CloseConnection();
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
         if (!db.isValid()) {
-            if (pWhy)
-                *pWhy = QCoreApplication::translate("PracticeLog", "the SQLite driver of Qt is missing");
+            *pWhy = QCoreApplication::translate("PracticeLog", "the SQLite driver of Qt is missing");
+            db = QSqlDatabase();
             QSqlDatabase::removeDatabase(m_connection);
-            return false;
+            return Opened::Unusable;
         }
         db.setDatabaseName(path);
-        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1%2")
+                                 .arg(kBusyMs)
+                                 .arg(bToRead ? QStringLiteral(";QSQLITE_OPEN_READONLY") : QString()));
         if (!db.open()) {
-            if (pWhy)
-                *pWhy = db.lastError().text();
+            *pWhy = db.lastError().text();
+            const Opened how = FromError(db.lastError(), Opened::Unusable);
             db = QSqlDatabase();
-            Close();
-            return false;
+            CloseConnection();
+            return how == Opened::Damaged ? Opened::Damaged : Opened::CannotWrite;
         }
     }
     // A file that is no database fails here, at its first read; a damaged
-    // one fails the check.
-    QSqlQuery q(QSqlDatabase::database(m_connection, false));
-    bool bOk = q.exec(QStringLiteral("PRAGMA quick_check")) && q.next();
-    if (!bOk) {
-        if (pWhy)
+    // one fails the check; a locked one waits and then says so.
+    Opened how = Opened::Ok;
+    {
+        QSqlQuery q(Db());
+        if (!q.exec(QStringLiteral("PRAGMA quick_check")) || !q.next()) {
             *pWhy = q.lastError().text();
-    } else if (q.value(0).toString() != QLatin1String("ok")) {
-        if (pWhy)
+            how = FromError(q.lastError(), Opened::Damaged);
+        } else if (q.value(0).toString() != QLatin1String("ok")) {
             *pWhy = q.value(0).toString();
-        bOk = false;
+            how = Opened::Damaged;
+        } else if (!ReadLogFileSchema(Db(), m_schema, pWhy)) {
+            how = Opened::Damaged;
+        } else if (m_schema.kind == LogFileKind::Foreign) {
+            *pWhy = m_schema.why;
+            how = Opened::NotOurs;
+        } else if (m_schema.kind != LogFileKind::Ours && m_schema.kind != LogFileKind::New) {
+            *pWhy = m_schema.why;
+            how = Opened::Damaged;
+        }
     }
-    q = QSqlQuery();
-    bOk = bOk && Exec(QStringLiteral("PRAGMA foreign_keys = ON"), pWhy) && Migrate(pWhy);
-    if (!bOk) {
-        Close();
-        return false;
+    if (how == Opened::Ok && !bToRead) {
+        QSqlQuery q(Db());
+        if (!q.exec(QStringLiteral("PRAGMA foreign_keys = ON"))) {
+            *pWhy = q.lastError().text();
+            how = FromError(q.lastError(), Opened::CannotWrite);
+        } else if (m_schema.nVersion < CPracticeLog::kSchemaVersion) {
+            q = QSqlQuery();
+            QString why;
+            if (!MigrateLogFile(Db(), m_schema.nVersion, &why) || !ReadLogFileSchema(Db(), m_schema, &why)) {
+                *pWhy = why;
+                QSqlQuery probe(Db());
+                how = probe.exec(QStringLiteral("BEGIN IMMEDIATE")) ? Opened::CannotWrite
+                                                                     : FromError(probe.lastError(), Opened::CannotWrite);
+                probe.exec(QStringLiteral("ROLLBACK"));
+                if (how == Opened::Damaged)
+                    how = Opened::CannotWrite;
+            }
+        }
+    }
+    if (how != Opened::Ok) {
+        CloseConnection();
+        return how;
     }
     m_path = path;
-    return true;
+    return Opened::Ok;
 }
 
 bool CSqlPracticeLog::Open(const QString& path, QString* pMessage)
 {
+    return Opening(path, false, pMessage);
+}
+
+bool CSqlPracticeLog::OpenToRead(const QString& path, QString* pMessage)
+{
+    return Opening(path, true, pMessage);
+}
+
+bool CSqlPracticeLog::Opening(const QString& path, bool bToRead, QString* pMessage)
+{
     QString why;
-    if (OpenFile(path, &why))
+    Opened how = OpenFile(path, bToRead, &why);
+    m_problem = LogProblem::None;
+    if (how == Opened::Ok)
         return true;
-    const bool bExists = QFileInfo::exists(path);
-    if (bExists) {
-        const QString aside = SetAsideName(path);
-        const bool bMoved = QFile::rename(path, aside);
-        if (bMoved && QFileInfo::exists(path + QStringLiteral("-journal")))
-            QFile::rename(path + QStringLiteral("-journal"), aside + QStringLiteral("-journal"));
-        QString whyNew;
-        if (bMoved && OpenFile(path, &whyNew)) {
-            if (pMessage)
-                *pMessage = QCoreApplication::translate("PracticeLog",
-                                                        "The practice log %1 could not be read (%2). It has been "
-                                                        "set aside as %3, and a new practice log has been started.")
-                                .arg(path, why, aside);
-            return true;
+    // A damaged log is set aside and a new one started, unless another
+    // program has it open: that program may be the one mending it, and a
+    // file renamed under it loses what it writes.
+    if (how == Opened::Damaged && !bToRead && QFileInfo::exists(path)) {
+        if (LogFileInUse(path)) {
+            how = Opened::InUse;
+        } else {
+            const QString aside = SetAsideName(path);
+            const bool bMoved = QFile::rename(path, aside);
+            if (bMoved && QFileInfo::exists(path + QStringLiteral("-journal")))
+                QFile::rename(path + QStringLiteral("-journal"), aside + QStringLiteral("-journal"));
+            QString whyNew;
+            m_nRunId = 0;  // its run stays in the file set aside
+            m_nPassesInRun = 0;
+            if (bMoved && OpenFile(path, false, &whyNew) == Opened::Ok) {
+                if (pMessage)
+                    *pMessage = QCoreApplication::translate(
+                                    "PracticeLog", "The practice log %1 could not be read (%2). It has been "
+                                                   "set aside as %3, and a new practice log has been started.")
+                                    .arg(path, why, aside);
+                return true;
+            }
+            if (!whyNew.isEmpty())
+                why = whyNew;
+            how = Opened::Unusable;
         }
-        if (!whyNew.isEmpty())
-            why = whyNew;
     }
     m_lastError = why;
+    QString message;
+    switch (how) {
+    case Opened::InUse:
+        m_problem = LogProblem::InUse;
+        message = QCoreApplication::translate("PracticeLog", "The practice log is in use by another program; this "
+                                                             "practice is kept and written when it is free");
+        break;
+    case Opened::NotOurs:
+        m_problem = LogProblem::NotOurs;
+        message = QCoreApplication::translate("PracticeLog", "%1 is not a practice log (%2). Modora leaves it as it "
+                                                             "is, and practice is not logged until Modora starts again.")
+                      .arg(path, why);
+        break;
+    case Opened::CannotWrite:
+        m_problem = LogProblem::CannotWrite;
+        message = QCoreApplication::translate("PracticeLog", "The practice log %1 cannot be written (%2); this "
+                                                             "practice is kept and written when it can be.")
+                      .arg(path, why);
+        break;
+    default:
+        m_problem = LogProblem::Unusable;
+        message = QCoreApplication::translate("PracticeLog", "The practice log %1 cannot be opened (%2). Practice is "
+                                                             "not logged until Modora starts again.")
+                      .arg(path, why);
+    }
     if (pMessage)
-        *pMessage = QCoreApplication::translate("PracticeLog",
-                                                "The practice log %1 cannot be opened (%2). Practice is not "
-                                                "logged until Modora starts again.")
-                        .arg(path, why);
+        *pMessage = message;
     return false;
 }
 
 bool CSqlPracticeLog::StartRun(const RunSubject& subject, const QDateTime& started)
 {
+    m_problem = LogProblem::None;
     if (!IsOpen())
         return false;
-    QSqlQuery q(QSqlDatabase::database(m_connection, false));
-    q.prepare(QStringLiteral("INSERT INTO runs(started, seconds, key, scale_type, mode, pattern, tuning)"
-                             " VALUES(?, 0, ?, ?, ?, ?, ?)"));
+    QSqlQuery q(Db());
+    q.prepare(QStringLiteral("INSERT INTO runs(started, seconds, key, scale_type, mode, pattern, tuning, chord,"
+                             " arpeggio) VALUES(?, 0, ?, ?, ?, ?, ?, ?, ?)"));
     // A null text would bind as NULL; the fields hold empty texts instead.
     const auto text = [](const QString& s) { return QVariant(s.isNull() ? QStringLiteral("") : s); };
     for (const QVariant& v : {QVariant(Stamp(started)), text(subject.key), text(subject.scaleType),
-                              text(subject.mode), text(subject.pattern), text(subject.tuning)})
+                              text(subject.mode), text(subject.pattern), text(subject.tuning), text(subject.chord),
+                              QVariant(subject.bArpeggio ? 1 : 0)})
         q.addBindValue(v);
-    if (!q.exec()) {
-        m_lastError = q.lastError().text();
-        return false;
-    }
+    if (!q.exec())
+        return Failed(q.lastError());
     m_nRunId = q.lastInsertId().toLongLong();
     m_runStarted = started;
     m_nPassesInRun = 0;
@@ -280,24 +332,22 @@ bool CSqlPracticeLog::StartRun(const RunSubject& subject, const QDateTime& start
 
 bool CSqlPracticeLog::SetRunLength(const QDateTime& until)
 {
-    QSqlQuery q(QSqlDatabase::database(m_connection, false));
+    QSqlQuery q(Db());
     q.prepare(QStringLiteral("UPDATE runs SET seconds = ? WHERE id = ?"));
     q.addBindValue(std::max<qint64>(0, m_runStarted.msecsTo(until)) / 1000.0);
     q.addBindValue(m_nRunId);
-    if (q.exec())
-        return true;
-    m_lastError = q.lastError().text();
-    return false;
+    return q.exec() || Failed(q.lastError());
 }
 
 bool CSqlPracticeLog::AddPass(int nBpm, const QDateTime& ended, std::optional<VerdictCounts> verdicts)
 {
+    m_problem = LogProblem::None;
     if (!IsOpen() || !InRun())
         return false;
     // The pass and the run's new length together, or neither.
     if (!Exec(QStringLiteral("BEGIN IMMEDIATE")))
         return false;
-    QSqlQuery q(QSqlDatabase::database(m_connection, false));
+    QSqlQuery q(Db());
     q.prepare(QStringLiteral("INSERT INTO passes(run_id, n, ended, bpm, n_right, n_wrong, n_late, n_early, n_missed)"
                              " VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     q.addBindValue(m_nRunId);
@@ -308,14 +358,16 @@ bool CSqlPracticeLog::AddPass(int nBpm, const QDateTime& ended, std::optional<Ve
     for (int n : {verdicts ? verdicts->nRight : 0, verdicts ? verdicts->nWrong : 0, verdicts ? verdicts->nLate : 0,
                   verdicts ? verdicts->nEarly : 0, verdicts ? verdicts->nMissed : 0})
         q.addBindValue(verdicts ? QVariant(n) : none);
-    bool bOk = q.exec();
-    if (!bOk)
-        m_lastError = q.lastError().text();
+    bool bOk = q.exec() || Failed(q.lastError());
     const qint64 nPassId = bOk ? q.lastInsertId().toLongLong() : 0;
-    q = QSqlQuery(QSqlDatabase::database(m_connection, false));
+    q = QSqlQuery();
     bOk = bOk && SetRunLength(ended) && Exec(QStringLiteral("COMMIT"));
     if (!bOk) {
-        Exec(QStringLiteral("ROLLBACK"));
+        const QString why = m_lastError;
+        const LogProblem problem = m_problem;
+        QSqlQuery(Db()).exec(QStringLiteral("ROLLBACK"));
+        m_lastError = why;
+        m_problem = problem;
         return false;
     }
     ++m_nPassesInRun;
@@ -325,36 +377,35 @@ bool CSqlPracticeLog::AddPass(int nBpm, const QDateTime& ended, std::optional<Ve
 
 bool CSqlPracticeLog::RecordPassVerdicts(const VerdictCounts& c)
 {
+    m_problem = LogProblem::None;
     if (!IsOpen() || !InRun() || m_nLastPassId == 0)
         return false;
-    QSqlQuery q(QSqlDatabase::database(m_connection, false));
+    QSqlQuery q(Db());
     q.prepare(QStringLiteral("UPDATE passes SET n_right = ?, n_wrong = ?, n_late = ?, n_early = ?, n_missed = ?"
                              " WHERE id = ?"));
     for (int n : {c.nRight, c.nWrong, c.nLate, c.nEarly, c.nMissed})
         q.addBindValue(n);
     q.addBindValue(m_nLastPassId);
-    if (q.exec())
-        return true;
-    m_lastError = q.lastError().text();
-    return false;
+    return q.exec() || Failed(q.lastError());
 }
 
 bool CSqlPracticeLog::EndRun(const QDateTime& ended)
 {
-    if (!IsOpen() || !InRun())
+    m_problem = LogProblem::None;
+    if (!IsOpen() || !InRun() || !SetRunLength(ended))
         return false;
-    const bool bOk = SetRunLength(ended);
     m_nRunId = 0;
     m_nPassesInRun = 0;
     m_nLastPassId = 0;
-    return bOk;
+    return true;
 }
 
 bool CSqlPracticeLog::AddQuizAnswer(const QuizAnswerRecord& a)
 {
+    m_problem = LogProblem::None;
     if (!IsOpen())
         return false;
-    QSqlQuery q(QSqlDatabase::database(m_connection, false));
+    QSqlQuery q(Db());
     q.prepare(QStringLiteral("INSERT INTO quiz_answers(asked, kind, string, fret, pitch_class, is_right, ms)"
                              " VALUES(?, ?, ?, ?, ?, ?, ?)"));
     q.addBindValue(Stamp(a.asked));
@@ -364,66 +415,34 @@ bool CSqlPracticeLog::AddQuizAnswer(const QuizAnswerRecord& a)
     q.addBindValue(a.nPitchClass);
     q.addBindValue(a.bRight ? 1 : 0);
     q.addBindValue(a.nMs);
-    if (q.exec())
+    return q.exec() || Failed(q.lastError());
+}
+
+bool CSqlPracticeLog::Read(std::vector<RunRecord>& runs, std::vector<QuizAnswerRecord>& answers) const
+{
+    runs.clear();
+    answers.clear();
+    if (!IsOpen())
+        return false;
+    QSqlError error;
+    if (ReadLogFile(Db(), m_schema, runs, answers, &error))
         return true;
-    m_lastError = q.lastError().text();
-    return false;
+    return Failed(error);
 }
 
 std::vector<RunRecord> CSqlPracticeLog::Runs() const
 {
     std::vector<RunRecord> runs;
-    if (!IsOpen())
-        return runs;
-    QSqlQuery q(QSqlDatabase::database(m_connection, false));
-    q.setForwardOnly(true);
-    if (!q.exec(QStringLiteral("SELECT id, started, seconds, key, scale_type, mode, pattern, tuning FROM runs"
-                               " ORDER BY started, id")))
-        return runs;
-    while (q.next()) {
-        RunRecord r;
-        r.nId = q.value(0).toLongLong();
-        r.started = FromStamp(q.value(1).toString());
-        r.seconds = q.value(2).toDouble();
-        r.subject = {q.value(3).toString(), q.value(4).toString(), q.value(5).toString(), q.value(6).toString(),
-                     q.value(7).toString()};
-        runs.push_back(std::move(r));
-    }
-    QSqlQuery p(QSqlDatabase::database(m_connection, false));
-    p.setForwardOnly(true);
-    if (!p.exec(QStringLiteral("SELECT run_id, n, ended, bpm, n_right, n_wrong, n_late, n_early, n_missed"
-                               " FROM passes ORDER BY run_id, n")))
-        return runs;
-    while (p.next()) {
-        const qint64 nRun = p.value(0).toLongLong();
-        auto it = std::find_if(runs.begin(), runs.end(), [nRun](const RunRecord& r) { return r.nId == nRun; });
-        if (it == runs.end())
-            continue;
-        PassRecord pass;
-        pass.nPass = p.value(1).toInt();
-        pass.ended = FromStamp(p.value(2).toString());
-        pass.nBpm = p.value(3).toInt();
-        if (!p.value(4).isNull())
-            pass.verdicts = VerdictCounts{p.value(4).toInt(), p.value(5).toInt(), p.value(6).toInt(),
-                                          p.value(7).toInt(), p.value(8).toInt()};
-        it->passes.push_back(pass);
-    }
+    std::vector<QuizAnswerRecord> answers;
+    Read(runs, answers);
     return runs;
 }
 
 std::vector<QuizAnswerRecord> CSqlPracticeLog::QuizAnswers() const
 {
+    std::vector<RunRecord> runs;
     std::vector<QuizAnswerRecord> answers;
-    if (!IsOpen())
-        return answers;
-    QSqlQuery q(QSqlDatabase::database(m_connection, false));
-    q.setForwardOnly(true);
-    if (!q.exec(QStringLiteral("SELECT asked, kind, string, fret, pitch_class, is_right, ms FROM quiz_answers"
-                               " ORDER BY asked, id")))
-        return answers;
-    while (q.next())
-        answers.push_back({FromStamp(q.value(0).toString()), QuizKind(q.value(1).toInt()), q.value(2).toInt(),
-                           q.value(3).toInt(), q.value(4).toInt(), q.value(5).toInt() != 0, q.value(6).toInt()});
+    Read(runs, answers);
     return answers;
 }
 

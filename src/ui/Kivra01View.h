@@ -20,7 +20,7 @@
 #include "patterns/Selection.h"
 #include "playback/MidiOut.h"
 #include "playback/Player.h"
-#include "practice/PracticeLog.h"
+#include "practice/PracticeRecorder.h"
 #include "ui/DialogUnits.h"
 
 class CKivra01Doc;
@@ -130,7 +130,7 @@ public:
     // The practice log: Play starts a run, each pass played is written as
     // it ends, Stop ends the run. The log is asked for at the first Play
     // (it opens then); null or none given: nothing is logged.
-    void SetPracticeLog(std::function<CPracticeLog*()> practiceLog) { m_practiceLog = std::move(practiceLog); }
+    void SetPracticeLog(std::function<CPracticeRecorder*()> practiceLog) { m_practiceLog = std::move(practiceLog); }
     // What a run practises, as the form shows it now.
     RunSubject PracticeSubject() const;
     // Ends the practice run going on, if any (Stop does it too).
@@ -308,7 +308,7 @@ private:
     int m_nNeckTop = 0;
     CRect m_rcPanel;
     QPointer<QWidget> m_pWatched;
-    std::function<CPracticeLog*()> m_practiceLog;
+    std::function<CPracticeRecorder*()> m_practiceLog;
 
     // Checking the playing: made on first use, never at start-up.
     CAudioCapture* m_pCapture = nullptr;

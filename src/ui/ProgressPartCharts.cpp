@@ -34,6 +34,29 @@ qreal DayX(const QDate& day)
     return qreal(QDateTime(day, QTime(12, 0)).toMSecsSinceEpoch());
 }
 
+// The time axis from one day's noon to another's, its ticks a whole number
+// of days apart: each label names a day of its own (ticks half a day apart
+// would name each day twice). The end moves on to the next whole step.
+void SetDayRange(QDateTimeAxis* pAxis, const QDate& from, const QDate& to)
+{
+    constexpr int kMostTicks = 8;
+    const int nDays = std::max(1, int(from.daysTo(to)));
+    const int nStep = (nDays + kMostTicks - 2) / (kMostTicks - 1);
+    const int nSteps = (nDays + nStep - 1) / nStep;
+    pAxis->setTickCount(nSteps + 1);
+    pAxis->setRange(QDateTime(from, QTime(12, 0)), QDateTime(from.addDays(qint64(nSteps) * nStep), QTime(12, 0)));
+}
+
+// The format of the bars' days. The axis takes each name once, so a name
+// must not come back: the day of the month alone (short, for many bars)
+// only within one month, the month and day within one year.
+QString DayFormat(const QDate& first, const QDate& last, bool bMany)
+{
+    if (first.year() != last.year())
+        return QStringLiteral("MMM d, yyyy");
+    return bMany && first.month() == last.month() ? QStringLiteral("d") : QStringLiteral("MMM d");
+}
+
 // Rounds up to a tidy axis end.
 int AxisTop(double value, int nStep)
 {
@@ -108,7 +131,7 @@ void CProgressCharts::Show(const ProgressPlots& plots, const QDate& today)
         series->attachAxis(days);
         series->attachAxis(bpm);
     }
-    days->setRange(QDateTime(first.addDays(-1), QTime(12, 0)), QDateTime(last.addDays(1), QTime(12, 0)));
+    SetDayRange(days, first.addDays(-1), last.addDays(1));
     bpm->setRange(0, AxisTop(nTop, 20));
     bpm->applyNiceNumbers();
     QChart* old = m_pTempo->chart();
@@ -127,9 +150,11 @@ void CProgressCharts::Show(const ProgressPlots& plots, const QDate& today)
     // Many days leave room for the day of the month alone; the axis says
     // which days they are.
     const bool bShort = perDay.size() > 6;
+    const QString format = perDay.empty() ? QString()
+                                          : DayFormat(perDay.begin()->first, perDay.rbegin()->first, bShort);
     for (const auto& [day, minutes] : perDay) {
         *set << minutes;
-        dayNames << QLocale().toString(day, bShort ? QStringLiteral("d") : QStringLiteral("MMM d"));
+        dayNames << QLocale().toString(day, format);
         maxMinutes = std::max(maxMinutes, minutes);
     }
     auto* bars = new QBarSeries;

@@ -8,6 +8,13 @@
 #include "practice/Progress.h"
 #include "practice/ProgressModule.h"
 
+namespace {
+QString EmptyText()
+{
+    return CProgressWindow::tr("No practice has been logged yet: press Play to start.");
+}
+}  // namespace
+
 CProgressWindow::CProgressWindow(QWidget* pParent) : QWidget(pParent, Qt::Window)
 {
     setObjectName(QStringLiteral("progressWindow"));
@@ -15,7 +22,7 @@ CProgressWindow::CProgressWindow(QWidget* pParent) : QWidget(pParent, Qt::Window
     QString why;
     if (const ProgressModuleEntries* pModule = ProgressModule(&why))
         m_pCharts.reset(pModule->createCharts(this));
-    m_pEmpty = new QLabel(tr("No practice has been logged yet: press Play to start."), this);
+    m_pEmpty = new QLabel(EmptyText(), this);
     m_pEmpty->setObjectName(QStringLiteral("emptyLog"));
     m_pExport = new QPushButton(tr("Export CSV\u2026"), this);
     m_pExport->setObjectName(QStringLiteral("exportCsv"));
@@ -57,8 +64,21 @@ QChartView* CProgressWindow::IdleChart() const
     return m_pCharts ? m_pCharts->Idle() : nullptr;
 }
 
+void CProgressWindow::ShowReading()
+{
+    m_pEmpty->setText(tr("Reading the practice log\u2026"));
+    m_pEmpty->setVisible(true);
+}
+
+void CProgressWindow::ShowNotRead(const QString& why)
+{
+    m_pEmpty->setText(why);
+    m_pEmpty->setVisible(true);
+}
+
 void CProgressWindow::ShowRuns(const std::vector<RunRecord>& runs, const QDate& today)
 {
+    m_pEmpty->setText(EmptyText());
     m_pEmpty->setVisible(runs.empty());
     if (m_pCharts)
         m_pCharts->Show({HighestCleanTempos(runs), MinutesPerDay(runs), LongestUnpractised(runs, today, kIdlePatterns)},

@@ -26,6 +26,10 @@ public:
 
     // Draws the plots anew from the log's runs, as of the day given.
     void ShowRuns(const std::vector<RunRecord>& runs, const QDate& today);
+    // Says that the log is being read (off the window's thread), or why it
+    // could not be.
+    void ShowReading();
+    void ShowNotRead(const QString& why);
 
     // Null without the progress module.
     QChartView* TempoChart() const;

@@ -174,7 +174,7 @@ void CKivra01View::OnPassJudged(int nRight, int nWrong, int nLate, int nEarly, i
     // note is judged a moment after it sounds, mostly before the player
     // ends the pass, so the counts wait for the pass when it is not logged yet.
     const VerdictCounts heard{nRight, nWrong, nLate, nEarly, nMissed};
-    if (CPracticeLog* pLog = m_practiceLog ? m_practiceLog() : nullptr;
+    if (CPracticeRecorder* pLog = m_practiceLog ? m_practiceLog() : nullptr;
         pLog && pLog->InRun() && pLog->PassesInRun() >= m_nCheckPass)
         pLog->RecordPassVerdicts(heard);
     else

@@ -23,12 +23,18 @@ RunSubject CKivra01View::PracticeSubject() const
     if (s.nCapo != 0)
         subject.tuning = (subject.tuning.isEmpty() ? QString() : subject.tuning + QStringLiteral(", ")) +
                          QCoreApplication::translate("CKivra01View", "capo %1").arg(s.nCapo);
+    // A chord marked, or its arpeggio alone, is what was practised too.
+    if (HasChord(s)) {
+        const DiatonicChord chord = ChosenChord(s);
+        subject.chord = QString::fromStdString(chord.strDegree + ' ' + chord.strName);
+        subject.bArpeggio = ArpeggioOnly(s);
+    }
     return subject;
 }
 
 void CKivra01View::StartPracticeRun()
 {
-    CPracticeLog* pLog = m_practiceLog ? m_practiceLog() : nullptr;
+    CPracticeRecorder* pLog = m_practiceLog ? m_practiceLog() : nullptr;
     if (!pLog)
         return;
     // Play again while playing: the run so far ends, a new one starts with
@@ -40,18 +46,18 @@ void CKivra01View::StartPracticeRun()
 
 void CKivra01View::EndPracticeRun()
 {
-    if (CPracticeLog* pLog = m_practiceLog ? m_practiceLog() : nullptr; pLog && pLog->InRun())
+    if (CPracticeRecorder* pLog = m_practiceLog ? m_practiceLog() : nullptr; pLog && pLog->InRun())
         pLog->EndRun(QDateTime::currentDateTimeUtc());
 }
 
 void CKivra01View::LogPass(int nBpm)
 {
-    if (CPracticeLog* pLog = m_practiceLog ? m_practiceLog() : nullptr; pLog && pLog->InRun())
+    if (CPracticeRecorder* pLog = m_practiceLog ? m_practiceLog() : nullptr; pLog && pLog->InRun())
         pLog->AddPass(nBpm, QDateTime::currentDateTimeUtc(), std::exchange(m_pendingVerdicts, std::nullopt));
 }
 
 bool CKivra01View::RecordPassVerdicts(const VerdictCounts& counts)
 {
-    CPracticeLog* pLog = m_practiceLog ? m_practiceLog() : nullptr;
+    CPracticeRecorder* pLog = m_practiceLog ? m_practiceLog() : nullptr;
     return pLog && pLog->InRun() && pLog->RecordPassVerdicts(counts);
 }

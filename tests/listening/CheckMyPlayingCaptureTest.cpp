@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include "practice/PracticeLog.h"
+#include "practice/PracticeRecorder.h"
 #include "listening/AudioCapture.h"
 #include "listening/RenderedTake.h"
 #include "support/ViewFixture.h"
@@ -143,8 +144,7 @@ TEST_F(CheckMyPlayingCaptureTest, TakeIntoTheMicrophoneIsMarkedOnTheNeckAndCount
     take.resize(take.size() + 44100, 0.f);
 
     // The pass goes into a practice log with what was heard.
-    CPracticeLog log;
-    ASSERT_TRUE(log.Open(m_dir.filePath("practice.sqlite"), nullptr));
+    CPracticeRecorder log(m_dir.filePath("practice.sqlite"));
     view.SetPracticeLog([&log] { return &log; });
     struct Unset {
         CKivra01View& v;
@@ -172,7 +172,11 @@ TEST_F(CheckMyPlayingCaptureTest, TakeIntoTheMicrophoneIsMarkedOnTheNeckAndCount
         m_clock.Advance(500);
         view.OnTimer();
     }
-    const std::vector<RunRecord> runs = log.Runs();
+    // The log is written on its own thread: read back once it has all.
+    ASSERT_TRUE(log.WaitWritten(60000));
+    CPracticeLog written;
+    ASSERT_TRUE(written.Open(m_dir.filePath("practice.sqlite"), nullptr));
+    const std::vector<RunRecord> runs = written.Runs();
     ASSERT_EQ(runs.size(), 1u);
     ASSERT_GE(runs[0].passes.size(), 1u);
     ASSERT_TRUE(runs[0].passes[0].verdicts.has_value());

@@ -38,7 +38,7 @@ TEST(PracticeLog, RunsWrittenAreReadBackAfterReopening)
         QString message;
         ASSERT_TRUE(log.Open(path, &message)) << message.toStdString();
         EXPECT_TRUE(message.isEmpty());
-        EXPECT_EQ(log.SchemaVersion(), 2);
+        EXPECT_EQ(log.SchemaVersion(), 3);
         ASSERT_TRUE(log.StartRun(kSubject, kT0));
         ASSERT_TRUE(log.AddPass(80, kT0.addSecs(30)));
         ASSERT_TRUE(log.AddPass(85, kT0.addSecs(60), VerdictCounts{10, 1, 0, 0, 1}));
@@ -107,7 +107,7 @@ TEST(PracticeLog, ADamagedFileIsSetAsideAndANewLogStarted)
         ASSERT_EQ(aside.size(), 1);
         EXPECT_TRUE(message.contains(dir.filePath(aside.first()))) << message.toStdString();
         EXPECT_EQ(ReadAll(dir.filePath(aside.first())), bad) << "the damaged file is kept as it was";
-        EXPECT_EQ(log.SchemaVersion(), 2);
+        EXPECT_EQ(log.SchemaVersion(), 3);
         EXPECT_TRUE(log.Runs().empty());
         ASSERT_TRUE(log.StartRun(kSubject, kT0));
         EXPECT_TRUE(log.AddPass(70, kT0.addSecs(5)));
@@ -123,7 +123,9 @@ TEST(PracticeLog, ALogFromANewerProgramIsSetAsideNotChanged)
         db.setDatabaseName(path);
         ASSERT_TRUE(db.open());
         QSqlQuery q(db);
+        // A newer Modora's log names itself as the log ("Mdra"), whatever its tables.
         ASSERT_TRUE(q.exec(QStringLiteral("CREATE TABLE future(x)")));
+        ASSERT_TRUE(q.exec(QStringLiteral("PRAGMA application_id = 1298428513")));
         ASSERT_TRUE(q.exec(QStringLiteral("PRAGMA user_version = 9")));
         q = QSqlQuery();
         db.close();
@@ -185,7 +187,7 @@ TEST(PracticeLog, AFirstSchemaLogIsMigratedKeepingItsRuns)
     QString message;
     ASSERT_TRUE(log.Open(path, &message)) << message.toStdString();
     EXPECT_TRUE(message.isEmpty()) << "a migration is no damage";
-    EXPECT_EQ(log.SchemaVersion(), 2);
+    EXPECT_EQ(log.SchemaVersion(), 3);
     std::vector<RunRecord> runs = log.Runs();
     ASSERT_EQ(runs.size(), 1u);
     EXPECT_EQ(runs[0].subject, (RunSubject{"G", "Major", "Ionian", "CAGED 3", ""}));
@@ -197,10 +199,18 @@ TEST(PracticeLog, AFirstSchemaLogIsMigratedKeepingItsRuns)
     ASSERT_TRUE(log.StartRun(kSubject, kT0));
     ASSERT_TRUE(log.AddPass(100, kT0.addSecs(20), VerdictCounts{7, 0, 0, 1, 0}));
     ASSERT_TRUE(log.AddQuizAnswer({kT0.addSecs(30), QuizKind::NameNote, 2, 5, 4, false, 9000}));
+    RunSubject arpeggio = kSubject;
+    arpeggio.chord = QStringLiteral("iv7 Dm7");
+    arpeggio.bArpeggio = true;
+    ASSERT_TRUE(log.EndRun(kT0.addSecs(25)));
+    ASSERT_TRUE(log.StartRun(arpeggio, kT0.addSecs(60)));
+    ASSERT_TRUE(log.EndRun(kT0.addSecs(90)));
     runs = log.Runs();
-    ASSERT_EQ(runs.size(), 2u);
+    ASSERT_EQ(runs.size(), 3u);
+    EXPECT_EQ(runs[0].subject, (RunSubject{"G", "Major", "Ionian", "CAGED 3", ""})) << "an old run played the scale";
     EXPECT_EQ(runs[1].subject.tuning, kSubject.tuning);
     EXPECT_EQ(runs[1].passes.at(0).verdicts, (VerdictCounts{7, 0, 0, 1, 0}));
+    EXPECT_EQ(runs[2].subject, arpeggio);
     EXPECT_EQ(log.QuizAnswers().size(), 1u);
 }
 
@@ -246,22 +256,22 @@ TEST(PracticeLog, CsvHasOneLinePerPassAndPerAnswer)
     empty.started = kT0.addDays(1);
     empty.seconds = 4;
     empty.subject = {QStringLiteral("C"), QStringLiteral("Blues"), QStringLiteral("Ionian"),
-                     QStringLiteral("Say \"hi\""), QString()};
+                     QStringLiteral("Say \"hi\""), QString(), QStringLiteral("ii7 Dm7"), true};
     const QByteArray csv =
         PracticeLogCsv({run, empty}, {{kT0.addDays(2), QuizKind::FindAll, 3, -1, 0, true, 4200},
                                       {kT0.addDays(2).addSecs(5), QuizKind::NameNote, 1, 3, 7, false, 800}});
     const QByteArray expected =
         "record,time,seconds,key,scale type,mode,pattern,tuning,pass,bpm,right,wrong,late,early,missed,quiz,"
-        "string,fret,note,answered right,answer ms\r\n"
-        "pass,2026-03-01T18:00:30.000Z,90.5,F#,Major,Ionian,CAGED 1,\"Drop D, low\",1,80,,,,,,,,,,,\r\n"
-        "pass,2026-03-01T18:01:00.000Z,90.5,F#,Major,Ionian,CAGED 1,\"Drop D, low\",2,85,9,1,0,2,0,,,,,,\r\n"
-        "run,2026-03-02T18:00:00.000Z,4,C,Blues,Ionian,\"Say \"\"hi\"\"\",,,,,,,,,,,,,,\r\n"
-        "quiz,2026-03-03T18:00:00.000Z,,,,,,,,,,,,,,find all,3,,C,yes,4200\r\n"
-        "quiz,2026-03-03T18:00:05.000Z,,,,,,,,,,,,,,name note,1,3,G,no,800\r\n";
+        "string,fret,note,answered right,answer ms,played,chord\r\n"
+        "pass,2026-03-01T18:00:30.000Z,90.5,F#,Major,Ionian,CAGED 1,\"Drop D, low\",1,80,,,,,,,,,,,,scale,\r\n"
+        "pass,2026-03-01T18:01:00.000Z,90.5,F#,Major,Ionian,CAGED 1,\"Drop D, low\",2,85,9,1,0,2,0,,,,,,,scale,\r\n"
+        "run,2026-03-02T18:00:00.000Z,4,C,Blues,Ionian,\"Say \"\"hi\"\"\",,,,,,,,,,,,,,,arpeggio,ii7 Dm7\r\n"
+        "quiz,2026-03-03T18:00:00.000Z,,,,,,,,,,,,,,find all,3,,C,yes,4200,,\r\n"
+        "quiz,2026-03-03T18:00:05.000Z,,,,,,,,,,,,,,name note,1,3,G,no,800,,\r\n";
     EXPECT_EQ(csv.toStdString(), expected.toStdString());
-    // Every line has the header's 21 fields (no field here holds a comma
+    // Every line has the header's 23 fields (no field here holds a comma
     // outside its quotes).
     for (const QByteArray& line : csv.split('\n'))
         if (!line.isEmpty() && !line.contains('"'))
-            EXPECT_EQ(line.count(','), 20) << line.toStdString();
+            EXPECT_EQ(line.count(','), 22) << line.toStdString();
 }

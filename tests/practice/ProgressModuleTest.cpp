@@ -110,8 +110,8 @@ TEST(ProgressModule, TheBuiltModuleKeepsALogAndMakesThePlots)
 }
 
 // The real program copied alone: --log-csv says in one line that the module
-// is missing and writes what it has, the header; with the module beside it,
-// the prepared run.
+// is missing, writes nothing (the log it could not read is no empty log)
+// and ends with status 1; with the module beside it, the prepared run.
 TEST(ProgressModule, TheProgramWithoutItsModuleSaysSoAndWithItReadsTheLog)
 {
     if (!QFile::exists(BuiltModule()))
@@ -134,7 +134,8 @@ TEST(ProgressModule, TheProgramWithoutItsModuleSaysSoAndWithItReadsTheLog)
     // The installed program looks in ../lib/modora first.
     EXPECT_EQ(alone.err, "modora: The progress module is not installed (no " +
                              home.filePath(QStringLiteral("lib/modora/modora-progress.so")).toLocal8Bit() + ").\n");
-    EXPECT_EQ(ReadFile(out).count("\r\n"), 1) << ReadFile(out).toStdString();
+    EXPECT_EQ(alone.nStatus, 1);
+    EXPECT_FALSE(QFile::exists(out)) << ReadFile(out).toStdString();
 
     ASSERT_TRUE(QFile::copy(BuiltModule(), home.filePath(QStringLiteral("bin/modora-progress.so"))));
     const Ran withModule = LogCsv(program, home, out);

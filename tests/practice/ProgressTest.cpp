@@ -64,3 +64,46 @@ TEST(Progress, PatternsLeftLongestComeFirst)
     EXPECT_EQ(all[1].nDays, 7);
     EXPECT_EQ(LongestUnpractised(Prepared(), QDate(2026, 3, 10), 1).size(), 1u);
 }
+
+// A day's point is its highest clean tempo, wherever in the day it came:
+// before lower clean passes, in an earlier run, before a faster pass with
+// mistakes.
+TEST(Progress, EachDaysPointIsItsHighestCleanTempoNotItsLast)
+{
+    const VerdictCounts clean{10, 0, 0, 0, 0};
+    const VerdictCounts wrong{8, 2, 0, 0, 0};
+    struct Case {
+        const char* what;
+        std::vector<RunRecord> runs;
+        int nExpected;
+    };
+    const Case cases[] = {
+        {"lower clean passes after it", {::Run(5, "CAGED 1", 60, {Pass(5, 95), Pass(5, 100), Pass(5, 90)})}, 100},
+        {"an earlier run of the day",
+         {::Run(5, "CAGED 1", 60, {Pass(5, 104, clean)}), ::Run(5, "CAGED 1", 60, {Pass(5, 96, clean), Pass(5, 92, clean)})},
+         104},
+        {"a faster pass with mistakes last", {::Run(5, "CAGED 1", 60, {Pass(5, 98, clean), Pass(5, 120, wrong)})}, 98},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(HighestCleanTempos(c.runs),
+                  (std::map<QString, std::map<QDate, int>>{{QStringLiteral("Major \u00b7 CAGED 1"),
+                                                            {{QDate(2026, 3, 5), c.nExpected}}}}));
+    }
+}
+
+// An arpeggio played alone is a shape of its own, named by the chord's
+// degree; a chord only marked leaves the pattern's name as it is.
+TEST(Progress, AnArpeggioIsPlottedApartFromItsPattern)
+{
+    RunRecord arpeggio = ::Run(5, "CAGED 1", 60, {Pass(5, 70)});
+    arpeggio.subject.chord = QStringLiteral("ii7 Dm7");
+    arpeggio.subject.bArpeggio = true;
+    RunRecord marked = ::Run(5, "CAGED 1", 60, {Pass(5, 90)});
+    marked.subject.chord = QStringLiteral("V7 G7");
+    EXPECT_EQ(PatternLabel(arpeggio.subject), QStringLiteral("Major \u00b7 CAGED 1 \u00b7 ii7 arpeggio"));
+    EXPECT_EQ(HighestCleanTempos({arpeggio, marked}),
+              (std::map<QString, std::map<QDate, int>>{
+                  {QStringLiteral("Major \u00b7 CAGED 1"), {{QDate(2026, 3, 5), 90}}},
+                  {QStringLiteral("Major \u00b7 CAGED 1 \u00b7 ii7 arpeggio"), {{QDate(2026, 3, 5), 70}}}}));
+}

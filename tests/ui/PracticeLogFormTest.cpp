@@ -3,6 +3,7 @@
 
 #include "document/Preferences.h"
 #include "practice/PracticeLog.h"
+#include "practice/PracticeRecorder.h"
 #include "support/ViewFixture.h"
 
 namespace {
@@ -16,7 +17,6 @@ protected:
         m_doc.m_nBPM = 120;
         CKivra01View& v = Start();
         v.SetPreferences(&m_prefs);
-        EXPECT_TRUE(m_log.Open(m_dir.filePath(QStringLiteral("practice.sqlite")), nullptr));
         v.SetPracticeLog([this] {
             ++m_nAsked;
             return &m_log;
@@ -31,8 +31,18 @@ protected:
         }
     }
 
+    // The runs in the log once it has written all it was given (on its own
+    // thread), read back through a connection of their own.
+    std::vector<RunRecord> Runs()
+    {
+        EXPECT_TRUE(m_log.WaitWritten(60000));
+        CPracticeLog written;
+        EXPECT_TRUE(written.Open(m_dir.filePath(QStringLiteral("practice.sqlite")), nullptr));
+        return written.Runs();
+    }
+
     QTemporaryDir m_dir;
-    CPracticeLog m_log;
+    CPracticeRecorder m_log{m_dir.filePath(QStringLiteral("practice.sqlite"))};
     Preferences m_prefs;
     int m_nAsked = 0;
 };
@@ -49,7 +59,7 @@ TEST_F(PracticeLogForm, PlayToStopIsOneRunWithItsPasses)
     EXPECT_TRUE(v.RecordPassVerdicts({5, 1, 0, 0, 0}));
     v.OnStop();
     EXPECT_FALSE(v.RecordPassVerdicts({6, 0, 0, 0, 0})) << "no run after Stop";
-    const std::vector<RunRecord> runs = m_log.Runs();
+    const std::vector<RunRecord> runs = Runs();
     ASSERT_EQ(runs.size(), 1u);
     EXPECT_EQ(runs[0].subject, (RunSubject{"C", "Major", "Ionian", "CAGED 1", ""}));
     ASSERT_EQ(runs[0].passes.size(), 2u);
@@ -69,7 +79,7 @@ TEST_F(PracticeLogForm, TheSpeedTrainersPassesKeepTheirOwnTempo)
     Steps(6, 480);
     Steps(6, 461);
     v.OnStop();
-    const std::vector<RunRecord> runs = m_log.Runs();
+    const std::vector<RunRecord> runs = Runs();
     ASSERT_EQ(runs.size(), 1u);
     std::vector<int> tempos;
     for (const PassRecord& p : runs[0].passes)
@@ -87,7 +97,42 @@ TEST_F(PracticeLogForm, PlayAgainStartsANewRunAndATunedNeckIsNamed)
     v.OnPlay();
     v.OnPlay();
     v.OnStop();
-    const std::vector<RunRecord> runs = m_log.Runs();
+    const std::vector<RunRecord> runs = Runs();
     ASSERT_EQ(runs.size(), 2u);
     EXPECT_EQ(runs[1].subject.tuning, QStringLiteral("D2 A2 D3 G3 B3 E4, capo 2"));
+}
+
+// What was played goes into the log with the run: the scale alone, the
+// scale with a chord's tones marked, or the chord's arpeggio alone; its
+// degree and name as the chord list spells them in C major.
+TEST_F(PracticeLogForm, ARunNamesTheChordAndTheArpeggioPlayed)
+{
+    CKivra01View& v = StartThreeNotes();
+    v.OnPlay();
+    v.OnStop();
+    v.ChooseChord(1, true);  // ii7: Dm7
+    v.OnPlay();
+    v.OnStop();
+    v.SetArpeggioOnly(true);
+    v.OnPlay();
+    Steps(8, 500);
+    v.OnStop();
+    const std::vector<RunRecord> runs = Runs();
+    ASSERT_EQ(runs.size(), 3u);
+    EXPECT_EQ(runs[0].subject.chord, QString());
+    EXPECT_FALSE(runs[0].subject.bArpeggio);
+    EXPECT_EQ(runs[1].subject.chord, QStringLiteral("ii7 Dm7"));
+    EXPECT_FALSE(runs[1].subject.bArpeggio);
+    EXPECT_EQ(runs[2].subject.chord, QStringLiteral("ii7 Dm7"));
+    EXPECT_TRUE(runs[2].subject.bArpeggio);
+    EXPECT_FALSE(runs[2].passes.empty());
+    // The CSV's last two columns say so; the first ones are as they were.
+    const QList<QByteArray> lines = PracticeLogCsv(runs, {}).split('\n');
+    ASSERT_GE(lines.size(), 4);
+    EXPECT_TRUE(lines[0].endsWith("answer ms,played,chord\r"));
+    EXPECT_TRUE(lines[1].startsWith("run,")) << lines[1].toStdString();
+    EXPECT_TRUE(lines[1].endsWith(",scale,\r")) << lines[1].toStdString();
+    EXPECT_TRUE(lines[2].endsWith(",scale,ii7 Dm7\r")) << lines[2].toStdString();
+    EXPECT_TRUE(lines[3].startsWith("pass,")) << lines[3].toStdString();
+    EXPECT_TRUE(lines[3].endsWith(",arpeggio,ii7 Dm7\r")) << lines[3].toStdString();
 }

@@ -4,6 +4,7 @@
 #include <QBarSet>
 #include <QBarCategoryAxis>
 #include <QChartView>
+#include <QDateTimeAxis>
 #include <QHorizontalBarSeries>
 #include <QLabel>
 #include <QLineSeries>
@@ -102,4 +103,83 @@ TEST(ProgressWindow, AnEmptyLogSaysSo)
     EXPECT_TRUE(window.findChild<QLabel*>(QStringLiteral("emptyLog"))->isVisible());
     EXPECT_TRUE(window.TempoChart()->chart()->series().isEmpty());
     EXPECT_FALSE(window.grab().isNull());
+}
+
+// The tempo plot's day axis names each day once: its ticks fall a whole
+// number of days apart, each on a day of its own, every day practised
+// within the axis, never more than a readable eight ticks.
+TEST(ProgressWindow, TheDayAxisNamesEachDayOnce)
+{
+    for (const int nDays : {1, 2, 3, 5, 9, 13, 40}) {
+        SCOPED_TRACE(nDays);
+        const QDate first(2026, 1, 3);
+        const QDate last = first.addDays(nDays - 1);
+        std::vector<RunRecord> runs;
+        for (const QDate& day : {first, last}) {
+            RunRecord r;
+            r.started = QDateTime(day, QTime(18, 0));
+            r.seconds = 60;
+            r.subject = {"G", "Major", "Ionian", "CAGED 1", ""};
+            r.passes = {{1, QDateTime(day, QTime(18, 1)), 90, std::nullopt}};
+            runs.push_back(r);
+        }
+        CProgressWindow window;
+        window.ShowRuns(runs, last);
+        const QList<QAbstractAxis*> axes = window.TempoChart()->chart()->axes(Qt::Horizontal);
+        ASSERT_EQ(axes.size(), 1);
+        const auto* axis = qobject_cast<QDateTimeAxis*>(axes[0]);
+        ASSERT_TRUE(axis);
+        const int nTicks = axis->tickCount();
+        ASSERT_GE(nTicks, 2);
+        EXPECT_LE(nTicks, 8);
+        const qint64 from = axis->min().toMSecsSinceEpoch();
+        const qint64 to = axis->max().toMSecsSinceEpoch();
+        QSet<QDate> named;
+        for (int i = 0; i < nTicks; ++i) {
+            const QDateTime tick = QDateTime::fromMSecsSinceEpoch(from + (to - from) * i / (nTicks - 1));
+            EXPECT_FALSE(named.contains(tick.date())) << tick.toString(Qt::ISODate).toStdString();
+            named.insert(tick.date());
+        }
+        EXPECT_LT(axis->min().date(), first);
+        EXPECT_GT(axis->max().date(), last);
+    }
+}
+
+// The minutes plot names each of its days once, within a month, over
+// months and over a new year (the bar axis keeps one bar per name).
+TEST(ProgressWindow, TheMinutesPlotNamesEachDayOnce)
+{
+    const auto days = [](int nYear, std::vector<std::pair<int, int>> monthDays) {
+        std::vector<QDate> list;
+        for (const auto& [nMonth, nDay] : monthDays)
+            list.push_back(QDate(nYear + (nMonth > 12 ? 1 : 0), (nMonth - 1) % 12 + 1, nDay));
+        return list;
+    };
+    const std::vector<QDate> cases[] = {
+        days(2026, {{1, 3}, {1, 4}, {1, 5}, {1, 8}, {1, 9}, {1, 12}, {1, 20}, {1, 31}}),
+        days(2026, {{1, 3}, {1, 4}, {1, 5}, {2, 3}, {2, 4}, {3, 3}, {3, 4}, {4, 4}}),
+        days(2025, {{1, 3}, {1, 4}, {12, 3}, {12, 20}, {13, 1}, {13, 3}, {13, 4}, {14, 3}}),
+    };
+    for (const std::vector<QDate>& list : cases) {
+        SCOPED_TRACE(list.front().toString(Qt::ISODate).toStdString());
+        std::vector<RunRecord> runs;
+        for (const QDate& day : list) {
+            RunRecord r;
+            r.started = QDateTime(day, QTime(18, 0));
+            r.seconds = 60.0 * double(runs.size() + 1);
+            r.subject = {"G", "Major", "Ionian", "CAGED 1", ""};
+            runs.push_back(r);
+        }
+        CProgressWindow window;
+        window.ShowRuns(runs, list.back());
+        const auto* bars = qobject_cast<QBarSeries*>(window.MinutesChart()->chart()->series().value(0));
+        ASSERT_TRUE(bars);
+        auto* axis = qobject_cast<QBarCategoryAxis*>(window.MinutesChart()->chart()->axes(Qt::Horizontal).value(0));
+        ASSERT_TRUE(axis);
+        const QStringList names = axis->categories();
+        EXPECT_EQ(names.size(), int(runs.size())) << names.join(", ").toStdString();
+        EXPECT_EQ(QSet<QString>(names.begin(), names.end()).size(), names.size()) << names.join(", ").toStdString();
+        ASSERT_EQ(bars->barSets().value(0)->count(), int(runs.size()));
+        EXPECT_DOUBLE_EQ(bars->barSets()[0]->at(7), 8.0);
+    }
 }
