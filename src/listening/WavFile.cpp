@@ -120,6 +120,7 @@ bool CWavReader::ReadHeader(QString* pWhy)
     if (riff.size() < 12 || !riff.startsWith("RIFF") || riff.mid(8, 4) != "WAVE")
         return Fail(pWhy, Text("not a WAV file"));
     int nFormat = 0;
+    std::uint32_t nRate = 0;
     for (int nChunk = 0; nChunk < kMaxChunksBefore; ++nChunk) {
         const QByteArray head = d.read(8);
         if (head.size() < 8)
@@ -132,7 +133,7 @@ bool CWavReader::ReadHeader(QString* pWhy)
             const char* p = fmt.constData();
             nFormat = Le16(p);
             m_nChannels = Le16(p + 2);
-            m_nRate = int(std::min<std::uint32_t>(Le32(p + 4), INT32_MAX));
+            nRate = Le32(p + 4);
             m_nBits = Le16(p + 14);
             if (nFormat == 0xFFFE && fmt.size() >= 26)  // extensible: the sub-format's first two bytes
                 nFormat = Le16(p + 24);
@@ -143,11 +144,12 @@ bool CWavReader::ReadHeader(QString* pWhy)
                 return Fail(pWhy, Text("not a WAV file of PCM or float samples"));
             if (m_nChannels > kMaxChannels)
                 return Fail(pWhy, Text("%1 channels: a recording has 1 to %2").arg(m_nChannels).arg(kMaxChannels));
-            if (m_nRate < kMinRate || m_nRate > kMaxRate)
+            if (nRate < std::uint32_t(kMinRate) || nRate > std::uint32_t(kMaxRate))
                 return Fail(pWhy, Text("the sample rate of %1 Hz is not one a recording has (%2 to %3 Hz)")
-                                      .arg(m_nRate)
+                                      .arg(nRate)
                                       .arg(kMinRate)
                                       .arg(kMaxRate));
+            m_nRate = int(nRate);
             m_nDataLeft = nAvail;
             return true;
         }
