@@ -1517,6 +1517,22 @@ Diese Datei kann nicht gespeichert werden: %2</translation>
         <source>Clicks before the first note: 0 to 8 (playing and MIDI export; General MIDI channel 10).</source>
         <translation>Klicks vor dem ersten Ton: 0 bis 8 (Abspielen und MIDI-Export; General-MIDI-Kanal 10).</translation>
     </message>
+    <message>
+        <source>does nothing without --check-performance: %1</source>
+        <translation>wirkt nicht ohne --check-performance: %1</translation>
+    </message>
+    <message>
+        <source>does nothing with --check-performance: %1</source>
+        <translation>wirkt nicht mit --check-performance: %1</translation>
+    </message>
+    <message>
+        <source>Refusing to write %1: it is the take being checked</source>
+        <translation>%1 wird nicht geschrieben: Es ist die Aufnahme, die geprüft wird</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -1832,6 +1848,33 @@ Diese Datei kann nicht gespeichert werden: %2</translation>
     <message>
         <source>The progress module is not installed (no %1).</source>
         <translation>Das Fortschrittsmodul ist nicht installiert (%1 fehlt).</translation>
+    </message>
+</context>
+<context>
+    <name>WavFile</name>
+    <message>
+        <source>not a WAV file but a folder or a device</source>
+        <translation>keine WAV-Datei, sondern ein Ordner oder ein Gerät</translation>
+    </message>
+    <message>
+        <source>not a WAV file</source>
+        <translation>keine WAV-Datei</translation>
+    </message>
+    <message>
+        <source>not a WAV file of PCM or float samples</source>
+        <translation>keine WAV-Datei mit PCM- oder Gleitkomma-Samples</translation>
+    </message>
+    <message>
+        <source>%1 channels: a recording has 1 to %2</source>
+        <translation>%1 Kanäle: Eine Aufnahme hat 1 bis %2</translation>
+    </message>
+    <message>
+        <source>the sample rate of %1 Hz is not one a recording has (%2 to %3 Hz)</source>
+        <translation>die Abtastrate von %1 Hz hat keine Aufnahme (%2 bis %3 Hz)</translation>
+    </message>
+    <message>
+        <source>not a WAV file: no sound data</source>
+        <translation>keine WAV-Datei: keine Klangdaten</translation>
     </message>
 </context>
 </TS>

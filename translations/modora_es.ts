@@ -1517,6 +1517,22 @@ No se puede guardar este archivo: %2</translation>
         <source>Clicks before the first note: 0 to 8 (playing and MIDI export; General MIDI channel 10).</source>
         <translation>Clics antes de la primera nota: 0 a 8 (reproducción y exportación MIDI; canal 10 de General MIDI).</translation>
     </message>
+    <message>
+        <source>does nothing without --check-performance: %1</source>
+        <translation>no tiene efecto sin --check-performance: %1</translation>
+    </message>
+    <message>
+        <source>does nothing with --check-performance: %1</source>
+        <translation>no tiene efecto con --check-performance: %1</translation>
+    </message>
+    <message>
+        <source>Refusing to write %1: it is the take being checked</source>
+        <translation>No se escribe %1: es la grabación que se está comprobando</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>No se puede escribir %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -1832,6 +1848,33 @@ No se puede guardar este archivo: %2</translation>
     <message>
         <source>The progress module is not installed (no %1).</source>
         <translation>El módulo de progreso no está instalado (falta %1).</translation>
+    </message>
+</context>
+<context>
+    <name>WavFile</name>
+    <message>
+        <source>not a WAV file but a folder or a device</source>
+        <translation>no es un archivo WAV sino una carpeta o un dispositivo</translation>
+    </message>
+    <message>
+        <source>not a WAV file</source>
+        <translation>no es un archivo WAV</translation>
+    </message>
+    <message>
+        <source>not a WAV file of PCM or float samples</source>
+        <translation>no es un archivo WAV de muestras PCM o de coma flotante</translation>
+    </message>
+    <message>
+        <source>%1 channels: a recording has 1 to %2</source>
+        <translation>%1 canales: una grabación tiene de 1 a %2</translation>
+    </message>
+    <message>
+        <source>the sample rate of %1 Hz is not one a recording has (%2 to %3 Hz)</source>
+        <translation>ninguna grabación tiene una frecuencia de muestreo de %1 Hz (%2 a %3 Hz)</translation>
+    </message>
+    <message>
+        <source>not a WAV file: no sound data</source>
+        <translation>no es un archivo WAV: no hay datos de sonido</translation>
     </message>
 </context>
 </TS>

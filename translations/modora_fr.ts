@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>The chosen capture device (%1) is not there; listening to the default device.</source>
-        <translation>Le périphérique d'enregistrement choisi (%1) n'est pas là ; écoute du périphérique par défaut.</translation>
+        <translation>Le périphérique d&apos;enregistrement choisi (%1) n&apos;est pas là ; écoute du périphérique par défaut.</translation>
     </message>
 </context>
 <context>
@@ -304,11 +304,11 @@ Libre d&apos;utilisation pour l&apos;enseignement et la pratique.</translation>
     </message>
     <message>
         <source>Capture device: the microphone or guitar audio interface Check My Playing listens to; the desktop&apos;s default one unless another is chosen. If the chosen one is not there when listening starts, the default one is used, and a line says so.</source>
-        <translation>Périphérique d'enregistrement : le micro ou l'interface audio pour guitare qu'écoute « Vérifier mon jeu » ; celui du bureau par défaut, sauf si un autre est choisi. Si celui choisi n'est pas là quand l'écoute commence, celui par défaut est utilisé, et une ligne le dit.</translation>
+        <translation>Périphérique d&apos;enregistrement : le micro ou l&apos;interface audio pour guitare qu&apos;écoute « Vérifier mon jeu » ; celui du bureau par défaut, sauf si un autre est choisi. Si celui choisi n&apos;est pas là quand l&apos;écoute commence, celui par défaut est utilisé, et une ligne le dit.</translation>
     </message>
     <message>
         <source>MIDI input port: a MIDI guitar or keyboard on the ALSA sequencer; its notes need no detection. With a port chosen, Check My Playing and the quiz&apos;s Play this note listen to it alone, on any channel, and the capture device stays closed; the port is opened only while they listen. None: listen to the capture device.</source>
-        <translation>Port d'entrée MIDI : une guitare ou un clavier MIDI sur le séquenceur ALSA ; ses notes n'ont pas besoin de détection. Un port choisi, « Vérifier mon jeu » et « Jouer cette note » du quiz n'écoutent que lui, sur tous les canaux, et le périphérique d'enregistrement reste fermé ; le port n'est ouvert que pendant qu'ils écoutent. Aucun : écouter le périphérique d'enregistrement.</translation>
+        <translation>Port d&apos;entrée MIDI : une guitare ou un clavier MIDI sur le séquenceur ALSA ; ses notes n&apos;ont pas besoin de détection. Un port choisi, « Vérifier mon jeu » et « Jouer cette note » du quiz n&apos;écoutent que lui, sur tous les canaux, et le périphérique d&apos;enregistrement reste fermé ; le port n&apos;est ouvert que pendant qu&apos;ils écoutent. Aucun : écouter le périphérique d&apos;enregistrement.</translation>
     </message>
 </context>
 <context>
@@ -629,7 +629,7 @@ Impossible d&apos;enregistrer ce fichier : %2</translation>
     </message>
     <message>
         <source>The MIDI input port %1 cannot be listened to; choose another under Configure &gt; Preferences, Input.</source>
-        <translation>Impossible d'écouter le port d'entrée MIDI %1 ; choisissez-en un autre sous Configurer &gt; Préférences, Entrée.</translation>
+        <translation>Impossible d&apos;écouter le port d&apos;entrée MIDI %1 ; choisissez-en un autre sous Configurer &gt; Préférences, Entrée.</translation>
     </message>
 </context>
 <context>
@@ -1032,7 +1032,7 @@ Impossible d&apos;enregistrer ce fichier : %2</translation>
     </message>
     <message>
         <source>Count-In: none, or 1 to 8 clicks at the current tempo before the first note after Play, on the General MIDI percussion channel (a side stick). A MIDI export begins with them too, and Check My Playing counts in with them (4 clicks when none is chosen). Kept in the program&apos;s preferences.</source>
-        <translation>Décompte : aucun, ou 1 à 8 clics au tempo actuel avant la première note après Lecture, sur le canal de percussion General MIDI (un side stick). Un export MIDI commence aussi par eux, et « Vérifier mon jeu » décompte avec eux (4 clics si aucun n'est choisi). Conservé dans les préférences du programme.</translation>
+        <translation>Décompte : aucun, ou 1 à 8 clics au tempo actuel avant la première note après Lecture, sur le canal de percussion General MIDI (un side stick). Un export MIDI commence aussi par eux, et « Vérifier mon jeu » décompte avec eux (4 clics si aucun n&apos;est choisi). Conservé dans les préférences du programme.</translation>
     </message>
     <message>
         <source>1 Click</source>
@@ -1074,7 +1074,7 @@ Impossible d&apos;enregistrer ce fichier : %2</translation>
     <name>CNoteListener</name>
     <message>
         <source>The MIDI input port %1 cannot be listened to; choose another under Configure &gt; Preferences, Input.</source>
-        <translation>Impossible d'écouter le port d'entrée MIDI %1 ; choisissez-en un autre sous Configurer &gt; Préférences, Entrée.</translation>
+        <translation>Impossible d&apos;écouter le port d&apos;entrée MIDI %1 ; choisissez-en un autre sous Configurer &gt; Préférences, Entrée.</translation>
     </message>
 </context>
 <context>
@@ -1247,7 +1247,7 @@ Impossible d&apos;enregistrer ce fichier : %2</translation>
     </message>
     <message>
         <source>Play this note: a place is marked and you play it on your guitar. Modora hears it through the MIDI input port chosen under Configure &gt; Preferences, Input, or else through the capture device chosen there; the first note heard answers. Offered when Modora can listen.</source>
-        <translation>Jouer cette note : une position est marquée et vous la jouez sur votre guitare. Modora l'entend par le port d'entrée MIDI choisi sous Configurer &gt; Préférences, Entrée, ou sinon par le périphérique d'enregistrement choisi là ; la première note entendue répond. Proposé quand Modora peut écouter.</translation>
+        <translation>Jouer cette note : une position est marquée et vous la jouez sur votre guitare. Modora l&apos;entend par le port d&apos;entrée MIDI choisi sous Configurer &gt; Préférences, Entrée, ou sinon par le périphérique d&apos;enregistrement choisi là ; la première note entendue répond. Proposé quand Modora peut écouter.</translation>
     </message>
 </context>
 <context>
@@ -1516,6 +1516,22 @@ Impossible d&apos;enregistrer ce fichier : %2</translation>
     <message>
         <source>Clicks before the first note: 0 to 8 (playing and MIDI export; General MIDI channel 10).</source>
         <translation>Clics avant la première note : 0 à 8 (lecture et export MIDI ; canal General MIDI 10).</translation>
+    </message>
+    <message>
+        <source>does nothing without --check-performance: %1</source>
+        <translation>sans effet sans --check-performance : %1</translation>
+    </message>
+    <message>
+        <source>does nothing with --check-performance: %1</source>
+        <translation>sans effet avec --check-performance : %1</translation>
+    </message>
+    <message>
+        <source>Refusing to write %1: it is the take being checked</source>
+        <translation>Refus d&apos;écrire %1 : c&apos;est l&apos;enregistrement en cours de vérification</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Impossible d&apos;écrire %1 : %2</translation>
     </message>
 </context>
 <context>
@@ -1832,6 +1848,33 @@ Impossible d&apos;enregistrer ce fichier : %2</translation>
     <message>
         <source>The progress module is not installed (no %1).</source>
         <translation>Le module de progression n&apos;est pas installé (%1 manque).</translation>
+    </message>
+</context>
+<context>
+    <name>WavFile</name>
+    <message>
+        <source>not a WAV file but a folder or a device</source>
+        <translation>pas un fichier WAV mais un dossier ou un périphérique</translation>
+    </message>
+    <message>
+        <source>not a WAV file</source>
+        <translation>pas un fichier WAV</translation>
+    </message>
+    <message>
+        <source>not a WAV file of PCM or float samples</source>
+        <translation>pas un fichier WAV d&apos;échantillons PCM ou à virgule flottante</translation>
+    </message>
+    <message>
+        <source>%1 channels: a recording has 1 to %2</source>
+        <translation>%1 canaux : un enregistrement en a de 1 à %2</translation>
+    </message>
+    <message>
+        <source>the sample rate of %1 Hz is not one a recording has (%2 to %3 Hz)</source>
+        <translation>aucun enregistrement n&apos;a une fréquence d&apos;échantillonnage de %1 Hz (%2 à %3 Hz)</translation>
+    </message>
+    <message>
+        <source>not a WAV file: no sound data</source>
+        <translation>pas un fichier WAV : aucune donnée sonore</translation>
     </message>
 </context>
 </TS>

@@ -67,7 +67,7 @@ float Sample(const char* p, int nBits, bool bFloat)
 int OpenRegular(const QString& path, QString* pWhy)
 {
     const QByteArray name = LocalPathBytes(path);
-    const QString notRegular = Text("not a WAV file but a folder or a device");
+    const QString notRegular = Text(QT_TRANSLATE_NOOP("WavFile", "not a WAV file but a folder or a device"));
     struct stat st {};
     if (::stat(name.constData(), &st) != 0)
         return Fail(pWhy, qt_error_string(errno)), -1;
@@ -118,7 +118,7 @@ bool CWavReader::ReadHeader(QString* pWhy)
     QIODevice& d = *m_pDevice;
     const QByteArray riff = d.read(12);
     if (riff.size() < 12 || !riff.startsWith("RIFF") || riff.mid(8, 4) != "WAVE")
-        return Fail(pWhy, Text("not a WAV file"));
+        return Fail(pWhy, Text(QT_TRANSLATE_NOOP("WavFile", "not a WAV file")));
     int nFormat = 0;
     std::uint32_t nRate = 0;
     for (int nChunk = 0; nChunk < kMaxChunksBefore; ++nChunk) {
@@ -141,11 +141,14 @@ bool CWavReader::ReadHeader(QString* pWhy)
             m_bFloat = nFormat == 3;
             if (!((nFormat == 1 && (m_nBits == 8 || m_nBits == 16 || m_nBits == 24 || m_nBits == 32)) ||
                   (m_bFloat && m_nBits == 32)) || m_nChannels <= 0)
-                return Fail(pWhy, Text("not a WAV file of PCM or float samples"));
+                return Fail(pWhy, Text(QT_TRANSLATE_NOOP("WavFile", "not a WAV file of PCM or float samples")));
             if (m_nChannels > kMaxChannels)
-                return Fail(pWhy, Text("%1 channels: a recording has 1 to %2").arg(m_nChannels).arg(kMaxChannels));
+                return Fail(pWhy, Text(QT_TRANSLATE_NOOP("WavFile", "%1 channels: a recording has 1 to %2"))
+                                      .arg(m_nChannels)
+                                      .arg(kMaxChannels));
             if (nRate < std::uint32_t(kMinRate) || nRate > std::uint32_t(kMaxRate))
-                return Fail(pWhy, Text("the sample rate of %1 Hz is not one a recording has (%2 to %3 Hz)")
+                return Fail(pWhy, Text(QT_TRANSLATE_NOOP(
+                                      "WavFile", "the sample rate of %1 Hz is not one a recording has (%2 to %3 Hz)"))
                                       .arg(nRate)
                                       .arg(kMinRate)
                                       .arg(kMaxRate));
@@ -156,7 +159,7 @@ bool CWavReader::ReadHeader(QString* pWhy)
         if (!d.seek(nBody + qint64(nSize) + (nSize & 1)))
             break;
     }
-    return Fail(pWhy, Text("not a WAV file: no sound data"));
+    return Fail(pWhy, Text(QT_TRANSLATE_NOOP("WavFile", "not a WAV file: no sound data")));
 }
 
 bool CWavReader::Read(std::vector<float>* pSamples, int nFrames, QString* pWhy)
