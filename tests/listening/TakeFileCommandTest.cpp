@@ -31,6 +31,7 @@ protected:
         QFile::setPermissions(run, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         qputenv("XDG_RUNTIME_DIR", run.toLocal8Bit());
         qputenv("XDG_CONFIG_HOME", m_dir.filePath(QStringLiteral("config")).toLocal8Bit());
+        qputenv("XDG_DATA_HOME", m_dir.filePath(QStringLiteral("data")).toLocal8Bit());
     }
 
     QString Path(const char* name) const { return m_dir.filePath(QString::fromLatin1(name)); }
@@ -175,6 +176,17 @@ TEST_F(TakeFileCommand, OptionsThatWouldDoNothingAreNamed)
     }
     EXPECT_FALSE(QFileInfo::exists(Path("a.png")));
     EXPECT_FALSE(QFileInfo::exists(Path("r.json")));
+}
+
+// The practice log's CSV asked for with a check: both are done.
+TEST_F(TakeFileCommand, TheLogsCsvWithACheckDoesBoth)
+{
+    const QString take = SilentTake("take.wav");
+    const WatchedRun r = Run({"--log-csv", Path("log.csv"), "--check-performance", take});
+    EXPECT_EQ(r.nStatus, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.out.startsWith(take.toLocal8Bit() + ": ")) << r.out.toStdString();
+    EXPECT_EQ(r.out.count('\n'), 1);
+    EXPECT_TRUE(QFileInfo(Path("log.csv")).size() > 0);
 }
 
 // A report that cannot be written is named with the system's reason, after
