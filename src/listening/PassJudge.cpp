@@ -71,8 +71,9 @@ double CPassJudge::StepSample(int i, int nRate) const
     return *m_firstStep + i * m_stepMs * nRate / 1000.0;
 }
 
-// The steps not yet judged whose time on the grid from nFirst may lie within
-// window of nAt, as [first, last): a few around it, never the whole pass.
+// The steps from the first not yet judged whose time on the grid from nFirst
+// may lie within window of nAt, as [first, last): a few around it, never the
+// whole pass.
 std::pair<int, int> CPassJudge::StepsNear(double nFirst, double nAt, double window, int nRate) const
 {
     const double nStep = m_stepMs * nRate / 1000.0;

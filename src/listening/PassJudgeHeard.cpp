@@ -22,10 +22,13 @@ std::vector<StepVerdict> CPassJudge::PassTime(double nMs, bool bEnd)
         return given;
     const double nNow = ToSamples(nMs);
     const double window = 0.75 * m_stepMs * kCaptureRate / 1000.0;
+    // The windows close in step order: the first still open ends the search.
     for (int i = m_nFirstOpen; i < int(m_steps.size()); ++i) {
         Step& step = m_steps[std::size_t(i)];
-        if (step.verdict || (!bEnd && nNow <= StepSample(i, kCaptureRate) + window))
+        if (step.verdict)
             continue;
+        if (!bEnd && nNow <= StepSample(i, kCaptureRate) + window)
+            break;
         StepVerdict v;
         v.nStep = i + 1;
         v.nExpected = step.nExpected;
