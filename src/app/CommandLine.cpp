@@ -467,16 +467,18 @@ bool CheckPerformanceOptions(const QCommandLineParser& p, const CommandLineOptio
         if (!bCheck && p.isSet(*pOption))
             idle << QStringLiteral("--") + pOption->names().first();
     if (!idle.isEmpty()) {
-        failure = {kStatusBadOption, QCoreApplication::translate("CommandLine", "does nothing without --check-performance: %1")
-                                         .arg(idle.join(QStringLiteral(", ")))};
+        failure = {kStatusBadOption,
+                   QCoreApplication::translate("CommandLine", "does nothing without --check-performance: %1")
+                       .arg(idle.join(QStringLiteral(", ")))};
         return false;
     }
     for (const QCommandLineOption* pOption : {&o.exportTo, &o.scaleInfo, &o.allKeys, &o.allPatterns})
         if (bCheck && p.isSet(*pOption))
             idle << QStringLiteral("--") + pOption->names().first();
     if (!idle.isEmpty()) {
-        failure = {kStatusBadOption, QCoreApplication::translate("CommandLine", "does nothing with --check-performance: %1")
-                                         .arg(idle.join(QStringLiteral(", ")))};
+        failure = {kStatusBadOption,
+                   QCoreApplication::translate("CommandLine", "does nothing with --check-performance: %1")
+                       .arg(idle.join(QStringLiteral(", ")))};
         return false;
     }
     return true;
@@ -589,8 +591,8 @@ int ProcessCommandLine(QCommandLineParser& parser, const QStringList& arguments)
 bool IsBatchCommand(const QCommandLineParser& parser, const CommandLineOptions& options)
 {
     return parser.isSet(options.exportTo) || parser.isSet(options.scaleInfo) || parser.isSet(options.allKeys) ||
-           parser.isSet(options.allPatterns) || parser.isSet(options.logCsv) || parser.isSet(options.checkPerformance) ||
-           parser.isSet(options.report) || parser.isSet(options.tolerance);
+           parser.isSet(options.allPatterns) || parser.isSet(options.logCsv) ||
+           parser.isSet(options.checkPerformance) || parser.isSet(options.report) || parser.isSet(options.tolerance);
 }
 
 void ReadPracticeOptions(const QCommandLineParser& parser, const CommandLineOptions& options, Preferences& prefs)
@@ -691,8 +693,8 @@ int RunBatchCommand(const QCommandLineParser& parser, const CommandLineOptions& 
     }
     if (parser.isSet(options.logCsv)) {
         const int status = WriteLogCsv(parser.value(options.logCsv));
-        if (status != 0 ||
-            !(parser.isSet(options.exportTo) || parser.isSet(options.scaleInfo) || parser.isSet(options.checkPerformance)))
+        if (status != 0 || !(parser.isSet(options.exportTo) || parser.isSet(options.scaleInfo) ||
+                             parser.isSet(options.checkPerformance)))
             return status;
     }
     BatchChoice choice;

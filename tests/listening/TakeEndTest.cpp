@@ -74,7 +74,8 @@ TEST_F(TakeEnd, ATakeThatStopsEarlyIsJudgedUpToWhereItStopped)
         EXPECT_EQ(v.nStep, &v - verdicts.data() + 1);
         EXPECT_EQ(v.verdict, v.nStep <= 4 ? Verdict::Right : Verdict::Missed) << "step " << v.nStep;
     }
-    EXPECT_EQ(PassSummary(CountVerdicts(verdicts)), QStringLiteral("6 notes: 4 right, 0 wrong, 0 late, 0 early, 2 missed"));
+    EXPECT_EQ(PassSummary(CountVerdicts(verdicts)).toStdString(),
+              "6 notes: 4 right, 0 wrong, 0 late, 0 early, 2 missed");
 }
 
 // Takes played exactly on the grid, low to high, in three sounds and at
@@ -118,6 +119,10 @@ TEST_F(TakeEnd, WithNoGridGivenAnOnTimeTakeHasOffsetsCentredOnZero)
 // judged, with no more memory than a few seconds of the take need.
 TEST_F(TakeEnd, ATenMinuteTakeIsCheckedWithTheMemoryOfAShortOne)
 {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "under the address sanitizer the memory is mostly the sanitizer's own (its shadow and the "
+                    "quarantine of freed blocks), more than the bound this test holds";
+#endif
     const QStringList selection{"--key", "A", "--scale", "Minor Pentatonic"};
     const RenderedPass pass = RenderPlayList(selection, 120, m_dir.path());
     ASSERT_FALSE(pass.samples.empty());

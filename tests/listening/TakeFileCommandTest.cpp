@@ -14,8 +14,13 @@
 
 namespace {
 // Far above what checking a take needs, far below what reading one whole
-// (or without end) takes.
+// (or without end) takes; the address sanitizer's shadow and its quarantine
+// of freed blocks add some hundreds of MB of their own.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr long long kPeakKb = 1200 * 1024;
+#else
 constexpr long long kPeakKb = 300 * 1024;
+#endif
 // Each of these ends in well under a second; one that hangs is ended.
 constexpr int kTimeoutMs = 20000;
 
@@ -46,7 +51,10 @@ protected:
         return Path(name);
     }
 
-    WatchedRun Run(const QStringList& arguments) const { return RunWatched(arguments, m_dir.path(), kPeakKb, kTimeoutMs); }
+    WatchedRun Run(const QStringList& arguments) const
+    {
+        return RunWatched(arguments, m_dir.path(), kPeakKb, kTimeoutMs);
+    }
 
     QTemporaryDir m_dir;
 };
@@ -59,7 +67,8 @@ TEST_F(TakeFileCommand, ATakeThatIsNoRegularFileIsRefusedAtOnce)
     ASSERT_EQ(::mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
     for (const QString& take : {QStringLiteral("/dev/zero"), fifo, m_dir.path()}) {
         const WatchedRun r = Run({"--check-performance", take});
-        EXPECT_FALSE(r.bKilled) << take.toStdString() << ": peak " << r.nPeakKb << " kB after " << r.seconds << " s";
+        EXPECT_FALSE(r.bKilled) << take.toStdString() << ": peak " << r.nPeakKb << " kB after " << r.seconds
+                                << " s";
         EXPECT_EQ(r.nStatus, 1) << take.toStdString();
         EXPECT_EQ(r.err.toStdString(), "modora: " + take.toStdString() + ": not a WAV file but a folder or a device\n");
         EXPECT_TRUE(r.out.isEmpty()) << r.out.toStdString();
@@ -81,8 +90,8 @@ TEST_F(TakeFileCommand, ASampleRateNoRecordingHasIsNamedWithTheFile)
         const WatchedRun r = Run({"--check-performance", take});
         EXPECT_FALSE(r.bKilled) << nRate << ": peak " << r.nPeakKb << " kB after " << r.seconds << " s";
         EXPECT_EQ(r.nStatus, 1) << nRate;
-        EXPECT_EQ(r.err.toStdString(), "modora: " + take.toStdString() + ": the sample rate of " +
-                                           std::to_string(nRate) + " Hz is not one a recording has (8000 to 384000 Hz)\n");
+        EXPECT_EQ(r.err.toStdString(), "modora: " + take.toStdString() + ": the sample rate of " + std::to_string(nRate) +
+                                           " Hz is not one a recording has (8000 to 384000 Hz)\n");
     }
 }
 
@@ -142,7 +151,8 @@ TEST_F(TakeFileCommand, AReportThatIsTheTakeIsRefused)
     for (const QString& report : names) {
         const WatchedRun r = Run({"--check-performance", take, "--report", report});
         EXPECT_EQ(r.nStatus, 1) << report.toStdString();
-        EXPECT_EQ(r.err.toStdString(), "modora: Refusing to write " + report.toStdString() + ": it is the take being checked\n");
+        EXPECT_EQ(r.err.toStdString(),
+                  "modora: Refusing to write " + report.toStdString() + ": it is the take being checked\n");
         EXPECT_TRUE(r.out.isEmpty()) << r.out.toStdString();
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         EXPECT_EQ(f.readAll(), before) << report.toStdString();
@@ -171,7 +181,8 @@ TEST_F(TakeFileCommand, OptionsThatWouldDoNothingAreNamed)
     for (const Row& row : rows) {
         const WatchedRun r = Run(row.arguments);
         EXPECT_EQ(r.nStatus, 2) << row.arguments.join(' ').toStdString();
-        EXPECT_EQ(r.err.toStdString(), "modora: " + row.err.toStdString() + "\n") << row.arguments.join(' ').toStdString();
+        EXPECT_EQ(r.err.toStdString(), "modora: " + row.err.toStdString() + "\n")
+            << row.arguments.join(' ').toStdString();
         EXPECT_TRUE(r.out.isEmpty()) << r.out.toStdString();
     }
     EXPECT_FALSE(QFileInfo::exists(Path("a.png")));
