@@ -1078,6 +1078,10 @@ Diese Datei kann nicht gespeichert werden: %2</translation>
         <source>8 Clicks</source>
         <translation>8 Klicks</translation>
     </message>
+    <message>
+        <source>Play the Chord: strums the chord chosen in Chords of the Key once, low string to high, with the lowest of its tones on each string of the pattern. Nothing sounds while no chord is chosen.</source>
+        <translation>Akkord spielen: schlägt den in Akkorde der Tonart gewählten Akkord einmal an, von der tiefen zur hohen Saite, mit dem tiefsten seiner Töne auf jeder Saite des Griffmusters. Solange kein Akkord gewählt ist, klingt nichts.</translation>
+    </message>
 </context>
 <context>
     <name>CNeckPanel</name>
@@ -1561,6 +1565,26 @@ Diese Datei kann nicht gespeichert werden: %2</translation>
         <source>Cannot read the practice log %1 (%2)</source>
         <translation>Das Übungsprotokoll %1 kann nicht gelesen werden (%2)</translation>
     </message>
+    <message>
+        <source>Write OUT (.png .svg .pdf .mid .json .kvr .musicxml) and end. May be given more than once; OUT may hold {key}, {scale}, {mode} and {pattern}.</source>
+        <translation>OUT schreiben (.png .svg .pdf .mid .json .kvr .musicxml) und beenden. Kann mehrfach angegeben werden; OUT darf {key}, {scale}, {mode} und {pattern} enthalten.</translation>
+    </message>
+    <message>
+        <source>does nothing without --check-performance: %1</source>
+        <translation>wirkt nicht ohne --check-performance: %1</translation>
+    </message>
+    <message>
+        <source>does nothing with --check-performance: %1</source>
+        <translation>wirkt nicht mit --check-performance: %1</translation>
+    </message>
+    <message>
+        <source>Refusing to write %1: it is the take being checked</source>
+        <translation>%1 wird nicht geschrieben: Es ist die Aufnahme, die geprüft wird</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
 </context>
 <context>
     <name>Export</name>
@@ -1949,6 +1973,33 @@ Diese Datei kann nicht gespeichert werden: %2</translation>
     <message>
         <source>the file is read-only</source>
         <translation>die Datei ist schreibgeschützt</translation>
+    </message>
+</context>
+<context>
+    <name>WavFile</name>
+    <message>
+        <source>not a WAV file but a folder or a device</source>
+        <translation>keine WAV-Datei, sondern ein Ordner oder ein Gerät</translation>
+    </message>
+    <message>
+        <source>not a WAV file</source>
+        <translation>keine WAV-Datei</translation>
+    </message>
+    <message>
+        <source>not a WAV file of PCM or float samples</source>
+        <translation>keine WAV-Datei mit PCM- oder Gleitkomma-Samples</translation>
+    </message>
+    <message>
+        <source>%1 channels: a recording has 1 to %2</source>
+        <translation>%1 Kanäle: Eine Aufnahme hat 1 bis %2</translation>
+    </message>
+    <message>
+        <source>the sample rate of %1 Hz is not one a recording has (%2 to %3 Hz)</source>
+        <translation>die Abtastrate von %1 Hz hat keine Aufnahme (%2 bis %3 Hz)</translation>
+    </message>
+    <message>
+        <source>not a WAV file: no sound data</source>
+        <translation>keine WAV-Datei: keine Klangdaten</translation>
     </message>
 </context>
 </TS>

@@ -1078,6 +1078,10 @@ No se puede guardar este archivo: %2</translation>
         <source>8 Clicks</source>
         <translation>8 clics</translation>
     </message>
+    <message>
+        <source>Play the Chord: strums the chord chosen in Chords of the Key once, low string to high, with the lowest of its tones on each string of the pattern. Nothing sounds while no chord is chosen.</source>
+        <translation>Tocar el acorde: rasguea una vez el acorde elegido en Acordes de la tonalidad, de la cuerda grave a la aguda, con la más grave de sus notas en cada cuerda del patrón. No suena nada mientras no haya un acorde elegido.</translation>
+    </message>
 </context>
 <context>
     <name>CNeckPanel</name>
@@ -1561,6 +1565,26 @@ No se puede guardar este archivo: %2</translation>
         <source>Cannot read the practice log %1 (%2)</source>
         <translation>No se puede leer el registro de práctica %1 (%2)</translation>
     </message>
+    <message>
+        <source>Write OUT (.png .svg .pdf .mid .json .kvr .musicxml) and end. May be given more than once; OUT may hold {key}, {scale}, {mode} and {pattern}.</source>
+        <translation>Escribir OUT (.png .svg .pdf .mid .json .kvr .musicxml) y terminar. Puede darse más de una vez; OUT puede contener {key}, {scale}, {mode} y {pattern}.</translation>
+    </message>
+    <message>
+        <source>does nothing without --check-performance: %1</source>
+        <translation>no tiene efecto sin --check-performance: %1</translation>
+    </message>
+    <message>
+        <source>does nothing with --check-performance: %1</source>
+        <translation>no tiene efecto con --check-performance: %1</translation>
+    </message>
+    <message>
+        <source>Refusing to write %1: it is the take being checked</source>
+        <translation>No se escribe %1: es la grabación que se está comprobando</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>No se puede escribir %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>Export</name>
@@ -1949,6 +1973,33 @@ No se puede guardar este archivo: %2</translation>
     <message>
         <source>the file is read-only</source>
         <translation>el archivo es de solo lectura</translation>
+    </message>
+</context>
+<context>
+    <name>WavFile</name>
+    <message>
+        <source>not a WAV file but a folder or a device</source>
+        <translation>no es un archivo WAV sino una carpeta o un dispositivo</translation>
+    </message>
+    <message>
+        <source>not a WAV file</source>
+        <translation>no es un archivo WAV</translation>
+    </message>
+    <message>
+        <source>not a WAV file of PCM or float samples</source>
+        <translation>no es un archivo WAV de muestras PCM o de coma flotante</translation>
+    </message>
+    <message>
+        <source>%1 channels: a recording has 1 to %2</source>
+        <translation>%1 canales: una grabación tiene de 1 a %2</translation>
+    </message>
+    <message>
+        <source>the sample rate of %1 Hz is not one a recording has (%2 to %3 Hz)</source>
+        <translation>ninguna grabación tiene una frecuencia de muestreo de %1 Hz (%2 a %3 Hz)</translation>
+    </message>
+    <message>
+        <source>not a WAV file: no sound data</source>
+        <translation>no es un archivo WAV: no hay datos de sonido</translation>
     </message>
 </context>
 </TS>

@@ -1078,6 +1078,10 @@ Impossible d&apos;enregistrer ce fichier : %2</translation>
         <source>8 Clicks</source>
         <translation>8 clics</translation>
     </message>
+    <message>
+        <source>Play the Chord: strums the chord chosen in Chords of the Key once, low string to high, with the lowest of its tones on each string of the pattern. Nothing sounds while no chord is chosen.</source>
+        <translation>Jouer l&apos;accord : gratte une fois l&apos;accord choisi dans Accords de la tonalité, de la corde grave à l&apos;aiguë, avec la plus grave de ses notes sur chaque corde du doigté. Rien ne sonne tant qu&apos;aucun accord n&apos;est choisi.</translation>
+    </message>
 </context>
 <context>
     <name>CNeckPanel</name>
@@ -1561,6 +1565,26 @@ Impossible d&apos;enregistrer ce fichier : %2</translation>
         <source>Cannot read the practice log %1 (%2)</source>
         <translation>Impossible de lire le journal d&apos;entraînement %1 (%2)</translation>
     </message>
+    <message>
+        <source>Write OUT (.png .svg .pdf .mid .json .kvr .musicxml) and end. May be given more than once; OUT may hold {key}, {scale}, {mode} and {pattern}.</source>
+        <translation>Écrire OUT (.png .svg .pdf .mid .json .kvr .musicxml) et terminer. Peut être donné plusieurs fois ; OUT peut contenir {key}, {scale}, {mode} et {pattern}.</translation>
+    </message>
+    <message>
+        <source>does nothing without --check-performance: %1</source>
+        <translation>sans effet sans --check-performance : %1</translation>
+    </message>
+    <message>
+        <source>does nothing with --check-performance: %1</source>
+        <translation>sans effet avec --check-performance : %1</translation>
+    </message>
+    <message>
+        <source>Refusing to write %1: it is the take being checked</source>
+        <translation>Refus d&apos;écrire %1 : c&apos;est l&apos;enregistrement en cours de vérification</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Impossible d&apos;écrire %1 : %2</translation>
+    </message>
 </context>
 <context>
     <name>Export</name>
@@ -1949,6 +1973,33 @@ Impossible d&apos;enregistrer ce fichier : %2</translation>
     <message>
         <source>the file is read-only</source>
         <translation>le fichier est en lecture seule</translation>
+    </message>
+</context>
+<context>
+    <name>WavFile</name>
+    <message>
+        <source>not a WAV file but a folder or a device</source>
+        <translation>pas un fichier WAV mais un dossier ou un périphérique</translation>
+    </message>
+    <message>
+        <source>not a WAV file</source>
+        <translation>pas un fichier WAV</translation>
+    </message>
+    <message>
+        <source>not a WAV file of PCM or float samples</source>
+        <translation>pas un fichier WAV d&apos;échantillons PCM ou à virgule flottante</translation>
+    </message>
+    <message>
+        <source>%1 channels: a recording has 1 to %2</source>
+        <translation>%1 canaux : un enregistrement en a de 1 à %2</translation>
+    </message>
+    <message>
+        <source>the sample rate of %1 Hz is not one a recording has (%2 to %3 Hz)</source>
+        <translation>aucun enregistrement n&apos;a une fréquence d&apos;échantillonnage de %1 Hz (%2 à %3 Hz)</translation>
+    </message>
+    <message>
+        <source>not a WAV file: no sound data</source>
+        <translation>pas un fichier WAV : aucune donnée sonore</translation>
     </message>
 </context>
 </TS>

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <sys/stat.h>
 #include <vector>
 
 #include "app/DataFolder.h"
@@ -19,7 +20,6 @@
 #include "document/Kivra01Doc.h"
 #include "listening/ListenModule.h"
 #include "listening/PerformanceCheck.h"
-#include "listening/WavFile.h"
 #include "patterns/Placement.h"
 #include "platform/SafeFile.h"
 #include "playback/SoundList.h"
@@ -465,6 +465,41 @@ int WriteLogCsv(const QString& out)
     return 0;
 }
 
+// Whether the two names reach the same file (through any path or link).
+bool SameFile(const QString& a, const QString& b)
+{
+    struct stat sa {}, sb {};
+    return ::stat(LocalPathBytes(a).constData(), &sa) == 0 && ::stat(LocalPathBytes(b).constData(), &sb) == 0 &&
+           sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
+// The options that go with --check-performance alone, and those it leaves
+// undone: named, so that nothing asked for is silently not done.
+bool CheckPerformanceOptions(const QCommandLineParser& p, const CommandLineOptions& o, Failure& failure)
+{
+    QStringList idle;
+    const bool bCheck = p.isSet(o.checkPerformance);
+    for (const QCommandLineOption* pOption : {&o.report, &o.tolerance})
+        if (!bCheck && p.isSet(*pOption))
+            idle << QStringLiteral("--") + pOption->names().first();
+    if (!idle.isEmpty()) {
+        failure = {kStatusBadOption,
+                   QCoreApplication::translate("CommandLine", "does nothing without --check-performance: %1")
+                       .arg(idle.join(QStringLiteral(", ")))};
+        return false;
+    }
+    for (const QCommandLineOption* pOption : {&o.exportTo, &o.scaleInfo, &o.allKeys, &o.allPatterns})
+        if (bCheck && p.isSet(*pOption))
+            idle << QStringLiteral("--") + pOption->names().first();
+    if (!idle.isEmpty()) {
+        failure = {kStatusBadOption,
+                   QCoreApplication::translate("CommandLine", "does nothing with --check-performance: %1")
+                       .arg(idle.join(QStringLiteral(", ")))};
+        return false;
+    }
+    return true;
+}
+
 // --check-performance: the take judged against the play list, one line
 // printed, the report written when asked for.
 int RunPerformanceCheck(const QCommandLineParser& p, const CommandLineOptions& o, const FormState& s)
@@ -478,15 +513,16 @@ int RunPerformanceCheck(const QCommandLineParser& p, const CommandLineOptions& o
         return failure.nStatus;
     }
     const QString take = p.value(o.checkPerformance);
+    const QString report = p.value(o.report);
+    if (p.isSet(o.report) && SameFile(report, take)) {
+        PrintError(QCoreApplication::translate("CommandLine", "Refusing to write %1: it is the take being checked")
+                       .arg(report));
+        return kStatusRefused;
+    }
     QString why;
     // Hearing the take needs the listening module.
     if (!ListenModule(&why)) {
         PrintError(why);
-        return kStatusRefused;
-    }
-    WavAudio audio;
-    if (!ReadWavFile(take, audio, &why)) {
-        PrintError(QStringLiteral("%1: %2").arg(take, why));
         return kStatusRefused;
     }
     PatternNote list[kMaxPlayNotes];
@@ -497,14 +533,21 @@ int RunPerformanceCheck(const QCommandLineParser& p, const CommandLineOptions& o
             plan.expected.push_back(SoundingMidi(s, list[i].nString, NeckFret(s, list[i])));
     plan.stepMs = 60000.0 / s.nBPM;
     plan.toleranceMs = tolerance ? double(*tolerance) : CPassJudge::DefaultToleranceMs(plan.stepMs);
-    const std::vector<StepVerdict> verdicts = CheckPerformance(audio.samples, audio.nRate, plan);
-    if (p.isSet(o.report) && !WriteFileAtomically(p.value(o.report), PerformanceReportJson(verdicts), &why)) {
-        PrintError(why);
+    std::vector<StepVerdict> verdicts;
+    if (!CheckTakeFile(take, plan, &verdicts, &why)) {
+        PrintError(QStringLiteral("%1: %2").arg(take, why));
         return kStatusRefused;
     }
+    // The summary comes first: a report that cannot be written loses
+    // nothing of what was heard.
     std::printf("%s: %s\n", LocalPathBytes(take).constData(),
                 PassSummary(CountVerdicts(verdicts)).toUtf8().constData());
-    return std::fflush(stdout) == 0 ? 0 : kStatusRefused;
+    const bool bPrinted = std::fflush(stdout) == 0;
+    if (p.isSet(o.report) && !WriteFileAtomically(report, PerformanceReportJson(verdicts), &why)) {
+        PrintError(QCoreApplication::translate("CommandLine", "Cannot write %1: %2").arg(report, why));
+        return kStatusRefused;
+    }
+    return bPrinted ? 0 : kStatusRefused;
 }
 }  // namespace
 
@@ -514,6 +557,7 @@ bool IsBatchCommandLine(int argc, char** argv)
         if (std::strncmp(argv[i], "--export", 8) == 0 || std::strcmp(argv[i], "--scale-info") == 0 ||
             std::strcmp(argv[i], "--all-keys") == 0 || std::strncmp(argv[i], "--log-csv", 9) == 0 ||
             std::strncmp(argv[i], "--check-performance", 19) == 0 || std::strcmp(argv[i], "--all-patterns") == 0 ||
+            std::strncmp(argv[i], "--report", 8) == 0 || std::strncmp(argv[i], "--tolerance", 11) == 0 ||
             std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0 ||
             std::strcmp(argv[i], "--version") == 0 || std::strcmp(argv[i], "-v") == 0)
             return true;
@@ -563,7 +607,8 @@ int ProcessCommandLine(QCommandLineParser& parser, const QStringList& arguments)
 bool IsBatchCommand(const QCommandLineParser& parser, const CommandLineOptions& options)
 {
     return parser.isSet(options.exportTo) || parser.isSet(options.scaleInfo) || parser.isSet(options.allKeys) ||
-           parser.isSet(options.allPatterns) || parser.isSet(options.logCsv) || parser.isSet(options.checkPerformance);
+           parser.isSet(options.allPatterns) || parser.isSet(options.logCsv) ||
+           parser.isSet(options.checkPerformance) || parser.isSet(options.report) || parser.isSet(options.tolerance);
 }
 
 void ReadPracticeOptions(const QCommandLineParser& parser, const CommandLineOptions& options, Preferences& prefs)
@@ -658,9 +703,14 @@ bool ReadPreferenceOptions(const QCommandLineParser& parser, const CommandLineOp
 // own, as a single export shows it, and written to every file asked for.
 int RunBatchCommand(const QCommandLineParser& parser, const CommandLineOptions& options)
 {
+    if (Failure idle; !CheckPerformanceOptions(parser, options, idle)) {
+        PrintError(idle.text);
+        return idle.nStatus;
+    }
     if (parser.isSet(options.logCsv)) {
         const int status = WriteLogCsv(parser.value(options.logCsv));
-        if (status != 0 || !(parser.isSet(options.exportTo) || parser.isSet(options.scaleInfo)))
+        if (status != 0 || !(parser.isSet(options.exportTo) || parser.isSet(options.scaleInfo) ||
+                             parser.isSet(options.checkPerformance)))
             return status;
     }
     BatchChoice choice;

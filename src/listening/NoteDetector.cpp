@@ -42,6 +42,7 @@ void CNoteDetector::Feed(std::span<const float> samples)
             AddOnset(nAt, Found::Level);
     }
     m_pending.erase(m_pending.begin(), m_pending.begin() + std::ptrdiff_t(nUsed));
+    DropBefore(m_nSeen - std::int64_t(kKeptSeconds * m_nRate));
 }
 
 // A new note slurred onto the last one may not raise the level enough for
@@ -180,14 +181,17 @@ void CNoteDetector::AddOnset(std::int64_t nAt, Found found)
     if (found == Found::Level)
         m_levelOnsets.push_back(nAt);
     const std::int64_t nGap = std::int64_t(m_nMinGapMs * m_nRate / 1000.0);
-    for (std::size_t i = 0; i < m_onsets.size(); ++i)
-        if (std::abs(m_onsets[i] - nAt) < nGap) {
-            if (found == Found::Level && m_found[i] == Found::Pitch) {
-                m_onsets[i] = nAt;
-                m_found[i] = Found::Level;
-            }
+    // The onsets within the gap lie together; the first is the first after
+    // nAt - nGap.
+    const auto near = std::upper_bound(m_onsets.begin(), m_onsets.end(), nAt - nGap);
+    if (near != m_onsets.end() && *near < nAt + nGap) {
+        const std::ptrdiff_t i = near - m_onsets.begin();
+        if (found != Found::Level || m_found[std::size_t(i)] != Found::Pitch)
             return;
-        }
+        // Moved, it takes its place in the order again.
+        m_onsets.erase(near);
+        m_found.erase(m_found.begin() + i);
+    }
     const auto at = std::upper_bound(m_onsets.begin(), m_onsets.end(), nAt);
     m_found.insert(m_found.begin() + (at - m_onsets.begin()), found);
     m_onsets.insert(at, nAt);
@@ -196,25 +200,51 @@ void CNoteDetector::AddOnset(std::int64_t nAt, Found found)
 std::vector<float> CNoteDetector::Samples(std::int64_t nFrom, std::int64_t nTo) const
 {
     nFrom = std::max(nFrom, m_nKeptFrom);
-    nTo = std::min(nTo, m_nKeptFrom + std::int64_t(m_kept.size()));
+    nTo = std::min(nTo, m_nBufferFrom + std::int64_t(m_kept.size()));
     if (nTo <= nFrom)
         return {};
-    return {m_kept.begin() + (nFrom - m_nKeptFrom), m_kept.begin() + (nTo - m_nKeptFrom)};
+    return {m_kept.begin() + (nFrom - m_nBufferFrom), m_kept.begin() + (nTo - m_nBufferFrom)};
+}
+
+std::span<const CNoteDetector::PitchFrame> CNoteDetector::PitchesEndingIn(std::int64_t nFrom, std::int64_t nTo) const
+{
+    nFrom = std::max(nFrom, m_nKeptFrom);
+    auto before = [](const PitchFrame& f, std::int64_t n) { return f.nEnd < n; };
+    const auto first = std::lower_bound(m_pitches.begin(), m_pitches.end(), nFrom, before);
+    const auto last = std::upper_bound(first, m_pitches.end(), nTo,
+                                       [](std::int64_t n, const PitchFrame& f) { return n < f.nEnd; });
+    return {first, last};
+}
+
+std::span<const CNoteDetector::PitchFrame> CNoteDetector::Pitches() const
+{
+    return PitchesEndingIn(m_nKeptFrom, m_nSeen);
+}
+
+// Samples and readings before nFrom are no longer offered; their memory is
+// given back in pieces of at least a third of what is held, so that each is
+// moved at most a few times.
+void CNoteDetector::DropBefore(std::int64_t nFrom)
+{
+    if (nFrom <= m_nKeptFrom)
+        return;
+    m_nKeptFrom = nFrom;
+    const std::int64_t nDrop = std::min(m_nKeptFrom - m_nBufferFrom, std::int64_t(m_kept.size()));
+    if (nDrop > 0 && 3 * nDrop >= std::int64_t(m_kept.size())) {
+        m_kept.erase(m_kept.begin(), m_kept.begin() + nDrop);
+        m_nBufferFrom += nDrop;
+    }
+    const std::ptrdiff_t nOld = Pitches().data() - m_pitches.data();
+    if (nOld > 0 && 3 * std::size_t(nOld) >= m_pitches.size())
+        m_pitches.erase(m_pitches.begin(), m_pitches.begin() + nOld);
 }
 
 void CNoteDetector::Forget(double nSeconds)
 {
-    const std::int64_t nKeep = std::int64_t(nSeconds * m_nRate);
-    if (std::int64_t(m_kept.size()) <= nKeep)
-        return;
-    const std::int64_t nDrop = std::int64_t(m_kept.size()) - nKeep;
-    m_kept.erase(m_kept.begin(), m_kept.begin() + nDrop);
-    m_nKeptFrom += nDrop;
-    std::erase_if(m_pitches, [&](const PitchFrame& f) { return f.nEnd < m_nKeptFrom; });
-    while (!m_onsets.empty() && m_onsets.front() < m_nKeptFrom) {
-        m_onsets.erase(m_onsets.begin());
-        m_found.erase(m_found.begin());
-    }
+    DropBefore(m_nSeen - std::int64_t(nSeconds * m_nRate));
+    const auto kept = std::lower_bound(m_onsets.begin(), m_onsets.end(), m_nKeptFrom);
+    m_found.erase(m_found.begin(), m_found.begin() + (kept - m_onsets.begin()));
+    m_onsets.erase(m_onsets.begin(), kept);
     std::erase_if(m_levelOnsets, [&](std::int64_t n) { return n < m_nKeptFrom; });
     std::erase_if(m_lookedBackOnsets, [&](std::int64_t n) { return n < m_nKeptFrom; });
 }

@@ -5,8 +5,9 @@
 // steeply, the attack is sought in the samples already heard, which places
 // it more closely than aubio's onset and long before aubio reports it. No
 // widgets and no devices: a file, a capture device or a test feeds it, and
-// it keeps the recent samples so that the judge can look at the spectrum
-// around a note. aubio itself is in the listening module; without it the
+// it keeps the recent samples and pitch readings (the last kKeptSeconds at
+// most, so that hearing a take of any length needs the same memory) so that
+// the judge can look at the spectrum around a note. aubio itself is in the listening module; without it the
 // detector keeps the samples and hears nothing.
 #include <cstdint>
 #include <memory>
@@ -53,10 +54,15 @@ public:
     // their note. An onset of the level within the shortest gap of one found
     // so is the same note: it is not added to Onsets() again.
     const std::vector<std::int64_t>& LookedBackOnsets() const { return m_lookedBackOnsets; }
-    const std::vector<PitchFrame>& Pitches() const { return m_pitches; }
-    // The samples [nFrom, nTo) still kept (the last minute or so), clipped
-    // to what is kept.
+    // The pitch readings kept, oldest first.
+    std::span<const PitchFrame> Pitches() const;
+    // Those of the hops ending in [nFrom, nTo].
+    std::span<const PitchFrame> PitchesEndingIn(std::int64_t nFrom, std::int64_t nTo) const;
+    // The samples [nFrom, nTo) still kept, clipped to what is kept.
     std::vector<float> Samples(std::int64_t nFrom, std::int64_t nTo) const;
+    // What is looked back over is a few seconds at most; this much is kept
+    // unless Forget keeps less.
+    static constexpr double kKeptSeconds = 30.0;
     // Whether it hears at all (false without the listening module).
     bool Hears() const { return m_p != nullptr; }
     // How far behind the input aubio's onsets are found, in samples.
@@ -92,12 +98,16 @@ private:
     void AddAttack(std::int64_t nStart);
     enum class Found : char { Pitch, Level, LookedBack };
     void AddOnset(std::int64_t nAt, Found found);
+    void DropBefore(std::int64_t nFrom);
 
     std::unique_ptr<IOnsetPitch> m_p;  // null without the listening module
     int m_nRate;
     double m_nMinGapMs;
     std::vector<float> m_pending;        // less than a hop, waiting
-    std::vector<float> m_kept;           // samples from m_nKeptFrom on
+    // The samples from m_nBufferFrom on; those from m_nKeptFrom on are
+    // kept, the older ones wait to be dropped in one piece.
+    std::vector<float> m_kept;
+    std::int64_t m_nBufferFrom = 0;
     std::int64_t m_nKeptFrom = 0;
     std::int64_t m_nSeen = 0;
     std::vector<std::int64_t> m_onsets;
@@ -105,5 +115,5 @@ private:
     std::vector<std::int64_t> m_levelOnsets;
     std::vector<std::int64_t> m_lookedBackOnsets;
     int m_nSoundingClass = -1;  // the pitch class last named, -1 for none
-    std::vector<PitchFrame> m_pitches;
+    std::vector<PitchFrame> m_pitches;  // in order; those ending before m_nKeptFrom are dropped
 };

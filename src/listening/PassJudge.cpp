@@ -71,6 +71,31 @@ double CPassJudge::StepSample(int i, int nRate) const
     return *m_firstStep + i * m_stepMs * nRate / 1000.0;
 }
 
+// The steps from the first not yet judged whose time on the grid from nFirst
+// may lie within window of nAt, as [first, last): a few around it, never the
+// whole pass.
+std::pair<int, int> CPassJudge::StepsNear(double nFirst, double nAt, double window, int nRate) const
+{
+    const double nStep = m_stepMs * nRate / 1000.0;
+    const int n = int(m_steps.size());
+    if (nStep <= 0.0)
+        return {m_nFirstOpen, n};
+    // One more on either side than the arithmetic gives: the callers test
+    // each step's window themselves.
+    const double first = std::floor((nAt - window - nFirst) / nStep) - 1.0;
+    const double last = std::ceil((nAt + window - nFirst) / nStep) + 2.0;
+    return {std::max(m_nFirstOpen, int(std::clamp(first, 0.0, double(n)))), int(std::clamp(last, 0.0, double(n)))};
+}
+
+void CPassJudge::Give(int i, const StepVerdict& v, std::vector<StepVerdict>& given)
+{
+    m_steps[std::size_t(i)].verdict = v;
+    ++m_nJudged;
+    given.push_back(v);
+    while (m_nFirstOpen < int(m_steps.size()) && m_steps[std::size_t(m_nFirstOpen)].verdict)
+        ++m_nFirstOpen;
+}
+
 namespace {
 double Rms(const CNoteDetector& detector, std::int64_t nFrom, std::int64_t nTo)
 {
@@ -85,8 +110,8 @@ std::optional<double> MedianPitch(const CNoteDetector& detector, std::int64_t nF
                                   float fConfidence = 0.7f)
 {
     std::vector<float> pitches;
-    for (const CNoteDetector::PitchFrame& f : detector.Pitches())
-        if (f.nEnd >= nFrom && f.nEnd <= nTo && f.fMidi > 0.f && f.fConfidence > fConfidence)
+    for (const CNoteDetector::PitchFrame& f : detector.PitchesEndingIn(nFrom, nTo))
+        if (f.fMidi > 0.f && f.fConfidence > fConfidence)
             pitches.push_back(f.fMidi);
     if (pitches.empty())
         return std::nullopt;
@@ -139,7 +164,8 @@ std::vector<int> CPassJudge::Candidates(const CNoteDetector& detector, std::int6
     if (!m_firstStep)
         m_firstStep = nStart;
     std::vector<int> candidates;
-    for (int i = 0; i < int(m_steps.size()); ++i)
+    const auto [nFrom, nTo] = StepsNear(*m_firstStep, nStart, window, detector.SampleRate());
+    for (int i = nFrom; i < nTo; ++i)
         if (!m_steps[std::size_t(i)].verdict && std::abs(nStart - StepSample(i, detector.SampleRate())) <= window)
             candidates.push_back(i);
     return candidates;
@@ -184,9 +210,7 @@ std::optional<StepVerdict> CPassJudge::JudgeEarly(const CNoteDetector& detector,
     // name the note.
     auto names = [&](int nNote, std::int64_t nFrom) {
         int nAgree = 0;
-        for (const CNoteDetector::PitchFrame& f : detector.Pitches()) {
-            if (f.nEnd < nFrom || f.nEnd > nEnd + CNoteDetector::kWindow / 2)
-                continue;
+        for (const CNoteDetector::PitchFrame& f : detector.PitchesEndingIn(nFrom, nEnd + CNoteDetector::kWindow / 2)) {
             const bool bNames =
                 f.fMidi > 0.f && f.fConfidence > kConfident && semitonesOff(f.fMidi, nNote) <= kCloseSemitones;
             nAgree = bNames ? nAgree + 1 : 0;
@@ -210,7 +234,8 @@ std::optional<StepVerdict> CPassJudge::JudgeEarly(const CNoteDetector& detector,
     const int nRate = detector.SampleRate();
     // Without a grid yet, this note is step 1.
     const double nFirst = m_firstStep.value_or(nStart);
-    for (int i = 0; i < int(m_steps.size()); ++i) {
+    const auto [nFromStep, nToStep] = StepsNear(nFirst, nStart, window, nRate);
+    for (int i = nFromStep; i < nToStep; ++i) {
         const double nStep = nFirst + i * m_stepMs * nRate / 1000.0;
         if (m_steps[std::size_t(i)].verdict || std::abs(nStart - nStep) > window)
             continue;
@@ -241,13 +266,11 @@ std::vector<StepVerdict> CPassJudge::Poll(const CNoteDetector& detector, bool bE
     const std::int64_t nSeen = detector.SamplesSeen();
     const std::int64_t nLook = std::int64_t(kLookSamples) * nRate / 44100;
     const std::vector<std::int64_t>& onsets = detector.Onsets();
-    auto judged = [&](int i, StepVerdict v) {
-        m_steps[std::size_t(i)].verdict = v;
-        ++m_nJudged;
-        given.push_back(v);
-    };
+    auto judged = [&](int i, const StepVerdict& v) { Give(i, v, given); };
     // Once every step has its verdict the onsets after are the next pass's.
-    for (std::size_t k = 0; k < onsets.size() && !Done(); ++k) {
+    // The onsets are in order: those dealt with come first.
+    const std::size_t nNew = std::size_t(std::upper_bound(onsets.begin(), onsets.end(), m_nLastOnset) - onsets.begin());
+    for (std::size_t k = nNew; k < onsets.size() && !Done(); ++k) {
         const std::int64_t nOnset = onsets[k];
         if (nOnset <= m_nLastOnset)
             continue;
@@ -303,22 +326,22 @@ std::vector<StepVerdict> CPassJudge::Poll(const CNoteDetector& detector, bool bE
         judged(nChosen, *chosen);
     }
     // Steps whose window has passed with no onset waiting that could be
-    // theirs are missed.
+    // theirs are missed. The first onset not yet dealt with is the earliest
+    // that could be; the windows close in step order, so the first step
+    // still open ends the search.
     if (m_firstStep) {
-        for (int i = 0; i < int(m_steps.size()); ++i) {
+        const auto waiting = std::upper_bound(onsets.begin(), onsets.end(), m_nLastOnset);
+        for (int i = m_nFirstOpen; i < int(m_steps.size()); ++i) {
             if (m_steps[std::size_t(i)].verdict)
                 continue;
             const double nClose = StepSample(i, nRate) + window;
-            bool bWaiting = false;
-            for (std::int64_t nOnset : onsets)
-                if (nOnset > m_nLastOnset && double(detector.NoteStart(nOnset)) <= nClose)
-                    bWaiting = true;
-            if (bEnd || (double(nSeen) > nClose + double(nLook) && !bWaiting)) {
-                StepVerdict v;
-                v.nStep = i + 1;
-                v.nExpected = m_steps[std::size_t(i)].nExpected;
-                judged(i, v);
-            }
+            const bool bWaiting = waiting != onsets.end() && double(detector.NoteStart(*waiting)) <= nClose;
+            if (!bEnd && (double(nSeen) <= nClose + double(nLook) || bWaiting))
+                break;
+            StepVerdict v;
+            v.nStep = i + 1;
+            v.nExpected = m_steps[std::size_t(i)].nExpected;
+            judged(i, v);
         }
     } else if (bEnd) {
         for (int i = 0; i < int(m_steps.size()); ++i) {
@@ -337,6 +360,17 @@ std::vector<StepVerdict> CPassJudge::Verdicts() const
     for (const Step& s : m_steps)
         if (s.verdict)
             all.push_back(*s.verdict);
+    return all;
+}
+
+std::vector<StepVerdict> CPassJudge::VerdictsUpTo(double nEnd, int nRate) const
+{
+    std::vector<StepVerdict> all;
+    for (int i = 0; i < int(m_steps.size()); ++i) {
+        const std::optional<StepVerdict>& v = m_steps[std::size_t(i)].verdict;
+        if (v && (v->verdict != Verdict::Missed || !m_firstStep || StepSample(i, nRate) <= nEnd))
+            all.push_back(*v);
+    }
     return all;
 }
 

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 class CNoteDetector;
@@ -86,6 +87,10 @@ public:
     // Every step's verdict so far, in step order; steps not yet judged are
     // missing from it.
     std::vector<StepVerdict> Verdicts() const;
+    // The same for a recording that ended at nEnd (in samples heard): a
+    // step whose time came after it was never asked for, and is left out
+    // unless a note was heard for it.
+    std::vector<StepVerdict> VerdictsUpTo(double nEnd, int nRate) const;
 
 private:
     // A heard note against its step: wrong, else late, early or right by the tolerance.
@@ -95,6 +100,8 @@ private:
         std::optional<StepVerdict> verdict;
     };
     double StepSample(int i, int nRate) const;
+    std::pair<int, int> StepsNear(double nFirst, double nAt, double window, int nRate) const;
+    void Give(int i, const StepVerdict& v, std::vector<StepVerdict>& given);
     static bool IsAttack(const CNoteDetector& detector, std::int64_t nOnset);
     static bool IsStrongAttack(const CNoteDetector& detector, std::int64_t nOnset);
     std::vector<int> Candidates(const CNoteDetector& detector, std::int64_t nOnset, double window);
@@ -108,5 +115,6 @@ private:
     std::optional<double> m_firstStep;
     std::int64_t m_nLastOnset = -1;  // onsets up to this one are dealt with
     int m_nJudged = 0;
+    int m_nFirstOpen = 0;  // every step before it has its verdict
     std::optional<int> m_nLastHeard;  // the note of the last onset taken
 };

@@ -22,16 +22,17 @@ std::vector<StepVerdict> CPassJudge::PassTime(double nMs, bool bEnd)
         return given;
     const double nNow = ToSamples(nMs);
     const double window = 0.75 * m_stepMs * kCaptureRate / 1000.0;
-    for (int i = 0; i < int(m_steps.size()); ++i) {
+    // The windows close in step order: the first still open ends the search.
+    for (int i = m_nFirstOpen; i < int(m_steps.size()); ++i) {
         Step& step = m_steps[std::size_t(i)];
-        if (step.verdict || (!bEnd && nNow <= StepSample(i, kCaptureRate) + window))
+        if (step.verdict)
             continue;
+        if (!bEnd && nNow <= StepSample(i, kCaptureRate) + window)
+            break;
         StepVerdict v;
         v.nStep = i + 1;
         v.nExpected = step.nExpected;
-        step.verdict = v;
-        ++m_nJudged;
-        given.push_back(v);
+        Give(i, v, given);
     }
     return given;
 }
@@ -44,7 +45,8 @@ std::vector<StepVerdict> CPassJudge::HearAt(double nMs, int nNote)
     std::vector<StepVerdict> given = PassTime(nMs);
     const double window = 0.75 * m_stepMs * kCaptureRate / 1000.0;
     std::vector<int> candidates;
-    for (int i = 0; i < int(m_steps.size()); ++i)
+    const auto [nFrom, nTo] = StepsNear(*m_firstStep, nAt, window, kCaptureRate);
+    for (int i = nFrom; i < nTo; ++i)
         if (!m_steps[std::size_t(i)].verdict && std::abs(nAt - StepSample(i, kCaptureRate)) <= window)
             candidates.push_back(i);
     if (candidates.empty())
@@ -65,9 +67,7 @@ std::vector<StepVerdict> CPassJudge::HearAt(double nMs, int nNote)
     v.nOnset = std::int64_t(nAt);
     v.offsetMs = (nAt - StepSample(i, kCaptureRate)) * 1000.0 / kCaptureRate;
     v.verdict = Judged(nNote, v.nExpected, *v.offsetMs);
-    m_steps[std::size_t(i)].verdict = v;
-    ++m_nJudged;
     m_nLastHeard = nNote;
-    given.push_back(v);
+    Give(i, v, given);
     return given;
 }

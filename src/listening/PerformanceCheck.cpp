@@ -4,24 +4,87 @@
 #include <cmath>
 
 #include "listening/NoteDetector.h"
+#include "listening/WavFile.h"
+
+namespace {
+// The judge looks at what has been heard after every block of this many
+// samples.
+constexpr std::size_t kBlock = 4096;
+}  // namespace
+
+CPerformanceCheck::CPerformanceCheck(int nRate, const PerformancePlan& plan)
+    : m_pDetector(std::make_unique<CNoteDetector>(nRate)), m_judge(plan.expected, plan.stepMs, plan.toleranceMs)
+{
+    // A window of silence ahead, so that a note at the very start of the
+    // take is heard as an onset.
+    m_pDetector->Feed(std::vector<float>(CNoteDetector::kWindow, 0.f));
+    m_block.reserve(kBlock);
+}
+
+CPerformanceCheck::~CPerformanceCheck() = default;
+
+void CPerformanceCheck::FeedBlock(std::span<const float> block)
+{
+    m_pDetector->Feed(block);
+    m_judge.Poll(*m_pDetector);
+}
+
+void CPerformanceCheck::Feed(std::span<const float> samples)
+{
+    m_nTake += std::int64_t(samples.size());
+    while (!samples.empty()) {
+        if (m_block.empty() && samples.size() >= kBlock) {
+            FeedBlock(samples.first(kBlock));
+            samples = samples.subspan(kBlock);
+            continue;
+        }
+        const std::size_t n = std::min(kBlock - m_block.size(), samples.size());
+        m_block.insert(m_block.end(), samples.begin(), samples.begin() + std::ptrdiff_t(n));
+        samples = samples.subspan(n);
+        if (m_block.size() == kBlock) {
+            FeedBlock(m_block);
+            m_block.clear();
+        }
+    }
+}
+
+std::vector<StepVerdict> CPerformanceCheck::Finish()
+{
+    if (!m_block.empty())
+        FeedBlock(m_block);
+    m_block.clear();
+    // The last note rings out: a second of silence lets it be heard whole.
+    const int nRate = m_pDetector->SampleRate();
+    m_pDetector->Feed(std::vector<float>(std::size_t(nRate), 0.f));
+    m_judge.Poll(*m_pDetector, true);
+    return m_judge.VerdictsUpTo(double(CNoteDetector::kWindow + m_nTake), nRate);
+}
 
 std::vector<StepVerdict> CheckPerformance(const std::vector<float>& samples, int nRate, const PerformancePlan& plan)
 {
-    CNoteDetector detector(nRate);
-    CPassJudge judge(plan.expected, plan.stepMs, plan.toleranceMs);
-    // A window of silence ahead, so that a note at the very start of the
-    // file is heard as an onset.
-    detector.Feed(std::vector<float>(CNoteDetector::kWindow, 0.f));
-    constexpr std::size_t kBlock = 4096;
-    for (std::size_t i = 0; i < samples.size(); i += kBlock) {
-        detector.Feed(std::span<const float>(samples).subspan(i, std::min(kBlock, samples.size() - i)));
-        judge.Poll(detector);
+    CPerformanceCheck check(nRate, plan);
+    check.Feed(samples);
+    return check.Finish();
+}
+
+bool CheckTakeFile(const QString& path, const PerformancePlan& plan, std::vector<StepVerdict>* pVerdicts,
+                   QString* pWhy)
+{
+    CWavReader reader;
+    if (!reader.Open(path, pWhy))
+        return false;
+    CPerformanceCheck check(reader.Rate(), plan);
+    std::vector<float> block;
+    QString why;
+    while (!check.Done() && reader.Read(&block, int(kBlock), &why))
+        check.Feed(block);
+    if (!why.isEmpty()) {
+        if (pWhy)
+            *pWhy = why;
+        return false;
     }
-    // The last note rings out: a second of silence lets it be heard whole.
-    const std::vector<float> silence(std::size_t(nRate), 0.f);
-    detector.Feed(silence);
-    judge.Poll(detector, true);
-    return judge.Verdicts();
+    *pVerdicts = check.Finish();
+    return true;
 }
 
 // Written by hand so that the keys keep the order readers of the report

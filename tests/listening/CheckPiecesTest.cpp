@@ -130,3 +130,54 @@ TEST(WavFile, NotAWavSaysSo)
     }
 }
 }  // namespace
+
+namespace {
+// A 16-bit WAV of one frame of silence with the header's rate and channels
+// as given.
+QByteArray WavHeaderSays(std::uint32_t nRate, std::uint32_t nChannels)
+{
+    auto le = [](std::uint32_t v, int n) {
+        QByteArray b;
+        for (int i = 0; i < n; ++i)
+            b += char((v >> (8 * i)) & 0xFF);
+        return b;
+    };
+    const QByteArray data(int(2 * nChannels), '\0');
+    QByteArray fmt = le(1, 2) + le(nChannels, 2) + le(nRate, 4) + le(nRate * 2 * nChannels, 4) +
+                     le(2 * nChannels, 2) + le(16, 2);
+    QByteArray body = "WAVE" + QByteArray("fmt ") + le(16, 4) + fmt + "data" + le(std::uint32_t(data.size()), 4) + data;
+    return "RIFF" + le(std::uint32_t(body.size()), 4) + body;
+}
+
+// The rate and the channels drive what is made for a take: only what a
+// recording can have is taken, and a refusal names the value.
+TEST(WavFile, RatesAndChannelsOutsideARecordingAreRefusedByValue)
+{
+    struct Row {
+        std::uint32_t nRate, nChannels;
+        const char* refusal;  // nullptr: read
+    };
+    const Row rows[] = {
+        {8000, 1, nullptr},
+        {384000, 1, nullptr},
+        {44100, 32, nullptr},
+        {7999, 1, "the sample rate of 7999 Hz is not one a recording has (8000 to 384000 Hz)"},
+        {384001, 2, "the sample rate of 384001 Hz is not one a recording has (8000 to 384000 Hz)"},
+        {2147483647, 1, "the sample rate of 2147483647 Hz is not one a recording has (8000 to 384000 Hz)"},
+        {4294967295u, 1, "the sample rate of 4294967295 Hz is not one a recording has (8000 to 384000 Hz)"},
+        {44100, 33, "33 channels: a recording has 1 to 32"},
+        {44100, 65535, "65535 channels: a recording has 1 to 32"},
+        {44100, 0, "not a WAV file of PCM or float samples"},
+    };
+    for (const Row& r : rows) {
+        WavAudio audio;
+        QString why;
+        const bool bRead = ParseWav(WavHeaderSays(r.nRate, r.nChannels), audio, &why);
+        EXPECT_EQ(bRead, r.refusal == nullptr) << r.nRate << " Hz, " << r.nChannels << " channels";
+        if (r.refusal)
+            EXPECT_EQ(why.toStdString(), r.refusal);
+        else
+            EXPECT_EQ(audio.nRate, int(r.nRate));
+    }
+}
+}  // namespace
