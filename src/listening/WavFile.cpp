@@ -190,15 +190,26 @@ bool CWavReader::Read(std::vector<float>* pSamples, int nFrames, QString* pWhy)
     return nGotFrames > 0;
 }
 
-bool ParseWav(const QByteArray& bytes, WavAudio& audio, QString* pWhy)
+namespace {
+bool ReadWhole(CWavReader& reader, WavAudio& audio, QString* pWhy)
 {
-    CWavReader reader;
-    if (!reader.Open(bytes, pWhy))
-        return false;
     audio.nRate = reader.Rate();
     audio.samples.clear();
     std::vector<float> block;
     while (reader.Read(&block, 4096, pWhy))
         audio.samples.insert(audio.samples.end(), block.begin(), block.end());
-    return true;
+    return pWhy == nullptr || pWhy->isEmpty();
+}
+}  // namespace
+
+bool ParseWav(const QByteArray& bytes, WavAudio& audio, QString* pWhy)
+{
+    CWavReader reader;
+    return reader.Open(bytes, pWhy) && ReadWhole(reader, audio, pWhy);
+}
+
+bool ReadWavFile(const QString& path, WavAudio& audio, QString* pWhy)
+{
+    CWavReader reader;
+    return reader.Open(path, pWhy) && ReadWhole(reader, audio, pWhy);
 }

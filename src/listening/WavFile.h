@@ -56,3 +56,6 @@ struct WavAudio {
 // A whole WAV held in memory, read as above: false with *pWhy set when it
 // is not such a WAV.
 bool ParseWav(const QByteArray& bytes, WavAudio& audio, QString* pWhy);
+// A whole WAV file held in memory, for short recordings (a note, a strum):
+// a regular file only, its header checked before its samples are read.
+bool ReadWavFile(const QString& path, WavAudio& audio, QString* pWhy);
