@@ -196,7 +196,8 @@ bool StartAudio(SynthHandles& h, const MidiOutOptions& options, std::string& str
             if (h.pDriver || h.pFileWriter) {
                 strUsed = strDriver;
                 if (pRefused && &t != &tries.front() && tries.front().bChosenDevice)
-                    *pRefused = tries.front().strDriver;
+                    *pRefused = tries.front().strDriver +
+                                (options.audioDevice.isEmpty() ? "" : " (device " + options.audioDevice.toStdString() + ")");
                 return true;
             }
         }
