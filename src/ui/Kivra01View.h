@@ -262,6 +262,8 @@ private:
     void OnPassJudged(int nRight, int nWrong, int nLate, int nEarly, int nMissed);
     void BeginCheckPass();
     void EndCheck();
+    // The capture device went away in the middle of a check.
+    void OnCaptureLost(const QString& strDevice);
     // Starts hearing the player: the MIDI input port chosen, else the
     // capture device. False when neither can be opened (said already).
     bool StartCheckInput();
