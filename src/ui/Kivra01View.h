@@ -133,8 +133,9 @@ public:
     void SetPracticeLog(std::function<CPracticeRecorder*()> practiceLog) { m_practiceLog = std::move(practiceLog); }
     // What a run practises, as the form shows it now.
     RunSubject PracticeSubject() const;
-    // Ends the practice run going on, if any (Stop does it too).
-    void EndPracticeRun();
+    // Ends the practice run going on, if any (Stop does it too), now or at
+    // the time given.
+    void EndPracticeRun(const QDateTime& ended = {});
     // The listening check's verdicts for the pass just played; false when
     // no run is being logged.
     bool RecordPassVerdicts(const VerdictCounts& counts);
@@ -249,6 +250,10 @@ private:
     // message otherwise. bAlways: say it again (the user asked).
     void ReportSilence(bool bAlways);
     bool m_bSilenceReported = false;
+    std::string m_strSilenceShown;  // the reason the status bar shows
+    // The output went away while playing: as Stop, and the reason shown.
+    void OnSoundLost();
+    QDateTime m_dtLastHeard;  // when the player last showed a step
     void KillStepTimer();
     // Stops the steps but not the play state; the note sounding gets its note-off.
     void HaltPlayer();
@@ -259,6 +264,8 @@ private:
     void OnPassJudged(int nRight, int nWrong, int nLate, int nEarly, int nMissed);
     void BeginCheckPass();
     void EndCheck();
+    // The capture device went away in the middle of a check.
+    void OnCaptureLost(const QString& strDevice);
     // Starts hearing the player: the MIDI input port chosen, else the
     // capture device. False when neither can be opened (said already).
     bool StartCheckInput();

@@ -46,6 +46,7 @@ void CKivra01View::OnCheckMyPlaying()
         m_pCapture = new CAudioCapture(this);
         m_pCheck = new CCheckSession(this);
         connect(m_pCapture, &CAudioCapture::samplesArrived, m_pCheck, &CCheckSession::Feed);
+        connect(m_pCapture, &CAudioCapture::deviceLost, this, &CKivra01View::OnCaptureLost);
         connect(m_pCheck, &CCheckSession::stepJudged, this, &CKivra01View::OnStepJudged);
         connect(m_pCheck, &CCheckSession::passJudged, this, &CKivra01View::OnPassJudged);
     }
@@ -133,6 +134,23 @@ void CKivra01View::EndCheck()
         m_pMidiIn = nullptr;
     }
     m_pCheck->Abandon();
+}
+
+// What the sound server records instead of a microphone that went away
+// (another source, even this program's own output) is not the guitarist: the
+// check and the playing stop before any of it is judged or logged, and the
+// pass under way is not logged.
+void CKivra01View::OnCaptureLost(const QString& strDevice)
+{
+    if (!m_bChecking || m_pMidiIn)
+        return;
+    m_pendingVerdicts.reset();
+    OnStop();
+    const QString text = tr("The capture device %1 went away, and the check stopped; nothing was judged or logged "
+                            "after it. Connect it again, or choose another under Configure > Preferences, Input.")
+                             .arg(strDevice);
+    emit statusLine(text);
+    AfxMessageBox(text, this);
 }
 
 void CKivra01View::OnStepJudged(const StepVerdict& v)

@@ -3,6 +3,7 @@
 // which steps on a fixed grid; each step it shows is drawn here, the note
 // that sounded in its own colours and the one that sounds now highlighted.
 #include <QApplication>
+#include <QDateTime>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSlider>
@@ -44,6 +45,7 @@ void CKivra01View::ConnectPlayer()
     host.fretOffset = [this] { return State().nFretOffset; };
     host.soundingMidi = [this](int nString, int nFret) { return SoundingMidi(State(), nString, nFret); };
     host.showStep = [this](const PatternNote& last, const PatternNote& next) {
+        m_dtLastHeard = QDateTime::currentDateTimeUtc();
         DrawPlayNote(last, false);
         DrawPlayNote(next, true);
     };
@@ -67,6 +69,7 @@ void CKivra01View::ConnectPlayer()
         m_edTempo->setText(QString::number(m_slTempo->value()));
     };
     host.passEnded = [this](int nBpm) { LogPass(nBpm); };
+    host.outputLost = [this] { OnSoundLost(); };
     host.showWaiting = [this](bool bWaiting) {
         if (bWaiting)
             emit soundStatus(tr("Waiting for the sound to be ready\u2026"), false);
@@ -80,13 +83,36 @@ void CKivra01View::ReportSilence(bool bAlways)
 {
     IMidiOut* pOut = m_midiOut.Get();
     const std::string strWhy = pOut ? pOut->SilenceReason() : std::string();
-    if (strWhy.empty() || (m_bSilenceReported && !bAlways)) {
-        if (strWhy.empty())
-            emit soundStatus(QString(), false);
+    if (strWhy.empty()) {
+        m_strSilenceShown.clear();
+        const std::string strRefused = pOut ? pOut->DriverRefused() : std::string();
+        emit soundStatus(strRefused.empty() ? QString()
+                                            : tr("The audio driver %1 did not open; playing through %2")
+                                                  .arg(QString::fromStdString(strRefused),
+                                                       QString::fromStdString(pOut->DriverInUse())),
+                         false);
         return;
     }
+    // A reason once said is not said again at every Play; a new one is.
+    if (m_bSilenceReported && !bAlways && strWhy == m_strSilenceShown)
+        return;
     m_bSilenceReported = true;
+    m_strSilenceShown = strWhy;
     emit soundStatus(tr("No sound: %1").arg(QString::fromStdString(strWhy)), true);
+}
+
+// The sound server went away (or the device): the steps would go on
+// unheard, so the player stops as at Stop, the run logged ends with the last
+// step that sounded, and the status bar says why until the sound is back.
+// The next Play opens the output again.
+void CKivra01View::OnSoundLost()
+{
+    const QDateTime dtHeard = m_dtLastHeard;
+    EndCheck();
+    m_Player.Stop();
+    m_midiOut.AllNotesOff();
+    EndPracticeRun(dtHeard);
+    ReportSilence(true);
 }
 
 void CKivra01View::OnTestSound()
@@ -185,6 +211,7 @@ void CKivra01View::OnPlay()
     m_midiOut.Retry();
     RefreshNeck();
     RestartStepClock();
+    m_dtLastHeard = QDateTime::currentDateTimeUtc();
     StartPracticeRun();
     if (!m_Player.IsWaitingForOutput())
         ReportSilence(false);

@@ -44,10 +44,10 @@ void CKivra01View::StartPracticeRun()
     pLog->StartRun(PracticeSubject(), QDateTime::currentDateTimeUtc());
 }
 
-void CKivra01View::EndPracticeRun()
+void CKivra01View::EndPracticeRun(const QDateTime& ended)
 {
     if (CPracticeRecorder* pLog = m_practiceLog ? m_practiceLog() : nullptr; pLog && pLog->InRun())
-        pLog->EndRun(QDateTime::currentDateTimeUtc());
+        pLog->EndRun(ended.isValid() ? ended : QDateTime::currentDateTimeUtc());
 }
 
 void CKivra01View::LogPass(int nBpm)
