@@ -15,6 +15,7 @@
 
 #include "app/DataFolder.h"
 #include "app/Export.h"
+#include "app/TunerCommands.h"
 #include "document/Preferences.h"
 #include "document/Kivra01Doc.h"
 #include "listening/ListenModule.h"
@@ -498,6 +499,7 @@ bool IsBatchCommandLine(int argc, char** argv)
         if (std::strncmp(argv[i], "--export", 8) == 0 || std::strcmp(argv[i], "--scale-info") == 0 ||
             std::strcmp(argv[i], "--all-keys") == 0 || std::strncmp(argv[i], "--log-csv", 9) == 0 ||
             std::strncmp(argv[i], "--check-performance", 19) == 0 || std::strcmp(argv[i], "--all-patterns") == 0 ||
+            std::strncmp(argv[i], "--tune-file", 11) == 0 || std::strncmp(argv[i], "--check-chord", 13) == 0 ||
             std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0 ||
             std::strcmp(argv[i], "--version") == 0 || std::strcmp(argv[i], "-v") == 0)
             return true;
@@ -520,6 +522,7 @@ void AddCommandLineOptions(QCommandLineParser& parser, CommandLineOptions& optio
     parser.addOption(options.logCsv);
     parser.addOptions({options.chord, options.arpeggio, options.drone});
     parser.addOptions({options.checkPerformance, options.report, options.tolerance});
+    parser.addOptions({options.tuneFile, options.a4, options.checkChord});
     parser.addOption(options.checkMyPlaying);
     parser.addPositionalArgument(QStringLiteral("file"), QCoreApplication::translate("CommandLine", "A settings file (.kvr) to open."),
                                  QStringLiteral("[FILE.kvr]"));
@@ -547,7 +550,8 @@ int ProcessCommandLine(QCommandLineParser& parser, const QStringList& arguments)
 bool IsBatchCommand(const QCommandLineParser& parser, const CommandLineOptions& options)
 {
     return parser.isSet(options.exportTo) || parser.isSet(options.scaleInfo) || parser.isSet(options.allKeys) ||
-           parser.isSet(options.allPatterns) || parser.isSet(options.logCsv) || parser.isSet(options.checkPerformance);
+           parser.isSet(options.allPatterns) || parser.isSet(options.logCsv) || parser.isSet(options.checkPerformance) ||
+           parser.isSet(options.tuneFile) || parser.isSet(options.checkChord);
 }
 
 void ReadPracticeOptions(const QCommandLineParser& parser, const CommandLineOptions& options, Preferences& prefs)
@@ -650,6 +654,13 @@ int RunBatchCommand(const QCommandLineParser& parser, const CommandLineOptions& 
     BatchChoice choice;
     Failure failure;
     CKivra01Doc base;
+    if (parser.isSet(options.tuneFile)) {
+        if (!ReadChoice(parser, options, choice, failure)) {
+            PrintError(failure.text);
+            return failure.nStatus;
+        }
+        return RunTuneFile(parser, options, choice.prefs);
+    }
     if (!ReadChoice(parser, options, choice, failure) || !PrepareDocument(choice, base, failure)) {
         PrintError(failure.text);
         return failure.nStatus;
@@ -673,6 +684,8 @@ int RunBatchCommand(const QCommandLineParser& parser, const CommandLineOptions& 
         }
         if (parser.isSet(options.checkPerformance))
             return RunPerformanceCheck(parser, options, state);
+        if (parser.isSet(options.checkChord))
+            return RunChordCheck(parser, options, state);
         QString reason;
         if (parser.isSet(options.scaleInfo) && !PrintScaleInfo(state, reason)) {
             PrintError(QStringLiteral("Cannot write the Scale Info: %1").arg(reason));

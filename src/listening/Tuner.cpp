@@ -242,8 +242,9 @@ void CTuner::Hop(std::span<const float> hop)
         m_levels.erase(m_levels.begin());
     const double before = m_levels.size() == 3 ? m_levels.front() : 0.0;
     // The room's level: down at once to a quieter hop, up slowly (about a
-    // decibel a second), so a ringing note never becomes the floor.
-    m_fFloor = m_levels.size() == 1 || rms < m_fFloor ? rms : m_fFloor * 1.003;
+    // decibel a second) from -80 dBFS, so that neither a ringing note nor
+    // one that begins with the input becomes the floor.
+    m_fFloor = rms < m_fFloor ? rms : m_fFloor * 1.003;
     const double fLoud = std::max(kLeastRms, m_fFloor * kOverFloor);
     if (rms > fLoud && rms > before * kOnsetRise && !(m_bRinging && m_nFed - m_nOnset < std::int64_t(4 * kHop))) {
         m_bRinging = true;
@@ -294,6 +295,7 @@ std::optional<TunerReading> CTuner::Read()
     const double median = sorted[sorted.size() / 2];
     TunerReading reading = Name(HzAtReference(median, m_fA4));
     reading.tMs = double(m_nFed) * 1000.0 / m_nRate;
+    reading.onsetMs = double(m_nOnset) * 1000.0 / m_nRate;
     bool bSteady = int(m_cents.size()) >= kSteadyWindows;
     for (int i = 1; bSteady && i <= kSteadyWindows; ++i)
         bSteady = std::abs(m_cents[m_cents.size() - std::size_t(i)] - median) * 100.0 <= kSteadyCents;

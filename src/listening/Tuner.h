@@ -36,6 +36,7 @@ inline constexpr double kDefaultReferenceA4 = 440.0;
 
 struct TunerReading {
     double tMs = 0.0;    // the end of the window read, from the first sample fed
+    double onsetMs = 0.0; // the pluck of the note read
     double fHz = 0.0;
     int nMidi = 0;       // the note the cents are against
     int nString = 0;     // the string of the tuning it is (1 the highest), 0 none
@@ -75,7 +76,7 @@ private:
     std::vector<float> m_history;   // the last kWindow samples
     std::vector<float> m_pending;   // samples short of a hop
     long long m_nFed = 0;           // samples through Hop
-    double m_fFloor = 0.0;
+    double m_fFloor = 1e-4;
     std::vector<double> m_levels;   // the level at the last three hops
     double m_fPeakRms = 0.0;
     bool m_bRinging = false;
