@@ -272,6 +272,8 @@ void CKivra01App::StartHarmony()
     connect(frame->m_actChords, &QAction::triggered, this, [this] { GetView()->OnViewChords(); });
     connect(frame->m_actArpeggioOnly, &QAction::toggled, this, [this](bool bOn) { GetView()->SetArpeggioOnly(bOn); });
     connect(frame->m_actPlayChord, &QAction::triggered, this, [this] { GetView()->OnPlayChord(); });
+    connect(frame->m_actTuner, &QAction::triggered, this, &CKivra01App::OnTuner);
+    connect(frame->m_actCheckChord, &QAction::triggered, this, &CKivra01App::OnCheckChord);
     for (int i = 0; i < 3; ++i) {
         frame->m_actDrone[i]->setChecked(m_prefs.practice.nDrone == i);
         connect(frame->m_actDrone[i], &QAction::triggered, this, [this, i] {
