@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>The chosen capture device (%1) is not there; listening to the default device.</source>
-        <translation>Le périphérique d'enregistrement choisi (%1) n'est pas là ; écoute du périphérique par défaut.</translation>
+        <translation>Le périphérique d&apos;enregistrement choisi (%1) n&apos;est pas là ; écoute du périphérique par défaut.</translation>
     </message>
 </context>
 <context>
@@ -35,6 +35,89 @@ Libre d&apos;utilisation pour l&apos;enseignement et la pratique.</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>CChordCheckDialog</name>
+    <message>
+        <source>&amp;Listen</source>
+        <translation>&amp;Écouter</translation>
+    </message>
+    <message>
+        <source>Pass with &amp;60 % of the strings</source>
+        <translation>Réussi avec &amp;60 % des cordes</translation>
+    </message>
+    <message>
+        <source>Check My Chord</source>
+        <translation>Vérifier mon accord</translation>
+    </message>
+    <message>
+        <source>Check My Chord: press Listen and strum the chord shown, one note a string as Play the Chord sounds it. Modora says for each string whether it rang right, is missing, or is wrong (and which note it heard there), and whether the chord passed: with all its strings, or with at least 60 % of them when the box is checked (kept in the preferences).</source>
+        <translation>Vérifier mon accord : appuyez sur Écouter et grattez l&apos;accord affiché, une note par corde, comme « Jouer l&apos;accord » le fait entendre. Modora dit pour chaque corde si elle a sonné juste, si elle manque ou si elle est fausse (et quelle note il y a entendue), et si l&apos;accord est réussi : avec toutes ses cordes, ou avec au moins 60 % d&apos;entre elles si la case est cochée (gardé dans les préférences).</translation>
+    </message>
+    <message>
+        <source>Strings of the chord</source>
+        <translation>Cordes de l&apos;accord</translation>
+    </message>
+    <message>
+        <source>Listen for the chord</source>
+        <translation>Écouter l&apos;accord</translation>
+    </message>
+    <message>
+        <source>Pass with 60 % of the strings: the chord passes when at least 60 % of its strings ring right; unchecked, every string must.</source>
+        <translation>Réussi avec 60 % des cordes : l&apos;accord est réussi quand au moins 60 % de ses cordes sonnent juste ; case décochée, toutes les cordes doivent sonner juste.</translation>
+    </message>
+    <message>
+        <source>Chord verdict</source>
+        <translation>Verdict de l&apos;accord</translation>
+    </message>
+    <message>
+        <source>Choose a chord in View &gt; Chords of the Key first.</source>
+        <translation>Choisissez d&apos;abord un accord dans Affichage &gt; Accords de la tonalité.</translation>
+    </message>
+    <message>
+        <source>Strum %1:</source>
+        <translation>Grattez %1 :</translation>
+    </message>
+    <message>
+        <source>String %1, fret %2: %3</source>
+        <translation>Corde %1, case %2 : %3</translation>
+    </message>
+    <message>
+        <source>Listening: strum the chord</source>
+        <translation>À l&apos;écoute : grattez l&apos;accord</translation>
+    </message>
+    <message>
+        <source>rang right</source>
+        <translation>a sonné juste</translation>
+    </message>
+    <message>
+        <source>wrong, heard %1</source>
+        <translation>fausse, entendu %1</translation>
+    </message>
+    <message>
+        <source>wrong</source>
+        <translation>fausse</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>manque</translation>
+    </message>
+    <message>
+        <source>String %1, fret %2: %3 %4</source>
+        <translation>Corde %1, case %2 : %3 %4</translation>
+    </message>
+    <message>
+        <source>Passed: %1 of %2 strings rang right</source>
+        <translation>Réussi : %1 cordes sur %2 ont sonné juste</translation>
+    </message>
+    <message>
+        <source>Not yet: %1 of %2 strings rang right</source>
+        <translation>Pas encore : %1 cordes sur %2 ont sonné juste</translation>
+    </message>
+    <message>
+        <source>Chord verdict: %1</source>
+        <translation>Verdict de l&apos;accord : %1</translation>
     </message>
 </context>
 <context>
@@ -304,11 +387,11 @@ Libre d&apos;utilisation pour l&apos;enseignement et la pratique.</translation>
     </message>
     <message>
         <source>Capture device: the microphone or guitar audio interface Check My Playing listens to; the desktop&apos;s default one unless another is chosen. If the chosen one is not there when listening starts, the default one is used, and a line says so.</source>
-        <translation>Périphérique d'enregistrement : le micro ou l'interface audio pour guitare qu'écoute « Vérifier mon jeu » ; celui du bureau par défaut, sauf si un autre est choisi. Si celui choisi n'est pas là quand l'écoute commence, celui par défaut est utilisé, et une ligne le dit.</translation>
+        <translation>Périphérique d&apos;enregistrement : le micro ou l&apos;interface audio pour guitare qu&apos;écoute « Vérifier mon jeu » ; celui du bureau par défaut, sauf si un autre est choisi. Si celui choisi n&apos;est pas là quand l&apos;écoute commence, celui par défaut est utilisé, et une ligne le dit.</translation>
     </message>
     <message>
         <source>MIDI input port: a MIDI guitar or keyboard on the ALSA sequencer; its notes need no detection. With a port chosen, Check My Playing and the quiz&apos;s Play this note listen to it alone, on any channel, and the capture device stays closed; the port is opened only while they listen. None: listen to the capture device.</source>
-        <translation>Port d'entrée MIDI : une guitare ou un clavier MIDI sur le séquenceur ALSA ; ses notes n'ont pas besoin de détection. Un port choisi, « Vérifier mon jeu » et « Jouer cette note » du quiz n'écoutent que lui, sur tous les canaux, et le périphérique d'enregistrement reste fermé ; le port n'est ouvert que pendant qu'ils écoutent. Aucun : écouter le périphérique d'enregistrement.</translation>
+        <translation>Port d&apos;entrée MIDI : une guitare ou un clavier MIDI sur le séquenceur ALSA ; ses notes n&apos;ont pas besoin de détection. Un port choisi, « Vérifier mon jeu » et « Jouer cette note » du quiz n&apos;écoutent que lui, sur tous les canaux, et le périphérique d&apos;enregistrement reste fermé ; le port n&apos;est ouvert que pendant qu&apos;ils écoutent. Aucun : écouter le périphérique d&apos;enregistrement.</translation>
     </message>
 </context>
 <context>
@@ -629,7 +712,7 @@ Impossible d&apos;enregistrer ce fichier : %2</translation>
     </message>
     <message>
         <source>The MIDI input port %1 cannot be listened to; choose another under Configure &gt; Preferences, Input.</source>
-        <translation>Impossible d'écouter le port d'entrée MIDI %1 ; choisissez-en un autre sous Configurer &gt; Préférences, Entrée.</translation>
+        <translation>Impossible d&apos;écouter le port d&apos;entrée MIDI %1 ; choisissez-en un autre sous Configurer &gt; Préférences, Entrée.</translation>
     </message>
 </context>
 <context>
@@ -1032,7 +1115,7 @@ Impossible d&apos;enregistrer ce fichier : %2</translation>
     </message>
     <message>
         <source>Count-In: none, or 1 to 8 clicks at the current tempo before the first note after Play, on the General MIDI percussion channel (a side stick). A MIDI export begins with them too, and Check My Playing counts in with them (4 clicks when none is chosen). Kept in the program&apos;s preferences.</source>
-        <translation>Décompte : aucun, ou 1 à 8 clics au tempo actuel avant la première note après Lecture, sur le canal de percussion General MIDI (un side stick). Un export MIDI commence aussi par eux, et « Vérifier mon jeu » décompte avec eux (4 clics si aucun n'est choisi). Conservé dans les préférences du programme.</translation>
+        <translation>Décompte : aucun, ou 1 à 8 clics au tempo actuel avant la première note après Lecture, sur le canal de percussion General MIDI (un side stick). Un export MIDI commence aussi par eux, et « Vérifier mon jeu » décompte avec eux (4 clics si aucun n&apos;est choisi). Conservé dans les préférences du programme.</translation>
     </message>
     <message>
         <source>1 Click</source>
@@ -1058,6 +1141,30 @@ Impossible d&apos;enregistrer ce fichier : %2</translation>
         <source>8 Clicks</source>
         <translation>8 clics</translation>
     </message>
+    <message>
+        <source>Check My Chord</source>
+        <translation>Vérifier mon accord</translation>
+    </message>
+    <message>
+        <source>Strum the chosen chord and hear which strings rang</source>
+        <translation>Grattez l&apos;accord choisi et sachez quelles cordes ont sonné</translation>
+    </message>
+    <message>
+        <source>Check My Chord: shows the voicing Play the Chord sounds, one note a string inside the position, and listens while you strum it. Each string is said to have rung right, to be missing, or to be wrong (with the note heard there); the chord passes with all its strings, or with 60 % of them if you choose so.</source>
+        <translation>Vérifier mon accord : montre le voicing que « Jouer l&apos;accord » fait entendre, une note par corde dans la position, et écoute pendant que vous le grattez. Chaque corde est dite juste, manquante ou fausse (avec la note entendue) ; l&apos;accord est réussi avec toutes ses cordes, ou avec 60 % d&apos;entre elles si vous le choisissez.</translation>
+    </message>
+    <message>
+        <source>Tuner…</source>
+        <translation>Accordeur…</translation>
+    </message>
+    <message>
+        <source>Tune the guitar&apos;s strings</source>
+        <translation>Accorder les cordes de la guitare</translation>
+    </message>
+    <message>
+        <source>Tuner: a window beside the form that listens through the Input page&apos;s device and shows, for the string heard, how many cents it is off its note in the current tuning (capo included): a needle of 50 cents either way, green within 2 cents. The reference pitch A4 is 440 Hz unless set otherwise (415 to 466 Hz), kept in the preferences.</source>
+        <translation>Accordeur : une fenêtre à côté du formulaire qui écoute par le périphérique de la page Entrée et montre, pour la corde entendue, de combien de cents elle s&apos;écarte de sa note dans l&apos;accordage actuel (capodastre compris) : une aiguille de 50 cents de part et d&apos;autre, verte à 2 cents près. Le diapason A4 est à 440 Hz sauf réglage contraire (415 à 466 Hz), gardé dans les préférences.</translation>
+    </message>
 </context>
 <context>
     <name>CNeckPanel</name>
@@ -1074,7 +1181,7 @@ Impossible d&apos;enregistrer ce fichier : %2</translation>
     <name>CNoteListener</name>
     <message>
         <source>The MIDI input port %1 cannot be listened to; choose another under Configure &gt; Preferences, Input.</source>
-        <translation>Impossible d'écouter le port d'entrée MIDI %1 ; choisissez-en un autre sous Configurer &gt; Préférences, Entrée.</translation>
+        <translation>Impossible d&apos;écouter le port d&apos;entrée MIDI %1 ; choisissez-en un autre sous Configurer &gt; Préférences, Entrée.</translation>
     </message>
 </context>
 <context>
@@ -1247,7 +1354,7 @@ Impossible d&apos;enregistrer ce fichier : %2</translation>
     </message>
     <message>
         <source>Play this note: a place is marked and you play it on your guitar. Modora hears it through the MIDI input port chosen under Configure &gt; Preferences, Input, or else through the capture device chosen there; the first note heard answers. Offered when Modora can listen.</source>
-        <translation>Jouer cette note : une position est marquée et vous la jouez sur votre guitare. Modora l'entend par le port d'entrée MIDI choisi sous Configurer &gt; Préférences, Entrée, ou sinon par le périphérique d'enregistrement choisi là ; la première note entendue répond. Proposé quand Modora peut écouter.</translation>
+        <translation>Jouer cette note : une position est marquée et vous la jouez sur votre guitare. Modora l&apos;entend par le port d&apos;entrée MIDI choisi sous Configurer &gt; Préférences, Entrée, ou sinon par le périphérique d&apos;enregistrement choisi là ; la première note entendue répond. Proposé quand Modora peut écouter.</translation>
     </message>
 </context>
 <context>
@@ -1337,6 +1444,93 @@ Impossible d&apos;enregistrer ce fichier : %2</translation>
     <message>
         <source>The SoundFont %1 does not exist.</source>
         <translation>La SoundFont %1 n&apos;existe pas.</translation>
+    </message>
+</context>
+<context>
+    <name>CTunerDialog</name>
+    <message>
+        <source>Tuner</source>
+        <translation>Accordeur</translation>
+    </message>
+    <message>
+        <source>Tuner: play one open string at a time. Modora finds the string from the note it hears (or tunes the one chosen), shows how far it is from its note on a needle of 50 cents either way and as a number, and turns green within 2 cents. The reading steadies as the string rings. The strings are those of the tuning chosen in View &gt; Tuning, with the capo; the capture device is the one of the Input page.</source>
+        <translation>Accordeur : jouez une corde à vide à la fois. Modora trouve la corde d&apos;après la note entendue (ou accorde celle choisie), montre son écart à sa note sur une aiguille de 50 cents de part et d&apos;autre et en nombre, et passe au vert à 2 cents près. La lecture se stabilise à mesure que la corde sonne. Les cordes sont celles de l&apos;accordage choisi dans Affichage &gt; Accordage, avec le capodastre ; le périphérique de capture est celui de la page Entrée.</translation>
+    </message>
+    <message>
+        <source>String to tune</source>
+        <translation>Corde à accorder</translation>
+    </message>
+    <message>
+        <source>String to tune: found from the note heard, or one string chosen, whose note the needle then measures against whatever is heard.</source>
+        <translation>Corde à accorder : trouvée d&apos;après la note entendue, ou une corde choisie, dont l&apos;aiguille mesure alors la note contre tout ce qui est entendu.</translation>
+    </message>
+    <message>
+        <source> Hz</source>
+        <translation> Hz</translation>
+    </message>
+    <message>
+        <source>Reference pitch A4</source>
+        <translation>Diapason A4</translation>
+    </message>
+    <message>
+        <source>Reference pitch: the frequency of A4 that every note is measured from, 415 to 466 Hz (440 Hz unless the band tunes otherwise). Kept in the program&apos;s preferences.</source>
+        <translation>Diapason : la fréquence de A4 à partir de laquelle chaque note est mesurée, de 415 à 466 Hz (440 Hz sauf si le groupe s&apos;accorde autrement). Gardé dans les préférences du programme.</translation>
+    </message>
+    <message>
+        <source>Tuning needle</source>
+        <translation>Aiguille de l&apos;accordeur</translation>
+    </message>
+    <message>
+        <source>Note heard</source>
+        <translation>Note entendue</translation>
+    </message>
+    <message>
+        <source>Cents from the note</source>
+        <translation>Cents par rapport à la note</translation>
+    </message>
+    <message>
+        <source>Tuner reading</source>
+        <translation>Lecture de l&apos;accordeur</translation>
+    </message>
+    <message>
+        <source>&amp;String:</source>
+        <translation>&amp;Corde :</translation>
+    </message>
+    <message>
+        <source>&amp;Reference A4:</source>
+        <translation>&amp;Diapason A4 :</translation>
+    </message>
+    <message>
+        <source>Found from the note</source>
+        <translation>Trouvée d&apos;après la note</translation>
+    </message>
+    <message>
+        <source>String %1: %2</source>
+        <translation>Corde %1 : %2</translation>
+    </message>
+    <message>
+        <source>Play one string</source>
+        <translation>Jouez une corde</translation>
+    </message>
+    <message>
+        <source>%1 cents</source>
+        <translation>%1 cents</translation>
+    </message>
+    <message>
+        <source>%1 in tune</source>
+        <translation>%1 juste</translation>
+    </message>
+    <message>
+        <source>%1 flat by %2 cents</source>
+        <translation>%1 trop basse de %2 cents</translation>
+    </message>
+    <message>
+        <source>%1 sharp by %2 cents</source>
+        <translation>%1 trop haute de %2 cents</translation>
+    </message>
+    <message>
+        <source>Tuner reading: %1</source>
+        <translation>Lecture de l&apos;accordeur : %1</translation>
     </message>
 </context>
 <context>
@@ -1502,10 +1696,6 @@ Impossible d&apos;enregistrer ce fichier : %2</translation>
         <translation>Juger TAKE.wav, un enregistrement de la liste de lecture de la sélection jouée à --tempo (le pas 1 est la première note entendue), afficher une ligne de résumé et terminer. Avec --passes N, la liste est jouée N fois.</translation>
     </message>
     <message>
-        <source>--check-performance: write every note&apos;s verdict to OUT.json.</source>
-        <translation>--check-performance : écrire le verdict de chaque note dans OUT.json.</translation>
-    </message>
-    <message>
         <source>--check-performance: a note within MS of its time is on time (default 80 ms or 30 % of a step, whichever is smaller).</source>
         <translation>--check-performance : une note à moins de MS de son moment est à temps (par défaut 80 ms ou 30 % d&apos;un pas, selon la plus petite valeur).</translation>
     </message>
@@ -1516,6 +1706,22 @@ Impossible d&apos;enregistrer ce fichier : %2</translation>
     <message>
         <source>Clicks before the first note: 0 to 8 (playing and MIDI export; General MIDI channel 10).</source>
         <translation>Clics avant la première note : 0 à 8 (lecture et export MIDI ; canal General MIDI 10).</translation>
+    </message>
+    <message>
+        <source>--check-performance, --tune-file, --check-chord: write the verdicts or readings to OUT.json.</source>
+        <translation>--check-performance, --tune-file, --check-chord : écrire les verdicts ou les lectures dans OUT.json.</translation>
+    </message>
+    <message>
+        <source>Read every note of WAV with the tuner against the strings of --tuning (and --capo), print one line per note heard and end.</source>
+        <translation>Lire chaque note de WAV avec l&apos;accordeur d&apos;après les cordes de --tuning (et --capo), afficher une ligne par note entendue et terminer.</translation>
+    </message>
+    <message>
+        <source>--tune-file: the reference pitch A4, 415 to 466 Hz (default 440).</source>
+        <translation>--tune-file : le diapason A4, de 415 à 466 Hz (440 par défaut).</translation>
+    </message>
+    <message>
+        <source>Judge the first strum of WAV against the voicing of --chord inside the selection&apos;s position, string by string, print one line and end.</source>
+        <translation>Juger le premier grattement de WAV corde par corde d&apos;après le voicing de --chord dans la position de la sélection, afficher une ligne et terminer.</translation>
     </message>
 </context>
 <context>
