@@ -1708,8 +1708,8 @@ Diese Datei kann nicht gespeichert werden: %2</translation>
         <translation>Klicks vor dem ersten Ton: 0 bis 8 (Abspielen und MIDI-Export; General-MIDI-Kanal 10).</translation>
     </message>
     <message>
-        <source>--check-performance, --tune-file, --check-chord: write the verdicts or readings to OUT.json.</source>
-        <translation>--check-performance, --tune-file, --check-chord: die Urteile oder Anzeigen nach OUT.json schreiben.</translation>
+        <source>Write what --check-performance, --check-chord or --tune-file found to OUT.json.</source>
+        <translation>Das Ergebnis von --check-performance, --check-chord oder --tune-file nach OUT.json schreiben.</translation>
     </message>
     <message>
         <source>Read every note of WAV with the tuner against the strings of --tuning (and --capo), print one line per note heard and end.</source>

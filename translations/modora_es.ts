@@ -1708,8 +1708,8 @@ No se puede guardar este archivo: %2</translation>
         <translation>Clics antes de la primera nota: 0 a 8 (reproducción y exportación MIDI; canal 10 de General MIDI).</translation>
     </message>
     <message>
-        <source>--check-performance, --tune-file, --check-chord: write the verdicts or readings to OUT.json.</source>
-        <translation>--check-performance, --tune-file, --check-chord: escribir los veredictos o las lecturas en OUT.json.</translation>
+        <source>Write what --check-performance, --check-chord or --tune-file found to OUT.json.</source>
+        <translation>Escribir en OUT.json lo que hallaron --check-performance, --check-chord o --tune-file.</translation>
     </message>
     <message>
         <source>Read every note of WAV with the tuner against the strings of --tuning (and --capo), print one line per note heard and end.</source>

@@ -1708,8 +1708,8 @@ Impossible d&apos;enregistrer ce fichier : %2</translation>
         <translation>Clics avant la première note : 0 à 8 (lecture et export MIDI ; canal General MIDI 10).</translation>
     </message>
     <message>
-        <source>--check-performance, --tune-file, --check-chord: write the verdicts or readings to OUT.json.</source>
-        <translation>--check-performance, --tune-file, --check-chord : écrire les verdicts ou les lectures dans OUT.json.</translation>
+        <source>Write what --check-performance, --check-chord or --tune-file found to OUT.json.</source>
+        <translation>Écrire ce que --check-performance, --check-chord ou --tune-file ont trouvé dans OUT.json.</translation>
     </message>
     <message>
         <source>Read every note of WAV with the tuner against the strings of --tuning (and --capo), print one line per note heard and end.</source>

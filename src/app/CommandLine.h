@@ -142,8 +142,8 @@ struct CommandLineOptions {
                        "times."),
         QStringLiteral("TAKE.wav")};
     QCommandLineOption report{QStringLiteral("report"),
-                              QCoreApplication::translate("CommandLine", "--check-performance, --tune-file, --check-chord: write the "
-                                                                         "verdicts or readings to OUT.json."),
+                              QCoreApplication::translate("CommandLine", "Write what --check-performance, --check-chord or "
+                                                                         "--tune-file found to OUT.json."),
                               QStringLiteral("OUT.json")};
     // The tuner and the chord check on a recording.
     QCommandLineOption tuneFile{
