@@ -12,7 +12,7 @@ constexpr int kOtherPartials = 12;      // an other string's partials that can h
 constexpr double kSameCents = 30.0;     // partials this close are one
 constexpr double kPresentDb = 12.0;     // a note's own partials this far over their surroundings: it rings
 constexpr double kWrongOverDb = 6.0;    // a wrong fret's partials this far over the right one's
-constexpr double kOverLowerDb = 6.0;    // an octave string's fundamental over its lower string's partials
+constexpr double kOverLowerShare = 0.1; // an octave string's fundamental against its lower string's own partials
 constexpr int kFretsOff = 1;            // wrong frets looked for, either side
 constexpr double kSemitone = 1.0594630943592953;
 constexpr double kStrumGapMs = 40.0;    // the slowest strum, between strings
@@ -84,16 +84,27 @@ public:
     }
 
     // A note whose every partial another note of the chord has (an octave
-    // above a lower string): its fundamental must stand out, and stand over
-    // the lower note's own partials as much as a string of its own would.
+    // above a lower string): its fundamental must stand out, and hold a
+    // tenth at least of the lower string's strongest partial of its own
+    // (what the lower string puts there alone is mostly far weaker).
     bool Fundamental(int nMidi, const std::vector<int>& others) const
     {
-        const double level = Level(Hz(nMidi));
+        const double f = Hz(nMidi);
+        if (Level(f) < kPresentDb)
+            return false;
         for (const int nLower : others)
-            if (nLower == nMidi - 12 || nLower == nMidi - 24)
-                if (const std::optional<double> lower = OwnLevel(nLower, others))
-                    return level >= kPresentDb && level >= *lower - kOverLowerDb;
-        return level >= kPresentDb;
+            if (nLower == nMidi - 12 || nLower == nMidi - 24) {
+                // The lower string's strongest partial of its own.
+                double strongest = 0.0;
+                for (int k = 1; k <= kPartials; ++k) {
+                    const double fk = k * Hz(nLower);
+                    if (!SharedWithOthers(fk, nLower, others))
+                        strongest = std::max(strongest, m_spectrum.PeakNear(fk, kSameCents).fMagnitude);
+                }
+                if (strongest > 0.0)
+                    return m_spectrum.PeakNear(f, kSameCents).fMagnitude >= strongest * kOverLowerShare;
+            }
+        return true;
     }
 
     // A wrong fret is heard only by partials of its own, its fundamental or
