@@ -6,7 +6,8 @@
 // where a wrong fret would put it. A partial that another string's
 // note also has proves nothing about this string and is left out; a string
 // whose every partial another has (an octave above a lower string) is
-// heard by its fundamental against the lower string's own partials. Fed the samples; knows nothing of widgets or devices.
+// heard by its fundamental against the lower string's own partials. Fed
+// the samples; knows nothing of widgets or devices.
 #include <optional>
 #include <span>
 #include <vector>
