@@ -39,6 +39,10 @@ void UseOwnHome(const QTemporaryDir& dir)
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.filePath(QStringLiteral(".config"))));
     qputenv("XDG_DATA_HOME", QFile::encodeName(dir.filePath(QStringLiteral(".local/share"))));
     qputenv("XDG_STATE_HOME", QFile::encodeName(dir.filePath(QStringLiteral(".local/state"))));
+    // The desktop's session bus and sound server are out of reach too: a
+    // test that needs one starts its own.
+    qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+    qunsetenv("PULSE_SERVER");
 }
 }  // namespace
 #endif
