@@ -215,6 +215,12 @@ void CKivra01App::StartPreferences()
             GetView()->SetPracticeAids(m_prefs.bLeftHanded, m_prefs.bIntervalLabels);
         });
     }
+    frame->m_actLowestPosition->setChecked(m_prefs.bLowestPosition);
+    connect(frame->m_actLowestPosition, &QAction::toggled, this, [this](bool bOn) {
+        m_prefs.bLowestPosition = bOn;
+        m_prefs.Write(*m_pSettings);
+        GetView()->SetGuitar(m_prefs.tuning, m_prefs.nCapo);
+    });
     connect(frame->m_actTuning, &QAction::triggered, this, &CKivra01App::OnTuning);
     connect(frame->m_actCapo, &QAction::triggered, this, &CKivra01App::OnCapo);
     connect(view, &CKivra01View::scaleInfoModeLinesToggled, this, [this](bool bOn) {

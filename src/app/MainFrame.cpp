@@ -157,6 +157,7 @@ void CMainFrame::CreateMenus()
     view->addSeparator();
     view->addAction(m_actLeftHanded);
     view->addAction(m_actIntervalLabels);
+    view->addAction(m_actLowestPosition);
     view->addSeparator();
     view->addAction(m_actTuning);
     view->addAction(m_actCapo);
@@ -217,7 +218,17 @@ void CMainFrame::CreatePracticeActions()
                        "on, it takes the place of the Note Display choice of the Configuration dialog on screen, "
                        "in printouts and exports; the settings file keeps its own choice. Kept in the program's "
                        "preferences."));
-    for (QAction* a : {m_actLeftHanded, m_actIntervalLabels})
+    m_actLowestPosition = new QAction(tr("Lowest Position"), this);
+    m_actLowestPosition->setObjectName(QStringLiteral("actLowestPosition"));
+    m_actLowestPosition->setStatusTip(
+        tr("Place every pattern at the lowest octave where it fits, and offer the open position"));
+    m_actLowestPosition->setWhatsThis(
+        tr("Lowest Position: every pattern is placed at the lowest octave where it fits on the neck, at the "
+           "first fret or above (at the capo with a capo), so a pattern shown high up the neck moves twelve "
+           "frets down. The pattern list ends with \"Open Position\": the scale's notes from the nut to the "
+           "fourth fret on every string, open strings included, each pitch once. Playing, printing and every "
+           "export follow. Kept in the program's preferences, not in the settings file."));
+    for (QAction* a : {m_actLeftHanded, m_actIntervalLabels, m_actLowestPosition})
         a->setCheckable(true);
     m_actTuning = new QAction(tr("Tuning\u2026"), this);
     m_actTuning->setStatusTip(tr("Choose the guitar's tuning and number of strings"));

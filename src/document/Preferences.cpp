@@ -37,6 +37,7 @@ void Preferences::Read(QSettings& settings)
     bPrintHeadings = ReadSwitch(settings, kPrintHeadings, defaults.bPrintHeadings);
     bLeftHanded = ReadSwitch(settings, kLeftHanded, defaults.bLeftHanded);
     bIntervalLabels = ReadSwitch(settings, kIntervalLabels, defaults.bIntervalLabels);
+    bLowestPosition = ReadSwitch(settings, kLowestPosition, defaults.bLowestPosition);
     const PlayPractice& d = defaults.practice;
     practice.nCountIn = ReadNumber(settings, kCountIn, kCountInChoices[0], kCountInChoices[kNumCountInChoices - 1],
                                    d.nCountIn);
@@ -82,6 +83,7 @@ void Preferences::Write(QSettings& settings) const
     settings.setValue(QLatin1String(kPrintHeadings), bPrintHeadings);
     settings.setValue(QLatin1String(kLeftHanded), bLeftHanded);
     settings.setValue(QLatin1String(kIntervalLabels), bIntervalLabels);
+    settings.setValue(QLatin1String(kLowestPosition), bLowestPosition);
     settings.setValue(QLatin1String(kCountIn), practice.nCountIn);
     settings.setValue(QLatin1String(kClickEveryStep), practice.bClick);
     settings.setValue(QLatin1String(kSpeedTrainer), practice.trainer.bOn);

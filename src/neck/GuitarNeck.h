@@ -120,11 +120,16 @@ public:
     // A capo across the neck at fret n (1..12); 0 for none.
     void SetCapo(int n) { m_nCapo = n; }
     int Capo() const { return m_nCapo; }
+    // The open position on a neck without a capo: notes on the open strings
+    // (fret 0) are marked, and drawn just before the nut.
+    void SetOpenStringNotes(bool bOn) { m_bOpenStringNotes = bOn; }
+    bool OpenStringNotes() const { return m_bOpenStringNotes; }
 
     // Draws the whole neck; writes the board size and the cell rectangles.
     void DrawNeck(CDrawSurface& dc);
-    // Records the look of one note in its cell (string 1..StringCount(), fret 1..24) and
+    // Records the look of one note in its cell (string 1..StringCount(), fret 0..24) and
     // asks pWnd to repaint. A finger other than 0 becomes the cell's label.
+    // Fret 0, the open string, only while SetOpenStringNotes is on.
     int DrawNote(INeckWindow* pWnd, std::int16_t nString, std::int16_t nFret, std::int16_t nShape,
                  COLORREF crBack, COLORREF crText, std::int16_t nFinger, std::int16_t nDisplay);
 
@@ -218,6 +223,7 @@ private:
     std::vector<std::string> m_aOpenNames{"E", "B", "G", "D", "A", "E"};
     bool m_bNamesAtNut = false;
     int m_nCapo = 0;
+    bool m_bOpenStringNotes = false;
     ChordTones m_aChordTones;
     Cells m_Cells;
 };

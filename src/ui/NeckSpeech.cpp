@@ -37,7 +37,7 @@ QString NeckSelectionText(const FormState& s)
 {
     PatternNote notes[kMaxPatternNotes];
     const int n = CurrentPattern(s, notes);
-    const QString heading = PatternHeading(s.nKey, s.nScaleType, s.nMode, s.nPatternKind, s.nPatternIndex);
+    const QString heading = PatternHeading(s.nKey, s.nScaleType, s.nMode, ShownPatternKind(s), s.nPatternIndex);
     if (n <= 0)
         return heading;
     int nLow = INT_MAX;
@@ -52,7 +52,9 @@ QString NeckSelectionText(const FormState& s)
 QString NeckStringText(const CGuitarNeck& neck, const FormState& s, int nRow)
 {
     QStringList notes;
-    for (int f = 1; f <= neck.DrawnFrets(); ++f) {
+    // The open string counts where a pattern placed a note on it.
+    const int nFirst = neck.OpenStringNotes() && neck.Capo() == 0 ? 0 : 1;
+    for (int f = nFirst; f <= neck.DrawnFrets(); ++f) {
         if (!neck.Cell(nRow, f).m_bShown)
             continue;
         const int nSemitone = Semitone(neck, nRow, f);

@@ -44,12 +44,17 @@ void CKivra01View::SetPracticeAids(bool bLeftHanded, bool bIntervalLabels)
 
 void CKivra01View::SetGuitar(const Tuning& tuning, int nCapo)
 {
-    m_selection.SetGuitar(tuning, nCapo);
-    ApplyGuitar(m_Neck, State());
-    if (!m_pDoc || !m_Neck.GetOwner())
+    const bool bLowest = m_pPrefs && m_pPrefs->bLowestPosition;
+    if (!m_pDoc || !m_Neck.GetOwner()) {
+        m_selection.SetGuitar(tuning, nCapo);
+        m_selection.SetLowestPosition(bLowest);
+        ApplyGuitar(m_Neck, State());
         return;
+    }
+    const SelectionOutcome outcome = m_selection.ChooseGuitar(tuning, nCapo, bLowest);
+    ApplyGuitar(m_Neck, State());
     m_Neck.SetNoteDisplay(NeckDisplayFor(LabelDisplay()), State().nKey, State().nScaleType);
-    Carry(m_selection.ChoosePattern(State().nPatternSel));
+    Carry(outcome);
 }
 
 void CKivra01View::SaveSelection()
