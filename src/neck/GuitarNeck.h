@@ -120,8 +120,8 @@ public:
     // A capo across the neck at fret n (1..12); 0 for none.
     void SetCapo(int n) { m_nCapo = n; }
     int Capo() const { return m_nCapo; }
-    // The open position on a neck without a capo: notes on the open strings
-    // (fret 0) are marked, and drawn just before the nut.
+    // The lowest position on a neck without a capo: notes on the open
+    // strings (fret 0) are marked, and drawn just before the nut.
     void SetOpenStringNotes(bool bOn) { m_bOpenStringNotes = bOn; }
     bool OpenStringNotes() const { return m_bOpenStringNotes; }
 

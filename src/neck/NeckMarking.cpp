@@ -176,7 +176,7 @@ void MarkSelection(CGuitarNeck& neck, INeckWindow* pWnd, const CKivra01Doc& doc,
     if (ApplyChordTones(neck, s))
         neck.LabelCells(s.nKey, s.nScaleType);
     neck.ClearNotes();
-    neck.SetOpenStringNotes(ShowsOpenPosition(s) && s.nCapo == 0);
+    neck.SetOpenStringNotes(s.bLowestPosition && s.nCapo == 0);
     neck.SetNonKeyBackColor(doc.m_crNonKeyBack);
     if (s.bShowInactive)
         neck.ShowScaleNotes(s.nKey, s.nScaleType, ShownScaleMode(s));

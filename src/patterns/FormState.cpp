@@ -112,7 +112,10 @@ void StoreSelection(const FormState& s, CKivra01Doc& doc)
     // The settings file has no open position: it keeps the pattern chosen
     // before, with its place and range.
     if (!ShowsOpenPosition(s)) {
-        doc.m_nFretOffset = s.nFretOffset;
+        // The file's place starts at fret 1; a pattern reaching the open
+        // strings is placed anew from the key when the file is opened.
+        if (s.nFretOffset >= 1)
+            doc.m_nFretOffset = s.nFretOffset;
         doc.m_nPatternKind = s.nPatternKind;
         doc.m_nPatternSel = s.nPatternSel;
         doc.m_nFromNote = s.nFromNote;

@@ -99,7 +99,11 @@ int LowestPatternOffset(int nAnchor, int nWidth, int nNumFrets)
     if (nAnchor < 1)
         return -1;
     const int offset = (nAnchor - 1) % 12 + 1;
-    return offset + nWidth - 1 <= nNumFrets ? offset : -1;
+    if (offset + nWidth - 1 <= nNumFrets)
+        return offset;
+    // Fitting at no octave at fret 1 or above, a pattern from fret 12 fits
+    // an octave lower, its lowest notes on the open strings.
+    return offset == 12 && nWidth - 1 <= nNumFrets ? 0 : -1;
 }
 
 int PlacePattern(int nScaleType, int nKind, int nIndex, int nKey, int nNumFrets, bool bLowest)

@@ -23,7 +23,9 @@ int FitPatternOffset(int nAnchor, int nWidth, int nNumFrets);
 
 // The placement a guitarist learns first: the pattern at nAnchor moved by
 // whole octaves to the lowest place where it lies at fret 1 or above, if it
-// fits the neck's nNumFrets frets there; -1 if not.
+// fits the neck's nNumFrets frets there. One that fits at no such octave
+// takes the octave below with its lowest notes on the open strings (offset
+// 0) where that fits; -1 if nothing fits.
 int LowestPatternOffset(int nAnchor, int nWidth, int nNumFrets);
 
 // The complete placement: the fret offset, or -1 when it does not fit. With

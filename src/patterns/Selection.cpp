@@ -77,8 +77,8 @@ bool CSelection::ComputeFretOffset(int k, SelectionOutcome& outcome)
 {
     m_state.nNeckFrets = NumFrets();
     const int offset = FitFretOffset(m_state, k, NumFrets());
-    // Only the open position lies at fret 0, the nut.
-    if (offset > 0 || (offset == 0 && ShowsOpenPosition(m_state))) {
+    // Only with the lowest position does a pattern reach the nut, fret 0.
+    if (offset > 0 || (offset == 0 && m_state.bLowestPosition)) {
         m_state.nFretOffset = offset;
         return true;
     }
@@ -344,7 +344,7 @@ SelectionOutcome CSelection::PlaceAsFirstUpdate(const CKivra01Doc& doc)
         s.nPatternKind = kind;
         s.nPatternIndex = std::int16_t(index);
     }
-    const bool bFits = FitFretOffset(s, s.nKey, doc.m_nNumFrets) > 0;
+    const bool bFits = FitFretOffset(s, s.nKey, doc.m_nNumFrets) >= (s.bLowestPosition ? 0 : 1);
     if (bFits) {
         s.nFretOffset = FitFretOffset(s, s.nKey, doc.m_nNumFrets);
         s.nPatternSel = p;

@@ -277,8 +277,10 @@ PlacedPattern PlaceOnTuning(const Tuning& tuning, int nCapo, int nScaleType, int
         return r;
     const int lowest = LowestPlayableFret(nCapo);
     std::vector<int> moves{0, -12, 12};
+    // The lowest octave at the lowest playable fret; without a capo, failing
+    // that, the octave below reaching the open strings.
     if (bLowest)
-        moves = {LowestOctaveMove(r.aNotes, lowest)};
+        moves = {LowestOctaveMove(r.aNotes, lowest), LowestOctaveMove(r.aNotes, nCapo)};
     for (int move : moves) {
         const bool fits = std::all_of(r.aNotes.begin(), r.aNotes.end(), [&](const PatternNote& e) {
             return e.nFret + move >= lowest && e.nFret + move <= nNumFrets;

@@ -111,7 +111,8 @@ int LowestPlayableFret(int nCapo);
 // The pattern of key nKey placed on the tuning with a capo on fret nCapo
 // (0..12, 0 for none) on a neck of nNumFrets frets (12..24). With bLowest,
 // the whole pattern moves by octaves to the lowest place where every note
-// lies at or above the lowest playable fret, if it fits the neck there.
+// lies at or above the lowest playable fret, if it fits the neck there;
+// without a capo, else an octave lower with notes on the open strings.
 PlacedPattern PlaceOnTuning(const Tuning& tuning, int nCapo, int nScaleType, int nKind, int nIndex, int nKey,
                             int nNumFrets, bool bLowest = false);
 
