@@ -1087,8 +1087,28 @@ Diese Datei kann nicht gespeichert werden: %2</translation>
         <translation>8 Klicks</translation>
     </message>
     <message>
-        <source>Play the Chord: strums the chord chosen in Chords of the Key once, low string to high, with the lowest of its tones on each string of the pattern. Nothing sounds while no chord is chosen.</source>
-        <translation>Akkord spielen: schlägt den in Akkorde der Tonart gewählten Akkord einmal an, von der tiefen zur hohen Saite, mit dem tiefsten seiner Töne auf jeder Saite des Griffmusters. Solange kein Akkord gewählt ist, klingt nichts.</translation>
+        <source>Lowest Position</source>
+        <translation>Tiefste Lage</translation>
+    </message>
+    <message>
+        <source>Place every pattern at the lowest octave where it fits, and offer the open position</source>
+        <translation>Jedes Griffmuster in die tiefste Oktave legen, in die es passt, und die offene Lage anbieten</translation>
+    </message>
+    <message>
+        <source>Lowest Position: every pattern is placed at the lowest octave where it fits on the neck, at the first fret or above (at the capo with a capo), so a pattern shown high up the neck moves twelve frets down. The pattern list ends with &quot;Open Position&quot;: the scale&apos;s notes from the nut to the fourth fret on every string, open strings included, each pitch once. Playing, printing and every export follow. Kept in the program&apos;s preferences, not in the settings file.</source>
+        <translation>Tiefste Lage: Jedes Griffmuster liegt in der tiefsten Oktave, in die es auf dem Griffbrett passt, ab dem ersten Bund (mit Kapodaster ab dem Kapodaster); ein hoch oben gezeigtes Griffmuster rückt so zwölf Bünde tiefer. Die Griffmusterliste endet mit „Offene Lage“: die Töne der Tonleiter vom Sattel bis zum vierten Bund auf jeder Saite, leere Saiten eingeschlossen, jede Tonhöhe einmal. Wiedergabe, Druck und jeder Export folgen. In den Einstellungen des Programms gespeichert, nicht in der Einstellungsdatei.</translation>
+    </message>
+    <message>
+        <source>German Note Names (H)</source>
+        <translation>Deutsche Notennamen (H)</translation>
+    </message>
+    <message>
+        <source>Write B natural as H and B flat as B on the neck</source>
+        <translation>Auf dem Griffbrett H für B und B für Bb schreiben</translation>
+    </message>
+    <message>
+        <source>German Note Names: the neck and its printout write the notes as German does, H for B and B for B flat. Files, exports and the command line keep the English names. On at first when the program speaks German; kept in the program&apos;s preferences.</source>
+        <translation>Deutsche Notennamen: Griffbrett und Ausdruck schreiben die Töne, wie man sie im Deutschen schreibt, H für das englische B und B für Bb. Dateien, Exporte und die Befehlszeile behalten die englischen Namen. Zu Beginn eingeschaltet, wenn das Programm Deutsch spricht; in den Einstellungen des Programms gespeichert.</translation>
     </message>
 </context>
 <context>
@@ -1574,10 +1594,6 @@ Diese Datei kann nicht gespeichert werden: %2</translation>
         <translation>Das Übungsprotokoll %1 kann nicht gelesen werden (%2)</translation>
     </message>
     <message>
-        <source>Write OUT (.png .svg .pdf .mid .json .kvr .musicxml) and end. May be given more than once; OUT may hold {key}, {scale}, {mode} and {pattern}.</source>
-        <translation>OUT schreiben (.png .svg .pdf .mid .json .kvr .musicxml) und beenden. Kann mehrfach angegeben werden; OUT darf {key}, {scale}, {mode} und {pattern} enthalten.</translation>
-    </message>
-    <message>
         <source>does nothing without --check-performance: %1</source>
         <translation>wirkt nicht ohne --check-performance: %1</translation>
     </message>
@@ -1592,6 +1608,10 @@ Diese Datei kann nicht gespeichert werden: %2</translation>
     <message>
         <source>Cannot write %1: %2</source>
         <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Place every pattern at the lowest octave where it fits the neck; --pattern &quot;Open Position&quot; then shows the open position.</source>
+        <translation>Jedes Griffmuster in die tiefste Oktave legen, in die es auf das Griffbrett passt; --pattern &quot;Open Position&quot; zeigt dann die offene Lage.</translation>
     </message>
 </context>
 <context>
@@ -1852,6 +1872,10 @@ Diese Datei kann nicht gespeichert werden: %2</translation>
     <message>
         <source>Harmonics</source>
         <translation>Flageolett</translation>
+    </message>
+    <message>
+        <source>Open Position</source>
+        <translation>Offene Lage</translation>
     </message>
 </context>
 <context>

@@ -1087,8 +1087,28 @@ No se puede guardar este archivo: %2</translation>
         <translation>8 clics</translation>
     </message>
     <message>
-        <source>Play the Chord: strums the chord chosen in Chords of the Key once, low string to high, with the lowest of its tones on each string of the pattern. Nothing sounds while no chord is chosen.</source>
-        <translation>Tocar el acorde: rasguea una vez el acorde elegido en Acordes de la tonalidad, de la cuerda grave a la aguda, con la más grave de sus notas en cada cuerda del patrón. No suena nada mientras no haya un acorde elegido.</translation>
+        <source>Lowest Position</source>
+        <translation>Posición más baja</translation>
+    </message>
+    <message>
+        <source>Place every pattern at the lowest octave where it fits, and offer the open position</source>
+        <translation>Colocar cada patrón en la octava más baja donde cabe y ofrecer la posición abierta</translation>
+    </message>
+    <message>
+        <source>Lowest Position: every pattern is placed at the lowest octave where it fits on the neck, at the first fret or above (at the capo with a capo), so a pattern shown high up the neck moves twelve frets down. The pattern list ends with &quot;Open Position&quot;: the scale&apos;s notes from the nut to the fourth fret on every string, open strings included, each pitch once. Playing, printing and every export follow. Kept in the program&apos;s preferences, not in the settings file.</source>
+        <translation>Posición más baja: cada patrón se coloca en la octava más baja donde cabe en el mástil, desde el primer traste (desde la cejilla si hay una); así un patrón mostrado arriba en el mástil baja doce trastes. La lista de patrones termina con «Posición abierta»: las notas de la escala desde la cejuela hasta el cuarto traste en cada cuerda, cuerdas al aire incluidas, cada altura una sola vez. La reproducción, la impresión y cada exportación la siguen. Se guarda en las preferencias del programa, no en el archivo de ajustes.</translation>
+    </message>
+    <message>
+        <source>German Note Names (H)</source>
+        <translation>Nombres de notas alemanes (H)</translation>
+    </message>
+    <message>
+        <source>Write B natural as H and B flat as B on the neck</source>
+        <translation>Escribir si natural como H y si bemol como B en el mástil</translation>
+    </message>
+    <message>
+        <source>German Note Names: the neck and its printout write the notes as German does, H for B and B for B flat. Files, exports and the command line keep the English names. On at first when the program speaks German; kept in the program&apos;s preferences.</source>
+        <translation>Nombres de notas alemanes: el mástil y su impresión escriben las notas como en alemán, H para si (B) y B para si bemol. Los archivos, las exportaciones y la línea de órdenes conservan los nombres ingleses. Activado al principio cuando el programa habla alemán; se guarda en las preferencias del programa.</translation>
     </message>
 </context>
 <context>
@@ -1574,10 +1594,6 @@ No se puede guardar este archivo: %2</translation>
         <translation>No se puede leer el registro de práctica %1 (%2)</translation>
     </message>
     <message>
-        <source>Write OUT (.png .svg .pdf .mid .json .kvr .musicxml) and end. May be given more than once; OUT may hold {key}, {scale}, {mode} and {pattern}.</source>
-        <translation>Escribir OUT (.png .svg .pdf .mid .json .kvr .musicxml) y terminar. Puede darse más de una vez; OUT puede contener {key}, {scale}, {mode} y {pattern}.</translation>
-    </message>
-    <message>
         <source>does nothing without --check-performance: %1</source>
         <translation>no tiene efecto sin --check-performance: %1</translation>
     </message>
@@ -1592,6 +1608,10 @@ No se puede guardar este archivo: %2</translation>
     <message>
         <source>Cannot write %1: %2</source>
         <translation>No se puede escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>Place every pattern at the lowest octave where it fits the neck; --pattern &quot;Open Position&quot; then shows the open position.</source>
+        <translation>Colocar cada patrón en la octava más baja donde cabe en el mástil; --pattern &quot;Open Position&quot; muestra entonces la posición abierta.</translation>
     </message>
 </context>
 <context>
@@ -1852,6 +1872,10 @@ No se puede guardar este archivo: %2</translation>
     <message>
         <source>Harmonics</source>
         <translation>Armónicos</translation>
+    </message>
+    <message>
+        <source>Open Position</source>
+        <translation>Posición abierta</translation>
     </message>
 </context>
 <context>

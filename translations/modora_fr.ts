@@ -1087,8 +1087,28 @@ Impossible d&apos;enregistrer ce fichier : %2</translation>
         <translation>8 clics</translation>
     </message>
     <message>
-        <source>Play the Chord: strums the chord chosen in Chords of the Key once, low string to high, with the lowest of its tones on each string of the pattern. Nothing sounds while no chord is chosen.</source>
-        <translation>Jouer l&apos;accord : gratte une fois l&apos;accord choisi dans Accords de la tonalité, de la corde grave à l&apos;aiguë, avec la plus grave de ses notes sur chaque corde du doigté. Rien ne sonne tant qu&apos;aucun accord n&apos;est choisi.</translation>
+        <source>Lowest Position</source>
+        <translation>Position la plus basse</translation>
+    </message>
+    <message>
+        <source>Place every pattern at the lowest octave where it fits, and offer the open position</source>
+        <translation>Placer chaque doigté à l&apos;octave la plus basse où il tient, et proposer la position ouverte</translation>
+    </message>
+    <message>
+        <source>Lowest Position: every pattern is placed at the lowest octave where it fits on the neck, at the first fret or above (at the capo with a capo), so a pattern shown high up the neck moves twelve frets down. The pattern list ends with &quot;Open Position&quot;: the scale&apos;s notes from the nut to the fourth fret on every string, open strings included, each pitch once. Playing, printing and every export follow. Kept in the program&apos;s preferences, not in the settings file.</source>
+        <translation>Position la plus basse : chaque doigté est placé à l&apos;octave la plus basse où il tient sur le manche, à partir de la première case (à partir du capodastre s&apos;il y en a un) ; un doigté montré haut sur le manche descend ainsi de douze cases. La liste des doigtés se termine par « Position ouverte » : les notes de la gamme du sillet à la quatrième case sur chaque corde, cordes à vide comprises, chaque hauteur une seule fois. La lecture, l&apos;impression et chaque export suivent. Conservé dans les préférences du programme, pas dans le fichier de réglages.</translation>
+    </message>
+    <message>
+        <source>German Note Names (H)</source>
+        <translation>Noms de notes allemands (H)</translation>
+    </message>
+    <message>
+        <source>Write B natural as H and B flat as B on the neck</source>
+        <translation>Écrire si naturel H et si bémol B sur le manche</translation>
+    </message>
+    <message>
+        <source>German Note Names: the neck and its printout write the notes as German does, H for B and B for B flat. Files, exports and the command line keep the English names. On at first when the program speaks German; kept in the program&apos;s preferences.</source>
+        <translation>Noms de notes allemands : le manche et son impression écrivent les notes comme en allemand, H pour si (B) et B pour si bémol. Les fichiers, les exports et la ligne de commande gardent les noms anglais. Activé au départ quand le programme parle allemand ; conservé dans les préférences du programme.</translation>
     </message>
 </context>
 <context>
@@ -1574,10 +1594,6 @@ Impossible d&apos;enregistrer ce fichier : %2</translation>
         <translation>Impossible de lire le journal d&apos;entraînement %1 (%2)</translation>
     </message>
     <message>
-        <source>Write OUT (.png .svg .pdf .mid .json .kvr .musicxml) and end. May be given more than once; OUT may hold {key}, {scale}, {mode} and {pattern}.</source>
-        <translation>Écrire OUT (.png .svg .pdf .mid .json .kvr .musicxml) et terminer. Peut être donné plusieurs fois ; OUT peut contenir {key}, {scale}, {mode} et {pattern}.</translation>
-    </message>
-    <message>
         <source>does nothing without --check-performance: %1</source>
         <translation>sans effet sans --check-performance : %1</translation>
     </message>
@@ -1592,6 +1608,10 @@ Impossible d&apos;enregistrer ce fichier : %2</translation>
     <message>
         <source>Cannot write %1: %2</source>
         <translation>Impossible d&apos;écrire %1 : %2</translation>
+    </message>
+    <message>
+        <source>Place every pattern at the lowest octave where it fits the neck; --pattern &quot;Open Position&quot; then shows the open position.</source>
+        <translation>Placer chaque doigté à l&apos;octave la plus basse où il tient sur le manche ; --pattern &quot;Open Position&quot; montre alors la position ouverte.</translation>
     </message>
 </context>
 <context>
@@ -1852,6 +1872,10 @@ Impossible d&apos;enregistrer ce fichier : %2</translation>
     <message>
         <source>Harmonics</source>
         <translation>Harmoniques</translation>
+    </message>
+    <message>
+        <source>Open Position</source>
+        <translation>Position ouverte</translation>
     </message>
 </context>
 <context>

@@ -204,7 +204,8 @@ void CKivra01App::StartPreferences()
         {frame->m_actPrintGroupsInKey, &Preferences::bGroupSheetInCurrentKey},
         {frame->m_actPrintHeadings, &Preferences::bPrintHeadings},
         {frame->m_actLeftHanded, &Preferences::bLeftHanded},
-        {frame->m_actIntervalLabels, &Preferences::bIntervalLabels}};
+        {frame->m_actIntervalLabels, &Preferences::bIntervalLabels},
+        {frame->m_actGermanNoteNames, &Preferences::bGermanNoteNames}};
     for (const auto& [act, member] : switches) {
         act->setChecked(m_prefs.*member);
         connect(act, &QAction::toggled, this, [this, member = member](bool bOn) {

@@ -44,6 +44,12 @@ struct Preferences {
     // at the end of the pattern list.
     static constexpr const char* kLowestPosition = "LowestPosition";
     bool bLowestPosition = false;
+    // View > German Note Names: H for B and B for B flat on the neck, on
+    // screen and on the printout; files, exports and the command line keep
+    // the English names. Unset in the profile, it is on when the program
+    // speaks German.
+    static constexpr const char* kGermanNoteNames = "GermanNoteNames";
+    bool bGermanNoteNames = false;
 
     // Practice aids of playing: the count-in, the click on every step and
     // the speed trainer; they reach the player and the MIDI export.

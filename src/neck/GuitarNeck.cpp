@@ -81,7 +81,7 @@ void CGuitarNeck::LabelCells(int nKey, int nScaleType)
             NeckCell& cell = m_Cells[row][fret];
             cell.m_nNote = std::int16_t((m_aOpenNotes[row] + fret) % kNumSemitones);
             cell.m_strLabel = m_bIntervalLabels ? GetIntervalLabel(nKey, nScaleType, m_nIntervalMode, cell.m_nNote)
-                                                : GetSpelledNoteName(nKey, nScaleType, cell.m_nNote);
+                                                : ShownNoteName(GetSpelledNoteName(nKey, nScaleType, cell.m_nNote));
             if (!m_aChordTones[size_t(cell.m_nNote)].empty())
                 cell.m_strLabel = m_aChordTones[size_t(cell.m_nNote)];
         }

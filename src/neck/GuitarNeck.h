@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/DrawSurface.h"
+#include "theory/NoteNames.h"
 
 // The window a neck belongs to. The view implements it with update().
 class INeckWindow {
@@ -102,6 +103,16 @@ public:
     // interval above the key note of mode nMode (the scale's tonic for the
     // other scale types). Takes effect with the next LabelCells.
     void SetIntervalLabels(bool bOn, int nMode);
+    // Note names as German writes them, H for B and B for B flat (see
+    // GermanNoteName), on the notes and at the nut. Takes effect with the
+    // next LabelCells.
+    void SetGermanNoteNames(bool bOn) { m_bGermanNoteNames = bOn; }
+    bool GermanNoteNames() const { return m_bGermanNoteNames; }
+    // A note name as this neck writes it.
+    std::string ShownNoteName(const std::string& strName) const
+    {
+        return m_bGermanNoteNames ? GermanNoteName(strName) : strName;
+    }
     // The tones of a chosen chord by semitone (0 = A): "R", "b3", "5" ...,
     // empty for the notes outside it. A chord tone's cell is labelled with
     // its tone in place of its name or interval. Takes effect with the next
@@ -224,6 +235,7 @@ private:
     bool m_bNamesAtNut = false;
     int m_nCapo = 0;
     bool m_bOpenStringNotes = false;
+    bool m_bGermanNoteNames = false;
     ChordTones m_aChordTones;
     Cells m_Cells;
 };

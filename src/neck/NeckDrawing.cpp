@@ -373,7 +373,8 @@ void DrawOpenNames(CDrawSurface& dc, const CGuitarNeck& neck, const NeckGeometry
         const CRect rcName = g.bMirror ? CRect{g.rcBoard.right + neck.PenBorder(), rc.top,
                                                neck.NeckRect().right, rc.bottom}
                                        : rc;
-        dc.DrawText(QString::fromStdString(neck.OpenName(s)), rcName, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+        dc.DrawText(QString::fromStdString(neck.ShownNoteName(neck.OpenName(s))), rcName,
+                    DT_CENTER | DT_VCENTER | DT_SINGLELINE);
     }
 }
 

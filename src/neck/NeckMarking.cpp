@@ -113,6 +113,7 @@ void ApplyPracticeAids(CGuitarNeck& neck, const Preferences& prefs, const FormSt
     ApplyGuitar(neck, s);
     neck.SetLeftHanded(prefs.bLeftHanded);
     neck.SetIntervalLabels(prefs.bIntervalLabels, IntervalRootMode(s));
+    neck.SetGermanNoteNames(prefs.bGermanNoteNames);
 }
 
 void MarkNote(CGuitarNeck& neck, INeckWindow* pWnd, const CKivra01Doc& doc, const MarkColours& colours,

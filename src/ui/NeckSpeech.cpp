@@ -16,9 +16,10 @@ int Semitone(const CGuitarNeck& neck, int nRow, int nFret)
     return neck.Cell(nRow, nFret).m_nNote;
 }
 
-QString NoteName(const FormState& s, int nSemitone)
+// As the neck writes it (H for B in German).
+QString NoteName(const CGuitarNeck& neck, const FormState& s, int nSemitone)
 {
-    return QString::fromStdString(GetSpelledNoteName(s.nKey, s.nScaleType, nSemitone));
+    return QString::fromStdString(neck.ShownNoteName(GetSpelledNoteName(s.nKey, s.nScaleType, nSemitone)));
 }
 
 // The key note of the mode shown, the one drawn in the key-note shape.
@@ -60,7 +61,7 @@ QString NeckStringText(const CGuitarNeck& neck, const FormState& s, int nRow)
         const int nSemitone = Semitone(neck, nRow, f);
         notes << (IsKeyNote(s, nSemitone) ? QCoreApplication::translate("NeckSpeech", "fret %1 %2 key note") : QCoreApplication::translate("NeckSpeech", "fret %1 %2"))
                      .arg(f)
-                     .arg(NoteName(s, nSemitone));
+                     .arg(NoteName(neck, s, nSemitone));
     }
     if (notes.isEmpty())
         return QCoreApplication::translate("NeckSpeech", "string %1: no notes").arg(StringNumber(nRow));
@@ -91,7 +92,7 @@ QString NeckCellText(const CGuitarNeck& neck, const FormState& s, int nRow, int 
     QString text = QCoreApplication::translate("NeckSpeech", "string %1, fret %2: %3, %4, interval %5")
                        .arg(StringNumber(nRow))
                        .arg(nFret)
-                       .arg(QString::fromStdString(strName), where, interval);
+                       .arg(NoteName(neck, s, nSemitone), where, interval);
     if (neck.Cell(nRow, nFret).m_bShown)
         text += QCoreApplication::translate("NeckSpeech", ", marked");
     return text;
@@ -102,5 +103,5 @@ QString NeckSoundingText(const CGuitarNeck& neck, const FormState& s, int nRow, 
     return QCoreApplication::translate("NeckSpeech", "playing string %1, fret %2: %3")
         .arg(StringNumber(nRow))
         .arg(nFret)
-        .arg(NoteName(s, Semitone(neck, nRow, nFret)));
+        .arg(NoteName(neck, s, Semitone(neck, nRow, nFret)));
 }

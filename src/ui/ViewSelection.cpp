@@ -35,6 +35,7 @@ void CKivra01View::SetPracticeAids(bool bLeftHanded, bool bIntervalLabels)
 {
     m_Neck.SetIntervalLabels(bIntervalLabels, IntervalRootMode(State()));
     m_Neck.SetLeftHanded(bLeftHanded);
+    m_Neck.SetGermanNoteNames(m_pPrefs && m_pPrefs->bGermanNoteNames);
     // Before the first update there is nothing on the neck to relabel.
     if (!m_pDoc || !m_Neck.GetOwner())
         return;
