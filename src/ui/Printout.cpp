@@ -93,7 +93,7 @@ void ForEachPrintNeck(int H, int V, const FormSource& source,
     const std::vector<PrintedNeck> printed =
         PrintedNecks(layout,
                      {s.nKey, s.nScaleType, s.nMode, layout.bGroup ? s.nPatternKind : ShownPatternKind(s),
-                      s.nPatternIndex, s.nFretOffset},
+                      s.nPatternIndex, s.nFretOffset, s.bLowestPosition},
                      source.prefs.bGroupSheetInCurrentKey);
     CGuitarNeck neck;
     ApplyPracticeAids(neck, source.prefs, s);
