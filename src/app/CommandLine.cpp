@@ -366,7 +366,10 @@ bool ShowSelection(const BatchChoice& c, CKivra01Doc& doc, FormState& state, Fai
     selection.SetLowestPosition(c.prefs.bLowestPosition);
     QStringList messages = selection.PlaceAsFirstUpdate(doc).Messages();
     state = selection.State();
-    if (messages.isEmpty() && c.bOpenPosition) {
+    // The open position stands for itself: the stored pattern behind it
+    // need not fit.
+    if (c.bOpenPosition) {
+        messages.clear();
         const std::optional<int> from = c.from ? std::optional<int>(*c.from - 1) : std::nullopt;
         const std::optional<int> to = c.to ? std::optional<int>(*c.to - 1) : std::nullopt;
         PlaceOpenPosition(state, from, to, [&](const QString& text) { messages << text; });

@@ -105,6 +105,24 @@ TEST(LowestPositionExport, OpenPositionInJsonMidiAndTab)
     EXPECT_TRUE(text.startsWith(QStringLiteral("E, Major, Ionian, Open Position,"))) << text.toStdString();
 }
 
+// On 12 frets E major's CAGED 1, the stored pattern, fits at no octave; the
+// open position shown in its place does.
+TEST(LowestPositionExport, OpenPositionWhereTheStoredPatternDoesNotFit)
+{
+    QTemporaryDir dir;
+    batchtest::RunResult run;
+    const QJsonObject json =
+        ExportJson(dir, {QStringLiteral("--pattern"), QStringLiteral("Open Position"), QStringLiteral("--lowest-position"),
+                         QStringLiteral("--frets"), QStringLiteral("12")},
+                   &run);
+    EXPECT_EQ(run.nStatus, 0) << run.err.toStdString();
+    EXPECT_EQ(json.value(QStringLiteral("notes")).toArray().size(), 17);
+    ExportJson(dir, {QStringLiteral("--pattern"), QStringLiteral("CAGED 1"), QStringLiteral("--lowest-position"),
+                     QStringLiteral("--frets"), QStringLiteral("12")},
+               &run);
+    EXPECT_NE(run.nStatus, 0);
+}
+
 TEST(LowestPositionExport, OpenPositionNeedsTheOption)
 {
     QTemporaryDir dir;
