@@ -89,7 +89,7 @@ std::string Text(const FormState& s)
 }  // namespace
 
 // The guitarist's first scale: E major's CAGED 4 and 2 twelve frets lower
-// than the specified place. "Horizontal 1", refused at fret 12 (17 frets
+// than the usual place. "Horizontal 1", refused at fret 12 (17 frets
 // wide, to fret 28), fits an octave lower from the open strings. E minor
 // pentatonic "3 per string 1" runs 18 frets from fret 10 (to 27); an
 // octave lower it would begin two frets below the nut, so it fits nowhere
@@ -99,7 +99,7 @@ TEST(LowestPosition, EMajorAndEMinorPentatonicByHand)
     struct Row {
         int type;
         int listPos;
-        int specLow, specHigh;  // -1: refused
+        int usualLow, usualHigh;  // -1: refused
         int low, high;
     };
     const Row rows[] = {
@@ -109,12 +109,12 @@ TEST(LowestPosition, EMajorAndEMinorPentatonicByHand)
         {kMinorPentatonicType, 5, -1, -1, -1, -1},  // 3 per string 1
     };
     for (const Row& r : rows) {
-        const FormState spec = Shown(kKeyE, r.type, r.listPos, false);
+        const FormState usual = Shown(kKeyE, r.type, r.listPos, false);
         const FormState low = Shown(kKeyE, r.type, r.listPos, true);
-        if (r.specLow < 0)
-            EXPECT_EQ(spec.nFretOffset, -1) << r.listPos;
+        if (r.usualLow < 0)
+            EXPECT_EQ(usual.nFretOffset, -1) << r.listPos;
         else
-            EXPECT_EQ(FretSpan(spec), std::make_pair(r.specLow, r.specHigh)) << r.listPos;
+            EXPECT_EQ(FretSpan(usual), std::make_pair(r.usualLow, r.usualHigh)) << r.listPos;
         if (r.low < 0) {
             EXPECT_EQ(low.nFretOffset, -1) << r.listPos;
             continue;
@@ -125,7 +125,7 @@ TEST(LowestPosition, EMajorAndEMinorPentatonicByHand)
 
 // Over every key, scale type, pattern and neck length: the lowest place is
 // the anchor moved by whole octaves, at fret 1 or above, an octave lower no
-// longer at fret 1 or above; where the specified place fits, so does this,
+// longer at fret 1 or above; where the usual place fits, so does this,
 // at or below it. Where no octave at fret 1 or above fits, the one at the
 // nut (offset 0) does if it can; else nothing fits.
 TEST(LowestPosition, EveryPatternAtItsLowestOctave)
@@ -135,7 +135,7 @@ TEST(LowestPosition, EveryPatternAtItsLowestOctave)
         for (int key = 0; key < 15; ++key)
             for (int type = 0; type < 7; ++type)
                 for (int pos = 0; pos < PatternListLength(type); ++pos) {
-                    const FormState spec = Shown(key, type, pos, false, frets);
+                    const FormState usual = Shown(key, type, pos, false, frets);
                     const FormState low = Shown(key, type, pos, true, frets);
                     PatternNote notes[kMaxPatternNotes];
                     const int width = PatternWidth(notes, CurrentPattern(low, notes));
@@ -147,7 +147,7 @@ TEST(LowestPosition, EveryPatternAtItsLowestOctave)
                         bOctaveFits = bOctaveFits || (anchor + 12 * m >= 1 && anchor + 12 * m + width - 1 <= frets);
                     const bool bNutFits = anchor % 12 == 0 && width - 1 <= frets;
                     if (low.nFretOffset < 0) {
-                        EXPECT_LT(spec.nFretOffset, 0) << where;
+                        EXPECT_LT(usual.nFretOffset, 0) << where;
                         EXPECT_FALSE(bOctaveFits || bNutFits) << where;
                         continue;
                     }
@@ -156,21 +156,21 @@ TEST(LowestPosition, EveryPatternAtItsLowestOctave)
                     EXPECT_EQ(FretSpan(low).first, low.nFretOffset) << where;
                     if (low.nFretOffset == 0) {
                         EXPECT_FALSE(bOctaveFits) << where;
-                        EXPECT_LT(spec.nFretOffset, 0) << where;
+                        EXPECT_LT(usual.nFretOffset, 0) << where;
                         continue;
                     }
                     EXPECT_GE(low.nFretOffset, 1) << where;
                     EXPECT_LT(low.nFretOffset - 12, 1) << where;
                     EXPECT_LE(low.nFretOffset + width - 1, frets) << where;
-                    if (spec.nFretOffset > 0) {
-                        EXPECT_LE(low.nFretOffset, spec.nFretOffset) << where;
-                        EXPECT_EQ((spec.nFretOffset - low.nFretOffset) % 12, 0) << where;
+                    if (usual.nFretOffset > 0) {
+                        EXPECT_LE(low.nFretOffset, usual.nFretOffset) << where;
+                        EXPECT_EQ((usual.nFretOffset - low.nFretOffset) % 12, 0) << where;
                     }
                 }
     EXPECT_GT(nPlaced, 3 * 15 * 7 * 9);
 }
 
-// On every tuning and with a capo: the same notes as the specified layout,
+// On every tuning and with a capo: the same notes as the usual layout,
 // all moved by one whole number of octaves, every one at or above the capo
 // (fret 1 without) and none an octave lower would be; without a capo, a
 // layout that fits so nowhere may reach the open strings.
@@ -186,12 +186,12 @@ TEST(LowestPosition, EveryTuningAndCapoMovesTheWholeLayoutByOctaves)
                         int index = 0;
                         PatternFromListPos(type, pos, kind, index);
                         const PlacedPattern layout = LayOutOnTuning(t, type, kind, index, key);
-                        const PlacedPattern spec = PlaceOnTuning(t, capo, type, kind, index, key, 24);
+                        const PlacedPattern usual = PlaceOnTuning(t, capo, type, kind, index, key, 24);
                         const PlacedPattern low = PlaceOnTuning(t, capo, type, kind, index, key, 24, true);
                         const std::string where = std::string(preset.strName) + ", capo " + std::to_string(capo) +
                                                   ", key " + std::to_string(key) + ", type " + std::to_string(type) +
                                                   ", pos " + std::to_string(pos);
-                        if (spec.bFits)
+                        if (usual.bFits)
                             EXPECT_TRUE(low.bFits) << where;
                         if (!low.bFits)
                             continue;
@@ -209,7 +209,7 @@ TEST(LowestPosition, EveryTuningAndCapoMovesTheWholeLayoutByOctaves)
                             highest = std::max(highest, e.nFret);
                         if (lowest == 0) {
                             EXPECT_EQ(capo, 0) << where;
-                            EXPECT_FALSE(spec.bFits) << where;
+                            EXPECT_FALSE(usual.bFits) << where;
                             EXPECT_GT(highest + 12, 24) << where;
                             continue;
                         }
