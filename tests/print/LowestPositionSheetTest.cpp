@@ -22,10 +22,10 @@ TEST(LowestPositionSheet, EMajorsCagedPatternsAtTheirLowestFrets)
     EXPECT_EQ(starts, (std::vector<int>{11, 1, 4, 6, 8}));
     // Without it every start lies in the same octave or one higher.
     s.bLowestPosition = false;
-    std::vector<int> specified;
+    std::vector<int> usual;
     for (const PrintedNeck& neck : PrintedNecks(layout, s, true))
-        specified.push_back(neck.nStartFret);
-    ASSERT_EQ(specified.size(), starts.size());
+        usual.push_back(neck.nStartFret);
+    ASSERT_EQ(usual.size(), starts.size());
     for (size_t i = 0; i < starts.size(); ++i)
-        EXPECT_TRUE(specified[i] == starts[i] || specified[i] == starts[i] + 12) << i;
+        EXPECT_TRUE(usual[i] == starts[i] || usual[i] == starts[i] + 12) << i;
 }
