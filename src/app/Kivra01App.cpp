@@ -204,7 +204,8 @@ void CKivra01App::StartPreferences()
         {frame->m_actPrintGroupsInKey, &Preferences::bGroupSheetInCurrentKey},
         {frame->m_actPrintHeadings, &Preferences::bPrintHeadings},
         {frame->m_actLeftHanded, &Preferences::bLeftHanded},
-        {frame->m_actIntervalLabels, &Preferences::bIntervalLabels}};
+        {frame->m_actIntervalLabels, &Preferences::bIntervalLabels},
+        {frame->m_actGermanNoteNames, &Preferences::bGermanNoteNames}};
     for (const auto& [act, member] : switches) {
         act->setChecked(m_prefs.*member);
         connect(act, &QAction::toggled, this, [this, member = member](bool bOn) {
@@ -215,6 +216,12 @@ void CKivra01App::StartPreferences()
             GetView()->SetPracticeAids(m_prefs.bLeftHanded, m_prefs.bIntervalLabels);
         });
     }
+    frame->m_actLowestPosition->setChecked(m_prefs.bLowestPosition);
+    connect(frame->m_actLowestPosition, &QAction::toggled, this, [this](bool bOn) {
+        m_prefs.bLowestPosition = bOn;
+        m_prefs.Write(*m_pSettings);
+        GetView()->SetGuitar(m_prefs.tuning, m_prefs.nCapo);
+    });
     connect(frame->m_actTuning, &QAction::triggered, this, &CKivra01App::OnTuning);
     connect(frame->m_actCapo, &QAction::triggered, this, &CKivra01App::OnCapo);
     connect(view, &CKivra01View::scaleInfoModeLinesToggled, this, [this](bool bOn) {

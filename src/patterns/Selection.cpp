@@ -77,7 +77,8 @@ bool CSelection::ComputeFretOffset(int k, SelectionOutcome& outcome)
 {
     m_state.nNeckFrets = NumFrets();
     const int offset = FitFretOffset(m_state, k, NumFrets());
-    if (offset > 0) {
+    // Only with the lowest position does a pattern reach the nut, fret 0.
+    if (offset > 0 || (offset == 0 && m_state.bLowestPosition)) {
         m_state.nFretOffset = offset;
         return true;
     }
@@ -89,6 +90,11 @@ void CSelection::ApplyPatternSelection(int p, SelectionOutcome& outcome)
 {
     const int oldKind = m_state.nPatternKind;
     const std::int16_t oldIndex = m_state.nPatternIndex;
+    const bool oldOpen = m_state.bOpenPosition;
+    // The open position's entry left the list: the pattern chosen before it.
+    if (p == OpenPositionListPos(m_state.nScaleType) && !m_state.bLowestPosition)
+        p = ListPosFromPattern(m_state.nScaleType, oldKind, oldIndex);
+    m_state.bOpenPosition = m_state.bLowestPosition && p == OpenPositionListPos(m_state.nScaleType);
     int kind = 0;
     int index = 0;
     if (p >= 0 && PatternFromListPos(m_state.nScaleType, p, kind, index)) {
@@ -100,8 +106,20 @@ void CSelection::ApplyPatternSelection(int p, SelectionOutcome& outcome)
     } else {
         m_state.nPatternKind = oldKind;
         m_state.nPatternIndex = oldIndex;
+        m_state.bOpenPosition = oldOpen;
         Add(outcome, Follow::ShowPattern, m_state.nPatternSel);
     }
+}
+
+SelectionOutcome CSelection::ChooseGuitar(const Tuning& tuning, int nCapo, bool bLowestPosition)
+{
+    const int oldLength = PatternListLength(m_state);
+    SetGuitar(tuning, nCapo);
+    m_state.bLowestPosition = bLowestPosition;
+    SelectionOutcome outcome = ChoosePattern(m_state.nPatternSel);
+    if (PatternListLength(m_state) != oldLength)
+        Add(outcome, Follow::RelistPatterns);
+    return outcome;
 }
 
 void CSelection::ResetPlayRange(SelectionOutcome& outcome)
@@ -200,6 +218,12 @@ SelectionOutcome CSelection::ChooseScaleType(int t, int p, int nModeShown)
     SelectionOutcome outcome;
     const int old = m_state.nScaleType;
     const int k = m_state.nKey;
+    // The open position is there for every scale type; the pattern kept
+    // behind it gives way to CAGED 1 where the type has none such.
+    if (ShowsOpenPosition(m_state) && !PatternExists(k, t, m_state.nPatternKind, m_state.nPatternIndex)) {
+        m_state.nPatternKind = kKindCaged;
+        m_state.nPatternIndex = 0;
+    }
     if (!PatternExists(k, t, m_state.nPatternKind, m_state.nPatternIndex)) {
         Refuse(outcome, SelectionMessage::PatternDoesNotExist);
         Add(outcome, Follow::ShowScaleType);
@@ -218,6 +242,8 @@ SelectionOutcome CSelection::ChooseScaleType(int t, int p, int nModeShown)
     for (int i = 0; i < 2; ++i)
         if (p == ListPosFromPattern(old, kKindHorizontal, i))
             p = ListPosFromPattern(m_state.nScaleType, kKindHorizontal, i);
+    if (ShowsOpenPosition(m_state))
+        p = OpenPositionListPos(m_state.nScaleType);
     m_state.nPatternSel = p;
     Add(outcome, Follow::RelistPatterns);
     Key(k, outcome);
@@ -302,6 +328,7 @@ SelectionOutcome CSelection::PlaceAsFirstUpdate(const CKivra01Doc& doc)
     s.nSound = doc.m_nSound;
     s.nBPM = std::clamp(doc.m_nBPM, kMinTempo, kMaxTempo);
     s.bShowInactive = false;
+    s.bOpenPosition = false;  // the settings file names a pattern
     s.nNeckFrets = doc.m_nNumFrets;
     int kind = 0;
     int index = 0;
@@ -317,7 +344,7 @@ SelectionOutcome CSelection::PlaceAsFirstUpdate(const CKivra01Doc& doc)
         s.nPatternKind = kind;
         s.nPatternIndex = std::int16_t(index);
     }
-    const bool bFits = FitFretOffset(s, s.nKey, doc.m_nNumFrets) > 0;
+    const bool bFits = FitFretOffset(s, s.nKey, doc.m_nNumFrets) >= (s.bLowestPosition ? 0 : 1);
     if (bFits) {
         s.nFretOffset = FitFretOffset(s, s.nKey, doc.m_nNumFrets);
         s.nPatternSel = p;
@@ -379,6 +406,27 @@ SelectionOutcome CSelection::ChooseTogether(CKivra01Doc& doc, const SelectionCho
         doc.m_nToNote = n - 1;
     }
     return outcome;
+}
+
+bool PlaceOpenPosition(FormState& s, std::optional<int> nFrom, std::optional<int> nTo,
+                       const std::function<void(const QString&)>& onMessage)
+{
+    FormState open = s;
+    open.bLowestPosition = true;
+    open.bOpenPosition = true;
+    const int offset = FitFretOffset(open, open.nKey, open.nNeckFrets);
+    if (offset < 0) {
+        if (onMessage)
+            onMessage(SelectionMessageText(SelectionMessage::NotEnoughFrets));
+        return false;
+    }
+    open.nFretOffset = offset;
+    open.nPatternSel = OpenPositionListPos(open.nScaleType);
+    PatternNote notes[kMaxPatternNotes];
+    const int n = CurrentPattern(open, notes);
+    PlayRangeInPattern(nFrom.value_or(0), nTo.value_or(n - 1), n, open.nFromNote, open.nToNote);
+    s = open;
+    return true;
 }
 
 void PlaceAsFirstUpdate(const CKivra01Doc& doc, FormState& s, const std::function<void(const QString&)>& onMessage)

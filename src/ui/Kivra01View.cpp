@@ -547,7 +547,7 @@ int CKivra01View::NeckDisplayFor(int nNoteDisplay)
 void CKivra01View::FillPatternList()
 {
     m_cbPattern->clear();
-    for (int pos = 0; pos < PatternListLength(State().nScaleType); ++pos)
+    for (int pos = 0; pos < PatternListLength(State()); ++pos)
         m_cbPattern->addItem(ShownListText(PatternListText(State().nScaleType, pos)));
     // The list fits its longest name.
     LayOutForm();
@@ -561,8 +561,10 @@ void CKivra01View::OnInitialUpdate()
     CKivra01Doc& doc = *m_pDoc;
     m_Neck.SetOwner(this);
     ApplyDocumentLooks(m_Neck, doc);
-    if (m_pPrefs)
+    if (m_pPrefs) {
         m_selection.SetGuitar(m_pPrefs->tuning, m_pPrefs->nCapo);
+        m_selection.SetLowestPosition(m_pPrefs->bLowestPosition);
+    }
     ApplyGuitar(m_Neck, State());
     m_midiOut.SetInstrument(SoundProgramByte(doc.m_nSound));
     if (const int d = LabelDisplay(); d >= kShowNoteNames && d <= kShowNoLabels)

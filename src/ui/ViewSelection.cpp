@@ -35,6 +35,7 @@ void CKivra01View::SetPracticeAids(bool bLeftHanded, bool bIntervalLabels)
 {
     m_Neck.SetIntervalLabels(bIntervalLabels, IntervalRootMode(State()));
     m_Neck.SetLeftHanded(bLeftHanded);
+    m_Neck.SetGermanNoteNames(m_pPrefs && m_pPrefs->bGermanNoteNames);
     // Before the first update there is nothing on the neck to relabel.
     if (!m_pDoc || !m_Neck.GetOwner())
         return;
@@ -44,12 +45,17 @@ void CKivra01View::SetPracticeAids(bool bLeftHanded, bool bIntervalLabels)
 
 void CKivra01View::SetGuitar(const Tuning& tuning, int nCapo)
 {
-    m_selection.SetGuitar(tuning, nCapo);
-    ApplyGuitar(m_Neck, State());
-    if (!m_pDoc || !m_Neck.GetOwner())
+    const bool bLowest = m_pPrefs && m_pPrefs->bLowestPosition;
+    if (!m_pDoc || !m_Neck.GetOwner()) {
+        m_selection.SetGuitar(tuning, nCapo);
+        m_selection.SetLowestPosition(bLowest);
+        ApplyGuitar(m_Neck, State());
         return;
+    }
+    const SelectionOutcome outcome = m_selection.ChooseGuitar(tuning, nCapo, bLowest);
+    ApplyGuitar(m_Neck, State());
     m_Neck.SetNoteDisplay(NeckDisplayFor(LabelDisplay()), State().nKey, State().nScaleType);
-    Carry(m_selection.ChoosePattern(State().nPatternSel));
+    Carry(outcome);
 }
 
 void CKivra01View::SaveSelection()
