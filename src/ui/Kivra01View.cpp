@@ -372,12 +372,13 @@ void CKivra01View::UpdateChangedNeck()
     if (!bPlaced || m_rcPanel != m_rcPanelShown || !SameBoard(now, m_neckShown)) {
         UpdatePanel();
     } else {
-        // One rectangle around the parts within the panel: the window system
-        // takes a few large rectangles faster than many small ones, and
-        // gathering the parts as a region cost more than all the rest of
-        // the comparison.
+        // The parts themselves, not one rectangle around them: a new key
+        // moves the pattern by a fifth, and the frets between the pattern
+        // gone and the one come, which look as they did, were most of such
+        // a rectangle on a large neck. Each pixel repainted is drawn, sent to
+        // the window system and copied there.
         const QRect panel(m_rcPanel.left, m_rcPanel.top, m_rcPanel.Width(), m_rcPanel.Height());
-        QRect changed;
+        QRegion changed;
         for (int r = 0; r < kMaxNeckStrings; ++r)
             for (int f = 1; f < kNeckCells; ++f)
                 if (now.aNotes[size_t(r)][size_t(f)] != m_neckShown.aNotes[size_t(r)][size_t(f)] &&
@@ -431,6 +432,10 @@ void CKivra01View::LayOutNeck()
     m_rcPanel = rc;
     m_pNeckPanel->setGeometry(rc.left, rc.top, rc.Width(), rc.Height());
     UpdatePanel();
+    // The panel is repainted whole in its new place, as it shows now: the
+    // next change repaints only what it touches, as before a maximised
+    // window's first key.
+    m_rcPanelShown = rc;
 }
 
 void CKivra01View::FollowParent()
