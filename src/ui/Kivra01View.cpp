@@ -372,13 +372,14 @@ void CKivra01View::UpdateChangedNeck()
     if (!bPlaced || m_rcPanel != m_rcPanelShown || !SameBoard(now, m_neckShown)) {
         UpdatePanel();
     } else {
-        // The parts themselves, not one rectangle around them: a new key
-        // moves the pattern by a fifth, and the frets between the pattern
-        // gone and the one come, which look as they did, were most of such
-        // a rectangle on a large neck. Each pixel repainted is drawn, sent to
-        // the window system and copied there.
+        // One rectangle around the parts within the panel: the window system
+        // takes a few large rectangles faster than many small ones (measured
+        // again on a maximised window: the cells themselves, some 26
+        // rectangles and two thirds of the pixels, took longer from the key
+        // to the X server), and gathering the parts as a region cost more
+        // than all the rest of the comparison.
         const QRect panel(m_rcPanel.left, m_rcPanel.top, m_rcPanel.Width(), m_rcPanel.Height());
-        QRegion changed;
+        QRect changed;
         for (int r = 0; r < kMaxNeckStrings; ++r)
             for (int f = 1; f < kNeckCells; ++f)
                 if (now.aNotes[size_t(r)][size_t(f)] != m_neckShown.aNotes[size_t(r)][size_t(f)] &&

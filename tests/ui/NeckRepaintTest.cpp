@@ -4,9 +4,7 @@
 #include <QApplication>
 #include <QPaintEvent>
 #include <QScreen>
-#include <algorithm>
 #include <functional>
-#include <vector>
 
 #include "support/ViewFixture.h"
 #include "ui/NeckPanel.h"
@@ -182,57 +180,6 @@ TEST_F(NeckRepaint, AKeyChangeRepaintsWellUnderHalfThePanel)
     const QRegion panel(rc.left, rc.top, rc.Width(), rc.Height());
     ASSERT_FALSE((recorder.painted & panel).isEmpty()) << "the neck was not repainted";
     EXPECT_LT(Area(recorder.painted & panel), Area(panel) / 2);
-}
-
-// At the size of a maximised window a new key, a fifth away, leaves alone
-// the cells between the pattern gone and the one come: the middle of a cell
-// that shows no note before or after, and lies beyond the reach of every
-// note drawn before or after, is not repainted.
-TEST_F(NeckRepaint, AKeyChangeLeavesTheCellsBetweenThePatternsAlone)
-{
-    CKivra01View& v = StartShown();
-    v.resize(1920, 1000);
-    Settle();
-    const CNeckPanel& panel = *v.NeckPanelWidget();
-    const CGuitarNeck& neck = panel.Neck();
-    const auto areaOf = [&](int r, int f) {
-        const CRect rc = panel.CellRect(r, f);
-        return QRect(rc.left, rc.top, rc.Width(), rc.Height()).adjusted(-8, -8, 8, 8);
-    };
-    const auto shownCells = [&] {
-        std::vector<std::pair<int, int>> cells;
-        for (int r = 0; r < neck.StringCount(); ++r)
-            for (int f = 1; f <= neck.DrawnFrets(); ++f)
-                if (neck.Cell(r, f).m_bShown == 1)
-                    cells.emplace_back(r, f);
-        return cells;
-    };
-    std::vector<std::pair<int, int>> notes = shownCells();
-    PaintRecorder recorder;
-    v.installEventFilter(&recorder);
-    QTest::keyClick(FormList(v, "key"), Qt::Key_Down);
-    Settle();
-    v.removeEventFilter(&recorder);
-    const std::vector<std::pair<int, int>> after = shownCells();
-    ASSERT_NE(after, notes) << "the new key shows the same notes";
-    notes.insert(notes.end(), after.begin(), after.end());
-    int nLow = kNeckCells, nHigh = 0;
-    for (const auto& [r, f] : notes) {
-        nLow = std::min(nLow, f);
-        nHigh = std::max(nHigh, f);
-    }
-    int nBetween = 0;
-    for (int r = 0; r < neck.StringCount(); ++r)
-        for (int f = nLow; f <= nHigh; ++f) {
-            const QPoint centre = areaOf(r, f).center();
-            if (std::any_of(notes.begin(), notes.end(),
-                            [&](const auto& note) { return areaOf(note.first, note.second).contains(centre); }))
-                continue;
-            ++nBetween;
-            EXPECT_FALSE(recorder.painted.contains(centre))
-                << "string " << r + 1 << ", fret " << f << " was repainted";
-        }
-    EXPECT_GT(nBetween, 0) << "no cell lies between the two patterns, frets " << nLow << " to " << nHigh;
 }
 
 // Anything drawn outside the cells, here the capo and the strings' names
