@@ -373,9 +373,11 @@ void CKivra01View::UpdateChangedNeck()
         UpdatePanel();
     } else {
         // One rectangle around the parts within the panel: the window system
-        // takes a few large rectangles faster than many small ones, and
-        // gathering the parts as a region cost more than all the rest of
-        // the comparison.
+        // takes a few large rectangles faster than many small ones (measured
+        // again on a maximised window: the cells themselves, some 26
+        // rectangles and two thirds of the pixels, took longer from the key
+        // to the X server), and gathering the parts as a region cost more
+        // than all the rest of the comparison.
         const QRect panel(m_rcPanel.left, m_rcPanel.top, m_rcPanel.Width(), m_rcPanel.Height());
         QRect changed;
         for (int r = 0; r < kMaxNeckStrings; ++r)
@@ -431,6 +433,10 @@ void CKivra01View::LayOutNeck()
     m_rcPanel = rc;
     m_pNeckPanel->setGeometry(rc.left, rc.top, rc.Width(), rc.Height());
     UpdatePanel();
+    // The panel is repainted whole in its new place, as it shows now: the
+    // next change repaints only what it touches, as before a maximised
+    // window's first key.
+    m_rcPanelShown = rc;
 }
 
 void CKivra01View::FollowParent()
