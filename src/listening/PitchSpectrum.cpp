@@ -15,17 +15,28 @@ void Fft(std::vector<std::complex<double>>& x, bool bInverse)
         if (i < j)
             std::swap(x[i], x[j]);
     }
+    // The butterflies in plain real arithmetic: a product of std::complex
+    // values goes through the library's checks for infinities and NaNs,
+    // which took most of the time of a transform.
+    double* d = reinterpret_cast<double*>(x.data());
     for (std::size_t len = 2; len <= n; len <<= 1) {
         const double angle = (bInverse ? 2.0 : -2.0) * std::numbers::pi / double(len);
-        const std::complex<double> step = std::polar(1.0, angle);
+        const double stepRe = std::cos(angle), stepIm = std::sin(angle);
+        const std::size_t half = len / 2;
         for (std::size_t i = 0; i < n; i += len) {
-            std::complex<double> w = 1.0;
-            for (std::size_t k = 0; k < len / 2; ++k) {
-                const std::complex<double> u = x[i + k];
-                const std::complex<double> v = x[i + k + len / 2] * w;
-                x[i + k] = u + v;
-                x[i + k + len / 2] = u - v;
-                w *= step;
+            double wRe = 1.0, wIm = 0.0;
+            for (std::size_t k = 0; k < half; ++k) {
+                double* u = d + 2 * (i + k);
+                double* v = d + 2 * (i + k + half);
+                const double vRe = v[0] * wRe - v[1] * wIm;
+                const double vIm = v[0] * wIm + v[1] * wRe;
+                v[0] = u[0] - vRe;
+                v[1] = u[1] - vIm;
+                u[0] += vRe;
+                u[1] += vIm;
+                const double nextRe = wRe * stepRe - wIm * stepIm;
+                wIm = wRe * stepIm + wIm * stepRe;
+                wRe = nextRe;
             }
         }
     }
