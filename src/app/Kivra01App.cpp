@@ -197,7 +197,7 @@ void CKivra01App::StartPreferences()
     CKivra01View* view = frame->GetActiveView();
     view->SetPreferences(&m_prefs);
     connect(view, &CKivra01View::soundStatus, frame, &CMainFrame::ShowSoundStatus);
-    connect(frame->m_actTestSound, &QAction::triggered, view, &CKivra01View::OnTestSound);
+    connect(frame->m_actTestSound, &QAction::triggered, &view->Play(), &CPlayController::OnTestSound);
     connect(frame, &CMainFrame::soundPageRequested, this, [this] { m_bOpenSoundPage = true; OnPreferences(); });
     view->SetPracticeAids(m_prefs.bLeftHanded, m_prefs.bIntervalLabels);
     const std::pair<QAction*, bool Preferences::*> switches[] = {
@@ -258,11 +258,11 @@ void CKivra01App::StartPlayPractice()
     frame->m_actKeepPracticeLog->setChecked(m_prefs.bKeepPracticeLog);
     connect(frame->m_actKeepPracticeLog, &QAction::toggled, this, [this](bool bOn) {
         if (!bOn && m_pLog)
-            GetView()->EndPracticeRun();  // while the log is still given
+            GetView()->Practice().End();  // while the log is still given
         m_prefs.bKeepPracticeLog = bOn;
         m_prefs.Write(*m_pSettings);
     });
-    GetView()->SetPracticeLog([this] { return m_prefs.bKeepPracticeLog ? PracticeLog() : nullptr; });
+    GetView()->Practice().SetLog([this] { return m_prefs.bKeepPracticeLog ? PracticeLog() : nullptr; });
     StartHarmony();
 }
 
@@ -273,7 +273,7 @@ void CKivra01App::StartHarmony()
     CMainFrame* frame = m_pFrame.get();
     connect(frame->m_actChords, &QAction::triggered, this, [this] { GetView()->OnViewChords(); });
     connect(frame->m_actArpeggioOnly, &QAction::toggled, this, [this](bool bOn) { GetView()->SetArpeggioOnly(bOn); });
-    connect(frame->m_actPlayChord, &QAction::triggered, this, [this] { GetView()->OnPlayChord(); });
+    connect(frame->m_actPlayChord, &QAction::triggered, this, [this] { GetView()->Play().PlayChord(); });
     // With no chord chosen there is nothing to strum.
     frame->m_actPlayChord->setEnabled(HasChord(GetView()->State()));
     connect(GetView(), &CKivra01View::chordChosen, frame->m_actPlayChord, &QAction::setEnabled);
@@ -282,7 +282,7 @@ void CKivra01App::StartHarmony()
         connect(frame->m_actDrone[i], &QAction::triggered, this, [this, i] {
             m_prefs.practice.nDrone = i;
             m_prefs.Write(*m_pSettings);
-            GetView()->UpdateDrone();
+            GetView()->Play().UpdateDrone();
         });
     }
 }

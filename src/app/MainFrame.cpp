@@ -185,7 +185,7 @@ void CMainFrame::CreateMenus()
     });
     connect(m_actGuitarNeck, &QAction::triggered, v, &CKivra01View::OnConfigureGuitarNeck);
     connect(m_actPrint, &QAction::triggered, v, &CKivra01View::OnFilePrint);
-    connect(m_actPrintPreview, &QAction::triggered, v, &CKivra01View::OnFilePrintPreview);
+    connect(m_actPrintPreview, &QAction::triggered, &v->Printing(), &CFormPrinting::OnFilePrintPreview);
     const std::pair<QAction*, int> modes[] = {{m_actPrintActiveScreen, kPrintActiveScreen},
                                               {m_actPrintMode2, kPrintMode2},
                                               {m_actPrintMode3, kPrintMode3},

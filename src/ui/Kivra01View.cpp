@@ -157,7 +157,10 @@ constexpr int kNeckGapDlu = 4;
 }  // namespace
 
 CKivra01View::CKivra01View(QWidget* pParent)
-    : QWidget(pParent)
+    : QWidget(pParent),
+      m_play(m_selection, this),
+      m_check(m_selection, m_play, this),
+      m_printing([this] { return Source(); }, this)
 {
     // Before any control exists: a screen reader may ask for a control's
     // accessible object as soon as it is made, and that object is kept.
@@ -169,7 +172,7 @@ CKivra01View::CKivra01View(QWidget* pParent)
     LayOutForm();
     resize(minimumSize());
     LayOutNeck();
-    ConnectPlayer();
+    ConnectRooms();
 }
 
 CKivra01View::~CKivra01View()
@@ -178,11 +181,6 @@ CKivra01View::~CKivra01View()
     // the view is no longer whole: it must not ask the view for its cells.
     if (m_pNeckPanel)
         m_pNeckPanel->ForgetCells();
-}
-
-void CKivra01View::SetClock(IClock* pClock)
-{
-    m_Player.SetClock(pClock);
 }
 
 void CKivra01View::CreateSelectionControls()
@@ -308,7 +306,7 @@ void CKivra01View::CreateNeckPanel()
     CNeckPanel::Host host;
     host.neck = [this]() -> const CGuitarNeck& { return m_Neck; };
     host.state = [this]() -> const FormState& { return State(); };
-    host.playNote = [this](int nRow, int nFret) { PlayCellNote(nRow, nFret); };
+    host.playNote = [this](int nRow, int nFret) { m_play.PlayCellNote(nRow, nFret); };
     host.cellRect = [this](int nRow, int nFret) { return ScreenCell(nRow, nFret); };
     m_pNeckPanel = new CNeckPanel(this, std::move(host));
 }
@@ -390,16 +388,17 @@ void CKivra01View::UpdateChangedNeck()
             return bOnNeck ? VerdictMarkArea(MakeQFont(kTitleFont), this, ScreenCell(mark.nString - 1, mark.nFret), mark)
                            : QRect();
         };
+        const std::vector<VerdictMark>& marks = m_check.Marks();
         for (const VerdictMark& mark : m_marksShown)
-            if (std::find(m_marks.begin(), m_marks.end(), mark) == m_marks.end())
+            if (std::find(marks.begin(), marks.end(), mark) == marks.end())
                 changed |= markArea(mark) & panel;
-        for (const VerdictMark& mark : m_marks)
+        for (const VerdictMark& mark : marks)
             if (std::find(m_marksShown.begin(), m_marksShown.end(), mark) == m_marksShown.end())
                 changed |= markArea(mark) & panel;
         update(changed);
     }
     m_neckShown = std::move(now);
-    m_marksShown = m_marks;
+    m_marksShown = m_check.Marks();
     m_rcPanelShown = m_rcPanel;
 }
 
@@ -532,11 +531,11 @@ void CKivra01View::OnDraw(QPainter& painter, const QRegion& region)
     if (!region.intersects(QRect(m_rcPanel.left, m_rcPanel.top, m_rcPanel.Width(), m_rcPanel.Height())))
         return;
     // The verdicts of a checked pass over the notes.
-    if (m_marks.empty())
+    if (m_check.Marks().empty())
         DrawNeckInPanel(m_Neck, dc, m_rcPanel, m_aScreenCells);
     else
         DrawNeckInPanel(m_Neck, dc, m_rcPanel, m_aScreenCells,
-                        [&](const CGuitarNeck& neck) { DrawVerdictMarks(painter, neck, m_marks); });
+                        [&](const CGuitarNeck& neck) { DrawVerdictMarks(painter, neck, m_check.Marks()); });
 }
 
 int CKivra01View::NeckDisplayFor(int nNoteDisplay)
@@ -564,9 +563,9 @@ void CKivra01View::OnInitialUpdate()
     if (m_pPrefs)
         m_selection.SetGuitar(m_pPrefs->tuning, m_pPrefs->nCapo);
     ApplyGuitar(m_Neck, State());
-    m_midiOut.SetInstrument(SoundProgramByte(doc.m_nSound));
+    m_play.SetInstrument(doc.m_nSound);
     if (const int d = LabelDisplay(); d >= kShowNoteNames && d <= kShowNoLabels)
         m_Neck.SetNoteDisplay(d, doc.m_nKey, doc.m_nScaleType);
-    m_Player.SetPlaying(false);
+    m_play.Player().SetPlaying(false);
     Carry(m_selection.PlaceAsFirstUpdate(doc));
 }

@@ -1,8 +1,11 @@
 #pragma once
 // The main form: the lists for key, scale type, mode and pattern, the play
-// controls, and the drawn guitar neck below them. The view owns the
-// selection, the play list, the player and the neck, and copies the settings
-// document into them on every first update.
+// controls, and the drawn guitar neck below them. The form reads a control,
+// lets the selection decide and shows the state; the rooms it owns do the
+// rest: the play controller (the player and its sounds), the check
+// controller (Check My Playing), the practice run (the log's writes) and
+// printing. They tell the form what to show through their signals and never
+// call one another back.
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -18,10 +21,11 @@
 #include "patterns/FormState.h"
 #include "patterns/Placement.h"
 #include "patterns/Selection.h"
-#include "playback/MidiOut.h"
-#include "playback/Player.h"
-#include "practice/PracticeRecorder.h"
+#include "ui/CheckController.h"
 #include "ui/DialogUnits.h"
+#include "ui/FormPrinting.h"
+#include "ui/PlayController.h"
+#include "ui/PracticeRun.h"
 
 class CKivra01Doc;
 struct Preferences;
@@ -37,12 +41,6 @@ class QPrinter;
 class QPushButton;
 class QSlider;
 
-class CAudioCapture;
-class CCheckSession;
-class CMidiInput;
-class CPassReportDialog;
-struct StepVerdict;
-
 class CKivra01View : public QWidget, public INeckWindow {
     Q_OBJECT
 public:
@@ -56,10 +54,8 @@ public:
     }
     CKivra01Doc* GetDocument() const { return m_pDoc; }
     // The program's preferences (null: all off); they outlive the view.
-    void SetPreferences(const Preferences* pPrefs) { m_pPrefs = pPrefs; }
+    void SetPreferences(const Preferences* pPrefs);
     const Preferences* GetPreferences() const { return m_pPrefs; }
-    // The player asks this clock for the time; tests advance one by hand.
-    void SetClock(IClock* pClock);
 
     // Copies the document into the lists, the neck and the selection.
     void OnInitialUpdate();
@@ -91,17 +87,10 @@ public:
     // Player.
     void OnPlay();
     void OnStop();
-    // Play > Test Sound: a short arpeggio, then the status bar says which
-    // driver and device played it, or why nothing could.
-    void OnTestSound();
     // Play > Check My Playing: the count-in, then the play list played (or
     // only clicked) while the capture device listens; each note judged is
     // marked on the neck, and each pass reported.
     void OnCheckMyPlaying();
-    bool IsChecking() const { return m_bChecking; }
-    const std::vector<VerdictMark>& VerdictMarksShown() const { return m_marks; }
-    // One judged note's mark on the neck, in place of one already there.
-    void ShowVerdictMark(const VerdictMark& mark);
     void OnTimer();
     void OnReleasedCaptureTempo();
     void OnChangeTempo();
@@ -127,38 +116,22 @@ public:
     // then hold the intervals) while interval labels are on.
     int LabelDisplay() const;
 
-    // The practice log: Play starts a run, each pass played is written as
-    // it ends, Stop ends the run. The log is asked for at the first Play
-    // (it opens then); null or none given: nothing is logged.
-    void SetPracticeLog(std::function<CPracticeRecorder*()> practiceLog) { m_practiceLog = std::move(practiceLog); }
-    // What a run practises, as the form shows it now.
-    RunSubject PracticeSubject() const;
-    // Ends the practice run going on, if any (Stop does it too).
-    void EndPracticeRun();
-    // The listening check's verdicts for the pass just played; false when
-    // no run is being logged.
-    bool RecordPassVerdicts(const VerdictCounts& counts);
     // The chords of the key: the dialog, the chord whose tones are marked
-    // (-1: none), Arpeggio Only, the drone's new choice and the strum.
+    // (-1: none) and Arpeggio Only.
     void OnViewChords();
     void ChooseChord(int nDegree, bool bSeventh);
     void SetArpeggioOnly(bool bOn);
-    void UpdateDrone();
-    void OnPlayChord();
 
-    // Printing: the print dialog and the preview of the one page.
-    void OnFilePrint();
-    void OnFilePrintPreview();
-    // One page; the print dialog. False when the user cancels.
-    bool OnPreparePrinting(QPrinter& printer);
-    // Draws the page of the current print mode on a page of H x V pixels.
-    void OnPrint(QPainter& painter, int H, int V);
-    // The page on a printer or PDF writer: its printable area, origin at the
-    // area's top-left corner.
-    void PrintPage(QPaintDevice& device);
-    // Sets up the print neck for each neck of that page in turn and hands it
-    // to onNeck; the neck has no window and paints only where onNeck draws.
-    void PreparePrintNecks(int H, int V, const std::function<void(CGuitarNeck&)>& onNeck) const;
+    // The rooms: the player and its sounds, Check My Playing, the practice
+    // log's run (Play starts one, each pass is written as it ends, Stop ends
+    // it) and printing.
+    CPlayController& Play() { return m_play; }
+    const CPlayController& Play() const { return m_play; }
+    const CCheckController& Check() const { return m_check; }
+    CCheckController& Check() { return m_check; }
+    CPracticeRun& Practice() { return m_practice; }
+    CFormPrinting& Printing() { return m_printing; }
+    void OnFilePrint() { m_printing.OnFilePrint(*m_pDoc); }
 
     // What the form shows, as a plain value: the handlers update it, the
     // controls show it, printing and the exports read it.
@@ -191,14 +164,10 @@ public:
     // The neck on the form, and the player that plays the play list.
     CGuitarNeck& Neck() { return m_Neck; }
     const CGuitarNeck& Neck() const { return m_Neck; }
-    const CPlayer& Player() const { return m_Player; }
     // The neck's keyboard and screen-reader side, over the drawn neck.
     CNeckPanel* NeckPanelWidget() const { return m_pNeckPanel; }
     // Where a note cell was last drawn on the form (row 0 is string 1).
     const CRect& ScreenCell(int nRow, int nFret) const { return m_aScreenCells[size_t(nRow)][size_t(nFret)]; }
-    // Sounds the note of one neck cell (row 0 is string 1) for a moment.
-    void PlayCellNote(int nRow, int nFret);
-    QTimer* PlayTimer() const { return m_Player.Timer(); }
 
     // The neck's label mode for the configuration dialog's choice.
     static int NeckDisplayFor(int nNoteDisplay);
@@ -242,28 +211,11 @@ private:
     void Carry(const SelectionOutcome& outcome);
     // Every list shows the state, as the first update leaves it.
     void ShowSelection();
-    // The rebuilt play list to the player, which starts it from its last entry.
-    void HandOverPlayList();
-    void ConnectPlayer();
-    // Says once that no output could be opened, and why; clears a waiting
-    // message otherwise. bAlways: say it again (the user asked).
-    void ReportSilence(bool bAlways);
-    bool m_bSilenceReported = false;
-    void KillStepTimer();
-    // Stops the steps but not the play state; the note sounding gets its note-off.
-    void HaltPlayer();
+    // The rooms' signals to what the form shows.
+    void ConnectRooms();
     void DrawPlayNote(const PatternNote& e, bool bHighlight);
-    void StartPracticeRun();
-    void LogPass(int nBpm);
-    void OnStepJudged(const StepVerdict& v);
-    void OnPassJudged(int nRight, int nWrong, int nLate, int nEarly, int nMissed);
-    void BeginCheckPass();
-    void EndCheck();
-    // Starts hearing the player: the MIDI input port chosen, else the
-    // capture device. False when neither can be opened (said already).
-    bool StartCheckInput();
-    // The check's clock for notes from MIDI input: the player's, in ms.
-    double CheckNowMs() const;
+    // A tempo the player or the check chose, in the slider and the edit.
+    void ShowTempo(int nBpm);
     void CreateNeckPanel();
     // The whole neck panel repainted.
     void UpdatePanel();
@@ -273,13 +225,15 @@ private:
     // Every control says what it is to a screen reader.
     void NameControls();
 
-    // The output the neck and the player play on; it outlives both.
-    CMidiOutOwner m_midiOut;
     CGuitarNeck m_Neck;
-    // The player, after the neck whose output it schedules on. It plays
-    // the play list the selection builds, handed over at every rebuild; its
-    // position and the play state are its own.
-    CPlayer m_Player;
+    // The selection decides; the rooms read its state.
+    CSelection m_selection;
+    // The player plays the play list the selection builds, handed over at
+    // every rebuild; its position and the play state are its own.
+    CPlayController m_play;
+    CCheckController m_check;
+    CPracticeRun m_practice;
+    CFormPrinting m_printing;
 
     // The form's controls, found by their object names in tests.
     QComboBox* m_cbKey;
@@ -301,25 +255,12 @@ private:
 
     CKivra01Doc* m_pDoc = nullptr;
     const Preferences* m_pPrefs = nullptr;
-    CSelection m_selection;
     CScaleInfoDialog* m_pScaleInfoDlg = nullptr;
     CDialogLayout m_layout;
     QSize m_szForm;
     int m_nNeckTop = 0;
     CRect m_rcPanel;
     QPointer<QWidget> m_pWatched;
-    std::function<CPracticeRecorder*()> m_practiceLog;
-
-    // Checking the playing: made on first use, never at start-up.
-    CAudioCapture* m_pCapture = nullptr;
-    CCheckSession* m_pCheck = nullptr;
-    CMidiInput* m_pMidiIn = nullptr;  // while a check hears MIDI input
-    QTimer* m_pMidiTick = nullptr;    // steps nobody played are missed as time passes
-    CPassReportDialog* m_pPassReport = nullptr;
-    bool m_bChecking = false;
-    int m_nCheckPass = 0;
-    std::vector<PatternNote> m_checkList;  // the play list of the pass, from its first entry
-    std::vector<VerdictMark> m_marks;
     // What the neck panel was last asked to show, for RedrawNeck.
     bool m_bNeckCheckPosted = false;
     NeckShown m_neckShown;
@@ -332,7 +273,4 @@ private:
     QRect m_rcTitle;
     QRect m_rcTitleShadow;
     void MeasureTitle();
-    // A checked pass's counts that came before the player ended the pass;
-    // they go into the practice log with it.
-    std::optional<VerdictCounts> m_pendingVerdicts;
 };

@@ -58,8 +58,9 @@ void CKivra01View::SaveSelection()
     StoreSelection(State(), *m_pDoc);
     // While the slider shows the speed trainer's tempo, the file keeps the
     // tempo the training started from; one the user typed is the user's.
-    const std::optional<int> nStartBpm = m_Player.TrainingStartBpm();
-    if (nStartBpm && m_Player.RaisedBpm() == State().nBPM)
+    const CPlayer& player = m_play.Player();
+    const std::optional<int> nStartBpm = player.TrainingStartBpm();
+    if (nStartBpm && player.RaisedBpm() == State().nBPM)
         m_pDoc->m_nBPM = *nStartBpm;
 }
 
@@ -109,12 +110,7 @@ void CKivra01View::OnNonActiveNotes()
 void CKivra01View::BuildPlayList()
 {
     m_selection.BuildPlayList();
-    HandOverPlayList();
-}
-
-void CKivra01View::HandOverPlayList()
-{
-    m_Player.SetPlayList(std::span(m_selection.PlayNotes(), std::size_t(std::max(m_selection.PlayCount(), 0))));
+    m_play.HandOverPlayList();
 }
 
 void CKivra01View::ShowSelection()
@@ -191,17 +187,17 @@ void CKivra01View::Carry(const SelectionOutcome& outcome)
                 m_Neck.SetNoteDisplay(kShowNoteNames, s.nKey, s.nScaleType);
             break;
         case Follow::RewindPlay:
-            m_Player.RewindPlayList();
+            m_play.Player().RewindPlayList();
             break;
         case Follow::HaltPlayer:
-            HaltPlayer();
+            m_play.Halt();
             break;
         case Follow::StopPlayer:
             OnStop();
-            KillStepTimer();
+            m_play.Player().KillStepTimer();
             break;
         case Follow::HandOverPlayList:
-            HandOverPlayList();
+            m_play.HandOverPlayList();
             break;
         case Follow::ClearNeck:
             m_Neck.ClearNotes();

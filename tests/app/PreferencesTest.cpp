@@ -33,7 +33,7 @@ TEST_F(App, PrintPreferencesAreOffUntilTheirMenuItemsAreCheckedAndThenKept)
     auto firstLabels = [view] {
         std::set<std::string> labels;
         bool bFirst = true;
-        view->PreparePrintNecks(760, 980, [&](CGuitarNeck& neck) {
+        view->Printing().PreparePrintNecks(760, 980, [&](CGuitarNeck& neck) {
             for (int row = 0; row < 6 && bFirst; ++row)
                 for (int f = 1; f <= neck.NumFrets(); ++f)
                     if (neck.Cell(row, f).m_bShown)

@@ -38,7 +38,7 @@ protected:
     std::vector<int> Expected(const CKivra01View& v) const
     {
         std::vector<int> expected;
-        for (const PatternNote& e : v.Player().PlayList())
+        for (const PatternNote& e : v.Play().Player().PlayList())
             expected.push_back(SoundingMidi(v.State(), e.nString, NeckFret(v.State(), e)));
         return expected;
     }
@@ -58,7 +58,7 @@ TEST_F(CheckInputForm, TheChosenMidiPortIsTheOneListenedToAndItsNotesAreJudgedOn
 
     view.OnCheckMyPlaying();
     ASSERT_TRUE(m_messages.isEmpty()) << m_messages.join('\n').toStdString();
-    ASSERT_TRUE(view.IsChecking());
+    ASSERT_TRUE(view.Check().IsChecking());
     const FakeListenState& s = CFakeListenModule::State();
     EXPECT_EQ(s.connected, QStringList{kMidiGuitar});
     EXPECT_TRUE(s.captureStarts.empty()) << "the capture device stays closed";
@@ -81,9 +81,9 @@ TEST_F(CheckInputForm, TheChosenMidiPortIsTheOneListenedToAndItsNotesAreJudgedOn
     EXPECT_TRUE(report->Text().startsWith(
         QStringLiteral("Pass 1: %1 notes: %2 right, 1 wrong, 0 late, 0 early, 0 missed").arg(n).arg(n - 1)))
         << report->Text().toStdString();
-    const PatternNote& last = view.Player().PlayList()[std::size_t(n - 1)];
+    const PatternNote& last = view.Play().Player().PlayList()[std::size_t(n - 1)];
     int nWrong = 0;
-    for (const VerdictMark& m : view.VerdictMarksShown()) {
+    for (const VerdictMark& m : view.Check().Marks()) {
         if (m.nString == last.nString && m.nFret == NeckFret(view.State(), last)) {
             EXPECT_EQ(m.verdict, NeckVerdict::Wrong);
             EXPECT_EQ(m.heard, QString::fromStdString(MidiNoteName(expected.back() + 1)));
@@ -107,7 +107,7 @@ TEST_F(CheckInputForm, AStepNobodyPlaysOnTheMidiPortIsMissedAsTimePasses)
     const std::vector<int> expected = Expected(view);
     ASSERT_GE(expected.size(), 2u);
     view.OnCheckMyPlaying();
-    ASSERT_TRUE(view.IsChecking());
+    ASSERT_TRUE(view.Check().IsChecking());
     const FakeListenState& s = CFakeListenModule::State();
     ASSERT_NE(s.pMidi, nullptr);
     m_clock.Advance(2000);
@@ -116,7 +116,7 @@ TEST_F(CheckInputForm, AStepNobodyPlaysOnTheMidiPortIsMissedAsTimePasses)
     m_clock.Advance(500 + 400);
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
-            for (const VerdictMark& m : view.VerdictMarksShown())
+            for (const VerdictMark& m : view.Check().Marks())
                 if (m.verdict == NeckVerdict::Missed)
                     return true;
             return false;
@@ -130,7 +130,7 @@ TEST_F(CheckInputForm, AMidiPortThatHasGoneIsSaidAndNothingIsOpened)
     m_prefs.midiInputPort = QStringLiteral("28:0 Unplugged Keyboard");
     CKivra01View& view = StartForm();
     view.OnCheckMyPlaying();
-    EXPECT_FALSE(view.IsChecking());
+    EXPECT_FALSE(view.Check().IsChecking());
     ASSERT_EQ(m_messages.size(), 1);
     EXPECT_TRUE(m_messages[0].contains(QStringLiteral("28:0 Unplugged Keyboard"))) << m_messages[0].toStdString();
     EXPECT_TRUE(CFakeListenModule::State().captureStarts.empty());
@@ -157,7 +157,7 @@ TEST_F(CheckInputForm, TheChosenCaptureDeviceIsOpenedAndOneThatHasGoneGivesWayTo
         QSignalSpy status(&view, &CKivra01View::statusLine);
         view.OnCheckMyPlaying();
         ASSERT_TRUE(m_messages.isEmpty()) << m_messages.join('\n').toStdString();
-        EXPECT_TRUE(view.IsChecking());
+        EXPECT_TRUE(view.Check().IsChecking());
         ASSERT_FALSE(CFakeListenModule::State().captureStarts.empty());
         EXPECT_EQ(CFakeListenModule::State().captureStarts.back(), r.opened);
         EXPECT_EQ(CFakeListenModule::State().nPortsMade, 0);

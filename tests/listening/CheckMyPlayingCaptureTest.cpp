@@ -123,7 +123,7 @@ TEST_F(CheckMyPlayingCaptureTest, TakeIntoTheMicrophoneIsMarkedOnTheNeckAndCount
     CKivra01View& view = Start();
     view.resize(view.FormSize());
     std::vector<int> expected;
-    for (const PatternNote& e : view.Player().PlayList())
+    for (const PatternNote& e : view.Play().Player().PlayList())
         expected.push_back(SoundingMidi(view.State(), e.nString, NeckFret(view.State(), e)));
     ASSERT_FALSE(expected.empty());
     const int n = int(expected.size());
@@ -145,15 +145,15 @@ TEST_F(CheckMyPlayingCaptureTest, TakeIntoTheMicrophoneIsMarkedOnTheNeckAndCount
 
     // The pass goes into a practice log with what was heard.
     CPracticeRecorder log(m_dir.filePath("practice.sqlite"));
-    view.SetPracticeLog([&log] { return &log; });
+    view.Practice().SetLog([&log] { return &log; });
     struct Unset {
         CKivra01View& v;
-        ~Unset() { v.SetPracticeLog({}); }
+        ~Unset() { v.Practice().SetLog({}); }
     } unset{view};
 
     view.OnCheckMyPlaying();
     ASSERT_TRUE(m_messages.isEmpty()) << m_messages.join('\n').toStdString();
-    ASSERT_TRUE(view.IsChecking());
+    ASSERT_TRUE(view.Check().IsChecking());
     PlayIntoMicrophone(S16Mono(take));
 
     CPassReportDialog* report = nullptr;
@@ -161,7 +161,7 @@ TEST_F(CheckMyPlayingCaptureTest, TakeIntoTheMicrophoneIsMarkedOnTheNeckAndCount
         QTest::qWait(50);
         report = view.findChild<CPassReportDialog*>(QStringLiteral("passReport"));
     }
-    ASSERT_TRUE(report && report->isVisible()) << "no pass report; marks so far: " << view.VerdictMarksShown().size();
+    ASSERT_TRUE(report && report->isVisible()) << "no pass report; marks so far: " << view.Check().Marks().size();
     EXPECT_TRUE(report->Text().startsWith(
         QStringLiteral("Pass 1: %1 notes: %1 right, 0 wrong, 0 late, 0 early, 0 missed").arg(n)))
         << report->Text().toStdString();
@@ -185,7 +185,7 @@ TEST_F(CheckMyPlayingCaptureTest, TakeIntoTheMicrophoneIsMarkedOnTheNeckAndCount
 
     // Every place of the pattern played shows a right mark, and the neck
     // shows green rings (about a ring's worth of pixels each) and no red.
-    const std::vector<VerdictMark>& marks = view.VerdictMarksShown();
+    const std::vector<VerdictMark>& marks = view.Check().Marks();
     ASSERT_FALSE(marks.empty());
     for (const VerdictMark& m : marks)
         EXPECT_EQ(m.verdict, NeckVerdict::Right) << m.nString << ":" << m.nFret;
@@ -203,7 +203,7 @@ TEST_F(CheckMyPlayingCaptureTest, TakeIntoTheMicrophoneIsMarkedOnTheNeckAndCount
     EXPECT_GE(nGreen, 20 * int(marks.size()));
     EXPECT_EQ(nRed, 0);
     view.OnStop();
-    EXPECT_FALSE(view.IsChecking());
+    EXPECT_FALSE(view.Check().IsChecking());
 }
 // The Input page keeps a device by the id Qt Multimedia gives it; the
 // server's own name for the pipe source is that id, the capture takes it

@@ -66,7 +66,7 @@ TEST_F(PrintPage, GroupsPrintEveryPatternOfTheKindAtItsStartFret)
         CKivra01View& v = StartWith(c.nScaleType, c.nPatternSel);
         v.SetPrintMode(c.nPrintMode);
         int i = 0;
-        v.PreparePrintNecks(H, V, [&](CGuitarNeck& neck) {
+        v.Printing().PreparePrintNecks(H, V, [&](CGuitarNeck& neck) {
             ASSERT_LT(i, c.nNecks);
             EXPECT_EQ(neck.NumFrets(), c.nFrets);
             const int start = PatternAnchor(c.nScaleType, v.State().nPatternKind, i, kKeyG);
@@ -93,7 +93,7 @@ TEST_F(PrintPage, ColourGroupsMarkTheTonicsAsKeyNotes)
         CKivra01View& v = StartWith(0, sel);
         v.SetPrintMode(5);
         int keys = 0, others = 0;
-        v.PreparePrintNecks(H, V, [&](CGuitarNeck& neck) {
+        v.Printing().PreparePrintNecks(H, V, [&](CGuitarNeck& neck) {
             for (int row = 0; row < 6; ++row)
                 for (int f = 1; f <= neck.NumFrets(); ++f) {
                     const NeckCell& cell = neck.Cell(row, f);
@@ -117,7 +117,7 @@ TEST_F(PrintPage, BlackAndWhiteIsBlackNotesWithWhiteTextOnAWhiteBoardSpelledInG)
     CKivra01View& v = StartWith(0, 0);
     v.SetPrintMode(4);
     int nNecks = 0;
-    v.PreparePrintNecks(H, V, [&](CGuitarNeck& neck) {
+    v.Printing().PreparePrintNecks(H, V, [&](CGuitarNeck& neck) {
         ++nNecks;
         EXPECT_EQ(neck.NeckBackColor(), 0xFFFFFFu);
         EXPECT_EQ(neck.BorderColor(), 0u);
@@ -157,7 +157,7 @@ TEST_F(PrintPage, ActiveScreenPrintsWhatTheScreenShows)
         v.OnViewAllScaleNotes();
         v.SetPrintMode(0);
         int nNecks = 0;
-        v.PreparePrintNecks(H, V, [&](CGuitarNeck& neck) {
+        v.Printing().PreparePrintNecks(H, V, [&](CGuitarNeck& neck) {
             ++nNecks;
             EXPECT_EQ(neck.NeckRect(), (CRect{19, 416, 741, 563}));
             EXPECT_EQ(neck.NumFrets(), 24);
@@ -217,7 +217,7 @@ TEST_F(PrintPage, PrintingToAPdfFileGivesOnePage)
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(path);
         printer.setDocName(QStringLiteral("Modora"));
-        v.PrintPage(printer);
+        v.Printing().PrintPage(printer);
     }
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));

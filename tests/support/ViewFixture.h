@@ -39,7 +39,7 @@ protected:
     {
         m_pView = std::make_unique<CKivra01View>();
         m_pView->SetDocument(&m_doc);
-        m_pView->SetClock(&m_clock);
+        m_pView->Play().SetClock(&m_clock);
         m_pView->OnInitialUpdate();
         m_pMidi->clear();
         m_messages.clear();

@@ -337,10 +337,10 @@ TEST_F(DlgConfigTest, DefaultsThenOkWritesTheDefaultsAndTheFretsTheListShows)
 TEST_F(DlgConfigTest, APlayingPatternGoesOnPlaying)
 {
     m_pView->OnPlay();
-    ASSERT_TRUE(m_pView->Player().IsPlaying());
+    ASSERT_TRUE(m_pView->Play().Player().IsPlaying());
     Configure([](CDlgConfig& dlg) { dlg.m_btnOK->click(); });
-    EXPECT_TRUE(m_pView->Player().IsPlaying());
-    EXPECT_TRUE(m_pView->PlayTimer()->isActive());
+    EXPECT_TRUE(m_pView->Play().Player().IsPlaying());
+    EXPECT_TRUE(m_pView->Play().PlayTimer()->isActive());
     m_pView->OnStop();
 }
 

@@ -176,7 +176,7 @@ TEST_F(Form, FromAndToKeepTheirOrder)
     Choose(FormList(v, "to"), 1);  // at or before From: To moves to From
     EXPECT_EQ(FormList(v, "to")->currentIndex(), 2);
     EXPECT_EQ(v.State().nToNote, 2);
-    EXPECT_EQ(v.Player().PlayIndex(), v.Selection().PlayCount() - 1);
+    EXPECT_EQ(v.Play().Player().PlayIndex(), v.Selection().PlayCount() - 1);
 }
 
 TEST_F(Form, EveryHandlerMarksTheDocumentModified)

@@ -201,7 +201,7 @@ TEST_F(Look, TheNeckFillsTheWindowAndShrinksBackWithIt)
     CMainFrame frame;
     CKivra01View& v = *frame.GetActiveView();
     v.SetDocument(&m_doc);
-    v.SetClock(&m_clock);
+    v.Play().SetClock(&m_clock);
     v.OnInitialUpdate();
     const CRect& own = v.Neck().NeckRect();
     const int nMargin = CDialogUnits(v.font()).X(7);

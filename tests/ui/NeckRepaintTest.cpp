@@ -81,11 +81,11 @@ const NeckChange kChanges[] = {
     {"the player's highlight moving", [](CKivra01View& v, CManualClock& clock) { Step(v, clock); },
      Before::Playing},
     {"a verdict appearing",
-     [](CKivra01View& v, CManualClock&) { v.ShowVerdictMark(Mark(5, 10, NeckVerdict::Wrong, "F#3")); }},
+     [](CKivra01View& v, CManualClock&) { v.Check().ShowVerdictMark(Mark(5, 10, NeckVerdict::Wrong, "F#3")); }},
     {"a verdict beside another",
-     [](CKivra01View& v, CManualClock&) { v.ShowVerdictMark(Mark(6, 8, NeckVerdict::Late)); }, Before::Marked},
+     [](CKivra01View& v, CManualClock&) { v.Check().ShowVerdictMark(Mark(6, 8, NeckVerdict::Late)); }, Before::Marked},
     {"a verdict replaced",
-     [](CKivra01View& v, CManualClock&) { v.ShowVerdictMark(Mark(5, 10, NeckVerdict::Right)); }, Before::Marked},
+     [](CKivra01View& v, CManualClock&) { v.Check().ShowVerdictMark(Mark(5, 10, NeckVerdict::Right)); }, Before::Marked},
     {"the focus cell moving",
      [](CKivra01View& v, CManualClock&) { QTest::keyClick(v.NeckPanelWidget(), Qt::Key_Right); }, Before::Focused},
 };
@@ -113,7 +113,7 @@ TEST_P(NeckRepaint, ThePartialRepaintShowsWhatAWholeOneDoes)
         v.OnPlay();
         Step(v, m_clock);
     } else if (change.before == Before::Marked) {
-        v.ShowVerdictMark(Mark(5, 10, NeckVerdict::Wrong, "F#3"));
+        v.Check().ShowVerdictMark(Mark(5, 10, NeckVerdict::Wrong, "F#3"));
     } else if (change.before == Before::Focused) {
         v.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&v));

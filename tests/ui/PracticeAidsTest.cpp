@@ -86,7 +86,7 @@ TEST_F(PracticeAidsTest, EveryPrintedNeckFollows)
     for (int nMode : {0, 4, 5}) {
         m_pView->SetPrintMode(nMode);
         int nNecks = 0;
-        m_pView->PreparePrintNecks(2000, 2800, [&](CGuitarNeck& neck) {
+        m_pView->Printing().PreparePrintNecks(2000, 2800, [&](CGuitarNeck& neck) {
             ++nNecks;
             EXPECT_TRUE(neck.LeftHanded());
             EXPECT_TRUE(neck.IntervalLabels());
