@@ -349,8 +349,7 @@ bool PrepareDocument(const BatchChoice& c, CKivra01Doc& doc, Failure& failure)
 // the form would show ends the command.
 bool ShowSelection(const BatchChoice& c, CKivra01Doc& doc, FormState& state, Failure& failure)
 {
-    CSelection selection;
-    selection.StateForTest() = state;
+    CSelection selection(state);
     selection.SetGuitar(c.prefs.tuning, c.prefs.nCapo);
     const QStringList messages = selection.PlaceAsFirstUpdate(doc).Messages();
     state = selection.State();

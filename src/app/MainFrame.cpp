@@ -178,13 +178,13 @@ void CMainFrame::CreateMenus()
     help->addAction(m_actAbout);
 
     CKivra01View* v = m_pView;
-    connect(m_actScaleInfo, &QAction::triggered, v, &CKivra01View::OnViewScaleInfo);
+    connect(m_actScaleInfo, &QAction::triggered, &v->ScaleInfo(), &CScaleInfoPresenter::Open);
     connect(m_actAllScaleNotes, &QAction::triggered, v, [this, v] {
         v->OnViewAllScaleNotes();
-        m_actAllScaleNotes->setChecked(v->OnUpdateViewAllScaleNotes());
+        m_actAllScaleNotes->setChecked(v->State().bShowInactive);
     });
     connect(m_actGuitarNeck, &QAction::triggered, v, &CKivra01View::OnConfigureGuitarNeck);
-    connect(m_actPrint, &QAction::triggered, v, &CKivra01View::OnFilePrint);
+    connect(m_actPrint, &QAction::triggered, v, [v] { v->Printing().OnFilePrint(*v->GetDocument()); });
     connect(m_actPrintPreview, &QAction::triggered, &v->Printing(), &CFormPrinting::OnFilePrintPreview);
     const std::pair<QAction*, int> modes[] = {{m_actPrintActiveScreen, kPrintActiveScreen},
                                               {m_actPrintMode2, kPrintMode2},
@@ -379,7 +379,7 @@ void CMainFrame::UpdatePrintModeChecks()
     m_actPrintActiveScreen->setChecked(m_pView->State().nPrintMode == kPrintActiveScreen);
     m_actPrintGroupBW->setChecked(m_pView->State().nPrintMode == kPrintGroupBlackAndWhite);
     m_actPrintGroupColor->setChecked(m_pView->State().nPrintMode == kPrintGroupColour);
-    m_actAllScaleNotes->setChecked(m_pView->OnUpdateViewAllScaleNotes());
+    m_actAllScaleNotes->setChecked(m_pView->State().bShowInactive);
 }
 
 void CMainFrame::CreateToolBar()

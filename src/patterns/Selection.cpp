@@ -383,8 +383,7 @@ SelectionOutcome CSelection::ChooseTogether(CKivra01Doc& doc, const SelectionCho
 
 void PlaceAsFirstUpdate(const CKivra01Doc& doc, FormState& s, const std::function<void(const QString&)>& onMessage)
 {
-    CSelection selection;
-    selection.StateForTest() = s;
+    CSelection selection(s);
     const SelectionOutcome outcome = selection.PlaceAsFirstUpdate(doc);
     s = selection.State();
     if (onMessage)

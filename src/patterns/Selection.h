@@ -82,11 +82,15 @@ void PlayRangeInPattern(int nFrom, int nTo, int nNotes, int& nFromOut, int& nToO
 
 class CSelection {
 public:
+    CSelection() = default;
+    // Starts from a state kept elsewhere (the command line's): its guitar,
+    // and what the first update does not set.
+    explicit CSelection(const FormState& state) : m_state(state) {}
+
     // The document gives the number of frets the pattern must fit.
     void SetDocument(const CKivra01Doc* pDoc) { m_pDoc = pDoc; }
 
     const FormState& State() const { return m_state; }
-    FormState& StateForTest() { return m_state; }
     const PatternNote* PlayNotes() const { return m_aPlayNotes; }
     int PlayCount() const { return m_nPlayCount; }
 

@@ -159,8 +159,11 @@ constexpr int kNeckGapDlu = 4;
 CKivra01View::CKivra01View(QWidget* pParent)
     : QWidget(pParent),
       m_play(m_selection, this),
+      m_neckView(this, m_selection, [this](int nRow, int nFret) { m_play.PlayCellNote(nRow, nFret); },
+                 [this]() -> const std::vector<VerdictMark>& { return m_check.Marks(); }),
       m_check(m_selection, m_play, this),
-      m_printing([this] { return Source(); }, this)
+      m_printing([this] { return Source(); }, this),
+      m_scaleInfo(m_selection, this)
 {
     // Before any control exists: a screen reader may ask for a control's
     // accessible object as soon as it is made, and that object is kept.
@@ -175,13 +178,7 @@ CKivra01View::CKivra01View(QWidget* pParent)
     ConnectRooms();
 }
 
-CKivra01View::~CKivra01View()
-{
-    // The panel may lose the focus while QWidget takes the view down, when
-    // the view is no longer whole: it must not ask the view for its cells.
-    if (m_pNeckPanel)
-        m_pNeckPanel->ForgetCells();
-}
+CKivra01View::~CKivra01View() = default;
 
 void CKivra01View::CreateSelectionControls()
 {
@@ -254,7 +251,7 @@ void CKivra01View::CreateControls()
     // Created in the form's tab order; a group box comes before what it holds.
     CreateSelectionControls();
     CreatePlayControls();
-    CreateNeckPanel();
+    m_neckView.CreatePanel();
     NameControls();
 
     m_cbKey->setWhatsThis(tr("The key: one of the fifteen major key signatures. Every note on the "
@@ -290,25 +287,15 @@ void CKivra01View::CreateControls()
     connect(m_cbSound, &QComboBox::activated, this, &CKivra01View::OnSelendokSound);
     connect(m_btnPlay, &QPushButton::clicked, this, &CKivra01View::OnPlay);
     connect(m_btnStop, &QPushButton::clicked, this, &CKivra01View::OnStop);
-    connect(m_btnNonActive, &QPushButton::clicked, this, &CKivra01View::OnNonActiveNotes);
-    connect(m_btnAllNotesOff, &QPushButton::clicked, this, &CKivra01View::OnAllNotesOff);
-    connect(m_btnAllNotesOn, &QPushButton::clicked, this, &CKivra01View::OnAllNotesOn);
+    connect(m_btnNonActive, &QPushButton::clicked, this, &CKivra01View::OnViewAllScaleNotes);
+    connect(m_btnAllNotesOff, &QPushButton::clicked, this, [this] { m_neckView.Neck().ClearNotes(); });
+    connect(m_btnAllNotesOn, &QPushButton::clicked, this, [this] { m_neckView.Neck().AllNotesOn(); });
     connect(m_edTempo, &QLineEdit::textEdited, this, &CKivra01View::OnChangeTempo);
     connect(m_edTempo, &QLineEdit::editingFinished, this, &CKivra01View::OnTempoEditFinished);
     // The slider and the sound list keep the state whichever way they move.
     connect(m_slTempo, &QSlider::valueChanged, this, [this](int nBPM) { m_selection.SetTempo(nBPM); });
     connect(m_cbSound, &QComboBox::currentIndexChanged, this, [this](int nSound) { m_selection.SetSound(nSound); });
     m_slTempo->installEventFilter(new SliderReleaseFilter(this, [this] { OnReleasedCaptureTempo(); }));
-}
-
-void CKivra01View::CreateNeckPanel()
-{
-    CNeckPanel::Host host;
-    host.neck = [this]() -> const CGuitarNeck& { return m_Neck; };
-    host.state = [this]() -> const FormState& { return State(); };
-    host.playNote = [this](int nRow, int nFret) { m_play.PlayCellNote(nRow, nFret); };
-    host.cellRect = [this](int nRow, int nFret) { return ScreenCell(nRow, nFret); };
-    m_pNeckPanel = new CNeckPanel(this, std::move(host));
 }
 
 void CKivra01View::NameControls()
@@ -345,69 +332,12 @@ namespace {
 const CFontSpec kTitleFont{QStringLiteral("Arial"), 200};
 }  // namespace
 
-void CKivra01View::UpdatePanel()
-{
-    update(QRect(m_rcPanel.left, m_rcPanel.top, m_rcPanel.Width(), m_rcPanel.Height()));
-}
-
-void CKivra01View::RedrawNeck()
-{
-    // A change is many model steps (clear, relabel, each note marked), each
-    // asking for a repaint: the comparison runs once, after the last, and
-    // before the window's repaint, which Qt posts at a lower priority.
-    if (m_bNeckCheckPosted)
-        return;
-    m_bNeckCheckPosted = true;
-    QMetaObject::invokeMethod(this, &CKivra01View::UpdateChangedNeck, Qt::QueuedConnection);
-}
-
-void CKivra01View::UpdateChangedNeck()
-{
-    m_bNeckCheckPosted = false;
-    NeckShown now = ShownOf(m_Neck);
-    // Before the first paint no cell has its place yet.
-    const bool bPlaced = ScreenCell(0, 1).Width() > 0;
-    if (!bPlaced || m_rcPanel != m_rcPanelShown || !SameBoard(now, m_neckShown)) {
-        UpdatePanel();
-    } else {
-        // One rectangle around the parts within the panel: the window system
-        // takes a few large rectangles faster than many small ones, and
-        // gathering the parts as a region cost more than all the rest of
-        // the comparison.
-        const QRect panel(m_rcPanel.left, m_rcPanel.top, m_rcPanel.Width(), m_rcPanel.Height());
-        QRect changed;
-        for (int r = 0; r < kMaxNeckStrings; ++r)
-            for (int f = 1; f < kNeckCells; ++f)
-                if (now.aNotes[size_t(r)][size_t(f)] != m_neckShown.aNotes[size_t(r)][size_t(f)] &&
-                    ScreenCell(r, f).Width() > 0)
-                    changed |= NoteArea(ScreenCell(r, f)) & panel;
-        // A mark gone and one come; a mark that stays stays as it is.
-        const auto markArea = [this](const VerdictMark& mark) {
-            const bool bOnNeck = mark.nString >= 1 && mark.nString <= kMaxNeckStrings && mark.nFret >= 0 &&
-                                 mark.nFret < kNeckCells;
-            return bOnNeck ? VerdictMarkArea(MakeQFont(kTitleFont), this, ScreenCell(mark.nString - 1, mark.nFret), mark)
-                           : QRect();
-        };
-        const std::vector<VerdictMark>& marks = m_check.Marks();
-        for (const VerdictMark& mark : m_marksShown)
-            if (std::find(marks.begin(), marks.end(), mark) == marks.end())
-                changed |= markArea(mark) & panel;
-        for (const VerdictMark& mark : marks)
-            if (std::find(m_marksShown.begin(), m_marksShown.end(), mark) == m_marksShown.end())
-                changed |= markArea(mark) & panel;
-        update(changed);
-    }
-    m_neckShown = std::move(now);
-    m_marksShown = m_check.Marks();
-    m_rcPanelShown = m_rcPanel;
-}
-
 void CKivra01View::LayOutForm()
 {
     const CDialogUnits units(font());
     m_szForm = m_layout.Apply(units, kFormWidthDlu, kFormHeightDlu);
     m_nNeckTop = m_layout.Bottom() + units.Y(kNeckGapDlu);
-    const CRect& own = m_Neck.NeckRect();
+    const CRect& own = m_neckView.Neck().NeckRect();
     const int nMargin = units.X(kFormMarginDlu);
     setMinimumSize(std::max(m_szForm.width(), own.Width() + 2 * nMargin),
                    std::max(m_szForm.height(), m_nNeckTop + own.Height() + units.Y(kFormMarginDlu)));
@@ -418,18 +348,12 @@ void CKivra01View::LayOutForm()
 void CKivra01View::LayOutNeck()
 {
     const CDialogUnits units(font());
-    const CRect& own = m_Neck.NeckRect();
+    const CRect& own = m_neckView.Neck().NeckRect();
     const int nMargin = units.X(kFormMarginDlu);
     const int nWidth = std::max(own.Width(), width() - 2 * nMargin);
     const int nRoom = std::max(own.Height(), height() - m_nNeckTop - units.Y(kFormMarginDlu));
     const int nHeight = std::clamp(int(std::lround(double(nWidth) * own.Height() / own.Width())), own.Height(), nRoom);
-    const CRect rc{nMargin, m_nNeckTop, nMargin + nWidth, m_nNeckTop + nHeight};
-    if (rc == m_rcPanel)
-        return;
-    UpdatePanel();
-    m_rcPanel = rc;
-    m_pNeckPanel->setGeometry(rc.left, rc.top, rc.Width(), rc.Height());
-    UpdatePanel();
+    m_neckView.SetPanelRect({nMargin, m_nNeckTop, nMargin + nWidth, m_nNeckTop + nHeight});
 }
 
 void CKivra01View::FollowParent()
@@ -481,7 +405,8 @@ void CKivra01View::paintEvent(QPaintEvent* pEvent)
     QPainter painter(this);
     // The form's ground, where the neck's picture, which covers its whole
     // panel, does not lie: Qt would fill all of the region first.
-    const QRegion ground = pEvent->region() - QRect(m_rcPanel.left, m_rcPanel.top, m_rcPanel.Width(), m_rcPanel.Height());
+    const CRect& panel = m_neckView.PanelRect();
+    const QRegion ground = pEvent->region() - QRect(panel.left, panel.top, panel.Width(), panel.Height());
     const QBrush brush = palette().brush(backgroundRole());
     for (const QRect& rc : ground)
         painter.fillRect(rc, brush);
@@ -526,22 +451,9 @@ void CKivra01View::OnDraw(QPainter& painter, const QRegion& region)
                     DT_VCENTER | DT_SINGLELINE);
     }
     dc.SelectFont(oldFont);
-    // A repaint beside the neck, as of what lies beneath a list of the
-    // form, leaves the neck alone.
-    if (!region.intersects(QRect(m_rcPanel.left, m_rcPanel.top, m_rcPanel.Width(), m_rcPanel.Height())))
-        return;
-    // The verdicts of a checked pass over the notes.
-    if (m_check.Marks().empty())
-        DrawNeckInPanel(m_Neck, dc, m_rcPanel, m_aScreenCells);
-    else
-        DrawNeckInPanel(m_Neck, dc, m_rcPanel, m_aScreenCells,
-                        [&](const CGuitarNeck& neck) { DrawVerdictMarks(painter, neck, m_check.Marks()); });
+    m_neckView.Draw(dc, painter, region);
 }
 
-int CKivra01View::NeckDisplayFor(int nNoteDisplay)
-{
-    return nNoteDisplay == 0 ? 0 : (nNoteDisplay == 2 ? 2 : 1);
-}
 
 void CKivra01View::FillPatternList()
 {
@@ -558,14 +470,14 @@ void CKivra01View::OnInitialUpdate()
     emit postOpenFirstRecentFile();
 
     CKivra01Doc& doc = *m_pDoc;
-    m_Neck.SetOwner(this);
-    ApplyDocumentLooks(m_Neck, doc);
+    m_neckView.Neck().SetOwner(&m_neckView);
+    ApplyDocumentLooks(m_neckView.Neck(), doc);
     if (m_pPrefs)
         m_selection.SetGuitar(m_pPrefs->tuning, m_pPrefs->nCapo);
-    ApplyGuitar(m_Neck, State());
+    ApplyGuitar(m_neckView.Neck(), State());
     m_play.SetInstrument(doc.m_nSound);
     if (const int d = LabelDisplay(); d >= kShowNoteNames && d <= kShowNoLabels)
-        m_Neck.SetNoteDisplay(d, doc.m_nKey, doc.m_nScaleType);
+        m_neckView.Neck().SetNoteDisplay(d, doc.m_nKey, doc.m_nScaleType);
     m_play.Player().SetPlaying(false);
     Carry(m_selection.PlaceAsFirstUpdate(doc));
 }

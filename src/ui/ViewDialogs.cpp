@@ -1,4 +1,4 @@
-// The view's side of the neck configuration dialog and the Scale Info window.
+// The form's side of the neck configuration dialog.
 #include <QCheckBox>
 #include <algorithm>
 
@@ -7,7 +7,6 @@
 #include "neck/NeckMarking.h"
 #include "ui/DlgConfig.h"
 #include "ui/Kivra01View.h"
-#include "ui/ScaleInfoDialog.h"
 
 namespace {
 constexpr int kFewestFrets = 12;
@@ -74,63 +73,12 @@ void CKivra01View::OnConfigureGuitarNeck()
 
     doc.SetModifiedFlag();
     CopyNeckFieldsBack(dlg, doc);
-    m_Neck.SetNoteDisplay(NeckDisplayFor(LabelDisplay()), State().nKey, State().nScaleType);
+    m_neckView.Neck().SetNoteDisplay(NeckDisplayFor(LabelDisplay()), State().nKey, State().nScaleType);
     // The player reads the highlight colours from the document.
     doc.m_bFretMarkers = dlg.m_bFretMarkers;
     doc.m_crHiliteBack = dlg.m_crHiliteBack;
     doc.m_crHiliteText = dlg.m_crHiliteText;
-    ApplyDocumentLooks(m_Neck, doc);
+    ApplyDocumentLooks(m_neckView.Neck(), doc);
     RefreshNeck();
 }
 
-// The lines for the current selection; the mode's lines only while the
-// window's check box (before it opens: the preference) asks for them.
-static ScaleInfoText ScaleInfoFor(const FormState& state, bool bModeLines)
-{
-    ScaleInfoText text = BuildScaleInfoText(state.nKey, state.nScaleType, bModeLines ? IntervalRootMode(state) : 0);
-    // The chords of the key, once a chord is chosen.
-    if (HasChord(state))
-        text.strChords = BuildChordsLine(state.nKey, state.nScaleType, state.nMode, state.bChordSeventh);
-    return text;
-}
-
-void CKivra01View::OnViewScaleInfo()
-{
-    if (m_pScaleInfoDlg) {
-        m_pScaleInfoDlg->raise();
-        m_pScaleInfoDlg->activateWindow();
-        m_pScaleInfoDlg->setFocus();
-        return;
-    }
-    auto* pDlg = new CScaleInfoDialog(window());
-    pDlg->setFont(font());
-    connect(pDlg, &CScaleInfoDialog::closed, this, &CKivra01View::OnScaleInfoClosed);
-    connect(pDlg, &CScaleInfoDialog::modeLinesToggled, this, &CKivra01View::OnScaleInfoModeLines);
-    m_pScaleInfoDlg = pDlg;
-    const bool bModeLines = !m_pPrefs || m_pPrefs->bScaleInfoModeLines;
-    pDlg->SetModeLinesChecked(bModeLines);
-    pDlg->OnScaleInfoUpdate(ScaleInfoFor(State(), bModeLines));
-    pDlg->MoveToTemplatePosition();
-    pDlg->show();
-}
-
-// The window always shows the scale from the key's tonic, whatever the mode;
-// a mode of the major scale other than Ionian adds its own lines below.
-void CKivra01View::UpdateScaleInfo()
-{
-    if (!m_pScaleInfoDlg)
-        return;
-    m_pScaleInfoDlg->OnScaleInfoUpdate(ScaleInfoFor(State(), m_pScaleInfoDlg->m_chkModeLines->isChecked()));
-}
-
-void CKivra01View::OnScaleInfoModeLines(bool bOn)
-{
-    if (m_pScaleInfoDlg)
-        m_pScaleInfoDlg->OnScaleInfoUpdate(ScaleInfoFor(State(), bOn));
-    emit scaleInfoModeLinesToggled(bOn);
-}
-
-void CKivra01View::OnScaleInfoClosed()
-{
-    m_pScaleInfoDlg = nullptr;
-}

@@ -15,7 +15,7 @@ void CKivra01View::OnViewChords()
 void CKivra01View::ChooseChord(int nDegree, bool bSeventh)
 {
     Carry(m_selection.ChooseChord(nDegree, bSeventh));
-    UpdateScaleInfo();
+    m_scaleInfo.Update();
     emit chordChosen(HasChord(State()));
 }
 

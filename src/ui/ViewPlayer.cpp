@@ -43,6 +43,7 @@ void CKivra01View::SetPreferences(const Preferences* pPrefs)
     m_pPrefs = pPrefs;
     m_play.SetPreferences(pPrefs);
     m_check.SetPreferences(pPrefs);
+    m_scaleInfo.SetPreferences(pPrefs);
 }
 
 void CKivra01View::ConnectRooms()
@@ -56,11 +57,12 @@ void CKivra01View::ConnectRooms()
     // document keeps the tempo the training started from.
     connect(&m_play, &CPlayController::tempoShown, this, &CKivra01View::ShowTempo);
     connect(&m_play, &CPlayController::passEnded, this, [this](int nBpm) { m_practice.LogPass(nBpm); });
-    connect(&m_check, &CCheckController::marksChanged, this, &CKivra01View::RedrawNeck);
+    connect(&m_check, &CCheckController::marksChanged, &m_neckView, &CNeckView::RedrawNeck);
     connect(&m_check, &CCheckController::statusLine, this, &CKivra01View::statusLine);
     connect(&m_check, &CCheckController::passHeard, this,
             [this](const VerdictCounts& counts, int nPass) { m_practice.PassHeard(counts, nPass); });
     connect(&m_check, &CCheckController::passJudged, this, &CKivra01View::passJudged);
+    connect(&m_scaleInfo, &CScaleInfoPresenter::modeLinesToggled, this, &CKivra01View::scaleInfoModeLinesToggled);
     // The ladder's tempo is taken as if the user had chosen it.
     connect(&m_check, &CCheckController::tempoChosen, this, [this](int nBpm) {
         ShowTempo(nBpm);
@@ -86,12 +88,12 @@ void CKivra01View::RestartStepClock()
 void CKivra01View::DrawPlayNote(const PatternNote& e, bool bHighlight)
 {
     const CKivra01Doc& doc = *m_pDoc;
-    MarkSelectionNote(m_Neck, this, doc, bHighlight ? HighlightColours(doc) : DocumentColours(doc), State(), e,
+    MarkSelectionNote(m_neckView.Neck(), &m_neckView, doc, bHighlight ? HighlightColours(doc) : DocumentColours(doc), State(), e,
                       LabelDisplay(), false);
-    m_Neck.SetSounding(e.nString, NeckFret(State(), e), bHighlight);
+    m_neckView.Neck().SetSounding(e.nString, NeckFret(State(), e), bHighlight);
     // The note now sounding is said to a screen reader as it changes.
     if (bHighlight)
-        m_pNeckPanel->AnnounceSounding(e.nString, NeckFret(State(), e));
+        m_neckView.PanelWidget()->AnnounceSounding(e.nString, NeckFret(State(), e));
 }
 
 void CKivra01View::OnPlay()

@@ -7,7 +7,7 @@ FormSource CKivra01View::Source() const
 {
     Preferences prefs = m_pPrefs ? *m_pPrefs : Preferences{};
     // The practice aids the form was given.
-    prefs.bLeftHanded = m_Neck.LeftHanded();
-    prefs.bIntervalLabels = m_Neck.IntervalLabels();
+    prefs.bLeftHanded = m_neckView.Neck().LeftHanded();
+    prefs.bIntervalLabels = m_neckView.Neck().IntervalLabels();
     return {*m_pDoc, State(), prefs};
 }

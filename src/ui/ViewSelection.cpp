@@ -15,40 +15,46 @@
 #include "ui/Kivra01View.h"
 #include "ui/NeckPanel.h"
 
+void CKivra01View::SetDocument(CKivra01Doc* pDoc)
+{
+    m_pDoc = pDoc;
+    m_selection.SetDocument(pDoc);
+}
+
 void CKivra01View::RefreshNeck()
 {
     // Interval labels follow every change of key, mode and scale type.
-    if (m_Neck.IntervalLabels()) {
-        m_Neck.SetIntervalLabels(true, IntervalRootMode(State()));
-        m_Neck.LabelCells(State().nKey, State().nScaleType);
+    if (m_neckView.Neck().IntervalLabels()) {
+        m_neckView.Neck().SetIntervalLabels(true, IntervalRootMode(State()));
+        m_neckView.Neck().LabelCells(State().nKey, State().nScaleType);
     }
-    MarkSelection(m_Neck, this, *m_pDoc, State(), LabelDisplay());
-    m_pNeckPanel->SelectionChanged();
+    MarkSelection(m_neckView.Neck(), &m_neckView, *m_pDoc, State(), LabelDisplay());
+    m_neckView.PanelWidget()->SelectionChanged();
 }
 
 int CKivra01View::LabelDisplay() const
 {
-    return LabelDisplayFor(*m_pDoc, m_Neck.IntervalLabels());
+    return LabelDisplayFor(*m_pDoc, m_neckView.Neck().IntervalLabels());
 }
 
 void CKivra01View::SetPracticeAids(bool bLeftHanded, bool bIntervalLabels)
 {
-    m_Neck.SetIntervalLabels(bIntervalLabels, IntervalRootMode(State()));
-    m_Neck.SetLeftHanded(bLeftHanded);
+    m_neckView.Neck().SetIntervalLabels(bIntervalLabels, IntervalRootMode(State()));
+    m_neckView.Neck().SetLeftHanded(bLeftHanded);
     // Before the first update there is nothing on the neck to relabel.
-    if (!m_pDoc || !m_Neck.GetOwner())
+    if (!m_pDoc || !m_neckView.Neck().GetOwner())
         return;
-    m_Neck.SetNoteDisplay(NeckDisplayFor(LabelDisplay()), State().nKey, State().nScaleType);
+    m_neckView.Neck().SetNoteDisplay(NeckDisplayFor(LabelDisplay()), State().nKey, State().nScaleType);
     RefreshNeck();
 }
 
 void CKivra01View::SetGuitar(const Tuning& tuning, int nCapo)
 {
     m_selection.SetGuitar(tuning, nCapo);
-    ApplyGuitar(m_Neck, State());
-    if (!m_pDoc || !m_Neck.GetOwner())
+    ApplyGuitar(m_neckView.Neck(), State());
+    if (!m_pDoc || !m_neckView.Neck().GetOwner())
         return;
-    m_Neck.SetNoteDisplay(NeckDisplayFor(LabelDisplay()), State().nKey, State().nScaleType);
+    m_neckView.Neck().SetNoteDisplay(NeckDisplayFor(LabelDisplay()), State().nKey, State().nScaleType);
     Carry(m_selection.ChoosePattern(State().nPatternSel));
 }
 
@@ -102,10 +108,6 @@ void CKivra01View::OnViewAllScaleNotes()
     Carry(m_selection.ToggleAllScaleNotes());
 }
 
-void CKivra01View::OnNonActiveNotes()
-{
-    OnViewAllScaleNotes();
-}
 
 void CKivra01View::BuildPlayList()
 {
@@ -184,7 +186,7 @@ void CKivra01View::Carry(const SelectionOutcome& outcome)
             break;
         case Follow::RespellNotes:
             if (LabelDisplay() == kShowNoteNames)
-                m_Neck.SetNoteDisplay(kShowNoteNames, s.nKey, s.nScaleType);
+                m_neckView.Neck().SetNoteDisplay(kShowNoteNames, s.nKey, s.nScaleType);
             break;
         case Follow::RewindPlay:
             m_play.Player().RewindPlayList();
@@ -200,10 +202,10 @@ void CKivra01View::Carry(const SelectionOutcome& outcome)
             m_play.HandOverPlayList();
             break;
         case Follow::ClearNeck:
-            m_Neck.ClearNotes();
+            m_neckView.Neck().ClearNotes();
             break;
         case Follow::ShowScaleNotes:
-            m_Neck.ShowScaleNotes(s.nKey, s.nScaleType, ShownScaleMode(s));
+            m_neckView.Neck().ShowScaleNotes(s.nKey, s.nScaleType, ShownScaleMode(s));
             break;
         case Follow::ShowAllNotesText:
             m_btnNonActive->setText(s.bShowInactive ? tr("Hide non active scale notes")
@@ -219,7 +221,7 @@ void CKivra01View::Carry(const SelectionOutcome& outcome)
             SaveSelection();
             break;
         case Follow::UpdateScaleInfo:
-            UpdateScaleInfo();
+            m_scaleInfo.Update();
             break;
         }
     }

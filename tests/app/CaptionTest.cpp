@@ -35,7 +35,7 @@ std::map<std::string, std::string> ReadCaptions(CKivra01App& app, const Reader& 
     CDlgConfig config(frame);
     config.show();
     note("config", &config);
-    app.GetView()->OnViewScaleInfo();
+    app.GetView()->ScaleInfo().Open();
     QWidget* scaleInfo = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->isVisible() && w->windowTitle() == "Scale Info")

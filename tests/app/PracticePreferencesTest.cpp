@@ -13,13 +13,13 @@ TEST_F(App, PracticeAidsAreKeptInThePreferencesNotInTheSettingsFile)
     CMainFrame* frame = app.GetMainFrame();
     EXPECT_FALSE(frame->m_actLeftHanded->isChecked());
     EXPECT_FALSE(frame->m_actIntervalLabels->isChecked());
-    EXPECT_FALSE(app.GetView()->Neck().LeftHanded());
+    EXPECT_FALSE(app.GetView()->NeckView().Neck().LeftHanded());
     const QByteArray before = app.GetDocument().Serialize();
 
     frame->m_actLeftHanded->trigger();
     frame->m_actIntervalLabels->trigger();
-    EXPECT_TRUE(app.GetView()->Neck().LeftHanded());
-    EXPECT_TRUE(app.GetView()->Neck().IntervalLabels());
+    EXPECT_TRUE(app.GetView()->NeckView().Neck().LeftHanded());
+    EXPECT_TRUE(app.GetView()->NeckView().Neck().IntervalLabels());
     EXPECT_EQ(app.GetDocument().Serialize(), before);
     {
         QSettings profile(m_dir.filePath("profile.ini"), QSettings::IniFormat);
@@ -31,8 +31,8 @@ TEST_F(App, PracticeAidsAreKeptInThePreferencesNotInTheSettingsFile)
     CKivra01App& again = Run();
     EXPECT_TRUE(again.GetMainFrame()->m_actLeftHanded->isChecked());
     EXPECT_TRUE(again.GetMainFrame()->m_actIntervalLabels->isChecked());
-    EXPECT_TRUE(again.GetView()->Neck().LeftHanded());
+    EXPECT_TRUE(again.GetView()->NeckView().Neck().LeftHanded());
     again.GetMainFrame()->m_actIntervalLabels->trigger();
-    EXPECT_FALSE(again.GetView()->Neck().IntervalLabels());
+    EXPECT_FALSE(again.GetView()->NeckView().Neck().IntervalLabels());
     EXPECT_FALSE(again.GetPreferences().bIntervalLabels);
 }

@@ -88,11 +88,11 @@ TEST_F(App, TheScaleInfoModeLinesSwitchIsKept)
     FormList(*view, "mode")->setCurrentIndex(1);  // Dorian
     view->OnSelendokMode();
     app.GetMainFrame()->m_actScaleInfo->trigger();
-    CScaleInfoDialog* pDlg = view->ScaleInfoDialog();
+    CScaleInfoDialog* pDlg = view->ScaleInfo().Dialog();
     ASSERT_NE(pDlg, nullptr);
-    EXPECT_TRUE(pDlg->m_chkModeLines->isChecked());
-    EXPECT_EQ(pDlg->m_strModeTitle, QStringLiteral("D Dorian"));
-    pDlg->m_chkModeLines->click();
+    EXPECT_TRUE(pDlg->findChild<QCheckBox*>(QStringLiteral("modeLines"))->isChecked());
+    EXPECT_EQ(pDlg->Text().strModeTitle, QStringLiteral("D Dorian"));
+    pDlg->findChild<QCheckBox*>(QStringLiteral("modeLines"))->click();
     EXPECT_FALSE(app.GetPreferences().bScaleInfoModeLines);
     {
         QSettings profile(m_dir.filePath("profile.ini"), QSettings::IniFormat);
@@ -101,16 +101,16 @@ TEST_F(App, TheScaleInfoModeLinesSwitchIsKept)
     pDlg->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     app.GetMainFrame()->m_actScaleInfo->trigger();
-    pDlg = view->ScaleInfoDialog();
+    pDlg = view->ScaleInfo().Dialog();
     ASSERT_NE(pDlg, nullptr);
-    EXPECT_FALSE(pDlg->m_chkModeLines->isChecked());
-    EXPECT_TRUE(pDlg->m_strModeTitle.isEmpty());
+    EXPECT_FALSE(pDlg->findChild<QCheckBox*>(QStringLiteral("modeLines"))->isChecked());
+    EXPECT_TRUE(pDlg->Text().strModeTitle.isEmpty());
 
     m_answer = MessageAnswer::No;
     ASSERT_TRUE(Close());
     CKivra01App& again = Run();
     EXPECT_FALSE(again.GetPreferences().bScaleInfoModeLines);
     again.GetMainFrame()->m_actScaleInfo->trigger();
-    ASSERT_NE(again.GetView()->ScaleInfoDialog(), nullptr);
-    EXPECT_FALSE(again.GetView()->ScaleInfoDialog()->m_chkModeLines->isChecked());
+    ASSERT_NE(again.GetView()->ScaleInfo().Dialog(), nullptr);
+    EXPECT_FALSE(again.GetView()->ScaleInfo().Dialog()->findChild<QCheckBox*>(QStringLiteral("modeLines"))->isChecked());
 }

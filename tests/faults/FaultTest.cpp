@@ -158,7 +158,7 @@ TEST_F(NoSynthesiser, TheProgramPlaysSilentlyAtItsTempo)
         for (const auto& [row, fret] : cells) {
             m_clock.Advance(833);
             v.OnTimer();
-            EXPECT_EQ(v.Neck().Cell(row, fret).m_crBack, m_doc.m_crHiliteBack);
+            EXPECT_EQ(v.NeckView().Neck().Cell(row, fret).m_crBack, m_doc.m_crHiliteBack);
         }
         v.OnStop();
     }

@@ -35,7 +35,7 @@ protected:
         return v;
     }
 
-    std::vector<int> Expected(const CKivra01View& v) const
+    std::vector<int> Expected(CKivra01View& v) const
     {
         std::vector<int> expected;
         for (const PatternNote& e : v.Play().Player().PlayList())

@@ -165,7 +165,7 @@ TEST_F(PrintPage, ActiveScreenPrintsWhatTheScreenShows)
             for (int row = 0; row < 6; ++row)
                 for (int f = 1; f <= 24; ++f) {
                     const NeckCell& paper = neck.Cell(row, f);
-                    const NeckCell& screen = v.Neck().Cell(row, f);
+                    const NeckCell& screen = v.NeckView().Neck().Cell(row, f);
                     ASSERT_EQ(paper.m_bShown, screen.m_bShown) << row + 1 << ":" << f;
                     if (!screen.m_bShown)
                         continue;
@@ -193,7 +193,7 @@ TEST_F(PrintPage, ThePageShowsItsNecksAndNoHeading)
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.nScaleType << "/" << c.nPatternSel << " mode " << c.nPrintMode);
         CKivra01View& v = StartWith(c.nScaleType, c.nPatternSel);
-        const CGuitarNeck::Cells before = v.Neck().AllCells();
+        const CGuitarNeck::Cells before = v.NeckView().Neck().AllCells();
         const QImage page = Page(v, c.nPrintMode);
         EXPECT_EQ(pagetest::CountNecks(page), c.nNecks);
         const PrintLayout layout = ComputePrintLayout(H, V, c.nPrintMode, v.State().nPatternKind, c.nScaleType);
@@ -201,7 +201,7 @@ TEST_F(PrintPage, ThePageShowsItsNecksAndNoHeading)
         const int nFirstInk = pagetest::FirstInkRow(page);
         EXPECT_GE(nFirstInk, layout.aTops[0] - layout.style.nNumberRaise - layout.nNeckHeight / 10);
         // The screen's neck is left as it was.
-        EXPECT_TRUE(v.Neck().AllCells() == before);
+        EXPECT_TRUE(v.NeckView().Neck().AllCells() == before);
     }
 }
 

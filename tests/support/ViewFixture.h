@@ -79,7 +79,7 @@ protected:
         std::string out;
         for (int row = 5; row >= 0; --row)
             for (int f = 1; f <= 24; ++f)
-                if (m_pView->Neck().Cell(row, f).m_bShown) {
+                if (m_pView->NeckView().Neck().Cell(row, f).m_bShown) {
                     if (!out.empty())
                         out += ' ';
                     out += std::to_string(row + 1) + ":" + std::to_string(f);

@@ -75,22 +75,39 @@ protected:
         m_pView->OnConfigureGuitarNeck();
     }
 
-    // Moves the fret offset so that the current pattern reaches nFret.
-    void PatternReaches(int nFret)
+    // The highest neck fret the play list reaches.
+    int Reach() const
     {
-        ASSERT_GT(m_pView->Selection().PlayCount(), 0);
         int nHighest = 0;
         for (int i = 0; i < m_pView->Selection().PlayCount(); ++i)
             nHighest = std::max(nHighest, m_pView->Selection().PlayNotes()[i].nFret);
-        m_pView->StateForTest().nFretOffset = nFret - nHighest;
+        return m_pView->State().nFretOffset + nHighest;
     }
 
-    // An empty play list: a range whose To lies before its From.
+    // Opens a document whose key and pattern place a play list reaching nFret.
+    void PatternReaches(int nFret)
+    {
+        m_doc.m_nFromNote = 0;
+        m_doc.m_nToNote = kMaxPatternNotes;
+        m_doc.m_nNumFrets = kMaxNeckFrets;
+        for (int k = 0; k < kNumKeys; ++k)
+            for (int p = 0; p < 5; ++p) {
+                m_doc.m_nKey = k;
+                m_doc.m_nPatternSel = p;
+                m_pView->OnInitialUpdate();
+                ASSERT_GT(m_pView->Selection().PlayCount(), 0);
+                if (Reach() == nFret)
+                    return;
+            }
+        FAIL() << "no key and pattern reach fret " << nFret;
+    }
+
+    // An empty play list: a stored range whose To lies before its From.
     void EmptyPlayList()
     {
-        m_pView->StateForTest().nFromNote = 1;
-        m_pView->StateForTest().nToNote = 0;
-        m_pView->BuildPlayList();
+        m_doc.m_nFromNote = 1;
+        m_doc.m_nToNote = 0;
+        m_pView->OnInitialUpdate();
         ASSERT_EQ(m_pView->Selection().PlayCount(), 0);
     }
 
@@ -153,7 +170,7 @@ TEST_F(DlgConfigTest, OnlyChoosingAnEntryChangesTheNumberOfFrets)
         dlg.m_btnOK->click();
     });
     EXPECT_EQ(m_doc.m_nNumFrets, 19);
-    EXPECT_EQ(m_pView->Neck().NumFrets(), 19);
+    EXPECT_EQ(m_pView->NeckView().Neck().NumFrets(), 19);
 }
 
 // Each colour button with the document field and the neck field it ends in
@@ -217,18 +234,18 @@ TEST_F(DlgConfigTest, OkWritesEveryChoiceIntoDocumentAndNeck)
         const ColorCase& c = kColorCases[i];
         EXPECT_EQ(m_doc.*c.pDocField, aChosen[i]) << c.szWhat;
         if (c.pNeckField)
-            EXPECT_EQ((m_pView->Neck().*c.pNeckField)(), aChosen[i]) << c.szWhat;
+            EXPECT_EQ((m_pView->NeckView().Neck().*c.pNeckField)(), aChosen[i]) << c.szWhat;
     }
     EXPECT_EQ(m_doc.m_nKeyShape, 1);
     EXPECT_EQ(m_doc.m_nNonKeyShape, 0);
     EXPECT_EQ(m_doc.m_nNoteDisplay, 2);
     EXPECT_EQ(m_doc.m_bFretMarkers, 0);
     EXPECT_EQ(m_doc.m_nNumFrets, 15);
-    EXPECT_EQ(m_pView->Neck().KeyShape(), 1);
-    EXPECT_EQ(m_pView->Neck().NonKeyShape(), 0);
-    EXPECT_EQ(m_pView->Neck().NoteDisplay(), 2);
-    EXPECT_EQ(m_pView->Neck().FretMarkers(), 0);
-    EXPECT_EQ(m_pView->Neck().NumFrets(), 15);
+    EXPECT_EQ(m_pView->NeckView().Neck().KeyShape(), 1);
+    EXPECT_EQ(m_pView->NeckView().Neck().NonKeyShape(), 0);
+    EXPECT_EQ(m_pView->NeckView().Neck().NoteDisplay(), 2);
+    EXPECT_EQ(m_pView->NeckView().Neck().FretMarkers(), 0);
+    EXPECT_EQ(m_pView->NeckView().Neck().NumFrets(), 15);
 }
 
 TEST_F(DlgConfigTest, OkWithoutChangesStillMarksTheDocumentModified)
@@ -260,7 +277,7 @@ TEST_F(DlgConfigTest, NoteDisplayChoiceGivesTheNeckItsLabelMode)
             dlg.m_btnOK->click();
         });
         EXPECT_EQ(m_doc.m_nNoteDisplay, c.nDocAfter);
-        EXPECT_EQ(m_pView->Neck().NoteDisplay(), c.nNeckDisplay);
+        EXPECT_EQ(m_pView->NeckView().Neck().NoteDisplay(), c.nNeckDisplay);
     }
 }
 
@@ -272,8 +289,8 @@ TEST_F(DlgConfigTest, CancelLeavesDocumentAndNeckUntouched)
     });
     m_doc.SetModifiedFlag(false);
     const CKivra01Doc before = m_doc;
-    const CGuitarNeck::Cells cellsBefore = m_pView->Neck().AllCells();
-    const COLORREF crNeckBefore = m_pView->Neck().NonKeyBackColor();
+    const CGuitarNeck::Cells cellsBefore = m_pView->NeckView().Neck().AllCells();
+    const COLORREF crNeckBefore = m_pView->NeckView().Neck().NonKeyBackColor();
     Configure([](CDlgConfig& dlg) {
         dlg.m_btnNonKeyBack->click();
         dlg.m_grpNonKeyShape->button(0)->click();
@@ -283,9 +300,9 @@ TEST_F(DlgConfigTest, CancelLeavesDocumentAndNeckUntouched)
     });
     EXPECT_FALSE(m_doc.IsModified());
     EXPECT_TRUE(m_doc == before);
-    EXPECT_EQ(m_pView->Neck().NonKeyBackColor(), crNeckBefore);
-    EXPECT_EQ(m_pView->Neck().NumFrets(), before.m_nNumFrets);
-    EXPECT_TRUE(m_pView->Neck().AllCells() == cellsBefore);
+    EXPECT_EQ(m_pView->NeckView().Neck().NonKeyBackColor(), crNeckBefore);
+    EXPECT_EQ(m_pView->NeckView().Neck().NumFrets(), before.m_nNumFrets);
+    EXPECT_TRUE(m_pView->NeckView().Neck().AllCells() == cellsBefore);
 }
 
 TEST_F(DlgConfigTest, CancelInTheColourChooserKeepsMemberAndSwatch)

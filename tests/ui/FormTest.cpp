@@ -33,10 +33,10 @@ TEST_F(Form, DefaultsShowCMajorCaged1AtFretSeven)
     EXPECT_EQ(Marked(), kCMajorCaged1);
     // Key notes: the tonics on 6:8, 4:10 and 1:8 in the key-note fill.
     for (const auto& [row, fret] : {std::pair{5, 8}, {3, 10}, {0, 8}}) {
-        EXPECT_EQ(v.Neck().Cell(row, fret).m_nShape, m_doc.m_nKeyShape);
-        EXPECT_EQ(v.Neck().Cell(row, fret).m_strLabel, "C");
+        EXPECT_EQ(v.NeckView().Neck().Cell(row, fret).m_nShape, m_doc.m_nKeyShape);
+        EXPECT_EQ(v.NeckView().Neck().Cell(row, fret).m_strLabel, "C");
     }
-    EXPECT_EQ(v.Neck().Cell(4, 7).m_nShape, m_doc.m_nNonKeyShape);
+    EXPECT_EQ(v.NeckView().Neck().Cell(4, 7).m_nShape, m_doc.m_nNonKeyShape);
     EXPECT_TRUE(m_messages.isEmpty());
 }
 
@@ -154,8 +154,8 @@ TEST_F(Form, ScaleTypeChangesMapThePatternListAndTheMode)
     EXPECT_EQ(v.State().nMode, 8);
     EXPECT_EQ(m_doc.m_nMode, 8);
     // The tonics carry mark 8 and are drawn as key notes: C on 6:8.
-    EXPECT_EQ(v.Neck().Cell(5, 8).m_crBack, m_doc.m_crKeyBack);
-    EXPECT_EQ(v.Neck().Cell(5, 8).m_nShape, m_doc.m_nKeyShape);
+    EXPECT_EQ(v.NeckView().Neck().Cell(5, 8).m_crBack, m_doc.m_crKeyBack);
+    EXPECT_EQ(v.NeckView().Neck().Cell(5, 8).m_nShape, m_doc.m_nKeyShape);
     Choose(FormList(v, "scaleType"), 0);
     EXPECT_TRUE(FormList(v, "mode")->isEnabled());
     EXPECT_EQ(FormList(v, "mode")->currentIndex(), 1);
@@ -200,13 +200,13 @@ TEST_F(Form, AllScaleNotesShowsTheScaleUnderThePattern)
     EXPECT_EQ(FormControl<QPushButton>(v, "nonActive")->text(), "Hide non active scale notes");
     // A scale note outside the pattern: white with black text; the mode's
     // tonic in the key-note shape.
-    const NeckCell& a = v.Neck().Cell(4, 12);  // A string, fret 12: A
+    const NeckCell& a = v.NeckView().Neck().Cell(4, 12);  // A string, fret 12: A
     EXPECT_TRUE(a.m_bShown);
     EXPECT_EQ(a.m_crBack, 0xFFFFFFu);
-    EXPECT_EQ(v.Neck().Cell(4, 15).m_nShape, m_doc.m_nKeyShape);  // C
-    EXPECT_FALSE(v.Neck().Cell(4, 13).m_bShown);  // A#
-    EXPECT_EQ(v.Neck().Cell(5, 8).m_crBack, m_doc.m_crKeyBack);  // the pattern's own mark on top
-    v.OnNonActiveNotes();
+    EXPECT_EQ(v.NeckView().Neck().Cell(4, 15).m_nShape, m_doc.m_nKeyShape);  // C
+    EXPECT_FALSE(v.NeckView().Neck().Cell(4, 13).m_bShown);  // A#
+    EXPECT_EQ(v.NeckView().Neck().Cell(5, 8).m_crBack, m_doc.m_crKeyBack);  // the pattern's own mark on top
+    v.OnViewAllScaleNotes();
     EXPECT_EQ(FormControl<QPushButton>(v, "nonActive")->text(), "View non active scale notes");
     EXPECT_EQ(Marked(), kCMajorCaged1);
 }

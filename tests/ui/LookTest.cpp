@@ -203,21 +203,21 @@ TEST_F(Look, TheNeckFillsTheWindowAndShrinksBackWithIt)
     v.SetDocument(&m_doc);
     v.Play().SetClock(&m_clock);
     v.OnInitialUpdate();
-    const CRect& own = v.Neck().NeckRect();
+    const CRect& own = v.NeckView().Neck().NeckRect();
     const int nMargin = CDialogUnits(v.font()).X(7);
     frame.resize(1280, 1000);
     frame.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
     QApplication::processEvents();
 
-    const CRect panel = v.NeckPanel();
+    const CRect panel = v.NeckView().PanelRect();
     EXPECT_EQ(panel.left, nMargin);
     EXPECT_EQ(panel.right, v.width() - nMargin);
     EXPECT_GE(panel.Width(), 0.8 * frame.width());
     // As high as the picture's proportions ask, below the controls.
     EXPECT_NEAR(panel.Height(), panel.Width() * own.Height() / own.Width(), 1);
     for (const QWidget* w : v.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (!w->isHidden() && w != v.NeckPanelWidget())
+        if (!w->isHidden() && w != v.NeckView().PanelWidget())
             EXPECT_LT(w->geometry().bottom(), panel.top) << Describe(w);
     // The window shows it: the board's border runs across the panel.
     const QImage image = v.grab().toImage();
@@ -233,17 +233,17 @@ TEST_F(Look, TheNeckFillsTheWindowAndShrinksBackWithIt)
     // A wide, low window: the height left below the controls.
     frame.resize(1280, 560);
     QApplication::processEvents();
-    EXPECT_EQ(v.NeckPanel().Width(), panel.Width());
-    EXPECT_EQ(v.NeckPanel().bottom, v.height() - CDialogUnits(v.font()).Y(7));
+    EXPECT_EQ(v.NeckView().PanelRect().Width(), panel.Width());
+    EXPECT_EQ(v.NeckView().PanelRect().bottom, v.height() - CDialogUnits(v.font()).Y(7));
 
     // Smaller than the form: the form keeps its size and the neck its least.
     frame.resize(400, 300);
     QApplication::processEvents();
     EXPECT_EQ(v.size(), v.minimumSize());
-    EXPECT_EQ(v.NeckPanel().Width(), std::max(own.Width(), v.minimumWidth() - 2 * nMargin));
-    EXPECT_GE(v.NeckPanel().Height(), own.Height());
+    EXPECT_EQ(v.NeckView().PanelRect().Width(), std::max(own.Width(), v.minimumWidth() - 2 * nMargin));
+    EXPECT_GE(v.NeckView().PanelRect().Height(), own.Height());
     CKivra01View fresh;
-    EXPECT_EQ(v.NeckPanel(), fresh.NeckPanel());
+    EXPECT_EQ(v.NeckView().PanelRect(), fresh.NeckView().PanelRect());
 }
 
 TEST_F(Look, TabWalksTheFormInItsOrderAndShowsWhereTheFocusIs)
@@ -254,7 +254,7 @@ TEST_F(Look, TabWalksTheFormInItsOrderAndShowsWhereTheFocusIs)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&v));
     const std::vector<QWidget*> order = {FormList(v, "key"),   FormList(v, "pattern"), FormList(v, "scaleType"), FormList(v, "mode"),
                                          FormControl<QPushButton>(v, "play"), FormControl<QPushButton>(v, "stop"),   FormControl<QSlider>(v, "tempo"),     FormControl<QLineEdit>(v, "bpm"),
-                                         FormList(v, "from"),  FormList(v, "to"),      FormList(v, "sound"), v.NeckPanelWidget()};
+                                         FormList(v, "from"),  FormList(v, "to"),      FormList(v, "sound"), v.NeckView().PanelWidget()};
     v.setFocus();
     std::vector<QImage> unfocused;
     for (QWidget* w : order)

@@ -87,7 +87,7 @@ const NeckChange kChanges[] = {
     {"a verdict replaced",
      [](CKivra01View& v, CManualClock&) { v.Check().ShowVerdictMark(Mark(5, 10, NeckVerdict::Right)); }, Before::Marked},
     {"the focus cell moving",
-     [](CKivra01View& v, CManualClock&) { QTest::keyClick(v.NeckPanelWidget(), Qt::Key_Right); }, Before::Focused},
+     [](CKivra01View& v, CManualClock&) { QTest::keyClick(v.NeckView().PanelWidget(), Qt::Key_Right); }, Before::Focused},
 };
 
 class NeckRepaint : public ViewFixture, public ::testing::WithParamInterface<NeckChange> {
@@ -95,7 +95,7 @@ protected:
     // What the window shows now in the neck's panel, as the screen has it.
     QImage OnScreen(CKivra01View& v) const
     {
-        const CRect& rc = v.NeckPanel();
+        const CRect& rc = v.NeckView().PanelRect();
         return v.screen()->grabWindow(v.winId(), rc.left, rc.top, rc.Width(), rc.Height()).toImage();
     }
 };
@@ -117,8 +117,8 @@ TEST_P(NeckRepaint, ThePartialRepaintShowsWhatAWholeOneDoes)
     } else if (change.before == Before::Focused) {
         v.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&v));
-        v.NeckPanelWidget()->setFocus();
-        ASSERT_TRUE(v.NeckPanelWidget()->hasFocus());
+        v.NeckView().PanelWidget()->setFocus();
+        ASSERT_TRUE(v.NeckView().PanelWidget()->hasFocus());
     }
     Settle();
     const QImage before = OnScreen(v);
@@ -142,7 +142,7 @@ TEST_P(NeckRepaint, ThePartialRepaintShowsWhatAWholeOneDoes)
     EXPECT_EQ(nDiffer, 0) << "pixels left stale, the first at " << first.x() << "," << first.y()
                           << " of the panel";
     // Less than the panel was asked for.
-    const CRect& rc = v.NeckPanel();
+    const CRect& rc = v.NeckView().PanelRect();
     const QRegion panel(rc.left, rc.top, rc.Width(), rc.Height());
     EXPECT_LT(Area(recorder.painted & panel), Area(panel)) << "the whole panel was repainted";
 }
@@ -165,7 +165,7 @@ TEST_F(NeckRepaint, AKeyChangeRepaintsWellUnderHalfThePanel)
     Pick(v, "key", 1);
     Settle();
     v.removeEventFilter(&recorder);
-    const CRect& rc = v.NeckPanel();
+    const CRect& rc = v.NeckView().PanelRect();
     const QRegion panel(rc.left, rc.top, rc.Width(), rc.Height());
     ASSERT_FALSE((recorder.painted & panel).isEmpty()) << "the neck was not repainted";
     EXPECT_LT(Area(recorder.painted & panel), Area(panel) / 2);
@@ -181,7 +181,7 @@ TEST_F(NeckRepaint, AnotherGuitarRepaintsTheWholePanel)
     v.SetGuitar(v.State().tuning, 3);
     Settle();
     v.removeEventFilter(&recorder);
-    const CRect& rc = v.NeckPanel();
+    const CRect& rc = v.NeckView().PanelRect();
     const QRegion panel(rc.left, rc.top, rc.Width(), rc.Height());
     EXPECT_EQ(recorder.painted & panel, panel);
 }

@@ -104,9 +104,9 @@ TEST_F(Player, PlaysUpAndBackDownWithEveryNoteOffBeforeTheNextNoteOn)
     }
     EXPECT_EQ(heard, (std::vector<int>{48, 50, 52, 52, 50, 48, 48, 50}));
     // The sounding note is drawn in the highlight colours, the previous one as before.
-    EXPECT_EQ(v.Neck().Cell(5, 10).m_crBack, m_doc.m_crHiliteBack);
-    EXPECT_EQ(v.Neck().Cell(5, 10).m_crText, m_doc.m_crHiliteText);
-    EXPECT_EQ(v.Neck().Cell(5, 8).m_crBack, m_doc.m_crKeyBack);
+    EXPECT_EQ(v.NeckView().Neck().Cell(5, 10).m_crBack, m_doc.m_crHiliteBack);
+    EXPECT_EQ(v.NeckView().Neck().Cell(5, 10).m_crText, m_doc.m_crHiliteText);
+    EXPECT_EQ(v.NeckView().Neck().Cell(5, 8).m_crBack, m_doc.m_crKeyBack);
 }
 
 TEST_F(Player, PlayAgainAndStopThenPlayGoOnWhereTheyWere)
@@ -346,7 +346,7 @@ TEST_F(Player, OnABassThePlayerSoundsTheOpenStringPlusTheFret)
     std::string why;
     ASSERT_TRUE(ParseTuning("E1 A1 D2 G2", bass, why)) << why;
     v.SetGuitar(bass, 0);
-    EXPECT_EQ(v.Neck().StringCount(), 4);
+    EXPECT_EQ(v.NeckView().Neck().StringCount(), 4);
     v.OnPlay();
     TakeMidi();
     std::vector<int> heard;
