@@ -651,6 +651,14 @@ Diese Datei kann nicht gespeichert werden: %2</translation>
         <source>The MIDI input port %1 cannot be listened to; choose another under Configure &gt; Preferences, Input.</source>
         <translation>Dem MIDI-Eingangsport %1 kann nicht zugehört werden; wählen Sie unter Einstellungen &gt; Programmeinstellungen, Eingabe einen anderen.</translation>
     </message>
+    <message>
+        <source>The capture device %1 went away, and the check stopped; nothing was judged or logged after it. Connect it again, or choose another under Configure &gt; Preferences, Input.</source>
+        <translation>Das Aufnahmegerät %1 ist weg, und die Prüfung wurde beendet; danach wurde nichts bewertet oder protokolliert. Schließen Sie es wieder an oder wählen Sie unter Einstellungen &gt; Programmeinstellungen, Eingabe ein anderes.</translation>
+    </message>
+    <message>
+        <source>The audio driver %1 did not open; playing through %2</source>
+        <translation>Der Audiotreiber %1 ließ sich nicht öffnen; es wird über %2 gespielt</translation>
+    </message>
 </context>
 <context>
     <name>CMainFrame</name>

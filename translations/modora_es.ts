@@ -651,6 +651,14 @@ No se puede guardar este archivo: %2</translation>
         <source>The MIDI input port %1 cannot be listened to; choose another under Configure &gt; Preferences, Input.</source>
         <translation>No se puede escuchar el puerto de entrada MIDI %1; elija otro en Configurar &gt; Preferencias, Entrada.</translation>
     </message>
+    <message>
+        <source>The capture device %1 went away, and the check stopped; nothing was judged or logged after it. Connect it again, or choose another under Configure &gt; Preferences, Input.</source>
+        <translation>El dispositivo de captura %1 ha desaparecido y la comprobación se ha detenido; después no se ha juzgado ni registrado nada. Vuelva a conectarlo o elija otro en Configurar &gt; Preferencias, Entrada.</translation>
+    </message>
+    <message>
+        <source>The audio driver %1 did not open; playing through %2</source>
+        <translation>El controlador de audio %1 no se abrió; se toca a través de %2</translation>
+    </message>
 </context>
 <context>
     <name>CMainFrame</name>

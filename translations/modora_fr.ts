@@ -651,6 +651,14 @@ Impossible d&apos;enregistrer ce fichier : %2</translation>
         <source>The MIDI input port %1 cannot be listened to; choose another under Configure &gt; Preferences, Input.</source>
         <translation>Impossible d&apos;écouter le port d&apos;entrée MIDI %1 ; choisissez-en un autre sous Configurer &gt; Préférences, Entrée.</translation>
     </message>
+    <message>
+        <source>The capture device %1 went away, and the check stopped; nothing was judged or logged after it. Connect it again, or choose another under Configure &gt; Preferences, Input.</source>
+        <translation>Le périphérique d&apos;enregistrement %1 a disparu, et la vérification s&apos;est arrêtée ; rien n&apos;a été jugé ni consigné après. Rebranchez-le, ou choisissez-en un autre sous Configurer &gt; Préférences, Entrée.</translation>
+    </message>
+    <message>
+        <source>The audio driver %1 did not open; playing through %2</source>
+        <translation>Le pilote audio %1 ne s&apos;est pas ouvert ; lecture par %2</translation>
+    </message>
 </context>
 <context>
     <name>CMainFrame</name>

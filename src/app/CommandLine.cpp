@@ -458,7 +458,7 @@ int WriteLogCsv(const QString& out)
     }
     QString why;
     if (!WriteFileAtomically(out, PracticeLogCsv(runs, answers), &why)) {
-        PrintError(why);
+        PrintError(QCoreApplication::translate("CommandLine", "Cannot write %1: %2").arg(out, why));
         return kStatusRefused;
     }
     return 0;

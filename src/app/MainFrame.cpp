@@ -324,7 +324,9 @@ void CMainFrame::ShowSoundStatus(const QString& strText, bool bOfferSoundPage)
         m_lblSoundStatus = new QLabel(this);
         m_btnSoundPage = new QPushButton(tr("Sound Settings\u2026"), this);
         connect(m_btnSoundPage, &QPushButton::clicked, this, &CMainFrame::soundPageRequested);
-        statusBar()->addWidget(m_lblSoundStatus, 1);
+        // Permanent, so that no passing message (a menu item's tip, a pass
+        // counted) covers why there is no sound while there is none.
+        statusBar()->addPermanentWidget(m_lblSoundStatus, 1);
         statusBar()->addPermanentWidget(m_btnSoundPage);
     }
     m_lblSoundStatus->setText(strText);

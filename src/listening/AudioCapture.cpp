@@ -29,6 +29,7 @@ bool CAudioCapture::Start(const QByteArray& deviceId, QString* pWhy, QString* pN
         CaptureSinks sinks;
         sinks.samples = [this](const std::vector<float>& samples) { emit samplesArrived(samples); };
         sinks.level = [this](float fLevel) { emit levelChanged(fLevel); };
+        sinks.lost = [this](const QString& strDevice) { emit deviceLost(strDevice); };
         m_pSource.reset(pModule->createCapture(&sinks));
         if (!m_pSource)
             return false;

@@ -36,6 +36,9 @@ signals:
     void samplesArrived(const std::vector<float>& samples);
     // The loudest sample of the last block, 0 to 1.
     void levelChanged(float fLevel);
+    // The device went away while capturing (unplugged, removed from the
+    // sound server, failing); capturing has stopped. Its description.
+    void deviceLost(const QString& strDevice);
 
 private:
     std::unique_ptr<ICaptureSource> m_pSource;

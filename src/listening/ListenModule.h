@@ -44,6 +44,10 @@ public:
 struct CaptureSinks {
     std::function<void(const std::vector<float>&)> samples;
     std::function<void(float)> level;  // the loudest sample of a block, 0 to 1
+    // The device went away while capturing (unplugged, its source removed
+    // from the sound server, or failing): capturing has stopped. Given the
+    // device's description.
+    std::function<void(const QString&)> lost;
 };
 
 class ICaptureSource {

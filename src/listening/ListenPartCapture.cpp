@@ -5,6 +5,7 @@
 #include <QAudioSource>
 #include <QCoreApplication>
 #include <QMediaDevices>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -49,11 +50,13 @@ public:
             return false;
         }
         QObject::connect(m_pDevice, &QIODevice::readyRead, m_pSource.get(), [this] { Read(); });
+        Watch(device);
         return true;
     }
 
     void Stop() override
     {
+        m_pDevices.reset();  // a loss noticed and not yet told is not told
         if (!m_pSource)
             return;
         m_pSource->stop();
@@ -64,6 +67,49 @@ public:
     bool IsRunning() const override { return m_pSource != nullptr; }
 
 private:
+    // A device that goes away is not always an error of the stream: the
+    // sound server may move the recording to another source (even the
+    // program's own output), which would then be heard as the player. So
+    // the device list is watched as well as the stream's state: on its
+    // change signal, and twice a second, since not every backend signals
+    // the instances it has (Qt 6.4's PulseAudio one updates the list but
+    // says nothing).
+    void Watch(const QAudioDevice& device)
+    {
+        m_pDevices = std::make_unique<QMediaDevices>();
+        QObject* pContext = m_pDevices.get();
+        const QByteArray id = device.id();
+        const QString description = device.description();
+        auto check = [this, id, description] {
+            const QList<QAudioDevice> inputs = QMediaDevices::audioInputs();
+            if (std::none_of(inputs.begin(), inputs.end(), [&](const QAudioDevice& d) { return d.id() == id; }))
+                Lose(description);
+        };
+        QObject::connect(m_pDevices.get(), &QMediaDevices::audioInputsChanged, pContext, check);
+        auto* pTimer = new QTimer(pContext);
+        QObject::connect(pTimer, &QTimer::timeout, pContext, check);
+        pTimer->start(kWatchMs);
+        QObject::connect(m_pSource.get(), &QAudioSource::stateChanged, pContext, [this, description](QAudio::State state) {
+            if (state == QAudio::StoppedState && m_pSource && m_pSource->error() != QAudio::NoError)
+                Lose(description);
+        });
+    }
+    static constexpr int kWatchMs = 500;
+
+    // Told after the signal that noticed it has returned: the source is
+    // not destroyed inside its own signal.
+    void Lose(const QString& description)
+    {
+        QMetaObject::invokeMethod(
+            m_pDevices.get(),
+            [this, description] {
+                Stop();
+                if (m_sinks.lost)
+                    m_sinks.lost(description);
+            },
+            Qt::QueuedConnection);
+    }
+
     void Read()
     {
         if (!m_pDevice)
@@ -96,6 +142,7 @@ private:
     }
 
     CaptureSinks m_sinks;
+    std::unique_ptr<QMediaDevices> m_pDevices;  // watched while capturing
     std::unique_ptr<QAudioSource> m_pSource;
     QIODevice* m_pDevice = nullptr;
 };

@@ -2,6 +2,7 @@
 // periods.
 #include <QFile>
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -108,21 +109,66 @@ std::vector<std::string> AvailableAudioDrivers(std::string* pDefault)
     return DriversOf(pSettings.get(), pDefault);
 }
 
-// Starts the wanted driver, or, when none is named, the drivers of the
-// desktop's sound in the order AutoAudioDrivers gives, the one that worked
-// last time first. Each is tried with short periods first and, if it refuses
-// them, with its own defaults. strUsed names the driver that started.
-bool StartAudio(SynthHandles& h, const MidiOutOptions& options, std::string& strError, std::string& strUsed)
+namespace {
+// One way of opening the output: a driver, and whether the device the user
+// chose goes with it.
+struct AudioTry {
+    std::string strDriver;
+    bool bChosenDevice;
+};
+
+// The driver the user chose (with the device chosen) first, then the
+// desktop's drivers in the automatic order, each with its own default device:
+// a choice stored on another machine, or a JACK server that is not running
+// today, does not leave the program silent while the desktop's sound works.
+// The file driver, asked for by name, is never swapped for a sound card.
+std::vector<AudioTry> AudioTries(fluid_settings_t* pSettings, const MidiOutOptions& options,
+                                 const std::string& strLastWorked)
 {
-    fluid_settings_t* pSettings = h.pSettings.get();
-    std::vector<std::string> drivers;
-    if (!options.audioDriver.isEmpty()) {
-        drivers.push_back(options.audioDriver.toStdString());
-    } else {
-        std::string strDefault;
-        const std::vector<std::string> available = DriversOf(pSettings, &strDefault);
-        drivers = AutoAudioDrivers(available, strDefault, strUsed);
+    std::vector<AudioTry> tries;
+    const std::string strChosen = options.audioDriver.toStdString();
+    if (!strChosen.empty())
+        tries.push_back({strChosen, true});
+    if (strChosen == "file")
+        return tries;
+    std::string strDefault;
+    const std::vector<std::string> available = DriversOf(pSettings, &strDefault);
+    for (const std::string& strDriver : AutoAudioDrivers(available, strDefault, strLastWorked))
+        if (strDriver != strChosen || !options.audioDevice.isEmpty())
+            tries.push_back({strDriver, false});
+    return tries;
+}
+
+void SetDevice(fluid_settings_t* pSettings, const std::string& strDriver, const QString& strDevice)
+{
+    if (strDriver == "file")
+        return;
+    const std::string strKey = "audio." + strDriver + ".device";
+    if (!strDevice.isEmpty()) {
+        fluid_settings_setstr(pSettings, strKey.c_str(), strDevice.toStdString().c_str());
+        return;
     }
+    char* pDefault = nullptr;
+    if (fluid_settings_getstr_default(pSettings, strKey.c_str(), &pDefault) == FLUID_OK && pDefault)
+        fluid_settings_setstr(pSettings, strKey.c_str(), pDefault);
+}
+}  // namespace
+
+// Starts the chosen driver, then the drivers of the desktop's sound in the
+// order AutoAudioDrivers gives, the one that worked last time first. Each is
+// tried with short periods first and, if it refuses them, with its own
+// defaults. strUsed names the driver that started.
+bool StartAudio(SynthHandles& h, const MidiOutOptions& options, std::string& strError, std::string& strUsed,
+                std::string* pRefused)
+{
+    if (pRefused)
+        pRefused->clear();
+    fluid_settings_t* pSettings = h.pSettings.get();
+    // A driver that stopped (its sound server went away) is closed before
+    // another one renders from the same synthesiser.
+    h.pFileWriter.reset();
+    h.pDriver.reset();
+    const std::vector<AudioTry> tries = AudioTries(pSettings, options, strUsed);
 
     if (options.nVolume != 100) {
         float fGain = 0.2f;  // FluidSynth's own
@@ -131,27 +177,79 @@ bool StartAudio(SynthHandles& h, const MidiOutOptions& options, std::string& str
             fGain = float(dDefault);
         fluid_synth_set_gain(h.pSynth.get(), fGain * float(options.nVolume) / 100.0f);
     }
-    std::string strTried;
-    for (const std::string& strDriver : drivers) {
+    std::vector<std::string> tried;
+    for (const AudioTry& t : tries) {
+        const std::string& strDriver = t.strDriver;
         fluid_settings_setstr(pSettings, "audio.driver", strDriver.c_str());
         if (strDriver == "file") {
             fluid_settings_setstr(pSettings, "audio.file.type", "wav");
             if (!options.audioFile.isEmpty())
                 fluid_settings_setstr(pSettings, "audio.file.name", QFile::encodeName(options.audioFile).constData());
         }
-        if (!options.audioDevice.isEmpty() && strDriver != "file")
-            fluid_settings_setstr(pSettings, ("audio." + strDriver + ".device").c_str(),
-                                  options.audioDevice.toStdString().c_str());
+        SetDevice(pSettings, strDriver, t.bChosenDevice ? options.audioDevice : QString());
         for (const bool bLowLatency : {true, false}) {
             SetPeriods(pSettings, strDriver, bLowLatency);
-            h.pDriver.reset(new_fluid_audio_driver(pSettings, h.pSynth.get()));
-            if (h.pDriver) {
+            if (strDriver == "file")
+                h.pFileWriter = CPacedFileWriter::Start(h.pSynth.get(), pSettings);
+            else
+                h.pDriver.reset(new_fluid_audio_driver(pSettings, h.pSynth.get()));
+            if (h.pDriver || h.pFileWriter) {
                 strUsed = strDriver;
+                if (pRefused && &t != &tries.front() && tries.front().bChosenDevice)
+                    *pRefused = tries.front().strDriver +
+                                (options.audioDevice.isEmpty() ? "" : " (device " + options.audioDevice.toStdString() + ")");
                 return true;
             }
         }
-        strTried += (strTried.empty() ? "" : ", ") + strDriver;
+        if (std::find(tried.begin(), tried.end(), strDriver) == tried.end())
+            tried.push_back(strDriver);
     }
+    std::string strTried;
+    for (const std::string& strDriver : tried)
+        strTried += (strTried.empty() ? "" : ", ") + strDriver;
     strError = "no audio output (tried " + strTried + ")";
     return false;
+}
+
+std::unique_ptr<CPacedFileWriter> CPacedFileWriter::Start(fluid_synth_t* pSynth, fluid_settings_t* pSettings)
+{
+    std::unique_ptr<CPacedFileWriter> pWriter(new CPacedFileWriter);
+    pWriter->m_pRenderer = new_fluid_file_renderer(pSynth);
+    if (!pWriter->m_pRenderer)
+        return nullptr;
+    int nPeriod = 0;
+    double dRate = 44100;
+    fluid_settings_getint(pSettings, "audio.period-size", &nPeriod);
+    fluid_settings_getnum(pSettings, "synth.sample-rate", &dRate);
+    const double dPeriodMs = double(std::max(nPeriod, kSynthBlockFrames)) * 1000.0 / dRate;
+    CPacedFileWriter* p = pWriter.get();
+    p->m_thread = std::thread([p, dPeriodMs] { p->Run(dPeriodMs); });
+    return pWriter;
+}
+
+CPacedFileWriter::~CPacedFileWriter()
+{
+    m_bStop = true;
+    if (m_thread.joinable())
+        m_thread.join();
+    if (m_pRenderer)
+        delete_fluid_file_renderer(m_pRenderer);  // closes the file
+}
+
+void CPacedFileWriter::Run(double dPeriodMs)
+{
+    using Clock = std::chrono::steady_clock;
+    const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double, std::milli>(dPeriodMs));
+    const auto catchUp = std::chrono::milliseconds(kCatchUpMs);
+    auto next = Clock::now();
+    while (!m_bStop) {
+        if (fluid_file_renderer_process_block(m_pRenderer) != FLUID_OK)
+            return;
+        next += period;
+        const auto now = Clock::now();
+        if (now > next + catchUp)
+            next = now;  // held up: the time missed is not rendered in a burst
+        else
+            std::this_thread::sleep_until(next);
+    }
 }

@@ -44,6 +44,8 @@ struct CFluidSynthOut::Fluid {
         if (loader.joinable())
             loader.join();
         state = State::Loading;
+        bLost = false;
+        nWatchedTick.reset();
         ++nAttempts;
         ftLastAttempt = hooks.pClock->NowFileTime();
         loader = std::thread([this] { Load(); });
@@ -52,8 +54,43 @@ struct CFluidSynthOut::Fluid {
     void RetryIfDueLocked()
     {
         const std::uint64_t ftInterval = std::uint64_t(kRetryIntervalMs) * 10000;
-        if (state == State::Failed && hooks.pClock->NowFileTime() - ftLastAttempt >= ftInterval)
+        // An output that went away while it played is opened again at
+        // once: the user asks for the sound back.
+        if (state == State::Failed && (bLost || hooks.pClock->NowFileTime() - ftLastAttempt >= ftInterval))
             StartLoadLocked();
+    }
+
+    // The synthesiser's clock runs as its driver renders. A driver whose
+    // sound server (or device) went away renders no more and says nothing:
+    // its clock stands still. The clock is watched across calls that come
+    // close together (the player asks at every tick while it plays); calls
+    // far apart prove nothing, the output being idle between them. The file
+    // driver and rendering by hand never go away.
+    bool StoodStillLocked(std::uint64_t nTick)
+    {
+        if (hooks.bRenderByHand || strDriverUsed == "file")
+            return false;
+        const std::uint64_t ftNow = hooks.pClock->NowFileTime();
+        const bool bClose = ftNow - ftLastWatched <= std::uint64_t(kWatchGapMs) * 10000;
+        ftLastWatched = ftNow;
+        if (!bClose || nWatchedTick != nTick) {
+            nWatchedTick = nTick;
+            ftTickSince = ftNow;
+            return false;
+        }
+        return ftNow - ftTickSince >= std::uint64_t(kStoodStillMs) * 10000;
+    }
+
+    // Nothing more sounds from this driver: what was stamped goes, and the
+    // output is silent with the reason until it is opened again.
+    void LoseOutputLocked()
+    {
+        scheduler.Cancel(handles.pSequencer.get());
+        state = State::Failed;
+        bLost = true;
+        const bool bServer = strDriverUsed == "pulseaudio" || strDriverUsed == "pipewire";
+        strSilence = bServer ? "the sound server went away" : "the sound device went away";
+        std::fprintf(stderr, "Modora: no sound: %s\n", strSilence.c_str());
     }
 
     void ApplyLocked(std::uint32_t word)
@@ -117,8 +154,14 @@ struct CFluidSynthOut::Fluid {
     {
         std::string strError;
         bool bOk = handles.pSynth || LoadSynth(strError);
+        std::string strRefused;
         if (bOk && !hooks.bRenderByHand)
-            bOk = StartAudio(handles, options, strError, strDriverUsed);
+            bOk = StartAudio(handles, options, strError, strDriverUsed, &strRefused);
+        if (bOk && !strRefused.empty() && strRefused != strRefusedReported) {
+            std::fprintf(stderr, "Modora: the audio driver %s did not open; playing through %s instead\n",
+                         strRefused.c_str(), strDriverUsed.c_str());
+            strRefusedReported = strRefused;
+        }
         if (hooks.beforeReady)
             hooks.beforeReady();
 
@@ -129,6 +172,7 @@ struct CFluidSynthOut::Fluid {
                 scheduler.SetCallDelayMs(hooks.bRenderByHand ? 0 : OutputBufferMs(handles.pSettings.get(), strDriverUsed));
             state = State::Ready;
             strSilence.clear();
+            strDriverRefused = strRefused;
         } else {
             state = State::Failed;
             strSilence = strError.empty() ? "the synthesiser stopped" : strError;
@@ -147,6 +191,13 @@ struct CFluidSynthOut::Fluid {
     std::atomic<int> nSoundFontLoads = 0;
     bool bNamedReported = false;  // loader threads only, one after the other
     std::string strDriverUsed;    // written by the loader only while Loading
+    std::string strRefusedReported;  // loader threads only
+
+    // How long the clock may stand still between calls that come this close
+    // together before the output counts as gone: far beyond any stall of a
+    // busy desktop (a sound server's buffer is some 70 ms).
+    static constexpr int kStoodStillMs = 2000;
+    static constexpr int kWatchGapMs = 500;
 
     mutable std::mutex mutex;  // guards everything below
     std::condition_variable ready;
@@ -157,6 +208,11 @@ struct CFluidSynthOut::Fluid {
     bool bReported = false;
     bool bShuttingDown = false;
     std::string strSilence;
+    std::string strDriverRefused;
+    bool bLost = false;  // the output went away while it was ready
+    std::optional<std::uint64_t> nWatchedTick;
+    std::uint64_t ftTickSince = 0;
+    std::uint64_t ftLastWatched = 0;
     // Written by the loader only while Loading; read under the mutex once Ready.
     SynthHandles handles;
     CFluidScheduler scheduler;
@@ -197,7 +253,12 @@ std::optional<std::uint64_t> CFluidSynthOut::Now()
     fluid_sequencer_t* pSeq = f.SequencerLocked();
     if (!pSeq)
         return std::nullopt;
-    return CFluidScheduler::Now(pSeq);
+    const std::uint64_t ftTick = CFluidScheduler::Now(pSeq);
+    if (f.StoodStillLocked(ftTick)) {
+        f.LoseOutputLocked();
+        return std::nullopt;
+    }
+    return ftTick;
 }
 
 void CFluidSynthOut::ShortMsgAt(std::uint32_t word, std::uint64_t ftDue)
@@ -275,6 +336,12 @@ std::string CFluidSynthOut::DeviceInUse()
         fluid_free(pDevice);
     }
     return strDevice;
+}
+
+std::string CFluidSynthOut::DriverRefused()
+{
+    std::lock_guard lock(m_pFluid->mutex);
+    return m_pFluid->state == Fluid::State::Ready ? m_pFluid->strDriverRefused : std::string();
 }
 
 std::string CFluidSynthOut::SilenceReason()

@@ -79,7 +79,11 @@ public:
     // The driver that started (tried first again on a retry) and its device.
     std::string DriverInUse() override;
     std::string DeviceInUse() override;
+    // The silence reason of an output whose driver stopped rendering while
+    // it was ready (its clock stood still while it was asked for the time):
+    // "the sound server went away". The next Retry opens it again at once.
     std::string SilenceReason() override;
+    std::string DriverRefused() override;
 
     // Opens again an output that failed, unless the last try was less than
     // kRetryIntervalMs ago. The player calls it on Play, so that a sound

@@ -15,6 +15,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 
 #include <fluidsynth.h>
 
@@ -36,8 +37,38 @@ struct EventDeleter {
     void operator()(fluid_event_t* p) const { delete_fluid_event(p); }
 };
 
+// Writes what the synthesiser renders into the WAV file its settings name
+// (audio.file.name), a period at a time, at the pace the sound would play.
+// FluidSynth's own file driver keeps pace with the machine's clock too, but
+// after the program was held up (a busy machine, a debugger) it renders the
+// time missed in one burst: the synthesiser's clock leaps ahead faster than
+// the player hands its steps over, and those notes land late in the file, or
+// not at all. This writer catches up a short delay only and otherwise takes
+// up from where it is, as a sound card goes on after the program missed it.
+// Defined in FluidAudioDriver.cpp.
+class CPacedFileWriter {
+public:
+    // Null if the file cannot be written.
+    static std::unique_ptr<CPacedFileWriter> Start(fluid_synth_t* pSynth, fluid_settings_t* pSettings);
+    ~CPacedFileWriter();
+    CPacedFileWriter(const CPacedFileWriter&) = delete;
+    CPacedFileWriter& operator=(const CPacedFileWriter&) = delete;
+
+    // A delay longer than this is not caught up: well inside the player's
+    // look-ahead, so that a step handed over in time is never due already.
+    static constexpr int kCatchUpMs = 20;
+
+private:
+    CPacedFileWriter() = default;
+    void Run(double dPeriodMs);
+
+    fluid_file_renderer_t* m_pRenderer = nullptr;
+    std::atomic<bool> m_bStop{false};
+    std::thread m_thread;
+};
+
 // The handles of one synthesiser. They must go in reverse order of
-// creation: the driver stops calling the synth first, then the sequencer
+// creation: the driver (or the file writer) stops calling the synth first, then the sequencer
 // (which the synth's sample clock drives) is taken off it, then the synth
 // goes (with its SoundFont), then the settings they were made from. The
 // implicit destructor does that (members die in reverse); Reset() does it by
@@ -47,9 +78,11 @@ struct SynthHandles {
     std::unique_ptr<fluid_synth_t, SynthDeleter> pSynth;
     std::unique_ptr<fluid_sequencer_t, SequencerDeleter> pSequencer;
     std::unique_ptr<fluid_audio_driver_t, DriverDeleter> pDriver;
+    std::unique_ptr<CPacedFileWriter> pFileWriter;  // in place of a driver, for the "file" one
 
     void Reset()
     {
+        pFileWriter.reset();
         pDriver.reset();
         pSequencer.reset();
         pSynth.reset();
@@ -78,11 +111,14 @@ std::string LoadSoundFont(fluid_synth_t* pSynth, const QString& strPath, std::at
 
 // --- The audio driver (FluidAudioDriver.cpp) ---
 
-// Starts the wanted driver, or the desktop's drivers in turn when none is
-// named (AutoAudioDrivers), strUsed (the one that worked last) first; on
-// success strUsed names the driver that started. Each is tried with short
-// periods first and, if it refuses them, with its own defaults.
-bool StartAudio(SynthHandles& h, const MidiOutOptions& options, std::string& strError, std::string& strUsed);
+// Starts the chosen driver (with the chosen device), then the desktop's
+// drivers in turn (AutoAudioDrivers, each with its default device), strUsed
+// (the one that worked last) first among them; on success strUsed names the
+// driver that started, and *pRefused the chosen one if it did not open and
+// another plays. Each is tried with short periods first and, if it refuses
+// them, with its own defaults. A driver running before is closed first.
+bool StartAudio(SynthHandles& h, const MidiOutOptions& options, std::string& strError, std::string& strUsed,
+                std::string* pRefused = nullptr);
 // How far what the driver started with the settings plays behind the
 // synthesiser's clock beyond a short buffer, in ms: a sound server's
 // buffer; 0 for every other driver.

@@ -28,6 +28,9 @@ public:
     // Why an output that could not be opened is silent; nothing while it
     // sounds or is still being opened.
     virtual std::string SilenceReason() { return {}; }
+    // The audio driver the user chose when it did not open and another
+    // one plays instead; nothing otherwise.
+    virtual std::string DriverRefused() { return {}; }
 
     // Playing ahead of time. An output that keeps a clock of its own (the
     // synthesiser's sample clock) gives its time in 100-ns units; one that

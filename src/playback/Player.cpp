@@ -238,6 +238,14 @@ void CPlayer::OnTimer()
     const std::optional<std::uint64_t> ftOut = pOut ? pOut->Now() : std::nullopt;
     const std::uint64_t ftOwn = m_pClock->NowFileTime();
     const bool bOnOutput = ftOut.has_value();
+    // The output's clock went and the output is silent: nothing more would
+    // be heard, and the player stops rather than go on unheard.
+    if (m_bOnOutputClock && !bOnOutput && pOut && !pOut->SilenceReason().empty()) {
+        Stop();
+        if (m_host.outputLost)
+            m_host.outputLost();
+        return;
+    }
     // The output's clock came (the synthesiser finished loading) or went:
     // the grid moves over, the next step keeping its distance.
     if (bOnOutput != m_bOnOutputClock) {

@@ -60,6 +60,9 @@ public:
         // The MIDI note of the drone's key note; the practice's drone
         // choice says whether it sounds.
         std::function<int()> droneRoot;
+        // The output's clock stopped while playing (its sound server went
+        // away) and the player has stopped; the output says why.
+        std::function<void()> outputLost;
     };
 
     // How far ahead of its time a step is handed to a clocked output: more

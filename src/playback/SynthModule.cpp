@@ -147,6 +147,12 @@ std::string CDeferredMidiOut::DeviceInUse()
     return pOut ? pOut->DeviceInUse() : std::string();
 }
 
+std::string CDeferredMidiOut::DriverRefused()
+{
+    IMidiOut* pOut = Opened();
+    return pOut ? pOut->DriverRefused() : std::string();
+}
+
 std::string CDeferredMidiOut::SilenceReason()
 {
     std::unique_lock lock(m_mutex);

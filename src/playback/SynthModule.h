@@ -78,6 +78,7 @@ public:
     std::string DriverInUse() override;
     std::string DeviceInUse() override;
     std::string SilenceReason() override;
+    std::string DriverRefused() override;
 
     // Waits until the opening has ended; true if there is a real output.
     bool WaitUntilOpened(int ms);

@@ -50,6 +50,7 @@ bool CCheckController::Start()
         m_pCapture = new CAudioCapture(this);
         m_pCheck = new CCheckSession(this);
         connect(m_pCapture, &CAudioCapture::samplesArrived, m_pCheck, &CCheckSession::Feed);
+        connect(m_pCapture, &CAudioCapture::deviceLost, this, &CCheckController::OnCaptureLost);
         connect(m_pCheck, &CCheckSession::stepJudged, this, &CCheckController::OnStepJudged);
         connect(m_pCheck, &CCheckSession::passJudged, this, &CCheckController::OnPassJudged);
     }
@@ -152,6 +153,21 @@ void CCheckController::End()
         m_pMidiIn = nullptr;
     }
     m_pCheck->Abandon();
+}
+
+// What the sound server records instead of a microphone that went away
+// (another source, even this program's own output) is not the guitarist: the
+// check and the playing stop before any of it is judged or logged, and the
+// pass under way is not logged.
+void CCheckController::OnCaptureLost(const QString& strDevice)
+{
+    if (!m_bChecking || m_pMidiIn)
+        return;
+    emit captureLost(QCoreApplication::translate("CKivra01View",
+                                                 "The capture device %1 went away, and the check stopped; nothing "
+                                                 "was judged or logged after it. Connect it again, or choose another "
+                                                 "under Configure > Preferences, Input.")
+                         .arg(strDevice));
 }
 
 void CCheckController::OnStepJudged(const StepVerdict& v)

@@ -56,6 +56,9 @@ signals:
     void passJudged(int nRight, int nWrong, int nLate, int nEarly, int nMissed);
     // The speed ladder's next tempo, for the form to take as the user's.
     void tempoChosen(int nBpm);
+    // The capture device went away in the middle of a check: the form stops
+    // as at Stop and says text.
+    void captureLost(const QString& text);
 
 private:
     // Starts hearing the player: the MIDI input port chosen, else the
@@ -67,6 +70,7 @@ private:
     void BeginPass();
     void OnStepJudged(const StepVerdict& v);
     void OnPassJudged(int nRight, int nWrong, int nLate, int nEarly, int nMissed);
+    void OnCaptureLost(const QString& strDevice);
 
     const CSelection& m_selection;
     CPlayController& m_play;

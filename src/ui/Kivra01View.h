@@ -117,6 +117,7 @@ public:
     CNeckView& NeckView() { return m_neckView; }
     const CNeckView& NeckView() const { return m_neckView; }
     CPlayController& Play() { return m_play; }
+    const CPlayController& Play() const { return m_play; }
     CCheckController& Check() { return m_check; }
     CPracticeRun& Practice() { return m_practice; }
     CFormPrinting& Printing() { return m_printing; }

@@ -5,7 +5,6 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPointer>
-#include <QStatusTipEvent>
 #include <algorithm>
 
 #include "ui/NeckSpeech.h"
@@ -195,9 +194,9 @@ void CNeckPanel::Say(const QString& text)
         QAccessibleValueChangeEvent value(this, text);
         QAccessible::updateAccessibility(&value);
     }
-    // The window's status bar, when it has one, shows it too.
-    QStatusTipEvent tip(text);
-    QCoreApplication::sendEvent(this, &tip);
+    // Not on the window's status bar: a note a second would cover what it
+    // has to say (why there is no sound), and a screen reader hears the
+    // events above.
 }
 
 void CNeckPanel::keyPressEvent(QKeyEvent* pEvent)

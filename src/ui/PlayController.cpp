@@ -33,7 +33,10 @@ void CPlayController::ConnectPlayer()
     host.output = [this] { return m_midiOut.Get(); };
     host.fretOffset = [this] { return m_selection.State().nFretOffset; };
     host.soundingMidi = [this](int nString, int nFret) { return SoundingMidi(m_selection.State(), nString, nFret); };
-    host.showStep = [this](const PatternNote& last, const PatternNote& next) { emit stepShown(last, next); };
+    host.showStep = [this](const PatternNote& last, const PatternNote& next) {
+        m_dtLastHeard = QDateTime::currentDateTimeUtc();
+        emit stepShown(last, next);
+    };
     host.droneRoot = [this] { return DroneRootOf(m_selection.State()); };
     host.practice = [this] {
         PlayPractice practice = m_pPrefs ? m_pPrefs->practice : PlayPractice{};
@@ -48,6 +51,7 @@ void CPlayController::ConnectPlayer()
     };
     host.showTempo = [this](int nBpm) { emit tempoShown(nBpm); };
     host.passEnded = [this](int nBpm) { emit passEnded(nBpm); };
+    host.outputLost = [this] { OnSoundLost(); };
     host.showWaiting = [this](bool bWaiting) {
         if (bWaiting)
             emit soundStatus(QCoreApplication::translate("CKivra01View", "Waiting for the sound to be ready\u2026"), false);
@@ -69,6 +73,7 @@ void CPlayController::Prepare(int nClicks)
     m_Player.SetPlaying(true);
     m_Player.CountIn(nClicks);
     m_midiOut.Retry();
+    m_dtLastHeard = QDateTime::currentDateTimeUtc();
 }
 
 void CPlayController::ReportSilenceUnlessWaiting()
@@ -94,13 +99,34 @@ void CPlayController::ReportSilence(bool bAlways)
 {
     IMidiOut* pOut = m_midiOut.Get();
     const std::string strWhy = pOut ? pOut->SilenceReason() : std::string();
-    if (strWhy.empty() || (m_bSilenceReported && !bAlways)) {
-        if (strWhy.empty())
-            emit soundStatus(QString(), false);
+    if (strWhy.empty()) {
+        m_strSilenceShown.clear();
+        const std::string strRefused = pOut ? pOut->DriverRefused() : std::string();
+        emit soundStatus(strRefused.empty()
+                             ? QString()
+                             : QCoreApplication::translate("CKivra01View",
+                                                           "The audio driver %1 did not open; playing through %2")
+                                   .arg(QString::fromStdString(strRefused), QString::fromStdString(pOut->DriverInUse())),
+                         false);
         return;
     }
+    // A reason once said is not said again at every Play; a new one is.
+    if (m_bSilenceReported && !bAlways && strWhy == m_strSilenceShown)
+        return;
     m_bSilenceReported = true;
+    m_strSilenceShown = strWhy;
     emit soundStatus(QCoreApplication::translate("CKivra01View", "No sound: %1").arg(QString::fromStdString(strWhy)), true);
+}
+
+// The sound server went away (or the device): the steps would go on
+// unheard, so the player stops as at Stop, and the status bar says why until
+// the sound is back. The next Play opens the output again.
+void CPlayController::OnSoundLost()
+{
+    emit soundLost(m_dtLastHeard);
+    m_Player.Stop();
+    m_midiOut.AllNotesOff();
+    ReportSilence(true);
 }
 
 void CPlayController::OnTestSound()

@@ -4,9 +4,11 @@
 // ask for, the strummed chord, a neck cell's note and Test Sound. It reads
 // the form's state through the selection and tells the form what to show
 // through its signals; it knows no widget of the form.
+#include <QDateTime>
 #include <QObject>
 #include <QString>
 #include <optional>
+#include <string>
 
 #include "playback/MidiOut.h"
 #include "playback/Player.h"
@@ -38,7 +40,7 @@ public:
     // The play list the selection built, from its last entry.
     void HandOverPlayList();
 
-    // Play's start: the steps end, the play state set, the count-in of
+    // Play's start: the steps end, the play state set (and heard from now), the count-in of
     // nClicks, a silent output asked to try again. Restart then runs the
     // steps at the tempo (false: the tick cannot run).
     void Prepare(int nClicks);
@@ -70,17 +72,24 @@ signals:
     void tempoShown(int nBpm);
     // A pass has been played at that tempo.
     void passEnded(int nBpm);
+    // The output went away while playing: the player stops as at Stop and
+    // the reason is shown; whatever hears or logs the playing ends, the log
+    // with the last step that sounded.
+    void soundLost(const QDateTime& lastHeard);
 
 private:
     void ConnectPlayer();
     // Says once that no output could be opened, and why; clears a waiting
     // message otherwise. bAlways: say it again (the user asked).
     void ReportSilence(bool bAlways);
+    void OnSoundLost();
 
     const CSelection& m_selection;
     const Preferences* m_pPrefs = nullptr;
     std::optional<CheckAids> m_checkAids;
     bool m_bSilenceReported = false;
+    std::string m_strSilenceShown;  // the reason the status bar shows
+    QDateTime m_dtLastHeard;        // when the player last showed a step, or Play
     // The output the player and the neck's notes play on; it outlives the
     // player, which is made after it.
     CMidiOutOwner m_midiOut;

@@ -35,15 +35,17 @@ void CPracticeRun::Start(const RunSubject& subject)
     CPracticeRecorder* pLog = Log();
     if (!pLog)
         return;
+    // Play again while playing: the run so far ends, a new one starts with
+    // what the form shows now.
     if (pLog->InRun())
         pLog->EndRun(QDateTime::currentDateTimeUtc());
     pLog->StartRun(subject, QDateTime::currentDateTimeUtc());
 }
 
-void CPracticeRun::End()
+void CPracticeRun::End(const QDateTime& ended)
 {
     if (CPracticeRecorder* pLog = Log(); pLog && pLog->InRun())
-        pLog->EndRun(QDateTime::currentDateTimeUtc());
+        pLog->EndRun(ended.isValid() ? ended : QDateTime::currentDateTimeUtc());
 }
 
 void CPracticeRun::LogPass(int nBpm)

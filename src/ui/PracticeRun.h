@@ -3,6 +3,7 @@
 // written as the player ends them, the verdicts of a checked pass with the
 // pass they belong to. The log itself (practice/PracticeRecorder.h) is
 // asked for at the first Play, when it opens.
+#include <QDateTime>
 #include <functional>
 #include <optional>
 
@@ -20,8 +21,9 @@ public:
 
     // Play: the run so far ends, a new one starts with that subject.
     void Start(const RunSubject& subject);
-    // Stop, or the program closing.
-    void End();
+    // Stop, or the program closing: the run ends now, or at the time given
+    // (the sound went away: the last step that sounded).
+    void End(const QDateTime& ended = {});
     // The player ended a pass at that tempo.
     void LogPass(int nBpm);
     // Checked pass nPass was heard: the counts go with their pass, now or,

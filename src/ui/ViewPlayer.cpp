@@ -57,6 +57,16 @@ void CKivra01View::ConnectRooms()
     // document keeps the tempo the training started from.
     connect(&m_play, &CPlayController::tempoShown, this, &CKivra01View::ShowTempo);
     connect(&m_play, &CPlayController::passEnded, this, [this](int nBpm) { m_practice.LogPass(nBpm); });
+    connect(&m_play, &CPlayController::soundLost, this, [this](const QDateTime& lastHeard) {
+        m_check.End();
+        m_practice.End(lastHeard);
+    });
+    connect(&m_check, &CCheckController::captureLost, this, [this](const QString& text) {
+        m_practice.ForgetPending();
+        OnStop();
+        emit statusLine(text);
+        AfxMessageBox(text, this);
+    });
     connect(&m_check, &CCheckController::marksChanged, &m_neckView, &CNeckView::RedrawNeck);
     connect(&m_check, &CCheckController::statusLine, this, &CKivra01View::statusLine);
     connect(&m_check, &CCheckController::passHeard, this,

@@ -163,7 +163,9 @@ TEST_F(Installed, FindsItsSynthesiserModule)
         err += p.readAllStandardError();
     p.kill();
     p.waitForFinished();
-    EXPECT_TRUE(err.contains("Modora: no sound: no audio output (tried no-such-driver)\n")) << err.toStdString();
+    // The module's own words: the driver named was tried first (then the
+    // desktop's, none of which has a server or a device here).
+    EXPECT_TRUE(err.contains("Modora: no sound: no audio output (tried no-such-driver")) << err.toStdString();
 }
 
 TEST_F(Installed, ShowsItsVersionAndExports)

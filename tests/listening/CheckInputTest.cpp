@@ -3,9 +3,13 @@
 // device chosen there, or the default one when the chosen one has gone.
 // The module's capture device and sequencer port are the test's own.
 #include <QSignalSpy>
+#include <QTemporaryDir>
+#include <cmath>
 
 #include "document/Preferences.h"
 #include "listening/MidiInput.h"
+#include "practice/PracticeLog.h"
+#include "practice/PracticeRecorder.h"
 #include "support/FakeListenModule.h"
 #include "support/ViewFixture.h"
 #include "theory/Tuning.h"
@@ -166,6 +170,59 @@ TEST_F(CheckInputForm, TheChosenCaptureDeviceIsOpenedAndOneThatHasGoneGivesWayTo
             EXPECT_TRUE(status[0][0].toString().contains(r.chosen)) << status[0][0].toString().toStdString();
         view.OnStop();
     }
+}
+
+// The microphone goes away mid-check (unplugged, or its source removed from
+// the sound server, which then records another): the check and the playing
+// stop with a message naming it, and nothing heard after it is judged or
+// goes into the log.
+TEST_F(CheckInputForm, ACaptureDeviceGoneMidCheckStopsTheCheckAndNothingAfterItCounts)
+{
+    m_prefs.captureDevice = QString::fromUtf8(kGuitarInterface);
+    CKivra01View& view = StartForm();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    CPracticeRecorder log(dir.filePath(QStringLiteral("practice.sqlite")));
+    view.Practice().SetLog([&log] { return &log; });
+    struct Unset {
+        CKivra01View& v;
+        ~Unset() { v.Practice().SetLog({}); }
+    } unset{view};
+    view.OnCheckMyPlaying();
+    ASSERT_TRUE(view.Check().IsChecking());
+    const FakeListenState& s = CFakeListenModule::State();
+    ASSERT_NE(s.pCapture, nullptr);
+    ASSERT_TRUE(s.pCapture->lost);
+    const CaptureSinks sinks = *s.pCapture;
+
+    sinks.lost(QStringLiteral("Guitar Link Mono"));
+    EXPECT_FALSE(view.Check().IsChecking());
+    EXPECT_FALSE(view.Play().Player().IsPlaying());
+    EXPECT_FALSE(s.bCaptureRunning);
+    ASSERT_EQ(m_messages.size(), 1);
+    EXPECT_TRUE(m_messages[0].contains(QStringLiteral("Guitar Link Mono")) &&
+                m_messages[0].contains(QStringLiteral("went away")))
+        << m_messages[0].toStdString();
+
+    // Whatever still comes in (here: the list played on, loud) is not heard.
+    const std::vector<int> expected = Expected(view);
+    for (std::size_t i = 0; i < 3 * expected.size(); ++i) {
+        std::vector<float> block(22050);
+        for (std::size_t k = 0; k < block.size(); ++k)
+            block[k] = 0.5f * float(std::sin(6.2831853 * 440.0 * double(k) / 44100.0));
+        sinks.samples(block);
+        m_clock.Advance(500);
+        view.OnTimer();
+    }
+    EXPECT_TRUE(view.Check().Marks().empty());
+    // The log is written on its own thread: read back once it has all.
+    ASSERT_TRUE(log.WaitWritten(60000));
+    CPracticeLog written;
+    ASSERT_TRUE(written.Open(dir.filePath(QStringLiteral("practice.sqlite")), nullptr));
+    for (const RunRecord& run : written.Runs())
+        for (const PassRecord& pass : run.passes)
+            EXPECT_FALSE(pass.verdicts.has_value());
+    EXPECT_EQ(m_messages.size(), 1);
 }
 
 // The Input page keeps the ids as the desktop gives them, so that the

@@ -9,7 +9,9 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <atomic>
+#include <cmath>
 #include <cerrno>
+#include <csignal>
 #include <chrono>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -204,6 +206,59 @@ TEST_F(CheckMyPlayingCaptureTest, TakeIntoTheMicrophoneIsMarkedOnTheNeckAndCount
     EXPECT_EQ(nRed, 0);
     view.OnStop();
     EXPECT_FALSE(view.Check().IsChecking());
+}
+// The microphone's source unloaded from the server mid-check: the server
+// records from another source (the null sink's monitor, the program's own
+// output) instead. The check stops and says so, and nothing more is judged
+// or logged.
+TEST_F(CheckMyPlayingCaptureTest, TheMicrophoneUnloadedMidCheckStopsTheCheckAndSaysSo)
+{
+    m_doc.m_nBPM = 120;
+    CKivra01View& view = Start();
+    CPracticeRecorder log(m_dir.filePath("practice.sqlite"));
+    view.Practice().SetLog([&log] { return &log; });
+    struct Unset {
+        CKivra01View& v;
+        ~Unset() { v.Practice().SetLog({}); }
+    } unset{view};
+    QProcess list;
+    list.start(QStringLiteral("pactl"), {"list", "short", "modules"});
+    ASSERT_TRUE(list.waitForFinished(5000));
+    QByteArray module;
+    for (const QByteArray& line : list.readAllStandardOutput().split('\n'))
+        if (line.contains("module-pipe-source"))
+            module = line.split('\t').first();
+    ASSERT_FALSE(module.isEmpty());
+
+    view.OnCheckMyPlaying();
+    ASSERT_TRUE(m_messages.isEmpty()) << m_messages.join('\n').toStdString();
+    ASSERT_TRUE(view.Check().IsChecking());
+    // A steady tone into the microphone, long enough to outlast the test.
+    std::vector<float> tone(20 * 44100);
+    for (std::size_t i = 0; i < tone.size(); ++i)
+        tone[i] = 0.3f * float(std::sin(6.2831853 * 220.0 * double(i) / 44100.0));
+    PlayIntoMicrophone(S16Mono(tone));
+    QTest::qWait(1000);
+    ASSERT_TRUE(view.Check().IsChecking());
+
+    // The pipe loses its reader: the writer's next write fails, and is not
+    // to end the test's process.
+    std::signal(SIGPIPE, SIG_IGN);
+    QProcess unload;
+    unload.start(QStringLiteral("pactl"), {QStringLiteral("unload-module"), QString::fromLatin1(module)});
+    ASSERT_TRUE(unload.waitForFinished(5000) && unload.exitCode() == 0) << unload.readAllStandardError().toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !view.Check().IsChecking(); }, 10000)) << "the check goes on";
+    EXPECT_FALSE(view.Play().Player().IsPlaying());
+    ASSERT_EQ(m_messages.size(), 1);
+    EXPECT_TRUE(m_messages[0].contains(QStringLiteral("went away"))) << m_messages[0].toStdString();
+    // The log is written on its own thread: read back once it has all.
+    ASSERT_TRUE(log.WaitWritten(60000));
+    CPracticeLog written;
+    ASSERT_TRUE(written.Open(m_dir.filePath("practice.sqlite"), nullptr));
+    for (const RunRecord& run : written.Runs())
+        for (const PassRecord& pass : run.passes)
+            EXPECT_FALSE(pass.verdicts.has_value());
+    m_bStop = true;
 }
 // The Input page keeps a device by the id Qt Multimedia gives it; the
 // server's own name for the pipe source is that id, the capture takes it

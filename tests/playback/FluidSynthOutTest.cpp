@@ -193,7 +193,11 @@ TEST(FluidSynthOut, WithoutAudioOnlyPlayRetriesAndOnlyTheAudio)
         EXPECT_EQ(out.SoundFontLoads(), 1);
     }
     const std::string strErr = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(strErr, "Modora: no sound: no audio output (tried no-such-driver)\n");
+    // The chosen driver first, then the desktop's (none of them opens here),
+    // said once.
+    EXPECT_TRUE(strErr.starts_with("Modora: no sound: no audio output (tried no-such-driver, ")) << strErr;
+    EXPECT_TRUE(strErr.ends_with(")\n")) << strErr;
+    EXPECT_EQ(std::count(strErr.begin(), strErr.end(), '\n'), 1) << strErr;
 }
 
 // A SoundFont named on the command line that cannot be used: one line on

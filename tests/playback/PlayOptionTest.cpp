@@ -5,8 +5,10 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cmath>
 #include <cstring>
@@ -103,7 +105,13 @@ TEST_P(PlayOptionFirstNote, TheRecordingBeginsWithThePatternsFirstNote)
 INSTANTIATE_TEST_SUITE_P(EachSoundFont, PlayOptionFirstNote, testing::Values("TimGM6mb.sf2", "FluidR3_GM.sf2"),
                          [](const auto& info) { return std::string(info.param).substr(0, std::string(info.param).find('.')); });
 
-TEST(PlayOption, TheRecordedNotesKeepTheGrid)
+namespace {
+
+// modora --play at 600 BPM into a WAV with the file driver for the run's
+// length; with nHoldMs, the whole program is held up (SIGSTOP) that long
+// halfway through, as a machine loaded far beyond its cores or a debugger
+// holds it. The recorded notes keep the grid all the same.
+void ExpectTheRecordedNotesKeepTheGrid(int nHoldMs)
 {
     if (!QFile::exists(kTimGM6mb))
         GTEST_SKIP() << "timgm6mb-soundfont is not installed";
@@ -127,10 +135,16 @@ TEST(PlayOption, TheRecordedNotesKeepTheGrid)
     const int nSeconds = qEnvironmentVariableIsSet("MODORA_PLAY_CHECK_SECONDS")
                              ? qEnvironmentVariableIntValue("MODORA_PLAY_CHECK_SECONDS")
                              : 6;
-    EXPECT_FALSE(modora.waitForFinished(nSeconds * 1000)) << "modora ended early: " << modora.readAllStandardError().toStdString();
+    if (nHoldMs > 0) {
+        EXPECT_FALSE(modora.waitForFinished(nSeconds * 500)) << "modora ended early";
+        ::kill(pid_t(modora.processId()), SIGSTOP);
+        QThread::msleep(nHoldMs);
+        ::kill(pid_t(modora.processId()), SIGCONT);
+    }
+    EXPECT_FALSE(modora.waitForFinished(nHoldMs > 0 ? nSeconds * 500 : nSeconds * 1000))
+        << "modora ended early: " << modora.readAllStandardError().toStdString();
     modora.terminate();
     modora.waitForFinished(10000);
-
     std::vector<float> signal = ReadWavMono(wav);
     ASSERT_GT(signal.size(), std::size_t(2 * kRate)) << "too little was recorded";
     signal.resize(signal.size() - kRate / 4);  // the end may be cut short
@@ -189,4 +203,19 @@ TEST(PlayOption, TheRecordedNotesKeepTheGrid)
                 "drift of the last %lld frames; worst match %.2g\n",
                 result.onsets.size(), double(signal.size()) / kRate, nOffGrid, static_cast<long long>(nWorst),
                 static_cast<long long>(nDrift), result.dWorstMismatch);
+}
+
+}  // namespace
+
+TEST(PlayOption, TheRecordedNotesKeepTheGrid)
+{
+    ExpectTheRecordedNotesKeepTheGrid(0);
+}
+
+// FluidSynth's own file driver rendered the time the program was held up in
+// one burst after it, faster than the player hands its steps over: the notes
+// of the burst came late (by up to 40 ms) or were skipped.
+TEST(PlayOption, TheRecordedNotesKeepTheGridWhenTheProgramIsHeldUp)
+{
+    ExpectTheRecordedNotesKeepTheGrid(400);
 }

@@ -172,3 +172,16 @@ TEST(LogCsvCommand, AnOutputThatIsThePracticeLogIsRefused)
     }
     EXPECT_TRUE(QFileInfo(link).isSymLink());
 }
+
+// A CSV that cannot be written says which file and why, and ends with
+// status 1; nothing is left where it was to go.
+TEST(LogCsvCommand, ACsvThatCannotBeWrittenIsNamedWithTheReason)
+{
+    Home home;
+    PrepareLog(home.Log(), 2);
+    const QString out = home.File(QStringLiteral("no-such-folder/practice.csv"));
+    const Ran r = home.LogCsv(out);
+    EXPECT_EQ(r.nStatus, 1);
+    EXPECT_EQ(r.err.toStdString(), ("modora: Cannot write " + out + ": No such file or directory\n").toStdString());
+    EXPECT_FALSE(QFileInfo::exists(out));
+}
