@@ -264,7 +264,7 @@ void StoredPattern(const CKivra01Doc& doc, int& nKind, int& nIndex)
 // handlers check them.
 bool ApplySelection(const BatchChoice& c, CKivra01Doc& doc, Failure& failure)
 {
-    const SelectionOutcome outcome =
+    const SelectionChange outcome =
         CSelection().ChooseTogether(doc, SelectionChoice{c.key, c.scaleType, c.mode, c.pattern});
     if (!outcome.bAccepted) {
         failure = {kStatusRefused, outcome.Messages().join(QLatin1Char('\n'))};

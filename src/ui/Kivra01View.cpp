@@ -479,5 +479,5 @@ void CKivra01View::OnInitialUpdate()
     if (const int d = LabelDisplay(); d >= kShowNoteNames && d <= kShowNoLabels)
         m_neckView.Neck().SetNoteDisplay(d, doc.m_nKey, doc.m_nScaleType);
     m_play.Player().SetPlaying(false);
-    Carry(m_selection.PlaceAsFirstUpdate(doc));
+    ShowChange(m_selection.PlaceAsFirstUpdate(doc));
 }

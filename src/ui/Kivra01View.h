@@ -172,8 +172,9 @@ private:
     // Takes the size of the area the form is shown in, never less than its own.
     void FollowParent();
     void FillPatternList();
-    // Carries out what follows a choice, step by step.
-    void Carry(const SelectionOutcome& outcome);
+    // Shows what a choice changed, once.
+    void ShowChange(const SelectionChange& change);
+    void ShowListsSetBack(const SelectionChange& change);
     // Every list shows the state, as the first update leaves it.
     void ShowSelection();
     // The rooms' signals to what the form shows.

@@ -14,12 +14,12 @@ void CKivra01View::OnViewChords()
 
 void CKivra01View::ChooseChord(int nDegree, bool bSeventh)
 {
-    Carry(m_selection.ChooseChord(nDegree, bSeventh));
+    ShowChange(m_selection.ChooseChord(nDegree, bSeventh));
     m_scaleInfo.Update();
     emit chordChosen(HasChord(State()));
 }
 
 void CKivra01View::SetArpeggioOnly(bool bOn)
 {
-    Carry(m_selection.ChooseArpeggioOnly(bOn));
+    ShowChange(m_selection.ChooseArpeggioOnly(bOn));
 }

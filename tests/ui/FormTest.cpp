@@ -127,6 +127,49 @@ TEST_F(Form, ARefusedKeyChangeChangesNothing)
     EXPECT_TRUE(m_doc.IsModified());
 }
 
+// A refused choice is said while its list still shows what the user chose;
+// the list goes back after. A new pattern stops the player before anything
+// is said; a new key lets it play on until the message is answered.
+TEST_F(Form, ARefusedChoiceIsSaidOverTheListsAsTheUserLeftThem)
+{
+    struct Case {
+        const char* szWhat;
+        int nKey, nPatternSel;
+        const char* list;
+        int nChosen, nBack;
+        bool bPlayingWhenSaid;
+    };
+    // On 12 frets: key G places CAGED 1 at fret 2, E would need 11..15 and
+    // below fret 1 an octave down; E's Horizontal 1 ends on 28, or starts on 0.
+    const Case cases[] = {
+        {"a key", 1, 0, "key", 4, 1, true},
+        {"a pattern", 4, 1, "pattern", 12, 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.szWhat);
+        m_doc.m_nNumFrets = 12;
+        m_doc.m_nKey = c.nKey;
+        m_doc.m_nPatternSel = c.nPatternSel;
+        m_doc.m_nPatternKind = kKindCaged;
+        CKivra01View& v = Start();
+        v.OnPlay();
+        int nShownWhenSaid = -1;
+        bool bPlayingWhenSaid = false;
+        SetMessageHandler([&](const QString& text, bool) {
+            m_messages << text;
+            nShownWhenSaid = FormList(v, c.list)->currentIndex();
+            bPlayingWhenSaid = v.Play().PlayTimer()->isActive();
+            return MessageAnswer::Ok;
+        });
+        Choose(FormList(v, c.list), c.nChosen);
+        EXPECT_EQ(m_messages, QStringList{"Not enough frets to display scale."});
+        EXPECT_EQ(nShownWhenSaid, c.nChosen);
+        EXPECT_EQ(bPlayingWhenSaid, c.bPlayingWhenSaid);
+        EXPECT_EQ(FormList(v, c.list)->currentIndex(), c.nBack);
+        v.OnStop();
+    }
+}
+
 TEST_F(Form, ScaleTypeChangesMapThePatternListAndTheMode)
 {
     CKivra01View& v = Start();
