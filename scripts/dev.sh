@@ -9,6 +9,11 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build="${MODORA_BUILD_DIR:-$here/build}"
 what="${1:-run}"
 shift || true
+# Tests run side by side, one at a time per core (two at the least): each
+# test that starts an X server, a sound server, a D-Bus session or a socket
+# starts its own, in a folder of its own.
+cores=$(nproc)
+[ "$cores" -ge 2 ] || cores=2
 
 packages=(cmake ninja-build g++ pkg-config
           qt6-base-dev qt6-svg-dev libfluidsynth-dev timgm6mb-soundfont fonts-liberation2
@@ -53,40 +58,64 @@ sanitizer_tests() {
         ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1 \
         LSAN_OPTIONS=suppressions="$here/scripts/lsan.supp":print_suppressions=0:fast_unwind_on_malloc=0 \
         UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-        QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 600)
+        QT_QPA_PLATFORM=offscreen ctest -j"$cores" --output-on-failure --timeout 600)
 }
 
 # The settings-file reader and the command line under libFuzzer, each for a
-# bounded time, starting from the seed corpus in fuzz/corpus. Allocation
-# stacks are unwound in full (Debian's Qt keeps no frame pointers), so that
-# the leak suppressions can name the functions that keep their memory.
+# bounded time, starting from the seed corpus in fuzz/corpus; as many at
+# once as there are cores. The targets are the main build's (MODORA_FUZZ),
+# built with clang. Allocation stacks are unwound in full (Debian's Qt keeps
+# no frame pointers), so that the leak suppressions can name the functions
+# that keep their memory.
 fuzz_tests() {
     local dir="$here/build-fuzz"
     if [ ! -f "$dir/build.ninja" ]; then
-        CXX=clang++ cmake -S "$here/fuzz" -B "$dir" -G Ninja
+        CXX=clang++ cmake -S "$here" -B "$dir" -G Ninja -DMODORA_FUZZ=ON -DMODORA_BUILD_TESTS=OFF \
+              -DMODORA_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
     fi
-    cmake --build "$dir"
+    cmake --build "$dir" --target modora_fuzz
     local seconds="${MODORA_FUZZ_SECONDS:-60}"
-    for target in "$dir"/fuzz_*; do
+    local names=() pids=() target
+    for target in "$dir"/fuzz/fuzz_*; do
         [ -f "$target" ] && [ -x "$target" ] || continue
-        local name corpus
-        name=$(basename "$target")
-        corpus=$(mktemp -d)
-        cp -r "$here/fuzz/corpus/${name#fuzz_}/." "$corpus/" 2>/dev/null || true
-        echo "Fuzzing $name for ${seconds}s"
-        local log="$dir/$name.log" status=0
-        (cd "$corpus" && QT_QPA_PLATFORM=offscreen \
-            LSAN_OPTIONS=suppressions="$here/scripts/lsan.supp":print_suppressions=0:fast_unwind_on_malloc=0 \
-            "$target" -artifact_prefix="$dir/" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 -print_final_stats=1 \
-            "$corpus" > "$log" 2>&1) || status=$?
-        rm -rf "$corpus"
+        while [ "$(jobs -rp | wc -l)" -ge "$cores" ]; do
+            wait -n || true
+        done
+        names+=("$(basename "$target")")
+        fuzz_one "$dir" "$target" "$seconds" &
+        pids+=($!)
+    done
+    local failed=0 i
+    for i in "${!pids[@]}"; do
+        local status=0
+        wait "${pids[$i]}" || status=$?
+        local log="$dir/${names[$i]}.log"
+        echo "${names[$i]}:"
         grep -E '^(Done|stat::number_of_executed_units|stat::average_exec_per_sec)' "$log" || true
         if [ "$status" -ne 0 ]; then
             grep -v -E '^(modora:|QStandardPaths)' "$log" | tail -n 60 >&2
-            echo "$name failed; crash inputs are in $dir (see $log)" >&2
-            return 1
+            echo "${names[$i]} failed; crash inputs are in $dir (see $log)" >&2
+            failed=1
         fi
     done
+    return "$failed"
+}
+
+# One fuzz target for the given seconds, from a copy of its seed corpus, in a
+# folder of its own; its output goes to build-fuzz/<name>.log.
+fuzz_one() {
+    local dir="$1" target="$2" seconds="$3" name corpus run status=0
+    name=$(basename "$target")
+    corpus=$(mktemp -d)
+    run=$(mktemp -d)
+    cp -r "$here/fuzz/corpus/${name#fuzz_}/." "$corpus/" 2>/dev/null || true
+    echo "Fuzzing $name for ${seconds}s"
+    (cd "$corpus" && QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$run" \
+        LSAN_OPTIONS=suppressions="$here/scripts/lsan.supp":print_suppressions=0:fast_unwind_on_malloc=0 \
+        "$target" -artifact_prefix="$dir/$name-" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 \
+        -print_final_stats=1 "$corpus" > "$dir/$name.log" 2>&1) || status=$?
+    rm -rf "$corpus" "$run"
+    return "$status"
 }
 
 # The Debian package, built by dpkg-buildpackage from a copy of the sources
@@ -124,9 +153,9 @@ case "$what" in
         install_missing "${packages[@]}" desktop-file-utils appstream clang libclang-rt-14-dev poppler-utils \
                         xvfb xauth x11-utils libxml2-utils libxdamage-dev libxtst-dev \
                         pulseaudio pulseaudio-utils fluidsynth fluid-soundfont-gm sox \
-                        dbus at-spi2-core python3-pyatspi
+                        dbus at-spi2-core python3-pyatspi imagemagick
         configure_and_build
-        (cd "$build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 300 "$@")
+        (cd "$build" && QT_QPA_PLATFORM=offscreen ctest -j"$cores" --output-on-failure --timeout 300 "$@")
         if [ -z "${MODORA_QUICK:-}" ]; then
             sanitizer_tests
             fuzz_tests

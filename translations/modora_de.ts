@@ -1087,8 +1087,28 @@ Diese Datei kann nicht gespeichert werden: %2</translation>
         <translation>8 Klicks</translation>
     </message>
     <message>
-        <source>Play the Chord: strums the chord chosen in Chords of the Key once, low string to high, with the lowest of its tones on each string of the pattern. Nothing sounds while no chord is chosen.</source>
-        <translation>Akkord spielen: schlägt den in Akkorde der Tonart gewählten Akkord einmal an, von der tiefen zur hohen Saite, mit dem tiefsten seiner Töne auf jeder Saite des Griffmusters. Solange kein Akkord gewählt ist, klingt nichts.</translation>
+        <source>Check My Chord</source>
+        <translation>Meinen Akkord prüfen</translation>
+    </message>
+    <message>
+        <source>Strum the chosen chord and hear which strings rang</source>
+        <translation>Den gewählten Akkord anschlagen und hören, welche Saiten klangen</translation>
+    </message>
+    <message>
+        <source>Check My Chord: shows the voicing Play the Chord sounds, one note a string inside the position, and listens while you strum it. Each string is said to have rung right, to be missing, or to be wrong (with the note heard there); the chord passes with all its strings, or with 60 % of them if you choose so.</source>
+        <translation>Meinen Akkord prüfen: zeigt die Lage, die „Akkord spielen“ erklingen lässt, ein Ton je Saite innerhalb der Position, und hört zu, während Sie ihn anschlagen. Für jede Saite heißt es, sie klang richtig, fehlt oder ist falsch (mit dem dort gehörten Ton); der Akkord ist mit allen Saiten bestanden oder, wenn Sie es so wählen, mit 60 %.</translation>
+    </message>
+    <message>
+        <source>Tuner…</source>
+        <translation>Stimmgerät…</translation>
+    </message>
+    <message>
+        <source>Tune the guitar&apos;s strings</source>
+        <translation>Die Saiten der Gitarre stimmen</translation>
+    </message>
+    <message>
+        <source>Tuner: a window beside the form that listens through the Input page&apos;s device and shows, for the string heard, how many cents it is off its note in the current tuning (capo included): a needle of 50 cents either way, green within 2 cents. The reference pitch A4 is 440 Hz unless set otherwise (415 to 466 Hz), kept in the preferences.</source>
+        <translation>Stimmgerät: ein Fenster neben dem Formular, das über das Gerät der Seite „Eingabe“ zuhört und für die gehörte Saite zeigt, um wie viele Cent sie von ihrem Ton in der aktuellen Stimmung (mit Kapodaster) abweicht: eine Nadel von 50 Cent nach beiden Seiten, grün innerhalb von 2 Cent. Der Kammerton A4 ist 440 Hz, sofern nicht anders eingestellt (415 bis 466 Hz), in den Programmeinstellungen gespeichert.</translation>
     </message>
 </context>
 <context>
@@ -1593,6 +1613,22 @@ Diese Datei kann nicht gespeichert werden: %2</translation>
         <source>Cannot write %1: %2</source>
         <translation>%1 kann nicht geschrieben werden: %2</translation>
     </message>
+    <message>
+        <source>Write what --check-performance, --check-chord or --tune-file found to OUT.json.</source>
+        <translation>Das Ergebnis von --check-performance, --check-chord oder --tune-file nach OUT.json schreiben.</translation>
+    </message>
+    <message>
+        <source>Read every note of WAV with the tuner against the strings of --tuning (and --capo), print one line per note heard and end.</source>
+        <translation>Jeden Ton von WAV mit dem Stimmgerät an den Saiten von --tuning (und --capo) messen, eine Zeile je gehörtem Ton ausgeben und beenden.</translation>
+    </message>
+    <message>
+        <source>--tune-file: the reference pitch A4, 415 to 466 Hz (default 440).</source>
+        <translation>--tune-file: der Kammerton A4, 415 bis 466 Hz (Standard 440).</translation>
+    </message>
+    <message>
+        <source>Judge the first strum of WAV against the voicing of --chord inside the selection&apos;s position, string by string, print one line and end.</source>
+        <translation>Den ersten Anschlag von WAV Saite für Saite an der Lage von --chord in der Position der Auswahl bewerten, eine Zeile ausgeben und beenden.</translation>
+    </message>
 </context>
 <context>
     <name>Export</name>
@@ -2008,6 +2044,176 @@ Diese Datei kann nicht gespeichert werden: %2</translation>
     <message>
         <source>not a WAV file: no sound data</source>
         <translation>keine WAV-Datei: keine Klangdaten</translation>
+    </message>
+</context>
+<context>
+    <name>CChordCheckDialog</name>
+    <message>
+        <source>&amp;Listen</source>
+        <translation>&amp;Zuhören</translation>
+    </message>
+    <message>
+        <source>Pass with &amp;60 % of the strings</source>
+        <translation>Mit &amp;60 % der Saiten bestanden</translation>
+    </message>
+    <message>
+        <source>Check My Chord</source>
+        <translation>Meinen Akkord prüfen</translation>
+    </message>
+    <message>
+        <source>Check My Chord: press Listen and strum the chord shown, one note a string as Play the Chord sounds it. Modora says for each string whether it rang right, is missing, or is wrong (and which note it heard there), and whether the chord passed: with all its strings, or with at least 60 % of them when the box is checked (kept in the preferences).</source>
+        <translation>Meinen Akkord prüfen: Drücken Sie Zuhören und schlagen Sie den gezeigten Akkord an, ein Ton je Saite, wie „Akkord spielen“ ihn erklingen lässt. Modora sagt für jede Saite, ob sie richtig klang, fehlt oder falsch ist (und welchen Ton es dort hörte), und ob der Akkord bestanden ist: mit allen Saiten oder, wenn das Kästchen angehakt ist, mit mindestens 60 % (in den Programmeinstellungen gespeichert).</translation>
+    </message>
+    <message>
+        <source>Strings of the chord</source>
+        <translation>Saiten des Akkords</translation>
+    </message>
+    <message>
+        <source>Listen for the chord</source>
+        <translation>Auf den Akkord hören</translation>
+    </message>
+    <message>
+        <source>Pass with 60 % of the strings: the chord passes when at least 60 % of its strings ring right; unchecked, every string must.</source>
+        <translation>Mit 60 % der Saiten bestanden: Der Akkord ist bestanden, wenn mindestens 60 % seiner Saiten richtig klingen; ohne Haken muss jede Saite richtig klingen.</translation>
+    </message>
+    <message>
+        <source>Chord verdict</source>
+        <translation>Urteil über den Akkord</translation>
+    </message>
+    <message>
+        <source>Choose a chord in View &gt; Chords of the Key first.</source>
+        <translation>Wählen Sie zuerst einen Akkord unter Ansicht &gt; Akkorde der Tonart.</translation>
+    </message>
+    <message>
+        <source>Strum %1:</source>
+        <translation>%1 anschlagen:</translation>
+    </message>
+    <message>
+        <source>String %1, fret %2: %3</source>
+        <translation>Saite %1, Bund %2: %3</translation>
+    </message>
+    <message>
+        <source>Listening: strum the chord</source>
+        <translation>Hört zu: Schlagen Sie den Akkord an</translation>
+    </message>
+    <message>
+        <source>rang right</source>
+        <translation>klang richtig</translation>
+    </message>
+    <message>
+        <source>wrong, heard %1</source>
+        <translation>falsch, gehört %1</translation>
+    </message>
+    <message>
+        <source>wrong</source>
+        <translation>falsch</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>fehlt</translation>
+    </message>
+    <message>
+        <source>String %1, fret %2: %3 %4</source>
+        <translation>Saite %1, Bund %2: %3 %4</translation>
+    </message>
+    <message>
+        <source>Passed: %1 of %2 strings rang right</source>
+        <translation>Bestanden: %1 von %2 Saiten klangen richtig</translation>
+    </message>
+    <message>
+        <source>Not yet: %1 of %2 strings rang right</source>
+        <translation>Noch nicht: %1 von %2 Saiten klangen richtig</translation>
+    </message>
+    <message>
+        <source>Chord verdict: %1</source>
+        <translation>Urteil über den Akkord: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CTunerDialog</name>
+    <message>
+        <source>Tuner</source>
+        <translation>Stimmgerät</translation>
+    </message>
+    <message>
+        <source>Tuner: play one open string at a time. Modora finds the string from the note it hears (or tunes the one chosen), shows how far it is from its note on a needle of 50 cents either way and as a number, and turns green within 2 cents. The reading steadies as the string rings. The strings are those of the tuning chosen in View &gt; Tuning, with the capo; the capture device is the one of the Input page.</source>
+        <translation>Stimmgerät: Spielen Sie eine leere Saite nach der anderen. Modora erkennt die Saite am gehörten Ton (oder stimmt die gewählte), zeigt auf einer Nadel von 50 Cent nach beiden Seiten und als Zahl, wie weit sie von ihrem Ton entfernt ist, und wird innerhalb von 2 Cent grün. Die Anzeige beruhigt sich, während die Saite klingt. Die Saiten sind die der unter Ansicht &gt; Stimmung gewählten Stimmung, mit dem Kapodaster; das Aufnahmegerät ist das der Seite „Eingabe“.</translation>
+    </message>
+    <message>
+        <source>String to tune</source>
+        <translation>Zu stimmende Saite</translation>
+    </message>
+    <message>
+        <source>String to tune: found from the note heard, or one string chosen, whose note the needle then measures against whatever is heard.</source>
+        <translation>Zu stimmende Saite: am gehörten Ton erkannt oder eine gewählte Saite, an deren Ton die Nadel dann alles Gehörte misst.</translation>
+    </message>
+    <message>
+        <source> Hz</source>
+        <translation> Hz</translation>
+    </message>
+    <message>
+        <source>Reference pitch A4</source>
+        <translation>Kammerton A4</translation>
+    </message>
+    <message>
+        <source>Reference pitch: the frequency of A4 that every note is measured from, 415 to 466 Hz (440 Hz unless the band tunes otherwise). Kept in the program&apos;s preferences.</source>
+        <translation>Kammerton: die Frequenz von A4, von der aus jeder Ton gemessen wird, 415 bis 466 Hz (440 Hz, sofern die Band nicht anders stimmt). In den Programmeinstellungen gespeichert.</translation>
+    </message>
+    <message>
+        <source>Tuning needle</source>
+        <translation>Stimmnadel</translation>
+    </message>
+    <message>
+        <source>Note heard</source>
+        <translation>Gehörter Ton</translation>
+    </message>
+    <message>
+        <source>Cents from the note</source>
+        <translation>Cent vom Ton</translation>
+    </message>
+    <message>
+        <source>Tuner reading</source>
+        <translation>Anzeige des Stimmgeräts</translation>
+    </message>
+    <message>
+        <source>&amp;String:</source>
+        <translation>&amp;Saite:</translation>
+    </message>
+    <message>
+        <source>&amp;Reference A4:</source>
+        <translation>&amp;Kammerton A4:</translation>
+    </message>
+    <message>
+        <source>Found from the note</source>
+        <translation>Am Ton erkannt</translation>
+    </message>
+    <message>
+        <source>String %1: %2</source>
+        <translation>Saite %1: %2</translation>
+    </message>
+    <message>
+        <source>Play one string</source>
+        <translation>Spielen Sie eine Saite</translation>
+    </message>
+    <message>
+        <source>%1 cents</source>
+        <translation>%1 Cent</translation>
+    </message>
+    <message>
+        <source>%1 in tune</source>
+        <translation>%1 gestimmt</translation>
+    </message>
+    <message>
+        <source>%1 flat by %2 cents</source>
+        <translation>%1 um %2 Cent zu tief</translation>
+    </message>
+    <message>
+        <source>%1 sharp by %2 cents</source>
+        <translation>%1 um %2 Cent zu hoch</translation>
+    </message>
+    <message>
+        <source>Tuner reading: %1</source>
+        <translation>Anzeige des Stimmgeräts: %1</translation>
     </message>
 </context>
 </TS>

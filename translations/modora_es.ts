@@ -1087,8 +1087,28 @@ No se puede guardar este archivo: %2</translation>
         <translation>8 clics</translation>
     </message>
     <message>
-        <source>Play the Chord: strums the chord chosen in Chords of the Key once, low string to high, with the lowest of its tones on each string of the pattern. Nothing sounds while no chord is chosen.</source>
-        <translation>Tocar el acorde: rasguea una vez el acorde elegido en Acordes de la tonalidad, de la cuerda grave a la aguda, con la más grave de sus notas en cada cuerda del patrón. No suena nada mientras no haya un acorde elegido.</translation>
+        <source>Check My Chord</source>
+        <translation>Comprobar mi acorde</translation>
+    </message>
+    <message>
+        <source>Strum the chosen chord and hear which strings rang</source>
+        <translation>Rasguee el acorde elegido y sepa qué cuerdas sonaron</translation>
+    </message>
+    <message>
+        <source>Check My Chord: shows the voicing Play the Chord sounds, one note a string inside the position, and listens while you strum it. Each string is said to have rung right, to be missing, or to be wrong (with the note heard there); the chord passes with all its strings, or with 60 % of them if you choose so.</source>
+        <translation>Comprobar mi acorde: muestra la disposición que «Tocar el acorde» hace sonar, una nota por cuerda dentro de la posición, y escucha mientras la rasguea. De cada cuerda se dice si sonó bien, si falta o si está mal (con la nota oída en ella); el acorde se aprueba con todas sus cuerdas, o con el 60 % si así lo elige.</translation>
+    </message>
+    <message>
+        <source>Tuner…</source>
+        <translation>Afinador…</translation>
+    </message>
+    <message>
+        <source>Tune the guitar&apos;s strings</source>
+        <translation>Afinar las cuerdas de la guitarra</translation>
+    </message>
+    <message>
+        <source>Tuner: a window beside the form that listens through the Input page&apos;s device and shows, for the string heard, how many cents it is off its note in the current tuning (capo included): a needle of 50 cents either way, green within 2 cents. The reference pitch A4 is 440 Hz unless set otherwise (415 to 466 Hz), kept in the preferences.</source>
+        <translation>Afinador: una ventana junto al formulario que escucha por el dispositivo de la página Entrada y muestra, para la cuerda oída, cuántos cents se aparta de su nota en la afinación actual (con la cejilla): una aguja de 50 cents a cada lado, verde a menos de 2 cents. El diapasón A4 es 440 Hz salvo que se ajuste otro (de 415 a 466 Hz), guardado en las preferencias.</translation>
     </message>
 </context>
 <context>
@@ -1593,6 +1613,22 @@ No se puede guardar este archivo: %2</translation>
         <source>Cannot write %1: %2</source>
         <translation>No se puede escribir %1: %2</translation>
     </message>
+    <message>
+        <source>Write what --check-performance, --check-chord or --tune-file found to OUT.json.</source>
+        <translation>Escribir en OUT.json lo que hallaron --check-performance, --check-chord o --tune-file.</translation>
+    </message>
+    <message>
+        <source>Read every note of WAV with the tuner against the strings of --tuning (and --capo), print one line per note heard and end.</source>
+        <translation>Leer cada nota de WAV con el afinador según las cuerdas de --tuning (y --capo), escribir una línea por nota oída y terminar.</translation>
+    </message>
+    <message>
+        <source>--tune-file: the reference pitch A4, 415 to 466 Hz (default 440).</source>
+        <translation>--tune-file: el diapasón A4, de 415 a 466 Hz (440 por omisión).</translation>
+    </message>
+    <message>
+        <source>Judge the first strum of WAV against the voicing of --chord inside the selection&apos;s position, string by string, print one line and end.</source>
+        <translation>Juzgar el primer rasgueo de WAV cuerda por cuerda según la disposición de --chord en la posición de la selección, escribir una línea y terminar.</translation>
+    </message>
 </context>
 <context>
     <name>Export</name>
@@ -2008,6 +2044,176 @@ No se puede guardar este archivo: %2</translation>
     <message>
         <source>not a WAV file: no sound data</source>
         <translation>no es un archivo WAV: no hay datos de sonido</translation>
+    </message>
+</context>
+<context>
+    <name>CChordCheckDialog</name>
+    <message>
+        <source>&amp;Listen</source>
+        <translation>&amp;Escuchar</translation>
+    </message>
+    <message>
+        <source>Pass with &amp;60 % of the strings</source>
+        <translation>Aprobado con el &amp;60 % de las cuerdas</translation>
+    </message>
+    <message>
+        <source>Check My Chord</source>
+        <translation>Comprobar mi acorde</translation>
+    </message>
+    <message>
+        <source>Check My Chord: press Listen and strum the chord shown, one note a string as Play the Chord sounds it. Modora says for each string whether it rang right, is missing, or is wrong (and which note it heard there), and whether the chord passed: with all its strings, or with at least 60 % of them when the box is checked (kept in the preferences).</source>
+        <translation>Comprobar mi acorde: pulse Escuchar y rasguee el acorde mostrado, una nota por cuerda, tal como «Tocar el acorde» lo hace sonar. Modora dice de cada cuerda si sonó bien, si falta o si está mal (y qué nota oyó en ella), y si el acorde está aprobado: con todas sus cuerdas, o con al menos el 60 % cuando la casilla está marcada (se guarda en las preferencias).</translation>
+    </message>
+    <message>
+        <source>Strings of the chord</source>
+        <translation>Cuerdas del acorde</translation>
+    </message>
+    <message>
+        <source>Listen for the chord</source>
+        <translation>Escuchar el acorde</translation>
+    </message>
+    <message>
+        <source>Pass with 60 % of the strings: the chord passes when at least 60 % of its strings ring right; unchecked, every string must.</source>
+        <translation>Aprobado con el 60 % de las cuerdas: el acorde está aprobado cuando al menos el 60 % de sus cuerdas suenan bien; sin marcar, todas deben sonar bien.</translation>
+    </message>
+    <message>
+        <source>Chord verdict</source>
+        <translation>Veredicto del acorde</translation>
+    </message>
+    <message>
+        <source>Choose a chord in View &gt; Chords of the Key first.</source>
+        <translation>Elija primero un acorde en Ver &gt; Acordes de la tonalidad.</translation>
+    </message>
+    <message>
+        <source>Strum %1:</source>
+        <translation>Rasguee %1:</translation>
+    </message>
+    <message>
+        <source>String %1, fret %2: %3</source>
+        <translation>Cuerda %1, traste %2: %3</translation>
+    </message>
+    <message>
+        <source>Listening: strum the chord</source>
+        <translation>Escuchando: rasguee el acorde</translation>
+    </message>
+    <message>
+        <source>rang right</source>
+        <translation>sonó bien</translation>
+    </message>
+    <message>
+        <source>wrong, heard %1</source>
+        <translation>mal, se oyó %1</translation>
+    </message>
+    <message>
+        <source>wrong</source>
+        <translation>mal</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>falta</translation>
+    </message>
+    <message>
+        <source>String %1, fret %2: %3 %4</source>
+        <translation>Cuerda %1, traste %2: %3 %4</translation>
+    </message>
+    <message>
+        <source>Passed: %1 of %2 strings rang right</source>
+        <translation>Aprobado: %1 de %2 cuerdas sonaron bien</translation>
+    </message>
+    <message>
+        <source>Not yet: %1 of %2 strings rang right</source>
+        <translation>Todavía no: %1 de %2 cuerdas sonaron bien</translation>
+    </message>
+    <message>
+        <source>Chord verdict: %1</source>
+        <translation>Veredicto del acorde: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CTunerDialog</name>
+    <message>
+        <source>Tuner</source>
+        <translation>Afinador</translation>
+    </message>
+    <message>
+        <source>Tuner: play one open string at a time. Modora finds the string from the note it hears (or tunes the one chosen), shows how far it is from its note on a needle of 50 cents either way and as a number, and turns green within 2 cents. The reading steadies as the string rings. The strings are those of the tuning chosen in View &gt; Tuning, with the capo; the capture device is the one of the Input page.</source>
+        <translation>Afinador: toque una cuerda al aire cada vez. Modora halla la cuerda por la nota que oye (o afina la elegida), muestra cuánto se aparta de su nota en una aguja de 50 cents a cada lado y como número, y se pone verde a menos de 2 cents. La lectura se estabiliza mientras la cuerda suena. Las cuerdas son las de la afinación elegida en Ver &gt; Afinación, con la cejilla; el dispositivo de captura es el de la página Entrada.</translation>
+    </message>
+    <message>
+        <source>String to tune</source>
+        <translation>Cuerda que afinar</translation>
+    </message>
+    <message>
+        <source>String to tune: found from the note heard, or one string chosen, whose note the needle then measures against whatever is heard.</source>
+        <translation>Cuerda que afinar: hallada por la nota oída, o una cuerda elegida, con cuya nota la aguja mide entonces todo lo que se oye.</translation>
+    </message>
+    <message>
+        <source> Hz</source>
+        <translation> Hz</translation>
+    </message>
+    <message>
+        <source>Reference pitch A4</source>
+        <translation>Diapasón A4</translation>
+    </message>
+    <message>
+        <source>Reference pitch: the frequency of A4 that every note is measured from, 415 to 466 Hz (440 Hz unless the band tunes otherwise). Kept in the program&apos;s preferences.</source>
+        <translation>Diapasón: la frecuencia de A4 desde la que se mide cada nota, de 415 a 466 Hz (440 Hz salvo que el grupo afine de otro modo). Se guarda en las preferencias del programa.</translation>
+    </message>
+    <message>
+        <source>Tuning needle</source>
+        <translation>Aguja del afinador</translation>
+    </message>
+    <message>
+        <source>Note heard</source>
+        <translation>Nota oída</translation>
+    </message>
+    <message>
+        <source>Cents from the note</source>
+        <translation>Cents respecto de la nota</translation>
+    </message>
+    <message>
+        <source>Tuner reading</source>
+        <translation>Lectura del afinador</translation>
+    </message>
+    <message>
+        <source>&amp;String:</source>
+        <translation>&amp;Cuerda:</translation>
+    </message>
+    <message>
+        <source>&amp;Reference A4:</source>
+        <translation>&amp;Diapasón A4:</translation>
+    </message>
+    <message>
+        <source>Found from the note</source>
+        <translation>Hallada por la nota</translation>
+    </message>
+    <message>
+        <source>String %1: %2</source>
+        <translation>Cuerda %1: %2</translation>
+    </message>
+    <message>
+        <source>Play one string</source>
+        <translation>Toque una cuerda</translation>
+    </message>
+    <message>
+        <source>%1 cents</source>
+        <translation>%1 cents</translation>
+    </message>
+    <message>
+        <source>%1 in tune</source>
+        <translation>%1 afinada</translation>
+    </message>
+    <message>
+        <source>%1 flat by %2 cents</source>
+        <translation>%1 baja por %2 cents</translation>
+    </message>
+    <message>
+        <source>%1 sharp by %2 cents</source>
+        <translation>%1 alta por %2 cents</translation>
+    </message>
+    <message>
+        <source>Tuner reading: %1</source>
+        <translation>Lectura del afinador: %1</translation>
     </message>
 </context>
 </TS>

@@ -1087,8 +1087,28 @@ Impossible d&apos;enregistrer ce fichier : %2</translation>
         <translation>8 clics</translation>
     </message>
     <message>
-        <source>Play the Chord: strums the chord chosen in Chords of the Key once, low string to high, with the lowest of its tones on each string of the pattern. Nothing sounds while no chord is chosen.</source>
-        <translation>Jouer l&apos;accord : gratte une fois l&apos;accord choisi dans Accords de la tonalité, de la corde grave à l&apos;aiguë, avec la plus grave de ses notes sur chaque corde du doigté. Rien ne sonne tant qu&apos;aucun accord n&apos;est choisi.</translation>
+        <source>Check My Chord</source>
+        <translation>Vérifier mon accord</translation>
+    </message>
+    <message>
+        <source>Strum the chosen chord and hear which strings rang</source>
+        <translation>Grattez l&apos;accord choisi et sachez quelles cordes ont sonné</translation>
+    </message>
+    <message>
+        <source>Check My Chord: shows the voicing Play the Chord sounds, one note a string inside the position, and listens while you strum it. Each string is said to have rung right, to be missing, or to be wrong (with the note heard there); the chord passes with all its strings, or with 60 % of them if you choose so.</source>
+        <translation>Vérifier mon accord : montre le voicing que « Jouer l&apos;accord » fait entendre, une note par corde dans la position, et écoute pendant que vous le grattez. Chaque corde est dite juste, manquante ou fausse (avec la note entendue) ; l&apos;accord est réussi avec toutes ses cordes, ou avec 60 % d&apos;entre elles si vous le choisissez.</translation>
+    </message>
+    <message>
+        <source>Tuner…</source>
+        <translation>Accordeur…</translation>
+    </message>
+    <message>
+        <source>Tune the guitar&apos;s strings</source>
+        <translation>Accorder les cordes de la guitare</translation>
+    </message>
+    <message>
+        <source>Tuner: a window beside the form that listens through the Input page&apos;s device and shows, for the string heard, how many cents it is off its note in the current tuning (capo included): a needle of 50 cents either way, green within 2 cents. The reference pitch A4 is 440 Hz unless set otherwise (415 to 466 Hz), kept in the preferences.</source>
+        <translation>Accordeur : une fenêtre à côté du formulaire qui écoute par le périphérique de la page Entrée et montre, pour la corde entendue, de combien de cents elle s&apos;écarte de sa note dans l&apos;accordage actuel (capodastre compris) : une aiguille de 50 cents de part et d&apos;autre, verte à 2 cents près. Le diapason A4 est à 440 Hz sauf réglage contraire (415 à 466 Hz), gardé dans les préférences.</translation>
     </message>
 </context>
 <context>
@@ -1593,6 +1613,22 @@ Impossible d&apos;enregistrer ce fichier : %2</translation>
         <source>Cannot write %1: %2</source>
         <translation>Impossible d&apos;écrire %1 : %2</translation>
     </message>
+    <message>
+        <source>Write what --check-performance, --check-chord or --tune-file found to OUT.json.</source>
+        <translation>Écrire ce que --check-performance, --check-chord ou --tune-file ont trouvé dans OUT.json.</translation>
+    </message>
+    <message>
+        <source>Read every note of WAV with the tuner against the strings of --tuning (and --capo), print one line per note heard and end.</source>
+        <translation>Lire chaque note de WAV avec l&apos;accordeur d&apos;après les cordes de --tuning (et --capo), afficher une ligne par note entendue et terminer.</translation>
+    </message>
+    <message>
+        <source>--tune-file: the reference pitch A4, 415 to 466 Hz (default 440).</source>
+        <translation>--tune-file : le diapason A4, de 415 à 466 Hz (440 par défaut).</translation>
+    </message>
+    <message>
+        <source>Judge the first strum of WAV against the voicing of --chord inside the selection&apos;s position, string by string, print one line and end.</source>
+        <translation>Juger le premier grattement de WAV corde par corde d&apos;après le voicing de --chord dans la position de la sélection, afficher une ligne et terminer.</translation>
+    </message>
 </context>
 <context>
     <name>Export</name>
@@ -2008,6 +2044,176 @@ Impossible d&apos;enregistrer ce fichier : %2</translation>
     <message>
         <source>not a WAV file: no sound data</source>
         <translation>pas un fichier WAV : aucune donnée sonore</translation>
+    </message>
+</context>
+<context>
+    <name>CChordCheckDialog</name>
+    <message>
+        <source>&amp;Listen</source>
+        <translation>&amp;Écouter</translation>
+    </message>
+    <message>
+        <source>Pass with &amp;60 % of the strings</source>
+        <translation>Réussi avec &amp;60 % des cordes</translation>
+    </message>
+    <message>
+        <source>Check My Chord</source>
+        <translation>Vérifier mon accord</translation>
+    </message>
+    <message>
+        <source>Check My Chord: press Listen and strum the chord shown, one note a string as Play the Chord sounds it. Modora says for each string whether it rang right, is missing, or is wrong (and which note it heard there), and whether the chord passed: with all its strings, or with at least 60 % of them when the box is checked (kept in the preferences).</source>
+        <translation>Vérifier mon accord : appuyez sur Écouter et grattez l&apos;accord affiché, une note par corde, comme « Jouer l&apos;accord » le fait entendre. Modora dit pour chaque corde si elle a sonné juste, si elle manque ou si elle est fausse (et quelle note il y a entendue), et si l&apos;accord est réussi : avec toutes ses cordes, ou avec au moins 60 % d&apos;entre elles si la case est cochée (gardé dans les préférences).</translation>
+    </message>
+    <message>
+        <source>Strings of the chord</source>
+        <translation>Cordes de l&apos;accord</translation>
+    </message>
+    <message>
+        <source>Listen for the chord</source>
+        <translation>Écouter l&apos;accord</translation>
+    </message>
+    <message>
+        <source>Pass with 60 % of the strings: the chord passes when at least 60 % of its strings ring right; unchecked, every string must.</source>
+        <translation>Réussi avec 60 % des cordes : l&apos;accord est réussi quand au moins 60 % de ses cordes sonnent juste ; case décochée, toutes les cordes doivent sonner juste.</translation>
+    </message>
+    <message>
+        <source>Chord verdict</source>
+        <translation>Verdict de l&apos;accord</translation>
+    </message>
+    <message>
+        <source>Choose a chord in View &gt; Chords of the Key first.</source>
+        <translation>Choisissez d&apos;abord un accord dans Affichage &gt; Accords de la tonalité.</translation>
+    </message>
+    <message>
+        <source>Strum %1:</source>
+        <translation>Grattez %1 :</translation>
+    </message>
+    <message>
+        <source>String %1, fret %2: %3</source>
+        <translation>Corde %1, case %2 : %3</translation>
+    </message>
+    <message>
+        <source>Listening: strum the chord</source>
+        <translation>À l&apos;écoute : grattez l&apos;accord</translation>
+    </message>
+    <message>
+        <source>rang right</source>
+        <translation>a sonné juste</translation>
+    </message>
+    <message>
+        <source>wrong, heard %1</source>
+        <translation>fausse, entendu %1</translation>
+    </message>
+    <message>
+        <source>wrong</source>
+        <translation>fausse</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>manque</translation>
+    </message>
+    <message>
+        <source>String %1, fret %2: %3 %4</source>
+        <translation>Corde %1, case %2 : %3 %4</translation>
+    </message>
+    <message>
+        <source>Passed: %1 of %2 strings rang right</source>
+        <translation>Réussi : %1 cordes sur %2 ont sonné juste</translation>
+    </message>
+    <message>
+        <source>Not yet: %1 of %2 strings rang right</source>
+        <translation>Pas encore : %1 cordes sur %2 ont sonné juste</translation>
+    </message>
+    <message>
+        <source>Chord verdict: %1</source>
+        <translation>Verdict de l&apos;accord : %1</translation>
+    </message>
+</context>
+<context>
+    <name>CTunerDialog</name>
+    <message>
+        <source>Tuner</source>
+        <translation>Accordeur</translation>
+    </message>
+    <message>
+        <source>Tuner: play one open string at a time. Modora finds the string from the note it hears (or tunes the one chosen), shows how far it is from its note on a needle of 50 cents either way and as a number, and turns green within 2 cents. The reading steadies as the string rings. The strings are those of the tuning chosen in View &gt; Tuning, with the capo; the capture device is the one of the Input page.</source>
+        <translation>Accordeur : jouez une corde à vide à la fois. Modora trouve la corde d&apos;après la note entendue (ou accorde celle choisie), montre son écart à sa note sur une aiguille de 50 cents de part et d&apos;autre et en nombre, et passe au vert à 2 cents près. La lecture se stabilise à mesure que la corde sonne. Les cordes sont celles de l&apos;accordage choisi dans Affichage &gt; Accordage, avec le capodastre ; le périphérique de capture est celui de la page Entrée.</translation>
+    </message>
+    <message>
+        <source>String to tune</source>
+        <translation>Corde à accorder</translation>
+    </message>
+    <message>
+        <source>String to tune: found from the note heard, or one string chosen, whose note the needle then measures against whatever is heard.</source>
+        <translation>Corde à accorder : trouvée d&apos;après la note entendue, ou une corde choisie, dont l&apos;aiguille mesure alors la note contre tout ce qui est entendu.</translation>
+    </message>
+    <message>
+        <source> Hz</source>
+        <translation> Hz</translation>
+    </message>
+    <message>
+        <source>Reference pitch A4</source>
+        <translation>Diapason A4</translation>
+    </message>
+    <message>
+        <source>Reference pitch: the frequency of A4 that every note is measured from, 415 to 466 Hz (440 Hz unless the band tunes otherwise). Kept in the program&apos;s preferences.</source>
+        <translation>Diapason : la fréquence de A4 à partir de laquelle chaque note est mesurée, de 415 à 466 Hz (440 Hz sauf si le groupe s&apos;accorde autrement). Gardé dans les préférences du programme.</translation>
+    </message>
+    <message>
+        <source>Tuning needle</source>
+        <translation>Aiguille de l&apos;accordeur</translation>
+    </message>
+    <message>
+        <source>Note heard</source>
+        <translation>Note entendue</translation>
+    </message>
+    <message>
+        <source>Cents from the note</source>
+        <translation>Cents par rapport à la note</translation>
+    </message>
+    <message>
+        <source>Tuner reading</source>
+        <translation>Lecture de l&apos;accordeur</translation>
+    </message>
+    <message>
+        <source>&amp;String:</source>
+        <translation>&amp;Corde :</translation>
+    </message>
+    <message>
+        <source>&amp;Reference A4:</source>
+        <translation>&amp;Diapason A4 :</translation>
+    </message>
+    <message>
+        <source>Found from the note</source>
+        <translation>Trouvée d&apos;après la note</translation>
+    </message>
+    <message>
+        <source>String %1: %2</source>
+        <translation>Corde %1 : %2</translation>
+    </message>
+    <message>
+        <source>Play one string</source>
+        <translation>Jouez une corde</translation>
+    </message>
+    <message>
+        <source>%1 cents</source>
+        <translation>%1 cents</translation>
+    </message>
+    <message>
+        <source>%1 in tune</source>
+        <translation>%1 juste</translation>
+    </message>
+    <message>
+        <source>%1 flat by %2 cents</source>
+        <translation>%1 trop basse de %2 cents</translation>
+    </message>
+    <message>
+        <source>%1 sharp by %2 cents</source>
+        <translation>%1 trop haute de %2 cents</translation>
+    </message>
+    <message>
+        <source>Tuner reading: %1</source>
+        <translation>Lecture de l&apos;accordeur : %1</translation>
     </message>
 </context>
 </TS>

@@ -16,6 +16,7 @@
 
 #include "app/DataFolder.h"
 #include "app/Export.h"
+#include "app/TunerCommands.h"
 #include "document/Preferences.h"
 #include "document/Kivra01Doc.h"
 #include "listening/ListenModule.h"
@@ -478,9 +479,12 @@ bool CheckPerformanceOptions(const QCommandLineParser& p, const CommandLineOptio
 {
     QStringList idle;
     const bool bCheck = p.isSet(o.checkPerformance);
-    for (const QCommandLineOption* pOption : {&o.report, &o.tolerance})
-        if (!bCheck && p.isSet(*pOption))
-            idle << QStringLiteral("--") + pOption->names().first();
+    // A report is also written by the tuner's and the chord check's commands.
+    const bool bReported = bCheck || p.isSet(o.tuneFile) || p.isSet(o.checkChord);
+    if (!bReported && p.isSet(o.report))
+        idle << QStringLiteral("--") + o.report.names().first();
+    if (!bCheck && p.isSet(o.tolerance))
+        idle << QStringLiteral("--") + o.tolerance.names().first();
     if (!idle.isEmpty()) {
         failure = {kStatusBadOption,
                    QCoreApplication::translate("CommandLine", "does nothing without --check-performance: %1")
@@ -557,6 +561,7 @@ bool IsBatchCommandLine(int argc, char** argv)
             std::strcmp(argv[i], "--all-keys") == 0 || std::strncmp(argv[i], "--log-csv", 9) == 0 ||
             std::strncmp(argv[i], "--check-performance", 19) == 0 || std::strcmp(argv[i], "--all-patterns") == 0 ||
             std::strncmp(argv[i], "--report", 8) == 0 || std::strncmp(argv[i], "--tolerance", 11) == 0 ||
+            std::strncmp(argv[i], "--tune-file", 11) == 0 || std::strncmp(argv[i], "--check-chord", 13) == 0 ||
             std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0 ||
             std::strcmp(argv[i], "--version") == 0 || std::strcmp(argv[i], "-v") == 0)
             return true;
@@ -579,6 +584,7 @@ void AddCommandLineOptions(QCommandLineParser& parser, CommandLineOptions& optio
     parser.addOption(options.logCsv);
     parser.addOptions({options.chord, options.arpeggio, options.drone});
     parser.addOptions({options.checkPerformance, options.report, options.tolerance});
+    parser.addOptions({options.tuneFile, options.a4, options.checkChord});
     parser.addOption(options.checkMyPlaying);
     parser.addPositionalArgument(QStringLiteral("file"), QCoreApplication::translate("CommandLine", "A settings file (.kvr) to open."),
                                  QStringLiteral("[FILE.kvr]"));
@@ -607,7 +613,8 @@ bool IsBatchCommand(const QCommandLineParser& parser, const CommandLineOptions& 
 {
     return parser.isSet(options.exportTo) || parser.isSet(options.scaleInfo) || parser.isSet(options.allKeys) ||
            parser.isSet(options.allPatterns) || parser.isSet(options.logCsv) ||
-           parser.isSet(options.checkPerformance) || parser.isSet(options.report) || parser.isSet(options.tolerance);
+           parser.isSet(options.checkPerformance) || parser.isSet(options.report) || parser.isSet(options.tolerance) ||
+           parser.isSet(options.tuneFile) || parser.isSet(options.checkChord);
 }
 
 void ReadPracticeOptions(const QCommandLineParser& parser, const CommandLineOptions& options, Preferences& prefs)
@@ -715,6 +722,13 @@ int RunBatchCommand(const QCommandLineParser& parser, const CommandLineOptions& 
     BatchChoice choice;
     Failure failure;
     CKivra01Doc base;
+    if (parser.isSet(options.tuneFile)) {
+        if (!ReadChoice(parser, options, choice, failure)) {
+            PrintError(failure.text);
+            return failure.nStatus;
+        }
+        return RunTuneFile(parser, options, choice.prefs);
+    }
     if (!ReadChoice(parser, options, choice, failure) || !PrepareDocument(choice, base, failure)) {
         PrintError(failure.text);
         return failure.nStatus;
@@ -738,6 +752,8 @@ int RunBatchCommand(const QCommandLineParser& parser, const CommandLineOptions& 
         }
         if (parser.isSet(options.checkPerformance))
             return RunPerformanceCheck(parser, options, state);
+        if (parser.isSet(options.checkChord))
+            return RunChordCheck(parser, options, state);
         QString reason;
         if (parser.isSet(options.scaleInfo) && !PrintScaleInfo(state, reason)) {
             PrintError(QStringLiteral("Cannot write the Scale Info: %1").arg(reason));

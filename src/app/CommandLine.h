@@ -145,8 +145,23 @@ struct CommandLineOptions {
                        "times."),
         QStringLiteral("TAKE.wav")};
     QCommandLineOption report{QStringLiteral("report"),
-                              QCoreApplication::translate("CommandLine", "--check-performance: write every note's verdict to OUT.json."),
+                              QCoreApplication::translate("CommandLine", "Write what --check-performance, --check-chord or "
+                                                                         "--tune-file found to OUT.json."),
                               QStringLiteral("OUT.json")};
+    // The tuner and the chord check on a recording.
+    QCommandLineOption tuneFile{
+        QStringLiteral("tune-file"),
+        QCoreApplication::translate("CommandLine", "Read every note of WAV with the tuner against the strings of --tuning "
+                                                   "(and --capo), print one line per note heard and end."),
+        QStringLiteral("WAV")};
+    QCommandLineOption a4{QStringLiteral("a4"),
+                          QCoreApplication::translate("CommandLine", "--tune-file: the reference pitch A4, 415 to 466 Hz (default 440)."),
+                          QStringLiteral("HZ")};
+    QCommandLineOption checkChord{
+        QStringLiteral("check-chord"),
+        QCoreApplication::translate("CommandLine", "Judge the first strum of WAV against the voicing of --chord inside "
+                                                   "the selection's position, string by string, print one line and end."),
+        QStringLiteral("WAV")};
     QCommandLineOption tolerance{QStringLiteral("tolerance"),
                                  QCoreApplication::translate("CommandLine", "--check-performance: a note within MS of its time is on time "
                                                 "(default 80 ms or 30 % of a step, whichever is smaller)."),

@@ -277,6 +277,8 @@ void CKivra01App::StartHarmony()
     // With no chord chosen there is nothing to strum.
     frame->m_actPlayChord->setEnabled(HasChord(GetView()->State()));
     connect(GetView(), &CKivra01View::chordChosen, frame->m_actPlayChord, &QAction::setEnabled);
+    connect(frame->m_actTuner, &QAction::triggered, this, &CKivra01App::OnTuner);
+    connect(frame->m_actCheckChord, &QAction::triggered, this, &CKivra01App::OnCheckChord);
     for (int i = 0; i < 3; ++i) {
         frame->m_actDrone[i]->setChecked(m_prefs.practice.nDrone == i);
         connect(frame->m_actDrone[i], &QAction::triggered, this, [this, i] {

@@ -18,6 +18,8 @@ class CMainFrame;
 class CPracticeRecorder;
 class CProgressWindow;
 class CQuizDialog;
+class CTunerDialog;
+class CChordCheckDialog;
 class CKivra01View;
 class QSettings;
 class QTimer;
@@ -98,6 +100,9 @@ public:
     // View > Progress..., Play > Quiz..., and the Progress window's export.
     void OnProgress();
     void OnQuiz();
+    // Play > Tuner... and Play > Check My Chord.
+    void OnTuner();
+    void OnCheckChord();
     void OnExportLogCsv();
     CProgressWindow* ProgressWindow() const;
     CQuizDialog* QuizDialog() const;
@@ -168,4 +173,6 @@ private:
     std::unique_ptr<CPracticeRecorder> m_pLog;
     QPointer<CProgressWindow> m_pProgress;
     QPointer<CQuizDialog> m_pQuiz;
+    QPointer<CTunerDialog> m_pTuner;
+    QPointer<CChordCheckDialog> m_pChordCheck;
 };

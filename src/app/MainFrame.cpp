@@ -374,6 +374,20 @@ void CMainFrame::CreateHarmonyActions(QMenu* pView, QMenu* pPlay)
         tr("Play the Chord: strums the chord chosen in Chords of the Key once, low string to high, with the "
            "lowest of its tones on each string of the pattern. It is unavailable until a chord is chosen: choose "
            "one in View > Chords of the Key\u2026"));
+    m_actCheckChord = pPlay->addAction(tr("Check My Chord"));
+    m_actCheckChord->setStatusTip(tr("Strum the chosen chord and hear which strings rang"));
+    m_actCheckChord->setWhatsThis(
+        tr("Check My Chord: shows the voicing Play the Chord sounds, one note a string inside the position, and "
+           "listens while you strum it. Each string is said to have rung right, to be missing, or to be wrong "
+           "(with the note heard there); the chord passes with all its strings, or with 60 % of them if you "
+           "choose so."));
+    m_actTuner = pPlay->addAction(tr("Tuner\u2026"));
+    m_actTuner->setStatusTip(tr("Tune the guitar's strings"));
+    m_actTuner->setWhatsThis(
+        tr("Tuner: a window beside the form that listens through the Input page's device and shows, for the "
+           "string heard, how many cents it is off its note in the current tuning (capo included): a needle of "
+           "50 cents either way, green within 2 cents. The reference pitch A4 is 440 Hz unless set otherwise "
+           "(415 to 466 Hz), kept in the preferences."));
 }
 
 void CMainFrame::UpdatePrintModeChecks()

@@ -100,6 +100,8 @@ public:
     QMenu* m_pDroneMenu;
     QAction* m_actDrone[3];
     QAction* m_actPlayChord;
+    QAction* m_actCheckChord;
+    QAction* m_actTuner;
     QAction* m_actCheckMyPlaying;
     QAction* m_actMuteWhileChecking;
     QMenu* m_pFileMenu;

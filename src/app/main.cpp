@@ -1,19 +1,15 @@
 // Modora: scales and fingering patterns on the guitar neck.
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QFile>
-#include <QSet>
 #include <QTimer>
-#include <chrono>
 #include <cstdio>
-#include <functional>
-#include <thread>
 
 #include "app/CommandLine.h"
 #include "app/DataFolder.h"
 #include "app/Icons.h"
 #include "app/Kivra01App.h"
 #include "app/MainFrame.h"
+#include "app/StartReport.h"
 #include "app/Translations.h"
 #include "document/Preferences.h"
 #include "platform/SafeFile.h"
@@ -21,37 +17,6 @@
 #include "theory/Chords.h"
 #include "theory/Tuning.h"
 #include "ui/Kivra01View.h"
-
-namespace {
-// For the start-up benchmarks: the time of the first paint of the form, on
-// the machine's monotonic clock in nanoseconds, the program's resident
-// memory then, in kB, and the shared objects it has loaded by then, so that
-// none of them includes the end of the program.
-long long MonotonicNs()
-{
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
-
-void ReportFirstPaint()
-{
-    std::printf("first-paint %lld\n", MonotonicNs());
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (status.open(QIODevice::ReadOnly))
-        for (const QByteArray& line : status.readAll().split('\n'))
-            if (line.startsWith("VmRSS:"))
-                std::printf("first-paint-rss-kb %lld\n", line.mid(6).simplified().split(' ').first().toLongLong());
-    QFile maps(QStringLiteral("/proc/self/maps"));
-    if (maps.open(QIODevice::ReadOnly)) {
-        QSet<QByteArray> libraries;
-        for (const QByteArray& line : maps.readAll().split('\n'))
-            if (const qsizetype at = line.indexOf('/'); at >= 0 && (line.endsWith(".so") || line.contains(".so.")))
-                libraries.insert(line.mid(at));
-        std::printf("first-paint-libs %lld\n", static_cast<long long>(libraries.size()));
-    }
-    std::fflush(stdout);
-}
-}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -117,22 +82,10 @@ int main(int argc, char** argv)
     // The synthesiser module, from beside the program's own executable; it
     // is opened once the window has been painted.
     auto pSound = std::make_shared<MidiOutOptions>(sound);
-    // For the benchmarks: the time the synthesiser is ready to sound (its
-    // SoundFont loaded and its audio started), or known to be silent, on the
-    // same clock as the first paint; the program then ends.
-    const bool bQuitWhenSynthReady = qEnvironmentVariableIsSet("MODORA_QUIT_AFTER_SYNTH_READY");
-    std::function<void(IMidiOut*)> onSynthOpened;
-    if (bQuitWhenSynthReady)
-        onSynthOpened = [](IMidiOut* pOut) {
-            while (pOut && pOut->IsOpening())
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            const bool bSound = pOut && pOut->SilenceReason().empty();
-            std::printf("%s %lld\n", bSound ? "synth-ready" : "synth-silent", MonotonicNs());
-            std::fflush(stdout);
-            QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
-        };
+    // What the start-up costs, where whoever started the program asks for it.
+    const CStartReport startReport = CStartReport::FromEnvironment();
     const std::shared_ptr<CStartGate> pSynthGate = InstallSynthModuleAsDefault(
-        pSound, SynthModulePaths(QCoreApplication::applicationDirPath()), std::move(onSynthOpened));
+        pSound, SynthModulePaths(QCoreApplication::applicationDirPath()), startReport.OnSynthOpened());
 
     AppOptions appOptions;
     appOptions.adjustPreferences = [&parser, &options](Preferences& prefs) {
@@ -164,14 +117,7 @@ int main(int argc, char** argv)
     QObject::connect(&modora, &CKivra01App::startCompleted, &modora, [pSynthGate] { pSynthGate->Open(); });
     if (!modora.InitInstance())
         return 1;
-    // The program ends once the form has been painted and what start-up
-    // left until after the paint is done.
-    if (qEnvironmentVariableIsSet("MODORA_QUIT_AFTER_FIRST_PAINT") || bQuitWhenSynthReady)
-        QObject::connect(&modora, &CKivra01App::firstPainted, &modora, [bQuitWhenSynthReady] {
-            ReportFirstPaint();
-            if (!bQuitWhenSynthReady)
-                QTimer::singleShot(0, qApp, &QCoreApplication::quit);
-        });
+    startReport.WatchFirstPaint(modora);
     // --chord and --arpeggio: the chord's tones marked once the window is up.
     int nChordDegree = -1;
     bool bChordSeventh = false;

@@ -72,6 +72,8 @@ void Preferences::Read(QSettings& settings)
     midiInputPort = settings.value(QLatin1String(kMidiInputPort)).toString();
     bRaiseAfterCleanPass = ReadSwitch(settings, kRaiseAfterCleanPass, defaults.bRaiseAfterCleanPass);
     bLowerAfterMistakes = ReadSwitch(settings, kLowerAfterMistakes, defaults.bLowerAfterMistakes);
+    nReferenceA4 = ReadNumber(settings, kReferenceA4, kMinReferenceA4, kMaxReferenceA4, defaults.nReferenceA4);
+    bChordLenient = ReadSwitch(settings, kChordLenient, defaults.bChordLenient);
     settings.endGroup();
 }
 
@@ -113,5 +115,7 @@ void Preferences::Write(QSettings& settings) const
     settings.setValue(QLatin1String(kMidiInputPort), midiInputPort);
     settings.setValue(QLatin1String(kRaiseAfterCleanPass), bRaiseAfterCleanPass);
     settings.setValue(QLatin1String(kLowerAfterMistakes), bLowerAfterMistakes);
+    settings.setValue(QLatin1String(kReferenceA4), nReferenceA4);
+    settings.setValue(QLatin1String(kChordLenient), bChordLenient);
     settings.endGroup();
 }

@@ -100,4 +100,14 @@ struct Preferences {
     // by a step after a pass with mistakes.
     bool bRaiseAfterCleanPass = false;
     bool bLowerAfterMistakes = false;
+
+    // Play > Tuner...: the reference pitch A4 in Hz, 415 to 466. Play >
+    // Check My Chord: a chord passes when all its strings ring right, or
+    // (lenient) at least 60 % of them.
+    static constexpr const char* kReferenceA4 = "TunerReferenceA4";
+    static constexpr const char* kChordLenient = "ChordCheckLenient";
+    static constexpr int kMinReferenceA4 = 415;
+    static constexpr int kMaxReferenceA4 = 466;
+    int nReferenceA4 = 440;
+    bool bChordLenient = false;
 };

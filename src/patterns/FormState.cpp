@@ -1,6 +1,7 @@
 #include "patterns/FormState.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "document/Kivra01Doc.h"
 #include "patterns/TuningPlacement.h"
@@ -107,21 +108,30 @@ int DroneRootOf(const FormState& s)
     return DroneRootMidi(NoteNameSemitone(GetModeKeyNote(s.nKey, s.nScaleType, s.nMode)));
 }
 
-std::vector<int> StrumNotes(const FormState& s)
+std::vector<StrumString> StrumVoicing(const FormState& s)
 {
     PatternNote notes[kMaxPatternNotes];
     const int n = CurrentPattern(s, notes);
-    std::vector<int> strum;
+    std::vector<StrumString> strum;
     for (int nString = s.tuning.StringCount(); nString >= 1; --nString) {
-        int lowest = -1;
+        std::optional<StrumString> lowest;
         for (int i = 0; i < n; ++i)
             if (notes[i].nString == nString && !ChordToneOf(s, notes[i]).empty()) {
-                const int midi = SoundingMidi(s, nString, NeckFret(s, notes[i]));
-                if (lowest < 0 || midi < lowest)
-                    lowest = midi;
+                const int fret = NeckFret(s, notes[i]);
+                const int midi = SoundingMidi(s, nString, fret);
+                if (!lowest || midi < lowest->nMidi)
+                    lowest = StrumString{nString, fret, midi};
             }
-        if (lowest >= 0)
-            strum.push_back(lowest);
+        if (lowest)
+            strum.push_back(*lowest);
     }
     return strum;
+}
+
+std::vector<int> StrumNotes(const FormState& s)
+{
+    std::vector<int> notes;
+    for (const StrumString& string : StrumVoicing(s))
+        notes.push_back(string.nMidi);
+    return notes;
 }

@@ -106,6 +106,14 @@ inline bool ArpeggioOnly(const FormState& s)
 // to high, the lowest of the pattern's notes there that is a chord tone, as
 // MIDI notes; empty without a chord.
 std::vector<int> StrumNotes(const FormState& s);
+// The same strum string by string, low to high: each string's number, the
+// neck fret and the MIDI note (what Check My Chord listens for).
+struct StrumString {
+    int nString = 0;
+    int nFret = 0;
+    int nMidi = 0;
+};
+std::vector<StrumString> StrumVoicing(const FormState& s);
 // The MIDI note of the drone: the shown mode's key note, low under the guitar.
 int DroneRootOf(const FormState& s);
 // The neck fret of a pattern note.

@@ -47,7 +47,7 @@ TEST(Frame, MenusInTheirOrder)
     EXPECT_EQ(menus[2]->text(), "&Play");
     EXPECT_EQ(MenuTexts(menus[2]->menu()),
               (QStringList{QStringLiteral("Speed Trainer\u2026"), "Count-In", "Click on Every Step", "Drone",
-                           "Play the Chord", "-", "Check My Playing", "Mute Guitar While Checking", "-", "Test Sound",
+                           "Play the Chord", "Check My Chord", QStringLiteral("Tuner\u2026"), "-", "Check My Playing", "Mute Guitar While Checking", "-", "Test Sound",
                            "-", "Keep a Practice Log", QStringLiteral("Quiz\u2026")}));
     EXPECT_EQ(MenuTexts(frame.m_pDroneMenu), (QStringList{"Off", "Key Note", "Key Note and Fifth"}));
     EXPECT_EQ(MenuTexts(frame.m_pCountInMenu), (QStringList{"None", "1 Click", "2 Clicks", "3 Clicks", "4 Clicks",

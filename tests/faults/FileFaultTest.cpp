@@ -267,7 +267,11 @@ TEST(SharedFolders, AnExportNeverFollowsAnotherUsersLinkOntoTheUsersOwnFile)
     ASSERT_EQ(::chown(Local(notes).constData(), kVictim, kVictim), 0);
     ::chmod(Local(home).constData(), 0700);
 
-    // The program runs as the user, in the user's own folder.
+    // The program runs as the user, in the user's own folder; a copy of it
+    // where the user can reach it, for the build tree may lie in a folder
+    // that only its owner may enter (a clone in a folder of mktemp -d).
+    const QString program = tmp.filePath("modora");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(MODORA_BINARY), program));
     auto run = [&](const QStringList& arguments, QString* pErr) {
         QProcess modora;
         QProcessEnvironment env;
@@ -280,7 +284,7 @@ TEST(SharedFolders, AnExportNeverFollowsAnotherUsersLinkOntoTheUsersOwnFile)
             if (::setgroups(0, nullptr) != 0 || ::setgid(kVictim) != 0 || ::setuid(kVictim) != 0)
                 ::_exit(99);
         });
-        modora.start(QStringLiteral(MODORA_BINARY), arguments);
+        modora.start(program, arguments);
         if (!modora.waitForFinished(120000))
             return -1;
         *pErr = QString::fromUtf8(modora.readAllStandardError());
