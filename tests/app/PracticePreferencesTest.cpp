@@ -11,13 +11,13 @@ TEST_F(App, PracticeAidsAreKeptInThePreferencesNotInTheSettingsFile)
 {
     CKivra01App& app = Run();
     CMainFrame* frame = app.GetMainFrame();
-    EXPECT_FALSE(frame->m_actLeftHanded->isChecked());
-    EXPECT_FALSE(frame->m_actIntervalLabels->isChecked());
+    EXPECT_FALSE(frame->Action("leftHanded")->isChecked());
+    EXPECT_FALSE(frame->Action("intervalLabels")->isChecked());
     EXPECT_FALSE(app.GetView()->NeckView().Neck().LeftHanded());
     const QByteArray before = app.GetDocument().Serialize();
 
-    frame->m_actLeftHanded->trigger();
-    frame->m_actIntervalLabels->trigger();
+    frame->Action("leftHanded")->trigger();
+    frame->Action("intervalLabels")->trigger();
     EXPECT_TRUE(app.GetView()->NeckView().Neck().LeftHanded());
     EXPECT_TRUE(app.GetView()->NeckView().Neck().IntervalLabels());
     EXPECT_EQ(app.GetDocument().Serialize(), before);
@@ -29,10 +29,10 @@ TEST_F(App, PracticeAidsAreKeptInThePreferencesNotInTheSettingsFile)
 
     ASSERT_TRUE(Close());
     CKivra01App& again = Run();
-    EXPECT_TRUE(again.GetMainFrame()->m_actLeftHanded->isChecked());
-    EXPECT_TRUE(again.GetMainFrame()->m_actIntervalLabels->isChecked());
+    EXPECT_TRUE(again.GetMainFrame()->Action("leftHanded")->isChecked());
+    EXPECT_TRUE(again.GetMainFrame()->Action("intervalLabels")->isChecked());
     EXPECT_TRUE(again.GetView()->NeckView().Neck().LeftHanded());
-    again.GetMainFrame()->m_actIntervalLabels->trigger();
+    again.GetMainFrame()->Action("intervalLabels")->trigger();
     EXPECT_FALSE(again.GetView()->NeckView().Neck().IntervalLabels());
     EXPECT_FALSE(again.GetPreferences().bIntervalLabels);
 }

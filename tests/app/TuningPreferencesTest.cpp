@@ -72,7 +72,7 @@ TEST_F(App, AStoredSevenStringWithACapoIsOnTheNeckAtStart)
     EXPECT_GT(marked, 0);
 
     CMainFrame* frame = app.GetMainFrame();
-    for (QAction* act : {frame->m_actTuning, frame->m_actCapo}) {
+    for (QAction* act : {frame->Action("tuning"), frame->Action("capo")}) {
         EXPECT_FALSE(act->whatsThis().isEmpty());
         bool bInView = false;
         for (QAction* menu : frame->menuBar()->actions())
@@ -80,6 +80,6 @@ TEST_F(App, AStoredSevenStringWithACapoIsOnTheNeckAtStart)
                 bInView = menu->menu()->actions().contains(act);
         EXPECT_TRUE(bInView) << act->text().toStdString();
     }
-    EXPECT_EQ(frame->m_actTuning->text(), QStringLiteral("Tuning\u2026"));
-    EXPECT_EQ(frame->m_actCapo->text(), QStringLiteral("Capo\u2026"));
+    EXPECT_EQ(frame->Action("tuning")->text(), QStringLiteral("Tuning\u2026"));
+    EXPECT_EQ(frame->Action("capo")->text(), QStringLiteral("Capo\u2026"));
 }

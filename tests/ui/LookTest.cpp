@@ -306,15 +306,15 @@ TEST_F(Look, TheConfigurationDialogShowsWhereTheFocusIs)
 TEST(LookFrame, ThePrintModesAreOneSetOfChoices)
 {
     CMainFrame frame;
-    const QList<QAction*> modes = {frame.m_actPrintActiveScreen, frame.m_actPrintGroupBW, frame.m_actPrintGroupColor};
-    QActionGroup* pGroup = frame.m_actPrintActiveScreen->actionGroup();
+    const QList<QAction*> modes = {frame.Action("printActiveScreen"), frame.Action("printGroupBW"), frame.Action("printGroupColor")};
+    QActionGroup* pGroup = frame.Action("printActiveScreen")->actionGroup();
     ASSERT_NE(pGroup, nullptr);
     // An exclusive group: menus draw its items as radio choices.
     EXPECT_EQ(pGroup->exclusionPolicy(), QActionGroup::ExclusionPolicy::Exclusive);
     EXPECT_EQ(pGroup->actions(), modes);
     // Choosing the chosen mode again keeps it.
-    frame.m_actPrintGroupBW->trigger();
-    frame.m_actPrintGroupBW->trigger();
-    EXPECT_EQ(pGroup->checkedAction(), frame.m_actPrintGroupBW);
+    frame.Action("printGroupBW")->trigger();
+    frame.Action("printGroupBW")->trigger();
+    EXPECT_EQ(pGroup->checkedAction(), frame.Action("printGroupBW"));
     EXPECT_EQ(frame.GetActiveView()->State().nPrintMode, 4);
 }

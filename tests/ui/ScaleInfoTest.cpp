@@ -156,7 +156,7 @@ TEST_F(ScaleInfoTest, BelongsToTheMainWindowAtItsPlaceInTheClientArea)
     CMainFrame frame;
     frame.move(100, 80);
     frame.show();
-    frame.m_actScaleInfo->trigger();
+    frame.Action("scaleInfo")->trigger();
     CScaleInfoDialog* pDlg = frame.GetActiveView()->ScaleInfo().Dialog();
     ASSERT_NE(pDlg, nullptr);
     EXPECT_EQ(pDlg->parentWidget(), &frame);
