@@ -337,7 +337,7 @@ void CKivra01App::OnPreferences()
     dlg.setWhatsThis(m_pFrame->Action("preferences")->whatsThis());
     AddPreferencesPages(dlg);
     if (m_bOpenSoundPage && m_pSoundPage)
-        dlg.m_tabs->setCurrentWidget(m_pSoundPage);
+        dlg.ShowPage(m_pSoundPage);
     m_bOpenSoundPage = false;
     if (dlg.exec() != QDialog::Accepted || dlg.Result() == m_prefs)
         return;

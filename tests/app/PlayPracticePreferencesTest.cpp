@@ -29,10 +29,10 @@ TEST_F(App, PlayPracticeIsKeptInThePreferencesNotInTheSettingsFile)
     QTimer::singleShot(0, [] {
         auto* dlg = qobject_cast<CDlgSpeedTrainer*>(QApplication::activeModalWidget());
         ASSERT_NE(dlg, nullptr);
-        dlg->m_chkOn->setChecked(true);
-        dlg->m_spStep->setValue(4);
-        dlg->m_spPasses->setValue(3);
-        dlg->m_spMax->setValue(180);
+        dlg->findChild<QCheckBox*>("on")->setChecked(true);
+        dlg->findChild<QSpinBox*>("step")->setValue(4);
+        dlg->findChild<QSpinBox*>("passes")->setValue(3);
+        dlg->findChild<QSpinBox*>("max")->setValue(180);
         dlg->accept();
     });
     frame->Action("speedTrainer")->trigger();
@@ -59,8 +59,8 @@ TEST_F(App, PlayPracticeIsKeptInThePreferencesNotInTheSettingsFile)
     QTimer::singleShot(0, [] {
         auto* dlg = qobject_cast<CDlgSpeedTrainer*>(QApplication::activeModalWidget());
         ASSERT_NE(dlg, nullptr);
-        EXPECT_EQ(dlg->m_spPasses->value(), 3);
-        dlg->m_chkOn->setChecked(false);
+        EXPECT_EQ(dlg->findChild<QSpinBox*>("passes")->value(), 3);
+        dlg->findChild<QCheckBox*>("on")->setChecked(false);
         dlg->reject();
     });
     again.GetMainFrame()->Action("speedTrainer")->trigger();

@@ -232,12 +232,12 @@ TEST_F(CheckInputForm, TheInputPageStoresTheDeviceIdAndThePortAsTheModuleNamesTh
     CInputPage page;
     Preferences prefs;
     page.Load(prefs);
-    const int device = page.m_cbDevice->findText(QStringLiteral("Guitar Link Mono"));
-    const int port = page.m_cbMidiPort->findText(kMidiGuitar);
+    const int device = page.findChild<QComboBox*>("captureDevice")->findText(QStringLiteral("Guitar Link Mono"));
+    const int port = page.findChild<QComboBox*>("midiInputPort")->findText(kMidiGuitar);
     ASSERT_GE(device, 0);
     ASSERT_GE(port, 0);
-    page.m_cbDevice->setCurrentIndex(device);
-    page.m_cbMidiPort->setCurrentIndex(port);
+    page.findChild<QComboBox*>("captureDevice")->setCurrentIndex(device);
+    page.findChild<QComboBox*>("midiInputPort")->setCurrentIndex(port);
     QString error;
     ASSERT_TRUE(page.Store(prefs, error));
     EXPECT_EQ(prefs.captureDevice.toUtf8(), kGuitarInterface);
