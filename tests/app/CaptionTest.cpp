@@ -32,7 +32,7 @@ std::map<std::string, std::string> ReadCaptions(CKivra01App& app, const Reader& 
     CAboutDlg about(frame);
     about.show();
     note("about", &about);
-    CDlgConfig config(frame);
+    CDlgConfig config(LooksOf(*app.GetView()->GetDocument()), 12, frame);
     config.show();
     note("config", &config);
     app.GetView()->ScaleInfo().Open();

@@ -128,8 +128,9 @@ protected:
         }
         {
             SCOPED_TRACE("Configuration");
-            CDlgConfig dlg;
-            dlg.m_nNumFrets = 12;
+            NeckLooks looks;
+            looks.nNumFrets = 12;
+            CDlgConfig dlg(looks, 12);
             dlg.OnInitDialog();
             ExpectEverythingFits(&dlg);
         }
@@ -270,11 +271,12 @@ TEST_F(Look, TabWalksTheFormInItsOrderAndShowsWhereTheFocusIs)
 
 TEST_F(Look, TheConfigurationDialogShowsWhereTheFocusIs)
 {
-    CDlgConfig dlg;
-    dlg.m_nNumFrets = 12;
-    dlg.m_nKeyShape = 0;
-    dlg.m_nNonKeyShape = 1;
-    dlg.m_nNoteDisplay = 0;
+    NeckLooks looks;
+    looks.nNumFrets = 12;
+    looks.nKeyShape = 0;
+    looks.nNonKeyShape = 1;
+    looks.nNoteDisplay = 0;
+    CDlgConfig dlg(looks, 12);
     dlg.OnInitDialog();
     dlg.show();
     QApplication::setActiveWindow(&dlg);
@@ -297,7 +299,8 @@ TEST_F(Look, TheConfigurationDialogShowsWhereTheFocusIs)
     for (const auto& [w, image] : unfocused)
         if (!qobject_cast<const QRadioButton*>(w))
             EXPECT_EQ(seen.count(w), 1u) << Describe(w);
-    for (const QButtonGroup* pGroup : {dlg.m_grpKeyShape, dlg.m_grpNonKeyShape, dlg.m_grpNoteDisplay}) {
+    for (const char* group : {"keyShape", "nonKeyShape", "noteDisplay"}) {
+        const auto* pGroup = dlg.findChild<QButtonGroup*>(group);
         const QList<QAbstractButton*> buttons = pGroup->buttons();
         EXPECT_TRUE(std::any_of(buttons.begin(), buttons.end(), [&seen](QAbstractButton* b) { return seen.count(b); }));
     }
