@@ -53,7 +53,6 @@ public:
     CKivra01Doc* GetDocument() const { return m_pDoc; }
     // The program's preferences (null: all off); they outlive the view.
     void SetPreferences(const Preferences* pPrefs);
-    const Preferences* GetPreferences() const { return m_pPrefs; }
 
     // Copies the document into the lists, the neck and the selection.
     void OnInitialUpdate();
@@ -115,7 +114,6 @@ public:
     // sounds, Check My Playing, the practice log's run (Play starts one,
     // each pass is written as it ends, Stop ends it), printing and Scale Info.
     CNeckView& NeckView() { return m_neckView; }
-    const CNeckView& NeckView() const { return m_neckView; }
     CPlayController& Play() { return m_play; }
     const CPlayController& Play() const { return m_play; }
     CCheckController& Check() { return m_check; }

@@ -16,27 +16,10 @@
 #include "platform/MessageBox.h"
 #include "playback/MidiOut.h"
 #include "playback/SoundList.h"
+#include "ui/FormWidgets.h"
 #include "ui/Kivra01View.h"
 #include "ui/NeckPanel.h"
 
-namespace {
-// The edit's text read as a decimal number: leading blanks skipped, an
-// optional sign, digits up to the first other character; no digits gives 0.
-int ReadDecimal(const QString& text)
-{
-    const QByteArray bytes = text.toLatin1();
-    int i = 0;
-    while (i < bytes.size() && (bytes[i] == ' ' || bytes[i] == '\t'))
-        ++i;
-    bool negative = false;
-    if (i < bytes.size() && (bytes[i] == '+' || bytes[i] == '-'))
-        negative = bytes[i++] == '-';
-    long value = 0;
-    while (i < bytes.size() && std::isdigit(static_cast<unsigned char>(bytes[i])) && value < 100000)
-        value = value * 10 + (bytes[i++] - '0');
-    return int(negative ? -value : value);
-}
-}  // namespace
 
 void CKivra01View::SetPreferences(const Preferences* pPrefs)
 {
