@@ -19,7 +19,7 @@ packages=(cmake ninja-build g++ pkg-config
           qt6-base-dev qt6-svg-dev libfluidsynth-dev timgm6mb-soundfont fonts-liberation2
           libgtest-dev libgmock-dev libbenchmark-dev help2man
           libaubio-dev qt6-multimedia-dev libasound2-dev libqt6sql6-sqlite qt6-charts-dev libqt6opengl6-dev
-          qt6-l10n-tools qt6-tools-dev)
+          qt6-l10n-tools qt6-tools-dev qt6-translations-l10n)
 
 install_missing() {
     local missing=()

@@ -1110,6 +1110,30 @@ Diese Datei kann nicht gespeichert werden: %2</translation>
         <source>Tuner: a window beside the form that listens through the Input page&apos;s device and shows, for the string heard, how many cents it is off its note in the current tuning (capo included): a needle of 50 cents either way, green within 2 cents. The reference pitch A4 is 440 Hz unless set otherwise (415 to 466 Hz), kept in the preferences.</source>
         <translation>Stimmgerät: ein Fenster neben dem Formular, das über das Gerät der Seite „Eingabe“ zuhört und für die gehörte Saite zeigt, um wie viele Cent sie von ihrem Ton in der aktuellen Stimmung (mit Kapodaster) abweicht: eine Nadel von 50 Cent nach beiden Seiten, grün innerhalb von 2 Cent. Der Kammerton A4 ist 440 Hz, sofern nicht anders eingestellt (415 bis 466 Hz), in den Programmeinstellungen gespeichert.</translation>
     </message>
+    <message>
+        <source>Lowest Position</source>
+        <translation>Tiefste Lage</translation>
+    </message>
+    <message>
+        <source>Place every pattern at the lowest octave where it fits, and offer the open position</source>
+        <translation>Jedes Griffmuster in die tiefste Oktave legen, in die es passt, und die offene Lage anbieten</translation>
+    </message>
+    <message>
+        <source>Lowest Position: every pattern is placed at the lowest octave where it fits on the neck, at the first fret or above (at the capo with a capo), so a pattern shown high up the neck moves twelve frets down. The pattern list ends with &quot;Open Position&quot;: the scale&apos;s notes from the nut to the fourth fret on every string, open strings included, each pitch once. Playing, printing and every export follow. Kept in the program&apos;s preferences, not in the settings file.</source>
+        <translation>Tiefste Lage: Jedes Griffmuster liegt in der tiefsten Oktave, in die es auf dem Griffbrett passt, ab dem ersten Bund (mit Kapodaster ab dem Kapodaster); ein hoch oben gezeigtes Griffmuster rückt so zwölf Bünde tiefer. Die Griffmusterliste endet mit „Offene Lage“: die Töne der Tonleiter vom Sattel bis zum vierten Bund auf jeder Saite, leere Saiten eingeschlossen, jede Tonhöhe einmal. Wiedergabe, Druck und jeder Export folgen. In den Einstellungen des Programms gespeichert, nicht in der Einstellungsdatei.</translation>
+    </message>
+    <message>
+        <source>German Note Names (H)</source>
+        <translation>Deutsche Notennamen (H)</translation>
+    </message>
+    <message>
+        <source>Write B natural as H and B flat as B on the neck</source>
+        <translation>Auf dem Griffbrett H für B und B für Bb schreiben</translation>
+    </message>
+    <message>
+        <source>German Note Names: the neck and its printout write the notes as German does, H for B and B for B flat. Files, exports and the command line keep the English names. On at first when the program speaks German; kept in the program&apos;s preferences.</source>
+        <translation>Deutsche Notennamen: Griffbrett und Ausdruck schreiben die Töne, wie man sie im Deutschen schreibt, H für das englische B und B für Bb. Dateien, Exporte und die Befehlszeile behalten die englischen Namen. Zu Beginn eingeschaltet, wenn das Programm Deutsch spricht; in den Einstellungen des Programms gespeichert.</translation>
+    </message>
 </context>
 <context>
     <name>CNeckPanel</name>
@@ -1629,6 +1653,10 @@ Diese Datei kann nicht gespeichert werden: %2</translation>
         <source>Judge the first strum of WAV against the voicing of --chord inside the selection&apos;s position, string by string, print one line and end.</source>
         <translation>Den ersten Anschlag von WAV Saite für Saite an der Lage von --chord in der Position der Auswahl bewerten, eine Zeile ausgeben und beenden.</translation>
     </message>
+    <message>
+        <source>Place every pattern at the lowest octave where it fits the neck; --pattern &quot;Open Position&quot; then shows the open position.</source>
+        <translation>Jedes Griffmuster in die tiefste Oktave legen, in die es auf das Griffbrett passt; --pattern &quot;Open Position&quot; zeigt dann die offene Lage.</translation>
+    </message>
 </context>
 <context>
     <name>Export</name>
@@ -1888,6 +1916,10 @@ Diese Datei kann nicht gespeichert werden: %2</translation>
     <message>
         <source>Harmonics</source>
         <translation>Flageolett</translation>
+    </message>
+    <message>
+        <source>Open Position</source>
+        <translation>Offene Lage</translation>
     </message>
 </context>
 <context>

@@ -1110,6 +1110,30 @@ No se puede guardar este archivo: %2</translation>
         <source>Tuner: a window beside the form that listens through the Input page&apos;s device and shows, for the string heard, how many cents it is off its note in the current tuning (capo included): a needle of 50 cents either way, green within 2 cents. The reference pitch A4 is 440 Hz unless set otherwise (415 to 466 Hz), kept in the preferences.</source>
         <translation>Afinador: una ventana junto al formulario que escucha por el dispositivo de la página Entrada y muestra, para la cuerda oída, cuántos cents se aparta de su nota en la afinación actual (con la cejilla): una aguja de 50 cents a cada lado, verde a menos de 2 cents. El diapasón A4 es 440 Hz salvo que se ajuste otro (de 415 a 466 Hz), guardado en las preferencias.</translation>
     </message>
+    <message>
+        <source>Lowest Position</source>
+        <translation>Posición más baja</translation>
+    </message>
+    <message>
+        <source>Place every pattern at the lowest octave where it fits, and offer the open position</source>
+        <translation>Colocar cada patrón en la octava más baja donde cabe y ofrecer la posición abierta</translation>
+    </message>
+    <message>
+        <source>Lowest Position: every pattern is placed at the lowest octave where it fits on the neck, at the first fret or above (at the capo with a capo), so a pattern shown high up the neck moves twelve frets down. The pattern list ends with &quot;Open Position&quot;: the scale&apos;s notes from the nut to the fourth fret on every string, open strings included, each pitch once. Playing, printing and every export follow. Kept in the program&apos;s preferences, not in the settings file.</source>
+        <translation>Posición más baja: cada patrón se coloca en la octava más baja donde cabe en el mástil, desde el primer traste (desde la cejilla si hay una); así un patrón mostrado arriba en el mástil baja doce trastes. La lista de patrones termina con «Posición abierta»: las notas de la escala desde la cejuela hasta el cuarto traste en cada cuerda, cuerdas al aire incluidas, cada altura una sola vez. La reproducción, la impresión y cada exportación la siguen. Se guarda en las preferencias del programa, no en el archivo de ajustes.</translation>
+    </message>
+    <message>
+        <source>German Note Names (H)</source>
+        <translation>Nombres de notas alemanes (H)</translation>
+    </message>
+    <message>
+        <source>Write B natural as H and B flat as B on the neck</source>
+        <translation>Escribir si natural como H y si bemol como B en el mástil</translation>
+    </message>
+    <message>
+        <source>German Note Names: the neck and its printout write the notes as German does, H for B and B for B flat. Files, exports and the command line keep the English names. On at first when the program speaks German; kept in the program&apos;s preferences.</source>
+        <translation>Nombres de notas alemanes: el mástil y su impresión escriben las notas como en alemán, H para si (B) y B para si bemol. Los archivos, las exportaciones y la línea de órdenes conservan los nombres ingleses. Activado al principio cuando el programa habla alemán; se guarda en las preferencias del programa.</translation>
+    </message>
 </context>
 <context>
     <name>CNeckPanel</name>
@@ -1629,6 +1653,10 @@ No se puede guardar este archivo: %2</translation>
         <source>Judge the first strum of WAV against the voicing of --chord inside the selection&apos;s position, string by string, print one line and end.</source>
         <translation>Juzgar el primer rasgueo de WAV cuerda por cuerda según la disposición de --chord en la posición de la selección, escribir una línea y terminar.</translation>
     </message>
+    <message>
+        <source>Place every pattern at the lowest octave where it fits the neck; --pattern &quot;Open Position&quot; then shows the open position.</source>
+        <translation>Colocar cada patrón en la octava más baja donde cabe en el mástil; --pattern &quot;Open Position&quot; muestra entonces la posición abierta.</translation>
+    </message>
 </context>
 <context>
     <name>Export</name>
@@ -1888,6 +1916,10 @@ No se puede guardar este archivo: %2</translation>
     <message>
         <source>Harmonics</source>
         <translation>Armónicos</translation>
+    </message>
+    <message>
+        <source>Open Position</source>
+        <translation>Posición abierta</translation>
     </message>
 </context>
 <context>

@@ -1110,6 +1110,30 @@ Impossible d&apos;enregistrer ce fichier : %2</translation>
         <source>Tuner: a window beside the form that listens through the Input page&apos;s device and shows, for the string heard, how many cents it is off its note in the current tuning (capo included): a needle of 50 cents either way, green within 2 cents. The reference pitch A4 is 440 Hz unless set otherwise (415 to 466 Hz), kept in the preferences.</source>
         <translation>Accordeur : une fenêtre à côté du formulaire qui écoute par le périphérique de la page Entrée et montre, pour la corde entendue, de combien de cents elle s&apos;écarte de sa note dans l&apos;accordage actuel (capodastre compris) : une aiguille de 50 cents de part et d&apos;autre, verte à 2 cents près. Le diapason A4 est à 440 Hz sauf réglage contraire (415 à 466 Hz), gardé dans les préférences.</translation>
     </message>
+    <message>
+        <source>Lowest Position</source>
+        <translation>Position la plus basse</translation>
+    </message>
+    <message>
+        <source>Place every pattern at the lowest octave where it fits, and offer the open position</source>
+        <translation>Placer chaque doigté à l&apos;octave la plus basse où il tient, et proposer la position ouverte</translation>
+    </message>
+    <message>
+        <source>Lowest Position: every pattern is placed at the lowest octave where it fits on the neck, at the first fret or above (at the capo with a capo), so a pattern shown high up the neck moves twelve frets down. The pattern list ends with &quot;Open Position&quot;: the scale&apos;s notes from the nut to the fourth fret on every string, open strings included, each pitch once. Playing, printing and every export follow. Kept in the program&apos;s preferences, not in the settings file.</source>
+        <translation>Position la plus basse : chaque doigté est placé à l&apos;octave la plus basse où il tient sur le manche, à partir de la première case (à partir du capodastre s&apos;il y en a un) ; un doigté montré haut sur le manche descend ainsi de douze cases. La liste des doigtés se termine par « Position ouverte » : les notes de la gamme du sillet à la quatrième case sur chaque corde, cordes à vide comprises, chaque hauteur une seule fois. La lecture, l&apos;impression et chaque export suivent. Conservé dans les préférences du programme, pas dans le fichier de réglages.</translation>
+    </message>
+    <message>
+        <source>German Note Names (H)</source>
+        <translation>Noms de notes allemands (H)</translation>
+    </message>
+    <message>
+        <source>Write B natural as H and B flat as B on the neck</source>
+        <translation>Écrire si naturel H et si bémol B sur le manche</translation>
+    </message>
+    <message>
+        <source>German Note Names: the neck and its printout write the notes as German does, H for B and B for B flat. Files, exports and the command line keep the English names. On at first when the program speaks German; kept in the program&apos;s preferences.</source>
+        <translation>Noms de notes allemands : le manche et son impression écrivent les notes comme en allemand, H pour si (B) et B pour si bémol. Les fichiers, les exports et la ligne de commande gardent les noms anglais. Activé au départ quand le programme parle allemand ; conservé dans les préférences du programme.</translation>
+    </message>
 </context>
 <context>
     <name>CNeckPanel</name>
@@ -1629,6 +1653,10 @@ Impossible d&apos;enregistrer ce fichier : %2</translation>
         <source>Judge the first strum of WAV against the voicing of --chord inside the selection&apos;s position, string by string, print one line and end.</source>
         <translation>Juger le premier grattement de WAV corde par corde d&apos;après le voicing de --chord dans la position de la sélection, afficher une ligne et terminer.</translation>
     </message>
+    <message>
+        <source>Place every pattern at the lowest octave where it fits the neck; --pattern &quot;Open Position&quot; then shows the open position.</source>
+        <translation>Placer chaque doigté à l&apos;octave la plus basse où il tient sur le manche ; --pattern &quot;Open Position&quot; montre alors la position ouverte.</translation>
+    </message>
 </context>
 <context>
     <name>Export</name>
@@ -1888,6 +1916,10 @@ Impossible d&apos;enregistrer ce fichier : %2</translation>
     <message>
         <source>Harmonics</source>
         <translation>Harmoniques</translation>
+    </message>
+    <message>
+        <source>Open Position</source>
+        <translation>Position ouverte</translation>
     </message>
 </context>
 <context>

@@ -93,6 +93,8 @@ struct BatchChoice {
     QStringList outs;  // file names, placeholders not yet replaced
     ExportOptions exportOptions;
     std::optional<int> key, scaleType, mode, pattern, frets, labels, from, to, tempo, sound;
+    // --pattern "Open Position", with --lowest-position.
+    bool bOpenPosition = false;
     bool bAllNotes = false;
     int nPrintMode = kPrintActiveScreen;
     bool bAllKeys = false;
@@ -212,7 +214,11 @@ bool ReadChoice(const QCommandLineParser& p, const CommandLineOptions& o, BatchC
     if (r.Ok())
         ReadScale(p, o, r, c);
     c.mode = r.Name(o.mode, g_strModeNames, kModeNamesShort);
-    c.pattern = r.Name(o.pattern, g_strPatternNames);
+    const char* const openPosition[] = {g_strOpenPosition};
+    if (p.isSet(o.pattern) && FindName(p.value(o.pattern), openPosition) == 0)
+        c.bOpenPosition = true;
+    else
+        c.pattern = r.Name(o.pattern, g_strPatternNames);
     c.frets = r.Number(o.frets, 12, 24);
     c.labels = r.Name(o.labels, kLabelNames);
     c.from = r.Number(o.from, 1, kFromListLength);
@@ -249,6 +255,8 @@ bool ReadChoice(const QCommandLineParser& p, const CommandLineOptions& o, BatchC
         if (!ReadPreferenceOptions(p, o, c.prefs, &why))
             r.Fail({kStatusBadOption, why});
     }
+    if (r.Ok() && c.bOpenPosition && !c.prefs.bLowestPosition)
+        r.Fail({kStatusBadOption, QStringLiteral("--pattern \"Open Position\" goes with --lowest-position")});
     return r.Ok();
 }
 
@@ -280,6 +288,9 @@ bool ApplySelection(const BatchChoice& c, CKivra01Doc& doc, Failure& failure)
 
 bool ApplyPlayRange(const BatchChoice& c, CKivra01Doc& doc, Failure& failure)
 {
+    // The open position's range is brought into its own notes once placed.
+    if (c.bOpenPosition)
+        return true;
     int kind = 0;
     int index = 0;
     StoredPattern(doc, kind, index);
@@ -352,8 +363,17 @@ bool ShowSelection(const BatchChoice& c, CKivra01Doc& doc, FormState& state, Fai
 {
     CSelection selection(state);
     selection.SetGuitar(c.prefs.tuning, c.prefs.nCapo);
-    const QStringList messages = selection.PlaceAsFirstUpdate(doc).Messages();
+    selection.SetLowestPosition(c.prefs.bLowestPosition);
+    QStringList messages = selection.PlaceAsFirstUpdate(doc).Messages();
     state = selection.State();
+    // The open position stands for itself: the stored pattern behind it
+    // need not fit.
+    if (c.bOpenPosition) {
+        messages.clear();
+        const std::optional<int> from = c.from ? std::optional<int>(*c.from - 1) : std::nullopt;
+        const std::optional<int> to = c.to ? std::optional<int>(*c.to - 1) : std::nullopt;
+        PlaceOpenPosition(state, from, to, [&](const QString& text) { messages << text; });
+    }
     if (!messages.isEmpty()) {
         failure = {kStatusRefused, messages.join(QLatin1Char('\n'))};
         return false;
@@ -389,13 +409,22 @@ std::vector<BatchChoice> SetMembers(const BatchChoice& c, const CKivra01Doc& doc
         }
     }
     std::vector<BatchChoice> members;
-    for (const std::optional<int>& key : keys)
+    for (const std::optional<int>& key : keys) {
         for (const std::optional<int>& pattern : patterns) {
             BatchChoice member = c;
             member.key = key;
             member.pattern = pattern;
+            member.bOpenPosition = c.bOpenPosition && !c.bAllPatterns;
             members.push_back(std::move(member));
         }
+        // The pattern list ends with the open position.
+        if (c.bAllPatterns && c.prefs.bLowestPosition) {
+            BatchChoice member = c;
+            member.key = key;
+            member.bOpenPosition = true;
+            members.push_back(std::move(member));
+        }
+    }
     return members;
 }
 
@@ -407,6 +436,8 @@ QString Describe(const BatchChoice& c, const CKivra01Doc& doc)
     StoredPattern(doc, kind, index);
     if (c.pattern)
         PatternFromListPos(kScaleMajor, *c.pattern, kind, index);
+    if (c.bOpenPosition)
+        kind = kKindOpenPosition;
     return PatternHeading(c.key.value_or(doc.m_nKey), c.scaleType.value_or(doc.m_nScaleType), -1, kind, index);
 }
 
@@ -576,7 +607,8 @@ void AddCommandLineOptions(QCommandLineParser& parser, CommandLineOptions& optio
     parser.addOptions({options.soundFont, options.audioDriver, options.audioFile, options.play, options.exportTo,
                        options.scaleInfo, options.key, options.scale, options.mode, options.pattern, options.frets,
                        options.labels, options.allNotes, options.from, options.to, options.tempo, options.sound,
-                       options.printMode, options.pageSize, options.pictureScale, options.leftHanded});
+                       options.printMode, options.pageSize, options.pictureScale, options.leftHanded,
+                       options.lowestPosition});
     parser.addOptions({options.groupKey, options.heading, options.allPatterns, options.allKeys});
     parser.addOptions({options.countIn, options.click, options.tempoStep, options.tempoMax, options.passesPerStep,
                        options.passes});
@@ -621,6 +653,8 @@ void ReadPracticeOptions(const QCommandLineParser& parser, const CommandLineOpti
 {
     if (parser.isSet(options.leftHanded))
         prefs.bLeftHanded = true;
+    if (parser.isSet(options.lowestPosition))
+        prefs.bLowestPosition = true;
     if (parser.isSet(options.labels))
         prefs.bIntervalLabels = FindName(parser.value(options.labels), kLabelNames) == kIntervalLabelChoice;
 }

@@ -85,6 +85,9 @@ struct CommandLineOptions {
     QCommandLineOption leftHanded{QStringLiteral("left-handed"),
                                   QCoreApplication::translate("CommandLine", "Draw the neck for a left-handed player: mirrored, the nut on the "
                                                  "right (screen, printout, PNG, SVG, PDF).")};
+    QCommandLineOption lowestPosition{QStringLiteral("lowest-position"),
+                                      QCoreApplication::translate("CommandLine", "Place every pattern at the lowest octave where it fits the neck; "
+                                                     "--pattern \"Open Position\" then shows the open position.")};
     // Practice aids of playing, kept in the program's preferences; --passes
     // is for the MIDI export alone.
     QCommandLineOption countIn{QStringLiteral("count-in"),

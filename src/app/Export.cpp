@@ -213,7 +213,7 @@ QByteArray PatternJson(const FormSource& source)
                                     {QStringLiteral("fret"), NeckFret(s, e)},
                                     {QStringLiteral("midi"), SoundingMidi(s, e.nString, NeckFret(s, e))}});
     }
-    const int listPos = ListPosFromPattern(s.nScaleType, s.nPatternKind, s.nPatternIndex);
+    const int listPos = ShownListPos(s);
     QJsonObject root{
         {QStringLiteral("key"), QString::fromLatin1(g_strKeyNames[s.nKey])},
         {QStringLiteral("scaleType"), QString::fromLatin1(g_strScaleTypeNames[s.nScaleType])},
@@ -251,7 +251,7 @@ QByteArray PatternJson(const FormSource& source)
 
 QByteArray PlayListAsciiTab(const FormState& s)
 {
-    const int listPos = ListPosFromPattern(s.nScaleType, s.nPatternKind, s.nPatternIndex);
+    const int listPos = ShownListPos(s);
     QStringList header{QString::fromLatin1(g_strKeyNames[s.nKey]),
                        QString::fromLatin1(g_strScaleTypeNames[s.nScaleType])};
     if (const QString mode = ModeName(s.nScaleType, s.nMode); !mode.isEmpty())
@@ -297,7 +297,7 @@ QString SafeFileNamePart(const QString& text)
 
 QString ExpandExportName(const QString& name, const FormState& s)
 {
-    const int listPos = ListPosFromPattern(s.nScaleType, s.nPatternKind, s.nPatternIndex);
+    const int listPos = ShownListPos(s);
     const std::pair<const char*, QString> fields[] = {
         {"{key}", QString::fromLatin1(g_strKeyNames[s.nKey])},
         {"{scale}", QString::fromLatin1(g_strScaleTypeNames[s.nScaleType])},

@@ -26,6 +26,9 @@ void CKivra01App::OnFileExport()
     if (const QString ext = ExtensionToAdd(path, filter); !ext.isEmpty())
         path += QLatin1Char('.') + ext;
     QString why;
-    if (!WriteExport(view->Source(), path, ExportFormatFor(path), ExportOptions{}, &why))
+    // Files keep the English note names, whatever the screen shows.
+    FormSource source = view->Source();
+    source.prefs.bGermanNoteNames = false;
+    if (!WriteExport(source, path, ExportFormatFor(path), ExportOptions{}, &why))
         AfxMessageBox(why, m_pFrame.get());
 }

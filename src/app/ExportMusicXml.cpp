@@ -302,7 +302,7 @@ QByteArray PlayListMusicXml(const FormState& s)
     xml.writeAttribute(QStringLiteral("version"), QStringLiteral("4.0"));
     xml.writeStartElement(QStringLiteral("work"));
     xml.writeTextElement(QStringLiteral("work-title"), PatternHeading(s.nKey, s.nScaleType, s.nMode,
-                                                                      s.nPatternKind, s.nPatternIndex));
+                                                                      ShownPatternKind(s), s.nPatternIndex));
     xml.writeEndElement();
     xml.writeStartElement(QStringLiteral("identification"));
     xml.writeStartElement(QStringLiteral("encoding"));

@@ -204,7 +204,8 @@ void CKivra01App::StartPreferences()
         {frame->Action("printGroupsInKey"), &Preferences::bGroupSheetInCurrentKey},
         {frame->Action("printHeadings"), &Preferences::bPrintHeadings},
         {frame->Action("leftHanded"), &Preferences::bLeftHanded},
-        {frame->Action("intervalLabels"), &Preferences::bIntervalLabels}};
+        {frame->Action("intervalLabels"), &Preferences::bIntervalLabels},
+        {frame->Action("germanNoteNames"), &Preferences::bGermanNoteNames}};
     for (const auto& [act, member] : switches) {
         act->setChecked(m_prefs.*member);
         connect(act, &QAction::toggled, this, [this, member = member](bool bOn) {
@@ -215,6 +216,13 @@ void CKivra01App::StartPreferences()
             GetView()->SetPracticeAids(m_prefs.bLeftHanded, m_prefs.bIntervalLabels);
         });
     }
+    QAction* pLowest = frame->Action("lowestPosition");
+    pLowest->setChecked(m_prefs.bLowestPosition);
+    connect(pLowest, &QAction::toggled, this, [this](bool bOn) {
+        m_prefs.bLowestPosition = bOn;
+        m_prefs.Write(*m_pSettings);
+        GetView()->SetGuitar(m_prefs.tuning, m_prefs.nCapo);
+    });
     connect(frame->Action("tuning"), &QAction::triggered, this, &CKivra01App::OnTuning);
     connect(frame->Action("capo"), &QAction::triggered, this, &CKivra01App::OnCapo);
     connect(view, &CKivra01View::scaleInfoModeLinesToggled, this, [this](bool bOn) {

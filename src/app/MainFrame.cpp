@@ -75,6 +75,8 @@ void CMainFrame::NameActions()
         {m_actTuning, "tuning"},
         {m_actCapo, "capo"},
         {m_actIntervalLabels, "intervalLabels"},
+        {m_actLowestPosition, "lowestPosition"},
+        {m_actGermanNoteNames, "germanNoteNames"},
         {m_actSpeedTrainer, "speedTrainer"},
         {m_actClickEveryStep, "clickEveryStep"},
         {m_actProgress, "progress"},
@@ -225,6 +227,8 @@ void CMainFrame::CreateMenus()
     view->addSeparator();
     view->addAction(m_actLeftHanded);
     view->addAction(m_actIntervalLabels);
+    view->addAction(m_actLowestPosition);
+    view->addAction(m_actGermanNoteNames);
     view->addSeparator();
     view->addAction(m_actTuning);
     view->addAction(m_actCapo);
@@ -284,7 +288,22 @@ void CMainFrame::CreatePracticeActions()
                        "on, it takes the place of the Note Display choice of the Configuration dialog on screen, "
                        "in printouts and exports; the settings file keeps its own choice. Kept in the program's "
                        "preferences."));
-    for (QAction* a : {m_actLeftHanded, m_actIntervalLabels})
+    m_actLowestPosition = new QAction(tr("Lowest Position"), this);
+    m_actLowestPosition->setStatusTip(
+        tr("Place every pattern at the lowest octave where it fits, and offer the open position"));
+    m_actLowestPosition->setWhatsThis(
+        tr("Lowest Position: every pattern is placed at the lowest octave where it fits on the neck, at the "
+           "first fret or above (at the capo with a capo), so a pattern shown high up the neck moves twelve "
+           "frets down. The pattern list ends with \"Open Position\": the scale's notes from the nut to the "
+           "fourth fret on every string, open strings included, each pitch once. Playing, printing and every "
+           "export follow. Kept in the program's preferences, not in the settings file."));
+    m_actGermanNoteNames = new QAction(tr("German Note Names (H)"), this);
+    m_actGermanNoteNames->setStatusTip(tr("Write B natural as H and B flat as B on the neck"));
+    m_actGermanNoteNames->setWhatsThis(
+        tr("German Note Names: the neck and its printout write the notes as German does, H for B and B for "
+           "B flat. Files, exports and the command line keep the English names. On at first when the program "
+           "speaks German; kept in the program's preferences."));
+    for (QAction* a : {m_actLeftHanded, m_actIntervalLabels, m_actLowestPosition, m_actGermanNoteNames})
         a->setCheckable(true);
     m_actTuning = new QAction(tr("Tuning\u2026"), this);
     m_actTuning->setStatusTip(tr("Choose the guitar's tuning and number of strings"));

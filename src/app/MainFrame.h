@@ -101,6 +101,11 @@ private:
     QAction* m_actTuning;
     QAction* m_actCapo;
     QAction* m_actIntervalLabels;
+    // View > Lowest Position: every pattern at its lowest octave, and the
+    // open position in the pattern list.
+    QAction* m_actLowestPosition;
+    // View > German Note Names: H for B on the neck and its printout.
+    QAction* m_actGermanNoteNames;
     // Practice aids of the Play menu, kept in the preferences: the speed
     // trainer's dialog, the count-in (none, 1 to 8 clicks; one checked) and
     // the click on every step. The application keeps their state.

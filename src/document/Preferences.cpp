@@ -1,5 +1,6 @@
 #include "document/Preferences.h"
 
+#include <QLocale>
 #include <QSettings>
 #include <algorithm>
 #include <iterator>
@@ -37,6 +38,8 @@ void Preferences::Read(QSettings& settings)
     bPrintHeadings = ReadSwitch(settings, kPrintHeadings, defaults.bPrintHeadings);
     bLeftHanded = ReadSwitch(settings, kLeftHanded, defaults.bLeftHanded);
     bIntervalLabels = ReadSwitch(settings, kIntervalLabels, defaults.bIntervalLabels);
+    bLowestPosition = ReadSwitch(settings, kLowestPosition, defaults.bLowestPosition);
+    bGermanNoteNames = ReadSwitch(settings, kGermanNoteNames, QLocale().language() == QLocale::German);
     const PlayPractice& d = defaults.practice;
     practice.nCountIn = ReadNumber(settings, kCountIn, kCountInChoices[0], kCountInChoices[kNumCountInChoices - 1],
                                    d.nCountIn);
@@ -84,6 +87,8 @@ void Preferences::Write(QSettings& settings) const
     settings.setValue(QLatin1String(kPrintHeadings), bPrintHeadings);
     settings.setValue(QLatin1String(kLeftHanded), bLeftHanded);
     settings.setValue(QLatin1String(kIntervalLabels), bIntervalLabels);
+    settings.setValue(QLatin1String(kLowestPosition), bLowestPosition);
+    settings.setValue(QLatin1String(kGermanNoteNames), bGermanNoteNames);
     settings.setValue(QLatin1String(kCountIn), practice.nCountIn);
     settings.setValue(QLatin1String(kClickEveryStep), practice.bClick);
     settings.setValue(QLatin1String(kSpeedTrainer), practice.trainer.bOn);

@@ -39,6 +39,17 @@ struct Preferences {
     // Every note labelled with its interval above the shown mode's key note,
     // in place of the settings file's label choice.
     bool bIntervalLabels = false;
+    // View > Lowest Position: every pattern at the lowest octave where it
+    // fits the neck at fret 1 or above (or the capo), and the open position
+    // at the end of the pattern list.
+    static constexpr const char* kLowestPosition = "LowestPosition";
+    bool bLowestPosition = false;
+    // View > German Note Names: H for B and B for B flat on the neck, on
+    // screen and on the printout; files, exports and the command line keep
+    // the English names. Unset in the profile, it is on when the program
+    // speaks German.
+    static constexpr const char* kGermanNoteNames = "GermanNoteNames";
+    bool bGermanNoteNames = false;
 
     // Practice aids of playing: the count-in, the click on every step and
     // the speed trainer; they reach the player and the MIDI export.

@@ -54,7 +54,7 @@ void CGuitarNeck::ClearNotes()
 
 void CGuitarNeck::SetSounding(int nString, int nFret, bool bSounding)
 {
-    if (nString < 1 || nString > m_nStrings || nFret < 1 || nFret > kMaxNeckFrets)
+    if (nString < 1 || nString > m_nStrings || nFret < (m_bOpenStringNotes ? 0 : 1) || nFret > kMaxNeckFrets)
         return;
     m_Cells[size_t(nString - 1)][size_t(nFret)].m_bSounding = bSounding;
     Redraw();
@@ -81,7 +81,7 @@ void CGuitarNeck::LabelCells(int nKey, int nScaleType)
             NeckCell& cell = m_Cells[row][fret];
             cell.m_nNote = std::int16_t((m_aOpenNotes[row] + fret) % kNumSemitones);
             cell.m_strLabel = m_bIntervalLabels ? GetIntervalLabel(nKey, nScaleType, m_nIntervalMode, cell.m_nNote)
-                                                : GetSpelledNoteName(nKey, nScaleType, cell.m_nNote);
+                                                : ShownNoteName(GetSpelledNoteName(nKey, nScaleType, cell.m_nNote));
             if (!m_aChordTones[size_t(cell.m_nNote)].empty())
                 cell.m_strLabel = m_aChordTones[size_t(cell.m_nNote)];
         }
@@ -230,9 +230,9 @@ void CGuitarNeck::SetBoardWidth(int n)
 int CGuitarNeck::DrawNote(INeckWindow* pWnd, std::int16_t nString, std::int16_t nFret, std::int16_t nShape,
                           COLORREF crBack, COLORREF crText, std::int16_t nFinger, std::int16_t nDisplay)
 {
-    // Open strings have no place on the picture; anything off the neck is
-    // ignored rather than written past the cells.
-    if (nString < 1 || nString > m_nStrings || nFret < 1 || nFret > kMaxNeckFrets)
+    // Open strings have no place on the picture but in the open position;
+    // anything off the neck is ignored rather than written past the cells.
+    if (nString < 1 || nString > m_nStrings || nFret < (m_bOpenStringNotes ? 0 : 1) || nFret > kMaxNeckFrets)
         return 0;
     NeckCell& cell = m_Cells[nString - 1][nFret];
     cell.m_nShape = nShape;

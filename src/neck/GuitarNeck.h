@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/DrawSurface.h"
+#include "theory/NoteNames.h"
 
 // The window a neck belongs to. The view implements it with update().
 class INeckWindow {
@@ -102,6 +103,16 @@ public:
     // interval above the key note of mode nMode (the scale's tonic for the
     // other scale types). Takes effect with the next LabelCells.
     void SetIntervalLabels(bool bOn, int nMode);
+    // Note names as German writes them, H for B and B for B flat (see
+    // GermanNoteName), on the notes and at the nut. Takes effect with the
+    // next LabelCells.
+    void SetGermanNoteNames(bool bOn) { m_bGermanNoteNames = bOn; }
+    bool GermanNoteNames() const { return m_bGermanNoteNames; }
+    // A note name as this neck writes it.
+    std::string ShownNoteName(const std::string& strName) const
+    {
+        return m_bGermanNoteNames ? GermanNoteName(strName) : strName;
+    }
     // The tones of a chosen chord by semitone (0 = A): "R", "b3", "5" ...,
     // empty for the notes outside it. A chord tone's cell is labelled with
     // its tone in place of its name or interval. Takes effect with the next
@@ -120,11 +131,16 @@ public:
     // A capo across the neck at fret n (1..12); 0 for none.
     void SetCapo(int n) { m_nCapo = n; }
     int Capo() const { return m_nCapo; }
+    // The lowest position on a neck without a capo: notes on the open
+    // strings (fret 0) are marked, and drawn just before the nut.
+    void SetOpenStringNotes(bool bOn) { m_bOpenStringNotes = bOn; }
+    bool OpenStringNotes() const { return m_bOpenStringNotes; }
 
     // Draws the whole neck; writes the board size and the cell rectangles.
     void DrawNeck(CDrawSurface& dc);
-    // Records the look of one note in its cell (string 1..StringCount(), fret 1..24) and
+    // Records the look of one note in its cell (string 1..StringCount(), fret 0..24) and
     // asks pWnd to repaint. A finger other than 0 becomes the cell's label.
+    // Fret 0, the open string, only while SetOpenStringNotes is on.
     int DrawNote(INeckWindow* pWnd, std::int16_t nString, std::int16_t nFret, std::int16_t nShape,
                  COLORREF crBack, COLORREF crText, std::int16_t nFinger, std::int16_t nDisplay);
 
@@ -218,6 +234,8 @@ private:
     std::vector<std::string> m_aOpenNames{"E", "B", "G", "D", "A", "E"};
     bool m_bNamesAtNut = false;
     int m_nCapo = 0;
+    bool m_bOpenStringNotes = false;
+    bool m_bGermanNoteNames = false;
     ChordTones m_aChordTones;
     Cells m_Cells;
 };

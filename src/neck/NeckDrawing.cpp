@@ -170,6 +170,15 @@ void DrawMarkers(CDrawSurface& dc, const CGuitarNeck& neck, const NeckGeometry& 
             DrawMarker(dc, g, o, MarkerBoxes(neck, g, o));
 }
 
+// Half the side of every note box: the square of the narrowest cell, the
+// last fret of the bottom string, so all notes of a picture are one size.
+int NoteHalfSize(const CGuitarNeck& neck, const NeckGeometry& g)
+{
+    const CRect& rc = neck.Cell(neck.StringCount() - 1, g.n).m_rcCell;
+    const CRect sq = CentredSquare({0, 0, rc.Width(), rc.Height()});
+    return sq.Height() / 2;
+}
+
 void SetCellRects(CGuitarNeck& neck, const NeckGeometry& g)
 {
     for (int s = 0; s < neck.StringCount(); ++s) {
@@ -179,15 +188,14 @@ void SetCellRects(CGuitarNeck& neck, const NeckGeometry& g)
             neck.Cell(s, f).m_rcCell = g.Across({nLeft, nTop, g.x[f - 1], nTop + g.B});
         }
     }
-}
-
-// Half the side of every note box: the square of the narrowest cell, the
-// last fret of the bottom string, so all notes of a picture are one size.
-int NoteHalfSize(const CGuitarNeck& neck, const NeckGeometry& g)
-{
-    const CRect& rc = neck.Cell(neck.StringCount() - 1, g.n).m_rcCell;
-    const CRect sq = CentredSquare({0, 0, rc.Width(), rc.Height()});
-    return sq.Height() / 2;
+    // An open string's note stands just before the nut, a note's width
+    // wide, inside the panel as far as the panel's margin allows.
+    const int D = NoteHalfSize(neck, g);
+    const int cx = std::max(neck.NeckRect().left + D + 1, g.rcBoard.left - neck.PenBorder() - D - 1);
+    for (int s = 0; s < neck.StringCount(); ++s) {
+        const int nTop = g.y0 + s * g.B - g.B / 2;
+        neck.Cell(s, 0).m_rcCell = g.Across({cx - D, nTop, cx + D, nTop + g.B});
+    }
 }
 
 // The note's box and label, drawn at the box's place.
@@ -324,10 +332,12 @@ void DrawNotes(CDrawSurface& dc, const CGuitarNeck& neck, const NeckGeometry& g,
 {
     const int D = NoteHalfSize(neck, g);
     dc.SetBkModeTransparent();
-    // Open-string cells (fret 0) have no place on the picture; a note
-    // wholly outside the part drawn anew would leave no pixel.
+    // Open-string cells (fret 0) are drawn only where a pattern placed its
+    // notes on open strings, the nut in view; a note wholly outside the part
+    // drawn anew would leave no pixel.
+    const int nFirst = neck.OpenStringNotes() && neck.Capo() == 0 ? 0 : 1;
     for (int s = 0; s < neck.StringCount(); ++s)
-        for (int f = 1; f <= g.n; ++f)
+        for (int f = nFirst; f <= g.n; ++f)
             if (neck.Cell(s, f).m_bShown == 1 && (clip.isEmpty() || clip.intersects(NoteArea(neck.Cell(s, f).m_rcCell)))) {
                 DrawOneNote(dc, neck.Cell(s, f), D, bReuse, g.bMirror);
                 if (neck.Cell(s, f).m_bSounding)
@@ -363,7 +373,8 @@ void DrawOpenNames(CDrawSurface& dc, const CGuitarNeck& neck, const NeckGeometry
         const CRect rcName = g.bMirror ? CRect{g.rcBoard.right + neck.PenBorder(), rc.top,
                                                neck.NeckRect().right, rc.bottom}
                                        : rc;
-        dc.DrawText(QString::fromStdString(neck.OpenName(s)), rcName, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+        dc.DrawText(QString::fromStdString(neck.ShownNoteName(neck.OpenName(s))), rcName,
+                    DT_CENTER | DT_VCENTER | DT_SINGLELINE);
     }
 }
 

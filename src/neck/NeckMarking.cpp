@@ -118,6 +118,7 @@ void ApplyPracticeAids(CGuitarNeck& neck, const Preferences& prefs, const FormSt
     ApplyGuitar(neck, s);
     neck.SetLeftHanded(prefs.bLeftHanded);
     neck.SetIntervalLabels(prefs.bIntervalLabels, IntervalRootMode(s));
+    neck.SetGermanNoteNames(prefs.bGermanNoteNames);
 }
 
 void MarkNote(CGuitarNeck& neck, INeckWindow* pWnd, const CKivra01Doc& doc, const MarkColours& colours,
@@ -181,6 +182,7 @@ void MarkSelection(CGuitarNeck& neck, INeckWindow* pWnd, const CKivra01Doc& doc,
     if (ApplyChordTones(neck, s))
         neck.LabelCells(s.nKey, s.nScaleType);
     neck.ClearNotes();
+    neck.SetOpenStringNotes(s.bLowestPosition && s.nCapo == 0);
     neck.SetNonKeyBackColor(doc.m_crNonKeyBack);
     if (s.bShowInactive)
         neck.ShowScaleNotes(s.nKey, s.nScaleType, ShownScaleMode(s));

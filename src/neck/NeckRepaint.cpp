@@ -16,7 +16,8 @@ NeckShown ShownOf(const CGuitarNeck& neck)
     for (int r = 0; r < kMaxNeckStrings; ++r)
         for (int f = 0; f < kNeckCells; ++f) {
             const NeckCell& cell = neck.Cell(r, f);
-            if (cell.m_bShown != 1)
+            // An open string's cell shows only in the open position.
+            if (cell.m_bShown != 1 || (f == 0 && !(neck.OpenStringNotes() && neck.Capo() == 0)))
                 continue;
             s.aNotes[size_t(r)][size_t(f)] = {true,          cell.m_nShape, cell.m_nDisplay, cell.m_crBack,
                                               cell.m_crText, cell.m_nDisplay != 2 ? cell.m_strLabel : std::string(),

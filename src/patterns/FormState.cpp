@@ -12,7 +12,10 @@ namespace {
 // the neck's.
 PlacedPattern PlaceTuned(const FormState& s, int nKey, int nNumFrets)
 {
-    return PlaceOnTuning(s.tuning, s.nCapo, s.nScaleType, s.nPatternKind, s.nPatternIndex, nKey, nNumFrets);
+    if (ShowsOpenPosition(s))
+        return PlaceOpenPosition(s.tuning, s.nCapo, s.nScaleType, nKey, nNumFrets);
+    return PlaceOnTuning(s.tuning, s.nCapo, s.nScaleType, s.nPatternKind, s.nPatternIndex, nKey, nNumFrets,
+                         s.bLowestPosition);
 }
 
 int LowestFret(const PlacedPattern& placed)
@@ -29,13 +32,20 @@ int SoundingMidi(const FormState& s, int nString, int nFret)
     return SoundingMidi(s.tuning, nString, nFret);
 }
 
+int ShownListPos(const FormState& s)
+{
+    return ShowsOpenPosition(s) ? OpenPositionListPos(s.nScaleType)
+                                : ListPosFromPattern(s.nScaleType, s.nPatternKind, s.nPatternIndex);
+}
+
 int CurrentPattern(const FormState& s, PatternNote* pOut)
 {
-    if (IsTuned(s)) {
+    if (IsTuned(s) || ShowsOpenPosition(s)) {
         const PlacedPattern placed = PlaceTuned(s, s.nKey, s.nNeckFrets);
         if (!placed.bFits)
             return 0;
-        const int lowest = LowestFret(placed);
+        // The open position counts its frets from the nut, open strings at 0.
+        const int lowest = ShowsOpenPosition(s) ? placed.nFretOffset : LowestFret(placed);
         const int n = std::min<int>(int(placed.aNotes.size()), kMaxPatternNotes);
         for (int i = 0; i < n; ++i) {
             pOut[i] = placed.aNotes[size_t(i)];
@@ -79,6 +89,10 @@ std::string ChordToneOf(const FormState& s, const PatternNote& e)
 
 int FitFretOffset(const FormState& s, int nKey, int nNumFrets)
 {
+    if (ShowsOpenPosition(s)) {
+        const PlacedPattern placed = PlaceTuned(s, nKey, nNumFrets);
+        return placed.bFits ? placed.nFretOffset : -1;
+    }
     if (IsTuned(s)) {
         const PlacedPattern placed = PlaceTuned(s, nKey, nNumFrets);
         return placed.bFits ? LowestFret(placed) : -1;
@@ -86,18 +100,28 @@ int FitFretOffset(const FormState& s, int nKey, int nNumFrets)
     PatternNote notes[kMaxPatternNotes];
     const int n = CurrentPattern(s, notes);
     const int anchor = PatternAnchor(s.nScaleType, s.nPatternKind, s.nPatternIndex, nKey);
-    return n > 0 && anchor > 0 ? FitPatternOffset(anchor, PatternWidth(notes, n), nNumFrets) : -1;
+    if (n <= 0 || anchor <= 0)
+        return -1;
+    const int width = PatternWidth(notes, n);
+    return s.bLowestPosition ? LowestPatternOffset(anchor, width, nNumFrets) : FitPatternOffset(anchor, width, nNumFrets);
 }
 
 void StoreSelection(const FormState& s, CKivra01Doc& doc)
 {
     doc.m_nKey = s.nKey;
-    doc.m_nFretOffset = s.nFretOffset;
     doc.m_nBPM = s.nBPM;
-    doc.m_nPatternKind = s.nPatternKind;
-    doc.m_nPatternSel = s.nPatternSel;
-    doc.m_nFromNote = s.nFromNote;
-    doc.m_nToNote = s.nToNote;
+    // The settings file has no open position: it keeps the pattern chosen
+    // before, with its place and range.
+    if (!ShowsOpenPosition(s)) {
+        // The file's place starts at fret 1; a pattern reaching the open
+        // strings is placed anew from the key when the file is opened.
+        if (s.nFretOffset >= 1)
+            doc.m_nFretOffset = s.nFretOffset;
+        doc.m_nPatternKind = s.nPatternKind;
+        doc.m_nPatternSel = s.nPatternSel;
+        doc.m_nFromNote = s.nFromNote;
+        doc.m_nToNote = s.nToNote;
+    }
     doc.m_nMode = s.nMode;
     doc.m_nScaleType = s.nScaleType;
     doc.m_nSound = s.nSound;

@@ -67,6 +67,13 @@ struct FormState {
     int nChordDegree = -1;
     bool bChordSeventh = false;
     bool bArpeggioOnly = false;
+    // View > Lowest Position, from the preferences: every pattern at the
+    // lowest octave that fits at fret 1 or above, and the open position at
+    // the end of the pattern list. The open position is shown in place of
+    // the pattern (nPatternKind, nPatternIndex stay the pattern chosen
+    // before, which the settings file keeps); neither is in the file.
+    bool bLowestPosition = false;
+    bool bOpenPosition = false;
     bool operator==(const FormState&) const = default;
 };
 
@@ -76,6 +83,24 @@ struct FormState {
 inline bool IsTuned(const FormState& s)
 {
     return s.nCapo != 0 || !s.tuning.IsStandard();
+}
+// The open position is shown: the notes between the nut (or the capo) and
+// four frets above it, open strings at the nut's fret, finger 0.
+inline bool ShowsOpenPosition(const FormState& s)
+{
+    return s.bLowestPosition && s.bOpenPosition;
+}
+// The pattern list of the selection: its length, and the position of what
+// is shown (-1 when the list does not show it).
+inline int PatternListLength(const FormState& s)
+{
+    return PatternListLength(s.nScaleType, s.bLowestPosition);
+}
+int ShownListPos(const FormState& s);
+// The kind a heading names: kKindOpenPosition for the open position.
+inline int ShownPatternKind(const FormState& s)
+{
+    return ShowsOpenPosition(s) ? kKindOpenPosition : s.nPatternKind;
 }
 // The MIDI note a pattern note sounds at neck fret nFret.
 int SoundingMidi(const FormState& s, int nString, int nFret);

@@ -20,6 +20,9 @@ struct PatternEntry {
 };
 
 enum PatternKind { kKindCaged = 0, kKindHorizontal = 1, kKindThreePerString = 2 };
+// What a heading or a list names when the open position is shown; no
+// catalogue pattern is of this kind, and the settings file never holds it.
+constexpr int kKindOpenPosition = 3;
 
 // Room for a pattern placed on eight strings.
 constexpr int kMaxPatternNotes = 32;

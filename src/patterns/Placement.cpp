@@ -94,14 +94,27 @@ int FitPatternOffset(int nAnchor, int nWidth, int nNumFrets)
     return -1;
 }
 
-int PlacePattern(int nScaleType, int nKind, int nIndex, int nKey, int nNumFrets)
+int LowestPatternOffset(int nAnchor, int nWidth, int nNumFrets)
+{
+    if (nAnchor < 1)
+        return -1;
+    const int offset = (nAnchor - 1) % 12 + 1;
+    if (offset + nWidth - 1 <= nNumFrets)
+        return offset;
+    // Fitting at no octave at fret 1 or above, a pattern from fret 12 fits
+    // an octave lower, its lowest notes on the open strings.
+    return offset == 12 && nWidth - 1 <= nNumFrets ? 0 : -1;
+}
+
+int PlacePattern(int nScaleType, int nKind, int nIndex, int nKey, int nNumFrets, bool bLowest)
 {
     PatternNote notes[kMaxPatternNotes];
     const int n = CModoraPatterns().GetPattern(nScaleType, nKind, nIndex, notes);
     const int anchor = PatternAnchor(nScaleType, nKind, nIndex, nKey);
     if (n == 0 || anchor < 0)
         return -1;
-    return FitPatternOffset(anchor, PatternWidth(notes, n), nNumFrets);
+    const int width = PatternWidth(notes, n);
+    return bLowest ? LowestPatternOffset(anchor, width, nNumFrets) : FitPatternOffset(anchor, width, nNumFrets);
 }
 
 bool PatternExists(int /*nKey*/, int nScaleType, int nKind, int nIndex)
@@ -109,15 +122,24 @@ bool PatternExists(int /*nKey*/, int nScaleType, int nKind, int nIndex)
     return !(nScaleType >= kScalePentatonic && nScaleType <= kScaleBlues && nKind != kKindCaged && nIndex > 1);
 }
 
+const char* const g_strOpenPosition = "Open Position";
+
 int PatternListLength(int nScaleType)
 {
     return nScaleType <= kScaleMelodicMinor ? 14 : 9;
+}
+
+int PatternListLength(int nScaleType, bool bLowestPosition)
+{
+    return PatternListLength(nScaleType) + (bLowestPosition ? 1 : 0);
 }
 
 const char* PatternListText(int nScaleType, int nPos)
 {
     int kind = 0;
     int index = 0;
+    if (nPos == OpenPositionListPos(nScaleType))
+        return g_strOpenPosition;
     if (!PatternFromListPos(nScaleType, nPos, kind, index))
         return "";
     if (kind == kKindCaged)
@@ -147,6 +169,8 @@ bool PatternFromListPos(int nScaleType, int nPos, int& nKind, int& nIndex)
 
 int ListPosFromPattern(int nScaleType, int nKind, int nIndex)
 {
+    if (nKind == kKindOpenPosition)
+        return OpenPositionListPos(nScaleType);
     for (int pos = 0; pos < PatternListLength(nScaleType); ++pos) {
         int kind = 0;
         int index = 0;

@@ -21,17 +21,34 @@ int PatternAnchor(int nScaleType, int nKind, int nIndex, int nKey);
 // neck of nNumFrets frets: the anchor, else an octave lower; -1 if neither.
 int FitPatternOffset(int nAnchor, int nWidth, int nNumFrets);
 
-// The complete placement: the fret offset, or -1 when it does not fit.
-int PlacePattern(int nScaleType, int nKind, int nIndex, int nKey, int nNumFrets);
+// The placement a guitarist learns first: the pattern at nAnchor moved by
+// whole octaves to the lowest place where it lies at fret 1 or above, if it
+// fits the neck's nNumFrets frets there. One that fits at no such octave
+// takes the octave below with its lowest notes on the open strings (offset
+// 0) where that fits; -1 if nothing fits.
+int LowestPatternOffset(int nAnchor, int nWidth, int nNumFrets);
+
+// The complete placement: the fret offset, or -1 when it does not fit. With
+// bLowest, the lowest octave that fits (LowestPatternOffset).
+int PlacePattern(int nScaleType, int nKind, int nIndex, int nKey, int nNumFrets, bool bLowest = false);
 
 // False exactly for "3 per string 3" to "3 per string 7" under the pentatonic
 // and blues scale types.
 bool PatternExists(int nKey, int nScaleType, int nKind, int nIndex);
 
-// The pattern list: 14 names for scale types 0..3, 9 for 4..6.
+// The pattern list: 14 names for scale types 0..3, 9 for 4..6. With the
+// lowest position on, "Open Position" follows them.
 int PatternListLength(int nScaleType);
+int PatternListLength(int nScaleType, bool bLowestPosition);
+// The open position's place in the list: just past the patterns.
+inline int OpenPositionListPos(int nScaleType)
+{
+    return PatternListLength(nScaleType);
+}
+extern const char* const g_strOpenPosition;
 const char* PatternListText(int nScaleType, int nPos);
-// List position to kind and number; false for a position past the list.
+// List position to kind and number; false for a position past the
+// catalogue's patterns (the open position among them).
 bool PatternFromListPos(int nScaleType, int nPos, int& nKind, int& nIndex);
 // Kind and number to list position; -1 when the list does not show it.
 int ListPosFromPattern(int nScaleType, int nKind, int nIndex);

@@ -66,7 +66,8 @@ bool CSelection::ComputeFretOffset(int k, SelectionChange& change)
 {
     m_state.nNeckFrets = NumFrets();
     const int offset = FitFretOffset(m_state, k, NumFrets());
-    if (offset > 0) {
+    // Only with the lowest position does a pattern reach the nut, fret 0.
+    if (offset > 0 || (offset == 0 && m_state.bLowestPosition)) {
         m_state.nFretOffset = offset;
         return true;
     }
@@ -78,6 +79,11 @@ void CSelection::ApplyPatternSelection(int p, SelectionChange& change)
 {
     const int oldKind = m_state.nPatternKind;
     const std::int16_t oldIndex = m_state.nPatternIndex;
+    const bool oldOpen = m_state.bOpenPosition;
+    // The open position's entry left the list: the pattern chosen before it.
+    if (p == OpenPositionListPos(m_state.nScaleType) && !m_state.bLowestPosition)
+        p = ListPosFromPattern(m_state.nScaleType, oldKind, oldIndex);
+    m_state.bOpenPosition = m_state.bLowestPosition && p == OpenPositionListPos(m_state.nScaleType);
     int kind = 0;
     int index = 0;
     if (p >= 0 && PatternFromListPos(m_state.nScaleType, p, kind, index)) {
@@ -89,8 +95,20 @@ void CSelection::ApplyPatternSelection(int p, SelectionChange& change)
     } else {
         m_state.nPatternKind = oldKind;
         m_state.nPatternIndex = oldIndex;
+        m_state.bOpenPosition = oldOpen;
         change.bPatternShown = true;
     }
+}
+
+SelectionChange CSelection::ChooseGuitar(const Tuning& tuning, int nCapo, bool bLowestPosition)
+{
+    const int oldLength = PatternListLength(m_state);
+    SetGuitar(tuning, nCapo);
+    m_state.bLowestPosition = bLowestPosition;
+    SelectionChange change = ChoosePattern(m_state.nPatternSel);
+    if (PatternListLength(m_state) != oldLength)
+        change.bPatternsRelisted = true;
+    return change;
 }
 
 void CSelection::ResetPlayRange(SelectionChange& change)
@@ -183,6 +201,12 @@ SelectionChange CSelection::ChooseScaleType(int t, int p, int nModeShown)
     SelectionChange change;
     const int old = m_state.nScaleType;
     const int k = m_state.nKey;
+    // The open position is there for every scale type; the pattern kept
+    // behind it gives way to CAGED 1 where the type has none such.
+    if (ShowsOpenPosition(m_state) && !PatternExists(k, t, m_state.nPatternKind, m_state.nPatternIndex)) {
+        m_state.nPatternKind = kKindCaged;
+        m_state.nPatternIndex = 0;
+    }
     if (!PatternExists(k, t, m_state.nPatternKind, m_state.nPatternIndex)) {
         Refuse(change, SelectionMessage::PatternDoesNotExist);
         change.bScaleTypeShown = true;
@@ -200,6 +224,8 @@ SelectionChange CSelection::ChooseScaleType(int t, int p, int nModeShown)
     for (int i = 0; i < 2; ++i)
         if (p == ListPosFromPattern(old, kKindHorizontal, i))
             p = ListPosFromPattern(m_state.nScaleType, kKindHorizontal, i);
+    if (ShowsOpenPosition(m_state))
+        p = OpenPositionListPos(m_state.nScaleType);
     m_state.nPatternSel = p;
     change.bPatternsRelisted = true;
     if (m_state.nScaleType == kScaleMajor)
@@ -278,6 +304,7 @@ SelectionChange CSelection::PlaceAsFirstUpdate(const CKivra01Doc& doc)
     s.nSound = doc.m_nSound;
     s.nBPM = std::clamp(doc.m_nBPM, kMinTempo, kMaxTempo);
     s.bShowInactive = false;
+    s.bOpenPosition = false;  // the settings file names a pattern
     s.nNeckFrets = doc.m_nNumFrets;
     int kind = 0;
     int index = 0;
@@ -293,7 +320,7 @@ SelectionChange CSelection::PlaceAsFirstUpdate(const CKivra01Doc& doc)
         s.nPatternKind = kind;
         s.nPatternIndex = std::int16_t(index);
     }
-    const bool bFits = FitFretOffset(s, s.nKey, doc.m_nNumFrets) > 0;
+    const bool bFits = FitFretOffset(s, s.nKey, doc.m_nNumFrets) >= (s.bLowestPosition ? 0 : 1);
     if (bFits) {
         s.nFretOffset = FitFretOffset(s, s.nKey, doc.m_nNumFrets);
         s.nPatternSel = p;
@@ -354,6 +381,27 @@ SelectionChange CSelection::ChooseTogether(CKivra01Doc& doc, const SelectionChoi
         doc.m_nToNote = n - 1;
     }
     return change;
+}
+
+bool PlaceOpenPosition(FormState& s, std::optional<int> nFrom, std::optional<int> nTo,
+                       const std::function<void(const QString&)>& onMessage)
+{
+    FormState open = s;
+    open.bLowestPosition = true;
+    open.bOpenPosition = true;
+    const int offset = FitFretOffset(open, open.nKey, open.nNeckFrets);
+    if (offset < 0) {
+        if (onMessage)
+            onMessage(SelectionMessageText(SelectionMessage::NotEnoughFrets));
+        return false;
+    }
+    open.nFretOffset = offset;
+    open.nPatternSel = OpenPositionListPos(open.nScaleType);
+    PatternNote notes[kMaxPatternNotes];
+    const int n = CurrentPattern(open, notes);
+    PlayRangeInPattern(nFrom.value_or(0), nTo.value_or(n - 1), n, open.nFromNote, open.nToNote);
+    s = open;
+    return true;
 }
 
 void PlaceAsFirstUpdate(const CKivra01Doc& doc, FormState& s, const std::function<void(const QString&)>& onMessage)

@@ -69,6 +69,13 @@ struct SelectionChoice {
     std::optional<int> key, scaleType, mode, pattern;
 };
 
+// The open position placed as the selection, after the first update (the
+// settings file cannot name it): played whole, or the range nFrom..nTo of
+// its notes where they are given. False with the message when it does not
+// fit.
+bool PlaceOpenPosition(FormState& s, std::optional<int> nFrom, std::optional<int> nTo,
+                       const std::function<void(const QString&)>& onMessage);
+
 // The number of positions the From list offers.
 constexpr int kFromListLength = 16;
 
@@ -100,6 +107,18 @@ public:
         m_state.tuning = tuning;
         m_state.nCapo = nCapo;
     }
+    // View > Lowest Position from the preferences; the next placement uses
+    // it. Off, the open position gives way to the pattern chosen before.
+    void SetLowestPosition(bool bOn)
+    {
+        m_state.bLowestPosition = bOn;
+        if (!bOn)
+            m_state.bOpenPosition = false;
+    }
+    // The guitar or Lowest Position changed: the pattern is placed anew as
+    // when it is chosen, the pattern list filled anew when its length
+    // changed.
+    SelectionChange ChooseGuitar(const Tuning& tuning, int nCapo, bool bLowestPosition);
 
     // A chord of the key was chosen (nDegree -1: none), or Arpeggio Only
     // turned on or off: the neck is marked anew and, as the arpeggio is

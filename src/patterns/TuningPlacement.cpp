@@ -257,14 +257,31 @@ int LowestPlayableFret(int nCapo)
     return std::max(nCapo, 1);
 }
 
+namespace {
+// The octave move that takes the lowest of the notes to the lowest place
+// at or above fret nLowest.
+int LowestOctaveMove(const std::vector<PatternNote>& notes, int nLowest)
+{
+    int low = notes.front().nFret;
+    for (const PatternNote& e : notes)
+        low = std::min(low, e.nFret);
+    return 12 * FloorDiv(nLowest - low + 11, 12);
+}
+}  // namespace
+
 PlacedPattern PlaceOnTuning(const Tuning& tuning, int nCapo, int nScaleType, int nKind, int nIndex, int nKey,
-                            int nNumFrets)
+                            int nNumFrets, bool bLowest)
 {
     PlacedPattern r = LayOutOnTuning(tuning, nScaleType, nKind, nIndex, nKey);
     if (r.aNotes.empty())
         return r;
     const int lowest = LowestPlayableFret(nCapo);
-    for (int move : {0, -12, 12}) {
+    std::vector<int> moves{0, -12, 12};
+    // The lowest octave at the lowest playable fret; without a capo, failing
+    // that, the octave below reaching the open strings.
+    if (bLowest)
+        moves = {LowestOctaveMove(r.aNotes, lowest), LowestOctaveMove(r.aNotes, nCapo)};
+    for (int move : moves) {
         const bool fits = std::all_of(r.aNotes.begin(), r.aNotes.end(), [&](const PatternNote& e) {
             return e.nFret + move >= lowest && e.nFret + move <= nNumFrets;
         });
@@ -279,6 +296,41 @@ PlacedPattern PlaceOnTuning(const Tuning& tuning, int nCapo, int nScaleType, int
     r.aNotes.clear();
     r.nFretOffset = -1;
     r.strRefusal = SelectionMessageText(SelectionMessage::NotEnoughFrets);
+    return r;
+}
+
+PlacedPattern PlaceOpenPosition(const Tuning& tuning, int nCapo, int nScaleType, int nKey, int nNumFrets)
+{
+    PlacedPattern r;
+    r.alignment = AlignToStandard(tuning);
+    if (nKey < 0 || nKey >= kNumKeys || nScaleType < 0 || nScaleType >= kNumScaleTypes)
+        return r;
+    r.nStandardKey = nKey;
+    if (nCapo + kOpenPositionFrets > nNumFrets) {
+        r.strRefusal = SelectionMessageText(SelectionMessage::NotEnoughFrets);
+        return r;
+    }
+    const Scale scale{nScaleType, TonicPitchClass(nKey)};
+    std::vector<PatternNote> all;
+    for (int j = 1; j <= tuning.StringCount(); ++j)
+        for (int fret = nCapo; fret <= nCapo + kOpenPositionFrets; ++fret) {
+            const int midi = tuning.OpenMidi(j) + fret;
+            if (scale.IndexOf(midi) >= 0)
+                all.push_back(PatternNote{j, fret, scale.DegreeMark(midi), fret - nCapo});
+        }
+    // Rising; of one pitch the lower fret first, then the lower string.
+    std::sort(all.begin(), all.end(), [&](const PatternNote& x, const PatternNote& y) {
+        const int px = SoundingMidi(tuning, x);
+        const int py = SoundingMidi(tuning, y);
+        if (px != py)
+            return px < py;
+        return x.nFret != y.nFret ? x.nFret < y.nFret : x.nString > y.nString;
+    });
+    for (const PatternNote& e : all)
+        if (r.aNotes.empty() || SoundingMidi(tuning, r.aNotes.back()) != SoundingMidi(tuning, e))
+            r.aNotes.push_back(e);
+    r.bFits = !r.aNotes.empty();
+    r.nFretOffset = nCapo;
     return r;
 }
 

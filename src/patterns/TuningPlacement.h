@@ -109,9 +109,25 @@ PlacedPattern LayOutOnTuning(const Tuning& tuning, int nScaleType, int nKind, in
 int LowestPlayableFret(int nCapo);
 
 // The pattern of key nKey placed on the tuning with a capo on fret nCapo
-// (0..12, 0 for none) on a neck of nNumFrets frets (12..24).
+// (0..12, 0 for none) on a neck of nNumFrets frets (12..24). With bLowest,
+// the whole pattern moves by octaves to the lowest place where every note
+// lies at or above the lowest playable fret, if it fits the neck there;
+// without a capo, else an octave lower with notes on the open strings.
 PlacedPattern PlaceOnTuning(const Tuning& tuning, int nCapo, int nScaleType, int nKind, int nIndex, int nKey,
-                            int nNumFrets);
+                            int nNumFrets, bool bLowest = false);
+
+// The frets above the nut (or the capo) that the open position covers.
+constexpr int kOpenPositionFrets = 4;
+
+// The open position: on every string the scale's notes from the nut (the
+// capo's fret with a capo) to kOpenPositionFrets above it, the open string
+// at the nut's fret with finger 0, the others fingered by their fret (1 to
+// 4 above the nut). Each pitch once: where two strings reach the same pitch
+// (a string's fourth or fifth fret and the next string open) the lower
+// fret, the open string, keeps it; on equal frets the lower string. In
+// play order, rising; nFretOffset is the nut's fret. Refused when the
+// neck's frets end below it.
+PlacedPattern PlaceOpenPosition(const Tuning& tuning, int nCapo, int nScaleType, int nKey, int nNumFrets);
 
 // The MIDI note a placed note sounds: its open string plus its fret.
 int SoundingMidi(const Tuning& tuning, const PatternNote& note);

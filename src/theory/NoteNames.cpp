@@ -43,3 +43,12 @@ int ScaleNoteCount(int nScaleType)
 {
     return nScaleType <= 3 ? 7 : (nScaleType == 6 ? 6 : 5);
 }
+
+std::string GermanNoteName(const std::string& strName)
+{
+    if (strName.empty() || strName[0] != 'B')
+        return strName;
+    if (strName.size() > 1 && strName[1] == 'b')
+        return "B" + strName.substr(2);
+    return "H" + strName.substr(1);
+}

@@ -41,6 +41,10 @@ extern const int g_nKeyTonic[15];
 
 std::string GetPairNoteName(int nSemitone);
 std::string GetSpelledNoteName(int nKey, int nScaleType, int nSemitone);
+// A note name as German writes it: B natural is H, B flat is B (so "B" is
+// "H", "B#" "H#", "Bb" "B", "Bbb" "Bb"); every other name, and whatever
+// follows the accidentals (an octave), stays.
+std::string GermanNoteName(const std::string& strName);
 
 // Notes in the scale of a scale type (7, 5 or 6).
 int ScaleNoteCount(int nScaleType);

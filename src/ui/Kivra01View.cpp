@@ -340,7 +340,7 @@ void CKivra01View::OnDraw(QPainter& painter, const QRegion& region)
 void CKivra01View::FillPatternList()
 {
     m_cbPattern->clear();
-    for (int pos = 0; pos < PatternListLength(State().nScaleType); ++pos)
+    for (int pos = 0; pos < PatternListLength(State()); ++pos)
         m_cbPattern->addItem(ShownListText(PatternListText(State().nScaleType, pos)));
     // The list fits its longest name.
     LayOutForm();
@@ -354,8 +354,10 @@ void CKivra01View::OnInitialUpdate()
     CKivra01Doc& doc = *m_pDoc;
     m_neckView.Neck().SetOwner(&m_neckView);
     ApplyDocumentLooks(m_neckView.Neck(), doc);
-    if (m_pPrefs)
+    if (m_pPrefs) {
         m_selection.SetGuitar(m_pPrefs->tuning, m_pPrefs->nCapo);
+        m_selection.SetLowestPosition(m_pPrefs->bLowestPosition);
+    }
     ApplyGuitar(m_neckView.Neck(), State());
     m_play.SetInstrument(doc.m_nSound);
     if (const int d = LabelDisplay(); d >= kShowNoteNames && d <= kShowNoLabels)

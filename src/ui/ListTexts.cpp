@@ -35,6 +35,7 @@ namespace {
     QT_TRANSLATE_NOOP("Lists", "3 per string 7"),
     QT_TRANSLATE_NOOP("Lists", "Horizontal   1"),
     QT_TRANSLATE_NOOP("Lists", "Horizontal   2"),
+    QT_TRANSLATE_NOOP("Lists", "Open Position"),
     QT_TRANSLATE_NOOP("Lists", "Major"),
     QT_TRANSLATE_NOOP("Lists", "Natural Minor"),
     QT_TRANSLATE_NOOP("Lists", "Harmonic Minor"),

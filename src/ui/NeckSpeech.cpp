@@ -16,9 +16,10 @@ int Semitone(const CGuitarNeck& neck, int nRow, int nFret)
     return neck.Cell(nRow, nFret).m_nNote;
 }
 
-QString NoteName(const FormState& s, int nSemitone)
+// As the neck writes it (H for B in German).
+QString NoteName(const CGuitarNeck& neck, const FormState& s, int nSemitone)
 {
-    return QString::fromStdString(GetSpelledNoteName(s.nKey, s.nScaleType, nSemitone));
+    return QString::fromStdString(neck.ShownNoteName(GetSpelledNoteName(s.nKey, s.nScaleType, nSemitone)));
 }
 
 // The key note of the mode shown, the one drawn in the key-note shape.
@@ -37,7 +38,7 @@ QString NeckSelectionText(const FormState& s)
 {
     PatternNote notes[kMaxPatternNotes];
     const int n = CurrentPattern(s, notes);
-    const QString heading = PatternHeading(s.nKey, s.nScaleType, s.nMode, s.nPatternKind, s.nPatternIndex);
+    const QString heading = PatternHeading(s.nKey, s.nScaleType, s.nMode, ShownPatternKind(s), s.nPatternIndex);
     if (n <= 0)
         return heading;
     int nLow = INT_MAX;
@@ -52,13 +53,15 @@ QString NeckSelectionText(const FormState& s)
 QString NeckStringText(const CGuitarNeck& neck, const FormState& s, int nRow)
 {
     QStringList notes;
-    for (int f = 1; f <= neck.DrawnFrets(); ++f) {
+    // The open string counts where a pattern placed a note on it.
+    const int nFirst = neck.OpenStringNotes() && neck.Capo() == 0 ? 0 : 1;
+    for (int f = nFirst; f <= neck.DrawnFrets(); ++f) {
         if (!neck.Cell(nRow, f).m_bShown)
             continue;
         const int nSemitone = Semitone(neck, nRow, f);
         notes << (IsKeyNote(s, nSemitone) ? QCoreApplication::translate("NeckSpeech", "fret %1 %2 key note") : QCoreApplication::translate("NeckSpeech", "fret %1 %2"))
                      .arg(f)
-                     .arg(NoteName(s, nSemitone));
+                     .arg(NoteName(neck, s, nSemitone));
     }
     if (notes.isEmpty())
         return QCoreApplication::translate("NeckSpeech", "string %1: no notes").arg(StringNumber(nRow));
@@ -89,7 +92,7 @@ QString NeckCellText(const CGuitarNeck& neck, const FormState& s, int nRow, int 
     QString text = QCoreApplication::translate("NeckSpeech", "string %1, fret %2: %3, %4, interval %5")
                        .arg(StringNumber(nRow))
                        .arg(nFret)
-                       .arg(QString::fromStdString(strName), where, interval);
+                       .arg(NoteName(neck, s, nSemitone), where, interval);
     if (neck.Cell(nRow, nFret).m_bShown)
         text += QCoreApplication::translate("NeckSpeech", ", marked");
     return text;
@@ -100,5 +103,5 @@ QString NeckSoundingText(const CGuitarNeck& neck, const FormState& s, int nRow, 
     return QCoreApplication::translate("NeckSpeech", "playing string %1, fret %2: %3")
         .arg(StringNumber(nRow))
         .arg(nFret)
-        .arg(NoteName(s, Semitone(neck, nRow, nFret)));
+        .arg(NoteName(neck, s, Semitone(neck, nRow, nFret)));
 }

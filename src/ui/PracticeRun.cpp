@@ -15,7 +15,7 @@ RunSubject PracticeSubjectOf(const FormState& s)
     subject.key = QString::fromLatin1(g_strKeyNames[s.nKey]);
     subject.scaleType = QString::fromLatin1(g_strScaleTypeNames[s.nScaleType]);
     subject.mode = ModeName(s.nScaleType, s.nMode);
-    subject.pattern = QString::fromLatin1(PatternListText(s.nScaleType, s.nPatternSel));
+    subject.pattern = QString::fromLatin1(PatternListText(s.nScaleType, ShownListPos(s)));
     if (!s.tuning.IsStandard())
         subject.tuning = QString::fromStdString(s.tuning.Text());
     if (s.nCapo != 0)

@@ -118,7 +118,7 @@ std::vector<PrintedNeck> PrintedNecks(const PrintLayout& layout, const PrintSele
             // As the form places a pattern, on the sheet's number of frets;
             // the form takes no offset below the first fret either.
             neck.nKey = s.nKey;
-            neck.nStartFret = PlacePattern(s.nScaleType, s.nKind, i, s.nKey, layout.nNumFrets);
+            neck.nStartFret = PlacePattern(s.nScaleType, s.nKind, i, s.nKey, layout.nNumFrets, s.bLowestPosition);
             if (neck.nStartFret <= 0)
                 continue;
         }

@@ -60,14 +60,17 @@ struct PrintSelection {
     int nKind = 0;
     int nIndex = 0;
     int nFretOffset = 0;
+    // Placed in the view's key, each pattern at its lowest octave (View >
+    // Lowest Position).
+    bool bLowestPosition = false;
 };
 
 // The necks of a page. Active screen: the view's pattern at the view's fret
 // offset. Group: every pattern of the kind, spelled in G at the sheet's own
 // start frets; or, bInCurrentKey, placed in the view's key as the form places
 // a pattern (the key position, fitted to the sheet's frets, else an octave
-// lower). A pattern that cannot be placed in that key is left out; the others
-// keep their slots.
+// lower; with bLowestPosition its lowest octave from fret 1). A pattern that
+// cannot be placed in that key is left out; the others keep their slots.
 std::vector<PrintedNeck> PrintedNecks(const PrintLayout& layout, const PrintSelection& selection,
                                       bool bInCurrentKey);
 

@@ -91,7 +91,9 @@ void ForEachPrintNeck(int H, int V, const FormSource& source,
     const FormState& s = source.state;
     const PrintLayout layout = ComputePrintLayout(H, V, s.nPrintMode, s.nPatternKind, s.nScaleType);
     const std::vector<PrintedNeck> printed =
-        PrintedNecks(layout, {s.nKey, s.nScaleType, s.nMode, s.nPatternKind, s.nPatternIndex, s.nFretOffset},
+        PrintedNecks(layout,
+                     {s.nKey, s.nScaleType, s.nMode, layout.bGroup ? s.nPatternKind : ShownPatternKind(s),
+                      s.nPatternIndex, s.nFretOffset, s.bLowestPosition},
                      source.prefs.bGroupSheetInCurrentKey);
     CGuitarNeck neck;
     ApplyPracticeAids(neck, source.prefs, s);

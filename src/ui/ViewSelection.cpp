@@ -41,6 +41,7 @@ void CKivra01View::SetPracticeAids(bool bLeftHanded, bool bIntervalLabels)
 {
     m_neckView.Neck().SetIntervalLabels(bIntervalLabels, IntervalRootMode(State()));
     m_neckView.Neck().SetLeftHanded(bLeftHanded);
+    m_neckView.Neck().SetGermanNoteNames(m_pPrefs && m_pPrefs->bGermanNoteNames);
     // Before the first update there is nothing on the neck to relabel.
     if (!m_pDoc || !m_neckView.Neck().GetOwner())
         return;
@@ -50,12 +51,17 @@ void CKivra01View::SetPracticeAids(bool bLeftHanded, bool bIntervalLabels)
 
 void CKivra01View::SetGuitar(const Tuning& tuning, int nCapo)
 {
-    m_selection.SetGuitar(tuning, nCapo);
-    ApplyGuitar(m_neckView.Neck(), State());
-    if (!m_pDoc || !m_neckView.Neck().GetOwner())
+    const bool bLowest = m_pPrefs && m_pPrefs->bLowestPosition;
+    if (!m_pDoc || !m_neckView.Neck().GetOwner()) {
+        m_selection.SetGuitar(tuning, nCapo);
+        m_selection.SetLowestPosition(bLowest);
+        ApplyGuitar(m_neckView.Neck(), State());
         return;
+    }
+    const SelectionChange change = m_selection.ChooseGuitar(tuning, nCapo, bLowest);
+    ApplyGuitar(m_neckView.Neck(), State());
     m_neckView.Neck().SetNoteDisplay(NeckDisplayFor(LabelDisplay()), State().nKey, State().nScaleType);
-    ShowChange(m_selection.ChoosePattern(State().nPatternSel));
+    ShowChange(change);
 }
 
 void CKivra01View::SaveSelection()

@@ -9,25 +9,29 @@
 
 #include "support/ProgramEnvironment.h"
 
-TEST(AtSpi, AScreenReaderFindsTheControlsByName)
+namespace {
+// Starts the program with LANG=lang and runs atspi_walk.py, which checks
+// what a screen reader finds in that language; empty: skipped, with why.
+QString WalkTheProgram(const QString& lang, QString& out, int& nExit)
 {
     const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
     const QString session = QStandardPaths::findExecutable(QStringLiteral("dbus-run-session"));
     const QString python = QStringLiteral("/usr/bin/python3");
     if (xvfb.isEmpty() || session.isEmpty())
-        GTEST_SKIP() << "needs Xvfb and dbus-run-session (xvfb, dbus)";
+        return QStringLiteral("needs Xvfb and dbus-run-session (xvfb, dbus)");
     if (QProcess::execute(python, {QStringLiteral("-c"), QStringLiteral("import pyatspi")}) != 0)
-        GTEST_SKIP() << "needs the system Python with pyatspi (python3-pyatspi, at-spi2-core)";
+        return QStringLiteral("needs the system Python with pyatspi (python3-pyatspi, at-spi2-core)");
 
     QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
+    if (!dir.isValid())
+        return QStringLiteral("no temporary folder");
     QProcess server;
     // -noreset: the accessibility bus's launcher, started with the session,
     // opens the display and closes it again; were it the server's only client
     // then, the server would reset, and refuse the program while it did.
     server.start(xvfb, {"-displayfd", "1", "-nolisten", "tcp", "-noreset", "-screen", "0", "1280x1024x24"});
     if (!server.waitForReadyRead(20000))
-        GTEST_SKIP() << "no X server could be started";
+        return QStringLiteral("no X server could be started");
     const QString display = QStringLiteral(":") + QString::fromLatin1(server.readLine().trimmed());
 
     QProcessEnvironment env = ProgramEnvironment(dir);
@@ -41,8 +45,10 @@ TEST(AtSpi, AScreenReaderFindsTheControlsByName)
         env.insert(QStringLiteral("ASAN_OPTIONS"),
                    env.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":intercept_strndup=0:detect_leaks=0"));
     env.insert(QStringLiteral("HOME"), dir.path());
-    env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
-    env.remove(QStringLiteral("LANGUAGE"));
+    env.insert(QStringLiteral("LANG"), lang);
+    env.insert(QStringLiteral("WALK_LANG"), lang);
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+        env.remove(QString::fromLatin1(name));
     env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
     env.insert(QStringLiteral("MODORA"), QStringLiteral(MODORA_BINARY));
     env.insert(QStringLiteral("WALK"), QStringLiteral(MODORA_SOURCE_DIR "/tests/app/atspi_walk.py"));
@@ -57,9 +63,30 @@ TEST(AtSpi, AScreenReaderFindsTheControlsByName)
     const bool bFinished = walk.waitForFinished(120000);
     if (!bFinished)
         walk.kill();
-    const QString out = QString::fromUtf8(walk.readAll());
+    out = QString::fromUtf8(walk.readAll());
     server.kill();
     server.waitForFinished(5000);
-    ASSERT_TRUE(bFinished) << out.toStdString();
-    EXPECT_EQ(walk.exitCode(), 0) << out.toStdString();
+    nExit = bFinished ? walk.exitCode() : -1;
+    return {};
+}
+}  // namespace
+
+TEST(AtSpi, AScreenReaderFindsTheControlsByName)
+{
+    QString out;
+    int nExit = -1;
+    if (const QString why = WalkTheProgram(QStringLiteral("C.UTF-8"), out, nExit); !why.isEmpty())
+        GTEST_SKIP() << why.toStdString();
+    EXPECT_EQ(nExit, 0) << out.toStdString();
+}
+
+// In German the neck says H where English says B: C major's CAGED 1 has
+// B on the low string's seventh fret.
+TEST(AtSpi, InGermanTheNeckSaysHForB)
+{
+    QString out;
+    int nExit = -1;
+    if (const QString why = WalkTheProgram(QStringLiteral("de_DE.UTF-8"), out, nExit); !why.isEmpty())
+        GTEST_SKIP() << why.toStdString();
+    EXPECT_EQ(nExit, 0) << out.toStdString();
 }

@@ -41,7 +41,8 @@ TEST(Frame, MenusInTheirOrder)
                            "Set Printout Pattern Group Color", "-", "Print Pattern Groups in the Current Key",
                            "Print Headings", "-", "Recent File", "-", "E&xit"}));
     EXPECT_EQ(MenuTexts(menus[1]->menu()),
-              (QStringList{"&Scale Info", "All Scale Notes", "-", "Left-Handed Neck", "Interval Labels", "-",
+              (QStringList{"&Scale Info", "All Scale Notes", "-", "Left-Handed Neck", "Interval Labels",
+                           "Lowest Position", "German Note Names (H)", "-",
                            "Tuning\u2026", "Capo\u2026", "-", "Progress\u2026", "-", "Chords of the Key\u2026",
                            "Arpeggio Only"}));
     EXPECT_EQ(menus[2]->text(), "&Play");

@@ -1,6 +1,7 @@
 # Finds the running Modora on the AT-SPI bus and checks, from outside the
 # program, that its controls are there under the names a screen reader says.
 # Exit status 0 when every expected control was found.
+import os
 import sys
 import time
 
@@ -37,6 +38,24 @@ def walk(node, found, depth=0):
         print("skipped:", e)
 
 
+def main_german(found):
+    # The neck in German: its name and its strings translated, and the B
+    # of C major's first pattern (high e fret 7, G fret 9) written H.
+    necks = [n for role, name, _, n in found if name == "Griffbrett"]
+    if not necks:
+        print("missing: the guitar neck, in German")
+        return 1
+    strings = [necks[0].getChildAtIndex(i).name for i in range(necks[0].childCount)]
+    for text in strings:
+        print("reads:", text)
+    if (not strings[0].startswith("Saite 1: Bund 7 H, Bund 8 C Grundton")
+            or not strings[3].startswith("Saite 4: Bund 7 A, Bund 9 H,")
+            or any(" B," in text or text.endswith(" B") for text in strings)):
+        print("the neck does not say H for B")
+        return 1
+    return 0
+
+
 def main():
     app = find_app(time.time() + 40)
     if app is None:
@@ -46,6 +65,8 @@ def main():
     walk(app, found)
     for role, name, description, _ in found:
         print("found: %s | %s | %s" % (role, name, description))
+    if os.environ.get("WALK_LANG", "").startswith("de"):
+        return main_german(found)
     names = {(role, name) for role, name, _, _ in found}
     missing = [e for e in EXPECTED if e not in names]
     for m in missing:
@@ -58,6 +79,9 @@ def main():
     print("neck: %s | %d children" % (neck.description, neck.childCount))
     if "frets" not in neck.description or neck.childCount != 6:
         print("the neck does not say its selection and strings")
+        return 1
+    if not neck.getChildAtIndex(0).name.startswith("string 1: fret 7 B, fret 8 C key note"):
+        print("string 1 reads:", neck.getChildAtIndex(0).name)
         return 1
     if not neck.getChildAtIndex(5).name.startswith("string 6: fret 8 C key note"):
         print("string 6 reads:", neck.getChildAtIndex(5).name)

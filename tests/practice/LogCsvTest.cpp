@@ -53,7 +53,9 @@ public:
                     ::setuid(usertest::kNobody) != 0)
                     ::_exit(99);
             });
-        modora.start(QStringLiteral(MODORA_BINARY), {QStringLiteral("--log-csv"), out});
+        const QString program = bAsNobody ? usertest::ReachableCopy(QStringLiteral(MODORA_BINARY), File(QStringLiteral("bin")))
+                                          : QStringLiteral(MODORA_BINARY);
+        modora.start(program, {QStringLiteral("--log-csv"), out});
         if (!modora.waitForFinished(120000))
             modora.kill();
         return {modora.exitStatus() == QProcess::NormalExit ? modora.exitCode() : -1, modora.readAllStandardError()};

@@ -219,7 +219,11 @@ TEST(PracticeRecorder, PracticeInAFolderThatCannotBeWrittenIsKeptUntilItCan)
             if (::setgroups(0, nullptr) != 0 || ::setgid(usertest::kNobody) != 0 || ::setuid(usertest::kNobody) != 0)
                 ::_exit(99);
         });
-    practising.start(QStringLiteral(MODORA_LOG_WRITER), {path, QStringLiteral("record")});
+    const QString writer = bRoot ? usertest::ReachableCopy(QStringLiteral(MODORA_LOG_WRITER),
+                                                         dir.filePath(QStringLiteral("bin")), {})
+                                 : QStringLiteral(MODORA_LOG_WRITER);
+    ASSERT_FALSE(writer.isEmpty());
+    practising.start(writer, {path, QStringLiteral("record")});
     ASSERT_TRUE(practising.waitForStarted(10000));
     QByteArray said;
     while (!said.endsWith("kept\n") && practising.waitForReadyRead(60000))

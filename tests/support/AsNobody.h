@@ -2,8 +2,13 @@
 // Checks that need a user without rights. A root test run ignores file
 // modes, so there the check runs in a child process as the user nobody.
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringList>
 #include <functional>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -40,6 +45,30 @@ int AsNobody(Body body, const std::function<void()>& whileWaiting = [] { QCoreAp
         return -1;
     }
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// A copy of the program (with the modules it opens from beside itself) in
+// folder, which the user nobody can reach: the build tree may lie in a
+// folder only its owner may enter (a clone in a folder of mktemp -d). The
+// copy's path; empty when it could not be made.
+inline QString ReachableCopy(const QString& program, const QString& folder,
+                             const QStringList& besides = {QStringLiteral("modora-synth.so"),
+                                                           QStringLiteral("modora-listen.so"),
+                                                           QStringLiteral("modora-progress.so")})
+{
+    if (!QDir().mkpath(folder) || ::chmod(QFile::encodeName(folder).constData(), 0755) != 0)
+        return {};
+    const QString copy = folder + QLatin1Char('/') + QFileInfo(program).fileName();
+    if (QFileInfo::exists(copy))
+        return copy;
+    if (!QFile::copy(program, copy))
+        return {};
+    const QString from = QFileInfo(program).absolutePath();
+    for (const QString& name : besides)
+        if (QFileInfo::exists(from + QLatin1Char('/') + name) &&
+            !QFile::copy(from + QLatin1Char('/') + name, folder + QLatin1Char('/') + name))
+            return {};
+    return copy;
 }
 
 // Runs body (true when it behaved as it must without the right) as a user

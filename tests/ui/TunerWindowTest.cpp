@@ -57,8 +57,22 @@ TEST(TunerWindow, ARealStringFedThroughItsControllerIsReadOnItsString)
     dlg.show();
     std::vector<float> take(22050, 0.0f);
     take.insert(take.end(), a2.begin(), a2.end());
+    // The window shows each reading as it comes; what is compared is the
+    // steady one, however far the tuner's thread has got when the first
+    // reading reaches the window.
+    bool bSteady = false;
+    int nReadings = 0;
+    QObject::connect(dlg.Controller(), &CTunerController::readingChanged, &dlg, [&](const TunerReading& r) {
+        bSteady = bSteady || (r.bSteady && r.nMidi == 45);
+        ++nReadings;
+    });
     FeedInBlocks(take, [&](const std::vector<float>& b) { dlg.Controller()->Feed(b); });
-    QTRY_VERIFY_WITH_TIMEOUT(dlg.ReadingText().startsWith(QLatin1String("A2 ")), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(bSteady && dlg.ReadingText().startsWith(QLatin1String("A2 ")), 20000);
+    // ... and once the thread has read the whole take: no reading for a while.
+    for (int nBefore = -1; nBefore != nReadings;) {
+        nBefore = nReadings;
+        QTest::qWait(400);
+    }
     // The cents as shown, against the reference over the note's steady part.
     const QLabel* cents = dlg.findChildren<QLabel*>().at(1);
     const double shown = cents->text().section(QLatin1Char(' '), 0, 0).toDouble();
