@@ -19,11 +19,12 @@ struct CXDamageWatch::X {
     Atom atomPid = 0;
 };
 
-CXDamageWatch::CXDamageWatch() : m_x(std::make_unique<X>())
+CXDamageWatch::CXDamageWatch(const char* pDisplayName) : m_x(std::make_unique<X>())
 {
-    m_x->pDisplay = XOpenDisplay(nullptr);
+    m_x->pDisplay = XOpenDisplay(pDisplayName);
     if (!m_x->pDisplay) {
-        m_strError = "no X server: DISPLAY names none that answers";
+        m_strError = pDisplayName ? std::string("no X server answers at ") + pDisplayName
+                                  : "no X server: DISPLAY names none that answers";
         return;
     }
     int nEvent = 0, nError = 0, nMajor = 0, nMinor = 0;
@@ -116,6 +117,31 @@ void CXDamageWatch::Focus(unsigned long window, std::chrono::milliseconds quiet)
     XSetInputFocus(m_x->pDisplay, window, RevertToParent, CurrentTime);
     const auto now = Clock::now();
     WaitForRepaint(window, now, quiet, quiet * 10);
+}
+
+bool CXDamageWatch::Maximise(unsigned long window, int nWidth, int nHeight, std::chrono::milliseconds timeout)
+{
+    Display* d = m_x->pDisplay;
+    XEvent e{};
+    e.xclient.type = ClientMessage;
+    e.xclient.window = window;
+    e.xclient.message_type = XInternAtom(d, "_NET_WM_STATE", False);
+    e.xclient.format = 32;
+    e.xclient.data.l[0] = 1;  // add
+    e.xclient.data.l[1] = long(XInternAtom(d, "_NET_WM_STATE_MAXIMIZED_VERT", False));
+    e.xclient.data.l[2] = long(XInternAtom(d, "_NET_WM_STATE_MAXIMIZED_HORZ", False));
+    e.xclient.data.l[3] = 1;  // from an application
+    XSendEvent(d, DefaultRootWindow(d), False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
+    XFlush(d);
+    const auto until = Clock::now() + timeout;
+    while (Clock::now() < until) {
+        XWindowAttributes a;
+        // A maximised window fills the screen but for its frame's title bar.
+        if (XGetWindowAttributes(d, window, &a) && a.width >= nWidth - 8 && a.height >= nHeight - 80)
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return false;
 }
 
 void CXDamageWatch::Clear(unsigned long window)

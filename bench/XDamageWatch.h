@@ -9,8 +9,8 @@
 
 class CXDamageWatch {
 public:
-    // Opens the display DISPLAY names; Error() says why not.
-    CXDamageWatch();
+    // Opens the display named (DISPLAY when none is); Error() says why not.
+    explicit CXDamageWatch(const char* pDisplayName = nullptr);
     ~CXDamageWatch();
     CXDamageWatch(const CXDamageWatch&) = delete;
     CXDamageWatch& operator=(const CXDamageWatch&) = delete;
@@ -25,6 +25,10 @@ public:
     // Gives the window the keyboard, then waits until what that repaints
     // has arrived (nothing damaged for quiet).
     void Focus(unsigned long window, std::chrono::milliseconds quiet);
+    // Asks the window manager to maximise the window (_NET_WM_STATE), then
+    // waits until the window has the size asked for, or timeout passed;
+    // false if it did not get there.
+    bool Maximise(unsigned long window, int nWidth, int nHeight, std::chrono::milliseconds timeout);
     // Forgets the damage so far.
     void Clear(unsigned long window);
     enum class Key { Down, Up, Tab };

@@ -3,7 +3,12 @@
 // reading (a second in), over every real recording of the shared folder
 // and rendered open strings of a five-string bass and a guitar, fed in
 // blocks of 512 as a capture device delivers them (counters delay_ms_median,
-// delay_ms_p95, delay_ms_max, never_steady; goal: 300 ms). BM_ChordStringVerdicts:
+// delay_ms_p95, delay_ms_max, never_steady; goal: 300 ms). A string's pitch
+// still falls a few cents in its first second, which no reading made sooner
+// can know: now_delay_ms_* (and never_steady_now) count from the pluck to
+// the first steady reading within 2 cents of the pitch of the samples it
+// was read from (up to 370 ms), measured by the partials' peaks of one
+// transform. BM_ChordStringVerdicts:
 // the share of string verdicts exact (verdict_pct) on chords that no test
 // holds: other voicings of real notes, strummed 10 to 40 ms apart either
 // way, each with a seeded fault or none (goal: 95 %).
@@ -15,12 +20,42 @@
 
 #include "listening/ChordCheck.h"
 #include "listening/ChordTakes.h"
+#include "listening/PitchSpectrum.h"
 #include "listening/Tuner.h"
 #include "listening/TunerTakes.h"
 
 namespace {
-// The delay of one note, or none if it never steadies near its settled value.
-std::optional<double> SteadyDelayMs(const std::vector<float>& note, double attackMs, int nMidi)
+// The pitch of the samples from fromMs to toMs as MIDI cents, by another way
+// than the tuner's: each of the first three partials' peak near its multiple
+// of the nominal note, divided by its number, averaged by its magnitude (the
+// higher partials of a stiff low string lie sharp of their multiples).
+std::optional<double> PitchThenCents(const std::vector<float>& note, double fromMs, double toMs, int nMidi)
+{
+    const auto from = std::size_t(std::max(0.0, fromMs) * 44.1);
+    const auto to = std::min(note.size(), std::size_t(toMs * 44.1));
+    if (to <= from + 2048)
+        return std::nullopt;
+    const std::span<const float> part = std::span<const float>(note).subspan(from, to - from);
+    const CPitchSpectrum spectrum(part, 44100, 4 * PowerOfTwoAtLeast(part.size()));
+    const double f0 = HzAtReference(nMidi, kDefaultReferenceA4);
+    double sum = 0.0, weight = 0.0;
+    for (int k = 1; k <= 3; ++k) {
+        const CPitchSpectrum::Peak peak = spectrum.PeakNear(k * f0, 40.0);
+        sum += peak.fMagnitude * peak.fHz / k;
+        weight += peak.fMagnitude;
+    }
+    if (weight <= 0.0)
+        return std::nullopt;
+    return 100.0 * MidiAtReference(sum / weight, kDefaultReferenceA4);
+}
+
+struct NoteDelays {
+    std::optional<double> settledMs;  // steady within 2 cents of its reading a second in
+    std::optional<double> nowMs;      // steady within 2 cents of the pitch of the samples it read
+};
+
+// The delays of one note: none where it never steadies so.
+NoteDelays SteadyDelays(const std::vector<float>& note, double attackMs, int nMidi)
 {
     CTuner tuner(44100, {nMidi});
     std::vector<TunerReading> readings;
@@ -29,25 +64,60 @@ std::optional<double> SteadyDelayMs(const std::vector<float>& note, double attac
         for (const TunerReading& r : tuner.Feed(block))
             readings.push_back(r);
     }
+    NoteDelays delays;
     std::optional<double> settled;
     for (const TunerReading& r : readings)
         if (r.tMs <= attackMs + 1000.0)
             settled = r.nMidi * 100.0 + r.fCents;
     if (!settled)
-        return std::nullopt;
+        return delays;
     for (const TunerReading& r : readings)
-        if (r.bSteady && std::abs(r.nMidi * 100.0 + r.fCents - *settled) <= 2.0)
-            return r.tMs - attackMs;
-    return std::nullopt;
+        if (r.bSteady && std::abs(r.nMidi * 100.0 + r.fCents - *settled) <= 2.0) {
+            delays.settledMs = r.tMs - attackMs;
+            break;
+        }
+    // A string's pitch falls a few cents as it rings: the reading against
+    // the pitch of the samples it was made from (the last 370 ms, or since
+    // the pluck).
+    for (const TunerReading& r : readings) {
+        const std::optional<double> then = PitchThenCents(note, std::max(attackMs, r.tMs - 370.0), r.tMs, nMidi);
+        if (r.bSteady && then && std::abs(r.nMidi * 100.0 + r.fCents - *then) <= 2.0) {
+            delays.nowMs = r.tMs - attackMs;
+            break;
+        }
+    }
+    return delays;
+}
+
+// The median, 95th percentile and largest of the delays, as counters.
+void Percentiles(benchmark::State& state, std::vector<double> delays, const std::string& prefix)
+{
+    std::sort(delays.begin(), delays.end());
+    if (delays.empty())
+        return;
+    state.counters[prefix + "_median"] = delays[delays.size() / 2];
+    state.counters[prefix + "_p95"] = delays[std::min(delays.size() - 1, delays.size() * 95 / 100)];
+    state.counters[prefix + "_max"] = delays.back();
 }
 
 void BM_TunerSteadyDelay(benchmark::State& state)
 {
-    std::vector<double> delays;
-    int nNever = 0;
+    std::vector<double> delays, nowDelays;
+    int nNever = 0, nNeverNow = 0;
+    auto add = [&](const NoteDelays& d) {
+        if (d.settledMs)
+            delays.push_back(*d.settledMs);
+        else
+            ++nNever;
+        if (d.nowMs)
+            nowDelays.push_back(*d.nowMs);
+        else
+            ++nNeverNow;
+    };
     for (auto _ : state) {
         delays.clear();
-        nNever = 0;
+        nowDelays.clear();
+        nNever = nNeverNow = 0;
         QFile list(RealGuitarDir() + QStringLiteral("/notes.csv"));
         if (list.open(QIODevice::ReadOnly | QIODevice::Text)) {
             list.readLine();
@@ -56,10 +126,7 @@ void BM_TunerSteadyDelay(benchmark::State& state)
                 if (f.size() < 3)
                     continue;
                 const std::vector<float> note = RealNote(f[0]);
-                if (const std::optional<double> d = SteadyDelayMs(note, AttackMs(note, 44100), f[2].toInt()))
-                    delays.push_back(*d);
-                else
-                    ++nNever;
+                add(SteadyDelays(note, AttackMs(note, 44100), f[2].toInt()));
             }
         }
         QTemporaryDir dir;
@@ -72,21 +139,15 @@ void BM_TunerSteadyDelay(benchmark::State& state)
                     const auto from = std::size_t((100.0 + 3000.0 * double(i)) * 44.1);
                     std::vector<float> note(take.begin() + std::ptrdiff_t(from),
                                             take.begin() + std::ptrdiff_t(std::min(take.size(), from + 2 * 44100)));
-                    if (const std::optional<double> d = SteadyDelayMs(note, 0.0, notes[i]))
-                        delays.push_back(*d);
-                    else
-                        ++nNever;
+                    add(SteadyDelays(note, 0.0, notes[i]));
                 }
             }
     }
-    std::sort(delays.begin(), delays.end());
-    if (!delays.empty()) {
-        state.counters["delay_ms_median"] = delays[delays.size() / 2];
-        state.counters["delay_ms_p95"] = delays[std::min(delays.size() - 1, delays.size() * 95 / 100)];
-        state.counters["delay_ms_max"] = delays.back();
-    }
-    state.counters["notes"] = double(delays.size());
+    Percentiles(state, delays, "delay_ms");
+    Percentiles(state, nowDelays, "now_delay_ms");
+    state.counters["notes"] = double(delays.size() + std::size_t(nNever));
     state.counters["never_steady"] = nNever;
+    state.counters["never_steady_now"] = nNeverNow;
 }
 BENCHMARK(BM_TunerSteadyDelay)->Iterations(1)->Unit(benchmark::kMillisecond);
 

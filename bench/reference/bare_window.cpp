@@ -29,7 +29,9 @@ protected:
                 std::chrono::steady_clock::now().time_since_epoch());
             std::printf("first-paint %lld\n", static_cast<long long>(ns.count()));
             std::fflush(stdout);
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+            // With --stay it keeps running (the memory benchmark reads it).
+            if (!QCoreApplication::arguments().contains(QStringLiteral("--stay")))
+                QTimer::singleShot(0, qApp, &QCoreApplication::quit);
         }
         return QObject::eventFilter(pObj, pEvent);
     }

@@ -13,6 +13,7 @@ constexpr double kSameCents = 30.0;     // partials this close are one
 constexpr double kPresentDb = 12.0;     // a note's own partials this far over their surroundings: it rings
 constexpr double kWrongOverDb = 6.0;    // a wrong fret's partials this far over the right one's
 constexpr double kOverLowerShare = 0.1; // an octave string's fundamental against its lower string's own partials
+constexpr double kFloorLobes = 2.0;    // a partial's surroundings reach this many main lobes past it
 constexpr int kFretsOff = 1;            // wrong frets looked for, either side
 constexpr double kSemitone = 1.0594630943592953;
 constexpr double kStrumGapMs = 40.0;    // the slowest strum, between strings
@@ -46,17 +47,22 @@ public:
     CChordEar(std::span<const float> window, int nRate) : m_spectrum(window, nRate, 2 * kChordWindow)
     {
         m_floor = m_spectrum.Floor(60.0, 5000.0);
+        m_fLobeHz = 2.0 * nRate / double(window.size());  // a Hann window's main lobe, either side
     }
 
     // A partial's level in dB over the spectrum around it (the median
-    // within a semitone either side), 0 when it does not stand out: in a
-    // chord's dense spectrum a stray peak stands over the floor too.
+    // within a semitone either side, and at least two of the window's main
+    // lobes: below about 360 Hz a semitone is narrower than the partial's
+    // own peak, which would be its own surroundings), 0 when it does not
+    // stand out: in a chord's dense spectrum a stray peak stands over the
+    // floor too.
     double Level(double fHz) const
     {
         const CPitchSpectrum::Peak peak = m_spectrum.PeakNear(fHz, kSameCents);
         if (peak.fMagnitude <= 0.0)
             return 0.0;
-        const double around = std::max(m_floor, m_spectrum.Floor(fHz / kSemitone, fHz * kSemitone));
+        const double width = std::max(fHz * (kSemitone - 1.0), kFloorLobes * m_fLobeHz);
+        const double around = std::max(m_floor, m_spectrum.Floor(fHz - width, fHz + width));
         return peak.fMagnitude > around ? 20.0 * std::log10(peak.fMagnitude / around) : 0.0;
     }
 
@@ -128,6 +134,7 @@ public:
 private:
     CPitchSpectrum m_spectrum;
     double m_floor = 1e-12;
+    double m_fLobeHz = 1.0;
 };
 
 StringCheck Judge(const CChordEar& ear, const ChordString& s, const std::vector<int>& notes)

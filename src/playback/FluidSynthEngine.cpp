@@ -1,13 +1,17 @@
 // The synthesiser and its SoundFont: creating one, loading a SoundFont into
 // it, playing a word on it at once, and rendering without an audio device.
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <mutex>
+#include <optional>
 
 #include "playback/FluidSynthOut.h"
 #include "playback/FluidSynthParts.h"
+#include "playback/SoundFontView.h"
 #include "playback/SoundList.h"
 
 #if defined(__linux__)
@@ -90,6 +94,153 @@ private:
 };
 }  // namespace
 
+namespace {
+// The SoundFont read in two parts: the presets the program plays (the eight
+// guitars of the Sound list and the standard drum kit) at once, and every
+// other preset only when a channel first chooses one (the drone's organ, a
+// later band's bass or piano). Each part is a view of the file (see
+// SoundFontView.h), named for the synthesiser's loader by a prefix on the
+// file's path; the synthesiser opens a part again to read a preset's
+// samples when it is first chosen.
+constexpr int kDrumBank = 128;
+const char kPlayedPart[] = "modora-played:";
+const char kOtherPart[] = "modora-other:";
+
+bool IsPlayedPreset(int nBank, int nProgram)
+{
+    return (nBank == 0 && nProgram >= SoundProgramByte(0) && nProgram <= SoundProgramByte(kNumSounds - 1)) ||
+           (nBank == kDrumBank && nProgram == 0);
+}
+
+void* OpenPart(const char* pName)
+{
+    const QByteArray name(pName);
+    const bool bPlayed = name.startsWith(kPlayedPart);
+    if (!bPlayed && !name.startsWith(kOtherPart))
+        return nullptr;
+    const QString strPath = QFile::decodeName(name.mid(bPlayed ? sizeof kPlayedPart - 1 : sizeof kOtherPart - 1));
+    // The synthesiser opens a part again for each preset whose samples it
+    // reads: the part's preset data is made once for the file as it is.
+    static std::mutex s_mutex;
+    static std::map<QByteArray, std::pair<QDateTime, SoundFontView>> s_views;
+    const QDateTime modified = QFileInfo(strPath).lastModified();
+    std::optional<SoundFontView> view;
+    {
+        std::lock_guard lock(s_mutex);
+        const auto it = s_views.find(name);
+        if (it != s_views.end() && it->second.first == modified)
+            view = it->second.second;
+    }
+    if (!view) {
+        view = MakeSoundFontView(strPath, [bPlayed](int nBank, int nProgram) {
+            return IsPlayedPreset(nBank, nProgram) == bPlayed;
+        });
+        if (!view)
+            return nullptr;
+        std::lock_guard lock(s_mutex);
+        s_views[name] = {modified, *view};
+    }
+    auto* pFile = new CSoundFontViewFile(strPath, std::move(*view));
+    if (!pFile->IsOpen()) {
+        delete pFile;
+        return nullptr;
+    }
+    return pFile;
+}
+int ReadPart(void* pBuf, fluid_long_long_t nCount, void* pHandle)
+{
+    return static_cast<CSoundFontViewFile*>(pHandle)->Read(static_cast<char*>(pBuf), nCount) ? FLUID_OK
+                                                                                              : FLUID_FAILED;
+}
+int SeekPart(void* pHandle, fluid_long_long_t nOffset, int nOrigin)
+{
+    auto* pFile = static_cast<CSoundFontViewFile*>(pHandle);
+    const qint64 nBase = nOrigin == SEEK_CUR ? pFile->Pos() : nOrigin == SEEK_END ? pFile->Size() : 0;
+    return pFile->Seek(nBase + nOffset) ? FLUID_OK : FLUID_FAILED;
+}
+fluid_long_long_t TellPart(void* pHandle)
+{
+    return static_cast<CSoundFontViewFile*>(pHandle)->Pos();
+}
+int ClosePart(void* pHandle)
+{
+    delete static_cast<CSoundFontViewFile*>(pHandle);
+    return FLUID_OK;
+}
+
+// Stands for the other presets until one is first asked for: then reads
+// them, and answers from them. The synthesiser asks it only for what the
+// parts read before it lack.
+struct OtherPresets {
+    fluid_synth_t* pSynth = nullptr;
+    QByteArray name;
+    int nFont = 0;  // 0: not read yet; FLUID_FAILED: cannot be
+    // Answers only once the part read first has its channels: adding a
+    // SoundFont makes the synthesiser choose every channel's preset anew,
+    // and the channels that chose none yet would read the others at once.
+    bool bAnswering = false;
+};
+const char* OtherPresetsName(fluid_sfont_t*)
+{
+    return "Modora: the other presets";
+}
+fluid_preset_t* OtherPreset(fluid_sfont_t* pFont, int nBank, int nProgram)
+{
+    auto* pOther = static_cast<OtherPresets*>(fluid_sfont_get_data(pFont));
+    if (!pOther->bAnswering || IsPlayedPreset(nBank, nProgram))
+        return nullptr;
+    // Read while the synthesiser holds its lock, as a preset's samples are
+    // when it is first chosen.
+    if (pOther->nFont == 0)
+        pOther->nFont = fluid_synth_sfload(pOther->pSynth, pOther->name.constData(), 0);
+    fluid_sfont_t* pRead = pOther->nFont > 0 ? fluid_synth_get_sfont_by_id(pOther->pSynth, pOther->nFont) : nullptr;
+    return pRead ? fluid_sfont_get_preset(pRead, nBank, nProgram) : nullptr;
+}
+void NoIteration(fluid_sfont_t*) {}
+fluid_preset_t* NoPreset(fluid_sfont_t*)
+{
+    return nullptr;
+}
+int FreeOtherPresets(fluid_sfont_t* pFont)
+{
+    delete static_cast<OtherPresets*>(fluid_sfont_get_data(pFont));
+    delete_fluid_sfont(pFont);
+    return 0;
+}
+
+// Reads the presets the program plays from the SoundFont at path, and leaves
+// the others to be read when first chosen; FLUID_FAILED when the file cannot
+// be read in parts (then it is read whole, as any SoundFont).
+int LoadInParts(fluid_synth_t* pSynth, const QString& strPath)
+{
+    int nFound = 0;
+    const auto view = MakeSoundFontView(strPath, [&](int nBank, int nProgram) {
+        nFound += IsPlayedPreset(nBank, nProgram);
+        return IsPlayedPreset(nBank, nProgram);
+    });
+    if (!view || nFound != kNumSounds + 1)
+        return FLUID_FAILED;
+    const QByteArray path = QFile::encodeName(strPath);
+    const int nFont = fluid_synth_sfload(pSynth, (kPlayedPart + path).constData(), 0);
+    if (nFont == FLUID_FAILED)
+        return FLUID_FAILED;
+    return nFont;
+}
+
+// After the channels have their presets: the other presets of the SoundFont
+// at strPath, read when a channel first chooses one.
+void AddOtherPresets(fluid_synth_t* pSynth, const QString& strPath)
+{
+    fluid_sfont_t* pOthers = new_fluid_sfont(OtherPresetsName, OtherPreset, NoIteration, NoPreset, FreeOtherPresets);
+    if (!pOthers)
+        return;
+    auto* pOther = new OtherPresets{pSynth, kOtherPart + QFile::encodeName(strPath)};
+    fluid_sfont_set_data(pOthers, pOther);
+    fluid_synth_add_sfont(pSynth, pOthers);
+    pOther->bAnswering = true;
+}
+}  // namespace
+
 // The short word: status in the lowest byte, data 1 and data 2 above it.
 void ApplyShortMsg(fluid_synth_t* pSynth, std::uint32_t word)
 {
@@ -144,6 +295,12 @@ bool CreateSynth(SynthHandles& h, double dSampleRate, std::string& strError, boo
         strError = "cannot create the synthesiser";
         return false;
     }
+    // The loader of a SoundFont's parts, tried before the usual ones (a
+    // synthesiser takes loaders before its first SoundFont only).
+    if (fluid_sfloader_t* pLoader = new_fluid_defsfloader(h.pSettings.get())) {
+        fluid_sfloader_set_callbacks(pLoader, OpenPart, ReadPart, SeekPart, TellPart, ClosePart);
+        fluid_synth_add_sfloader(h.pSynth.get(), pLoader);
+    }
     return true;
 }
 
@@ -165,7 +322,10 @@ std::string LoadSoundFont(fluid_synth_t* pSynth, const QString& strPath, std::at
     if (pLoads)
         ++*pLoads;
     const QuietGLibLog quiet;
-    const int nFont = fluid_synth_sfload(pSynth, path.constData(), 0);
+    int nFont = LoadInParts(pSynth, strPath);
+    const bool bInParts = nFont != FLUID_FAILED;
+    if (!bInParts)
+        nFont = fluid_synth_sfload(pSynth, path.constData(), 0);
     if (nFont == FLUID_FAILED)
         return "a damaged SoundFont";
     // The synthesiser reads a preset's samples when a channel first chooses
@@ -179,10 +339,11 @@ std::string LoadSoundFont(fluid_synth_t* pSynth, const QString& strPath, std::at
     for (int nSound = 0; nSound < kNumSounds; ++nSound)
         fluid_synth_pin_preset(pSynth, nFont, 0, SoundProgramByte(nSound));
     fluid_synth_program_change(pSynth, 0, SoundProgramByte(0));
-    constexpr int kDrumBank = 128;
     constexpr int kPercussionChannel = 9;
     fluid_synth_pin_preset(pSynth, nFont, kDrumBank, 0);
     fluid_synth_program_select(pSynth, kPercussionChannel, nFont, kDrumBank, 0);
+    if (bInParts)
+        AddOtherPresets(pSynth, strPath);
     return {};
 }
 

@@ -60,6 +60,10 @@ void CNeckView::SetPanelRect(const CRect& rc)
     m_rcPanel = rc;
     m_pPanel->setGeometry(ToQRect(rc));
     UpdatePanel();
+    // The panel is repainted whole in its new place, as it shows now: the
+    // next change repaints only what it touches, as before a maximised
+    // window's first key.
+    m_rcPanelShown = rc;
 }
 
 void CNeckView::UpdatePanel()
@@ -89,9 +93,11 @@ void CNeckView::UpdateChanged()
         UpdatePanel();
     } else {
         // One rectangle around the parts within the panel: the window system
-        // takes a few large rectangles faster than many small ones, and
-        // gathering the parts as a region cost more than all the rest of
-        // the comparison.
+        // takes a few large rectangles faster than many small ones (measured
+        // again on a maximised window: the cells themselves, some 26
+        // rectangles and two thirds of the pixels, took longer from the key
+        // to the X server), and gathering the parts as a region cost more
+        // than all the rest of the comparison.
         const QRect panel = ToQRect(m_rcPanel);
         QRect changed;
         for (int r = 0; r < kMaxNeckStrings; ++r)

@@ -87,13 +87,33 @@ protected:
 
     // Every case of every voicing from one source of notes: the share of
     // string verdicts (verdict and note heard) that are exact, each miss
-    // printed. What the check cannot yet tell: a string left out whose every
-    // partial a string an octave below has, and the weak fundamental of a
-    // low E2 whose other partials the chord's other strings share.
+    // printed. What the check cannot yet tell: a string left out or muted
+    // whose every partial a string an octave below has, and a top string a
+    // fret off whose right note is such an octave.
+    struct Tally {
+        int nStrings = 0, nExact = 0;
+        std::vector<std::string> misses;  // "voicing:string case"
+        double Share() const { return nStrings ? double(nExact) / nStrings : 0.0; }
+        int MissesOn(const std::string& voicingString) const
+        {
+            return int(std::count_if(misses.begin(), misses.end(), [&](const std::string& m) {
+                return m.rfind(voicingString + " ", 0) == 0;
+            }));
+        }
+    };
+
     template <typename NoteOf>
     double ShareExact(NoteOf noteOf, const char* source)
     {
-        int nStrings = 0, nExact = 0;
+        return Exact(noteOf, source).Share();
+    }
+
+    template <typename NoteOf>
+    Tally Exact(NoteOf noteOf, const char* source)
+    {
+        Tally tally;
+        int& nStrings = tally.nStrings;
+        int& nExact = tally.nExact;
         for (const Voicing& v : kVoicings)
             for (const Case& c : kCases) {
                 Strum strum = c.strum;
@@ -109,9 +129,14 @@ protected:
                 const std::vector<StringCheck> expected = Expected(v, strum);
                 EXPECT_EQ(verdict.strings.size(), expected.size());
                 int nHere = 0;
-                for (std::size_t i = 0; i < expected.size() && i < verdict.strings.size(); ++i)
-                    nHere += verdict.strings[i].verdict == expected[i].verdict &&
-                             verdict.strings[i].heard == expected[i].heard;
+                for (std::size_t i = 0; i < expected.size() && i < verdict.strings.size(); ++i) {
+                    const bool bExact = verdict.strings[i].verdict == expected[i].verdict &&
+                                        verdict.strings[i].heard == expected[i].heard;
+                    nHere += bExact;
+                    if (!bExact)
+                        tally.misses.push_back(std::string(v.name) + ":" + std::to_string(v.strings[i].nString) +
+                                               " " + c.name);
+                }
                 nStrings += int(expected.size());
                 nExact += nHere;
                 EXPECT_EQ(verdict.nRang, int(std::count_if(verdict.strings.begin(), verdict.strings.end(),
@@ -124,7 +149,7 @@ protected:
             }
         EXPECT_GT(nStrings, 0);
         std::printf("%s: %d of %d string verdicts exact\n", source, nExact, nStrings);
-        return nStrings ? double(nExact) / nStrings : 0.0;
+        return tally;
     }
 
     static QTemporaryDir* s_pDir;
@@ -133,29 +158,48 @@ protected:
 QTemporaryDir* ChordCheckTest::s_pDir = nullptr;
 CRenderedNotes* ChordCheckTest::s_pRendered = nullptr;
 
-TEST_F(ChordCheckTest, RealNotesNineInTenStringVerdictsExact)
+TEST_F(ChordCheckTest, RealNotesNineteenInTwentyStringVerdictsExact)
 {
     if (RealAcousticNote(50).empty())
         GTEST_SKIP() << "no real recordings in " << RealGuitarDir().toStdString();
-    EXPECT_GE(ShareExact(RealAcousticNote, "real"), 0.9);
+    EXPECT_GE(ShareExact(RealAcousticNote, "real"), 0.95);
 }
 
-TEST_F(ChordCheckTest, RenderedNotesMostStringVerdictsExact)
+TEST_F(ChordCheckTest, RenderedNotesNineInTenStringVerdictsExact)
 {
     if (!s_pRendered)
         GTEST_SKIP() << "no FluidSynth to render notes with";
-    EXPECT_GE(ShareExact([](int nMidi) { return s_pRendered->Note(nMidi); }, "rendered"), 0.85);
+    EXPECT_GE(ShareExact([](int nMidi) { return s_pRendered->Note(nMidi); }, "rendered"), 0.9);
 }
 
 // A voicing of real and rendered notes together, as a guitar and a
 // recording of another never sound alike.
-TEST_F(ChordCheckTest, MixedNotesNineInTenStringVerdictsExact)
+TEST_F(ChordCheckTest, MixedNotesMostStringVerdictsExact)
 {
     if (!s_pRendered || RealAcousticNote(50).empty())
         GTEST_SKIP() << "needs both the real recordings and FluidSynth";
     EXPECT_GE(ShareExact([](int nMidi) { return nMidi % 2 ? s_pRendered->Note(nMidi) : RealAcousticNote(nMidi); },
                          "mixed"),
-              0.9);
+              0.94);
+}
+
+// E's low E2 has nothing of its own but its fundamental (its other partials
+// are the higher strings' notes), which a guitar's low string sounds weakly
+// and a long window shows as a narrow peak: it must be heard in every case,
+// strummed first or last, from real notes and from rendered ones.
+TEST_F(ChordCheckTest, LowEByItsLoneFundamentalInEveryCase)
+{
+    int nSources = 0;
+    if (!RealAcousticNote(40).empty()) {
+        ++nSources;
+        EXPECT_EQ(Exact(RealAcousticNote, "real").MissesOn("E:6"), 0);
+    }
+    if (s_pRendered) {
+        ++nSources;
+        EXPECT_EQ(Exact([](int nMidi) { return s_pRendered->Note(nMidi); }, "rendered").MissesOn("E:6"), 0);
+    }
+    if (nSources == 0)
+        GTEST_SKIP() << "neither real recordings nor FluidSynth";
 }
 
 TEST(ChordLeniencyTest, SixtyPercentOrAll)

@@ -39,6 +39,8 @@ struct NeckChange {
     const char* name;
     std::function<void(CKivra01View&, CManualClock&)> apply;
     Before before = Before::Nothing;
+    // The window's size, when not the fixture's: a maximised one.
+    QSize size;
 };
 
 void PrintTo(const NeckChange& change, std::ostream* pOut)
@@ -75,6 +77,11 @@ const NeckChange kChanges[] = {
     {"key down", [](CKivra01View& v, CManualClock&) { Pick(v, "key", -1); }},
     {"key down by the keyboard",
      [](CKivra01View& v, CManualClock&) { QTest::keyClick(FormList(v, "key"), Qt::Key_Down); }},
+    {"key down by the keyboard in a maximised window",
+     [](CKivra01View& v, CManualClock&) { QTest::keyClick(FormList(v, "key"), Qt::Key_Down); }, Before::Nothing,
+     QSize(1920, 1000)},
+    {"the player's highlight moving in a maximised window", [](CKivra01View& v, CManualClock& clock) { Step(v, clock); },
+     Before::Playing, QSize(1920, 1000)},
     {"pattern", [](CKivra01View& v, CManualClock&) { Pick(v, "pattern", 2); }},
     {"scale type", [](CKivra01View& v, CManualClock&) { Pick(v, "scaleType", 1); }},
     {"mode", [](CKivra01View& v, CManualClock&) { Pick(v, "mode", 3); }},
@@ -109,6 +116,10 @@ TEST_P(NeckRepaint, ThePartialRepaintShowsWhatAWholeOneDoes)
         GTEST_SKIP() << "reads the window's pixels back from the offscreen platform";
     const NeckChange& change = GetParam();
     CKivra01View& v = StartShown();
+    if (change.size.isValid()) {
+        v.resize(change.size);
+        Settle();
+    }
     if (change.before == Before::Playing) {
         v.OnPlay();
         Step(v, m_clock);
