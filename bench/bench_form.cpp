@@ -38,7 +38,7 @@ static void BM_KeyChangeWithRepaint(benchmark::State& state)
     view.SetDocument(&doc);
     view.OnInitialUpdate();
     // What a key change repaints: the key list and the neck's panel.
-    const CRect& rc = view.NeckPanel();
+    const CRect& rc = view.NeckView().PanelRect();
     QRegion region(rc.left, rc.top, rc.Width(), rc.Height());
     region += KeyList(view)->geometry();
     QImage image(view.size(), QImage::Format_RGB32);

@@ -273,7 +273,7 @@ void StoredPattern(const CKivra01Doc& doc, int& nKind, int& nIndex)
 // handlers check them.
 bool ApplySelection(const BatchChoice& c, CKivra01Doc& doc, Failure& failure)
 {
-    const SelectionOutcome outcome =
+    const SelectionChange outcome =
         CSelection().ChooseTogether(doc, SelectionChoice{c.key, c.scaleType, c.mode, c.pattern});
     if (!outcome.bAccepted) {
         failure = {kStatusRefused, outcome.Messages().join(QLatin1Char('\n'))};
@@ -361,8 +361,7 @@ bool PrepareDocument(const BatchChoice& c, CKivra01Doc& doc, Failure& failure)
 // the form would show ends the command.
 bool ShowSelection(const BatchChoice& c, CKivra01Doc& doc, FormState& state, Failure& failure)
 {
-    CSelection selection;
-    selection.StateForTest() = state;
+    CSelection selection(state);
     selection.SetGuitar(c.prefs.tuning, c.prefs.nCapo);
     selection.SetLowestPosition(c.prefs.bLowestPosition);
     QStringList messages = selection.PlaceAsFirstUpdate(doc).Messages();

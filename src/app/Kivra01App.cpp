@@ -97,15 +97,15 @@ bool CKivra01App::InitInstance()
     CMainFrame* frame = m_pFrame.get();
     CKivra01View* view = frame->GetActiveView();
     view->SetDocument(&m_doc);
-    connect(frame->m_actNew, &QAction::triggered, this, &CKivra01App::OnFileNew);
-    connect(frame->m_actOpen, &QAction::triggered, this, &CKivra01App::OnFileOpen);
-    connect(frame->m_actSave, &QAction::triggered, this, &CKivra01App::OnFileSave);
-    connect(frame->m_actSaveAs, &QAction::triggered, this, &CKivra01App::OnFileSaveAs);
-    connect(frame->m_actExport, &QAction::triggered, this, &CKivra01App::OnFileExport);
-    connect(frame->m_actAbout, &QAction::triggered, this, &CKivra01App::OnAppAbout);
-    connect(frame->m_actHelpTopics, &QAction::triggered, this, &CKivra01App::OnHelpTopics);
-    connect(frame->m_actContextHelp, &QAction::triggered, this, &CKivra01App::OnContextHelp);
-    connect(frame->m_actHelpMode, &QAction::triggered, this, [] { QWhatsThis::enterWhatsThisMode(); });
+    connect(frame->Action("new"), &QAction::triggered, this, &CKivra01App::OnFileNew);
+    connect(frame->Action("open"), &QAction::triggered, this, &CKivra01App::OnFileOpen);
+    connect(frame->Action("save"), &QAction::triggered, this, &CKivra01App::OnFileSave);
+    connect(frame->Action("saveAs"), &QAction::triggered, this, &CKivra01App::OnFileSaveAs);
+    connect(frame->Action("export"), &QAction::triggered, this, &CKivra01App::OnFileExport);
+    connect(frame->Action("about"), &QAction::triggered, this, &CKivra01App::OnAppAbout);
+    connect(frame->Action("helpTopics"), &QAction::triggered, this, &CKivra01App::OnHelpTopics);
+    connect(frame->Action("contextHelp"), &QAction::triggered, this, &CKivra01App::OnContextHelp);
+    connect(frame->Action("helpMode"), &QAction::triggered, this, [] { QWhatsThis::enterWhatsThisMode(); });
     connect(frame, &CMainFrame::recentFileChosen, this, &CKivra01App::OnOpenRecentFile);
     StartPreferences();
     // The first update's request runs once the update is over, and at start
@@ -121,14 +121,14 @@ bool CKivra01App::InitInstance()
                 m_bOpenRecentWaiting = true;
         },
         Qt::QueuedConnection);
-    frame->m_canClose = [this] {
+    frame->SetCanClose([this] {
         if (!SaveModified())
             return false;
         m_recent.WriteList(*m_pSettings);
         if (m_nPreviewPages != 0)
             m_pSettings->setValue(QStringLiteral("Settings/PreviewPages"), m_nPreviewPages);
         return true;
-    };
+    });
     AfterRecentChange();
 
     m_doc.OnNewDocument();
@@ -197,15 +197,15 @@ void CKivra01App::StartPreferences()
     CKivra01View* view = frame->GetActiveView();
     view->SetPreferences(&m_prefs);
     connect(view, &CKivra01View::soundStatus, frame, &CMainFrame::ShowSoundStatus);
-    connect(frame->m_actTestSound, &QAction::triggered, view, &CKivra01View::OnTestSound);
+    connect(frame->Action("testSound"), &QAction::triggered, &view->Play(), &CPlayController::OnTestSound);
     connect(frame, &CMainFrame::soundPageRequested, this, [this] { m_bOpenSoundPage = true; OnPreferences(); });
     view->SetPracticeAids(m_prefs.bLeftHanded, m_prefs.bIntervalLabels);
     const std::pair<QAction*, bool Preferences::*> switches[] = {
-        {frame->m_actPrintGroupsInKey, &Preferences::bGroupSheetInCurrentKey},
-        {frame->m_actPrintHeadings, &Preferences::bPrintHeadings},
-        {frame->m_actLeftHanded, &Preferences::bLeftHanded},
-        {frame->m_actIntervalLabels, &Preferences::bIntervalLabels},
-        {frame->m_actGermanNoteNames, &Preferences::bGermanNoteNames}};
+        {frame->Action("printGroupsInKey"), &Preferences::bGroupSheetInCurrentKey},
+        {frame->Action("printHeadings"), &Preferences::bPrintHeadings},
+        {frame->Action("leftHanded"), &Preferences::bLeftHanded},
+        {frame->Action("intervalLabels"), &Preferences::bIntervalLabels},
+        {frame->Action("germanNoteNames"), &Preferences::bGermanNoteNames}};
     for (const auto& [act, member] : switches) {
         act->setChecked(m_prefs.*member);
         connect(act, &QAction::toggled, this, [this, member = member](bool bOn) {
@@ -216,14 +216,15 @@ void CKivra01App::StartPreferences()
             GetView()->SetPracticeAids(m_prefs.bLeftHanded, m_prefs.bIntervalLabels);
         });
     }
-    frame->m_actLowestPosition->setChecked(m_prefs.bLowestPosition);
-    connect(frame->m_actLowestPosition, &QAction::toggled, this, [this](bool bOn) {
+    QAction* pLowest = frame->Action("lowestPosition");
+    pLowest->setChecked(m_prefs.bLowestPosition);
+    connect(pLowest, &QAction::toggled, this, [this](bool bOn) {
         m_prefs.bLowestPosition = bOn;
         m_prefs.Write(*m_pSettings);
         GetView()->SetGuitar(m_prefs.tuning, m_prefs.nCapo);
     });
-    connect(frame->m_actTuning, &QAction::triggered, this, &CKivra01App::OnTuning);
-    connect(frame->m_actCapo, &QAction::triggered, this, &CKivra01App::OnCapo);
+    connect(frame->Action("tuning"), &QAction::triggered, this, &CKivra01App::OnTuning);
+    connect(frame->Action("capo"), &QAction::triggered, this, &CKivra01App::OnCapo);
     connect(view, &CKivra01View::scaleInfoModeLinesToggled, this, [this](bool bOn) {
         m_prefs.bScaleInfoModeLines = bOn;
         m_prefs.Write(*m_pSettings);
@@ -238,38 +239,38 @@ void CKivra01App::StartPlayPractice()
     CMainFrame* frame = m_pFrame.get();
     PlayPractice& practice = m_prefs.practice;
     for (int i = 0; i < kNumCountInChoices; ++i) {
-        QAction* act = frame->m_actCountIn[i];
+        QAction* act = frame->Action(QStringLiteral("countIn%1").arg(i));
         act->setChecked(practice.nCountIn == kCountInChoices[i]);
         connect(act, &QAction::triggered, this, [this, i] {
             m_prefs.practice.nCountIn = kCountInChoices[i];
             m_prefs.Write(*m_pSettings);
         });
     }
-    frame->m_actClickEveryStep->setChecked(practice.bClick);
-    connect(frame->m_actClickEveryStep, &QAction::toggled, this, [this](bool bOn) {
+    frame->Action("clickEveryStep")->setChecked(practice.bClick);
+    connect(frame->Action("clickEveryStep"), &QAction::toggled, this, [this](bool bOn) {
         m_prefs.practice.bClick = bOn;
         m_prefs.Write(*m_pSettings);
     });
-    connect(frame->m_actSpeedTrainer, &QAction::triggered, this, &CKivra01App::OnSpeedTrainer);
-    frame->m_actMuteWhileChecking->setChecked(m_prefs.bMuteWhileChecking);
-    connect(frame->m_actMuteWhileChecking, &QAction::toggled, this, [this](bool bOn) {
+    connect(frame->Action("speedTrainer"), &QAction::triggered, this, &CKivra01App::OnSpeedTrainer);
+    frame->Action("muteWhileChecking")->setChecked(m_prefs.bMuteWhileChecking);
+    connect(frame->Action("muteWhileChecking"), &QAction::toggled, this, [this](bool bOn) {
         m_prefs.bMuteWhileChecking = bOn;
         m_prefs.Write(*m_pSettings);
     });
     CKivra01View* view = frame->GetActiveView();
-    connect(frame->m_actCheckMyPlaying, &QAction::triggered, view, &CKivra01View::OnCheckMyPlaying);
+    connect(frame->Action("checkMyPlaying"), &QAction::triggered, view, &CKivra01View::OnCheckMyPlaying);
     connect(view, &CKivra01View::statusLine, frame, [frame](const QString& text) { frame->statusBar()->showMessage(text); });
-    connect(frame->m_actPreferences, &QAction::triggered, this, &CKivra01App::OnPreferences);
-    connect(frame->m_actProgress, &QAction::triggered, this, &CKivra01App::OnProgress);
-    connect(frame->m_actQuiz, &QAction::triggered, this, &CKivra01App::OnQuiz);
-    frame->m_actKeepPracticeLog->setChecked(m_prefs.bKeepPracticeLog);
-    connect(frame->m_actKeepPracticeLog, &QAction::toggled, this, [this](bool bOn) {
+    connect(frame->Action("preferences"), &QAction::triggered, this, &CKivra01App::OnPreferences);
+    connect(frame->Action("progress"), &QAction::triggered, this, &CKivra01App::OnProgress);
+    connect(frame->Action("quiz"), &QAction::triggered, this, &CKivra01App::OnQuiz);
+    frame->Action("keepPracticeLog")->setChecked(m_prefs.bKeepPracticeLog);
+    connect(frame->Action("keepPracticeLog"), &QAction::toggled, this, [this](bool bOn) {
         if (!bOn && m_pLog)
-            GetView()->EndPracticeRun();  // while the log is still given
+            GetView()->Practice().End();  // while the log is still given
         m_prefs.bKeepPracticeLog = bOn;
         m_prefs.Write(*m_pSettings);
     });
-    GetView()->SetPracticeLog([this] { return m_prefs.bKeepPracticeLog ? PracticeLog() : nullptr; });
+    GetView()->Practice().SetLog([this] { return m_prefs.bKeepPracticeLog ? PracticeLog() : nullptr; });
     StartHarmony();
 }
 
@@ -278,20 +279,20 @@ void CKivra01App::StartPlayPractice()
 void CKivra01App::StartHarmony()
 {
     CMainFrame* frame = m_pFrame.get();
-    connect(frame->m_actChords, &QAction::triggered, this, [this] { GetView()->OnViewChords(); });
-    connect(frame->m_actArpeggioOnly, &QAction::toggled, this, [this](bool bOn) { GetView()->SetArpeggioOnly(bOn); });
-    connect(frame->m_actPlayChord, &QAction::triggered, this, [this] { GetView()->OnPlayChord(); });
+    connect(frame->Action("chords"), &QAction::triggered, this, [this] { GetView()->OnViewChords(); });
+    connect(frame->Action("arpeggioOnly"), &QAction::toggled, this, [this](bool bOn) { GetView()->SetArpeggioOnly(bOn); });
+    connect(frame->Action("playChord"), &QAction::triggered, this, [this] { GetView()->Play().PlayChord(); });
     // With no chord chosen there is nothing to strum.
-    frame->m_actPlayChord->setEnabled(HasChord(GetView()->State()));
-    connect(GetView(), &CKivra01View::chordChosen, frame->m_actPlayChord, &QAction::setEnabled);
-    connect(frame->m_actTuner, &QAction::triggered, this, &CKivra01App::OnTuner);
-    connect(frame->m_actCheckChord, &QAction::triggered, this, &CKivra01App::OnCheckChord);
+    frame->Action("playChord")->setEnabled(HasChord(GetView()->State()));
+    connect(GetView(), &CKivra01View::chordChosen, frame->Action("playChord"), &QAction::setEnabled);
+    connect(frame->Action("tuner"), &QAction::triggered, this, &CKivra01App::OnTuner);
+    connect(frame->Action("checkChord"), &QAction::triggered, this, &CKivra01App::OnCheckChord);
     for (int i = 0; i < 3; ++i) {
-        frame->m_actDrone[i]->setChecked(m_prefs.practice.nDrone == i);
-        connect(frame->m_actDrone[i], &QAction::triggered, this, [this, i] {
+        frame->Action(QStringLiteral("drone%1").arg(i))->setChecked(m_prefs.practice.nDrone == i);
+        connect(frame->Action(QStringLiteral("drone%1").arg(i)), &QAction::triggered, this, [this, i] {
             m_prefs.practice.nDrone = i;
             m_prefs.Write(*m_pSettings);
-            GetView()->UpdateDrone();
+            GetView()->Play().UpdateDrone();
         });
     }
 }
@@ -299,13 +300,13 @@ void CKivra01App::StartHarmony()
 void CKivra01App::ShowChord(int nDegree, bool bSeventh, bool bArpeggioOnly)
 {
     GetView()->ChooseChord(nDegree, bSeventh);
-    m_pFrame->m_actArpeggioOnly->setChecked(bArpeggioOnly);
+    m_pFrame->Action("arpeggioOnly")->setChecked(bArpeggioOnly);
 }
 
 void CKivra01App::OnTuning()
 {
     CDlgTuning dlg(m_prefs.tuning, m_pFrame.get(), m_prefs.nCapo);
-    dlg.setWhatsThis(m_pFrame->m_actTuning->whatsThis());
+    dlg.setWhatsThis(m_pFrame->Action("tuning")->whatsThis());
     if (dlg.exec() != QDialog::Accepted || dlg.Result() == m_prefs.tuning)
         return;
     m_prefs.tuning = dlg.Result();
@@ -321,7 +322,7 @@ void CKivra01App::OnCapo()
     dlg.setInputMode(QInputDialog::IntInput);
     dlg.setIntRange(kMinCapo, kMaxCapo);
     dlg.setIntValue(m_prefs.nCapo);
-    dlg.setWhatsThis(m_pFrame->m_actCapo->whatsThis());
+    dlg.setWhatsThis(m_pFrame->Action("capo")->whatsThis());
     if (dlg.exec() != QDialog::Accepted || dlg.intValue() == m_prefs.nCapo)
         return;
     m_prefs.nCapo = dlg.intValue();
@@ -341,10 +342,10 @@ void CKivra01App::OnSpeedTrainer()
 void CKivra01App::OnPreferences()
 {
     CDlgPreferences dlg(m_prefs, m_pFrame.get());
-    dlg.setWhatsThis(m_pFrame->m_actPreferences->whatsThis());
+    dlg.setWhatsThis(m_pFrame->Action("preferences")->whatsThis());
     AddPreferencesPages(dlg);
     if (m_bOpenSoundPage && m_pSoundPage)
-        dlg.m_tabs->setCurrentWidget(m_pSoundPage);
+        dlg.ShowPage(m_pSoundPage);
     m_bOpenSoundPage = false;
     if (dlg.exec() != QDialog::Accepted || dlg.Result() == m_prefs)
         return;

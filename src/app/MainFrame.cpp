@@ -37,9 +37,79 @@ CMainFrame::CMainFrame(QWidget* pParent) : QMainWindow(pParent), m_pView(new CKi
     CreateMenus();
     CreateToolBar();
     CreateDeadKeys();
+    NameActions();
     connect(m_pView, &CKivra01View::showInactiveChanged, m_actAllScaleNotes, &QAction::setChecked);
     // Every first update of the form fits the window to it.
     connect(m_pView, &CKivra01View::postOpenFirstRecentFile, this, &CMainFrame::ResizeParentToFit);
+}
+
+void CMainFrame::NameActions()
+{
+    const std::pair<QAction*, const char*> named[] = {
+        {m_actNew, "new"},
+        {m_actOpen, "open"},
+        {m_actSave, "save"},
+        {m_actSaveAs, "saveAs"},
+        {m_actExport, "export"},
+        {m_actPrint, "print"},
+        {m_actPrintPreview, "printPreview"},
+        {m_actPrintActiveScreen, "printActiveScreen"},
+        {m_actPrintGroupBW, "printGroupBW"},
+        {m_actPrintGroupColor, "printGroupColor"},
+        {m_actPrintMode2, "printMode2"},
+        {m_actPrintMode3, "printMode3"},
+        {m_actPrintGroupsInKey, "printGroupsInKey"},
+        {m_actPrintHeadings, "printHeadings"},
+        {m_actRecentPlaceholder, "recentPlaceholder"},
+        {m_actExit, "exit"},
+        {m_actScaleInfo, "scaleInfo"},
+        {m_actAllScaleNotes, "allScaleNotes"},
+        {m_actGuitarNeck, "guitarNeck"},
+        {m_actTestSound, "testSound"},
+        {m_actPreferences, "preferences"},
+        {m_actHelpTopics, "helpTopics"},
+        {m_actContextHelp, "contextHelp"},
+        {m_actHelpMode, "helpMode"},
+        {m_actAbout, "about"},
+        {m_actLeftHanded, "leftHanded"},
+        {m_actTuning, "tuning"},
+        {m_actCapo, "capo"},
+        {m_actIntervalLabels, "intervalLabels"},
+        {m_actLowestPosition, "lowestPosition"},
+        {m_actGermanNoteNames, "germanNoteNames"},
+        {m_actSpeedTrainer, "speedTrainer"},
+        {m_actClickEveryStep, "clickEveryStep"},
+        {m_actProgress, "progress"},
+        {m_actQuiz, "quiz"},
+        {m_actKeepPracticeLog, "keepPracticeLog"},
+        {m_actChords, "chords"},
+        {m_actArpeggioOnly, "arpeggioOnly"},
+        {m_actPlayChord, "playChord"},
+        {m_actCheckChord, "checkChord"},
+        {m_actTuner, "tuner"},
+        {m_actCheckMyPlaying, "checkMyPlaying"},
+        {m_actMuteWhileChecking, "muteWhileChecking"},
+    };
+    for (const auto& [pAction, szName] : named)
+        if (pAction)
+            pAction->setObjectName(QLatin1String(szName));
+    for (int i = 0; i < kNumCountInChoices; ++i)
+        m_actCountIn[i]->setObjectName(QStringLiteral("countIn%1").arg(i));
+    for (int i = 0; i < 3; ++i)
+        m_actDrone[i]->setObjectName(QStringLiteral("drone%1").arg(i));
+    m_pFileMenu->setObjectName(QStringLiteral("file"));
+    m_pCountInMenu->setObjectName(QStringLiteral("countIn"));
+    m_pDroneMenu->setObjectName(QStringLiteral("drone"));
+}
+
+QAction* CMainFrame::Action(const QString& name) const
+{
+    return findChild<QAction*>(name);
+}
+
+QMenu* CMainFrame::Menu(const QString& name) const
+{
+    return findChild<QMenu*>(name);
 }
 
 void CMainFrame::ResizeParentToFit()
@@ -164,7 +234,6 @@ void CMainFrame::CreateMenus()
     view->addAction(m_actCapo);
     view->addSeparator();
     m_actProgress = view->addAction(tr("Progress\u2026"));
-    m_actProgress->setObjectName(QStringLiteral("actProgress"));
     m_actProgress->setWhatsThis(
         tr("Progress: plots from the practice log, which keeps every run from Play to Stop (key, scale type, mode, "
            "pattern, tuning, the tempo of each pass) and the quiz's answers: the highest clean tempo of each "
@@ -180,14 +249,14 @@ void CMainFrame::CreateMenus()
     help->addAction(m_actAbout);
 
     CKivra01View* v = m_pView;
-    connect(m_actScaleInfo, &QAction::triggered, v, &CKivra01View::OnViewScaleInfo);
+    connect(m_actScaleInfo, &QAction::triggered, &v->ScaleInfo(), &CScaleInfoPresenter::Open);
     connect(m_actAllScaleNotes, &QAction::triggered, v, [this, v] {
         v->OnViewAllScaleNotes();
-        m_actAllScaleNotes->setChecked(v->OnUpdateViewAllScaleNotes());
+        m_actAllScaleNotes->setChecked(v->State().bShowInactive);
     });
     connect(m_actGuitarNeck, &QAction::triggered, v, &CKivra01View::OnConfigureGuitarNeck);
-    connect(m_actPrint, &QAction::triggered, v, &CKivra01View::OnFilePrint);
-    connect(m_actPrintPreview, &QAction::triggered, v, &CKivra01View::OnFilePrintPreview);
+    connect(m_actPrint, &QAction::triggered, v, [v] { v->Printing().OnFilePrint(*v->GetDocument()); });
+    connect(m_actPrintPreview, &QAction::triggered, &v->Printing(), &CFormPrinting::OnFilePrintPreview);
     const std::pair<QAction*, int> modes[] = {{m_actPrintActiveScreen, kPrintActiveScreen},
                                               {m_actPrintMode2, kPrintMode2},
                                               {m_actPrintMode3, kPrintMode3},
@@ -220,7 +289,6 @@ void CMainFrame::CreatePracticeActions()
                        "in printouts and exports; the settings file keeps its own choice. Kept in the program's "
                        "preferences."));
     m_actLowestPosition = new QAction(tr("Lowest Position"), this);
-    m_actLowestPosition->setObjectName(QStringLiteral("actLowestPosition"));
     m_actLowestPosition->setStatusTip(
         tr("Place every pattern at the lowest octave where it fits, and offer the open position"));
     m_actLowestPosition->setWhatsThis(
@@ -230,7 +298,6 @@ void CMainFrame::CreatePracticeActions()
            "fourth fret on every string, open strings included, each pitch once. Playing, printing and every "
            "export follow. Kept in the program's preferences, not in the settings file."));
     m_actGermanNoteNames = new QAction(tr("German Note Names (H)"), this);
-    m_actGermanNoteNames->setObjectName(QStringLiteral("actGermanNoteNames"));
     m_actGermanNoteNames->setStatusTip(tr("Write B natural as H and B flat as B on the neck"));
     m_actGermanNoteNames->setWhatsThis(
         tr("German Note Names: the neck and its printout write the notes as German does, H for B and B for "
@@ -318,7 +385,6 @@ void CMainFrame::CreatePlayMenu()
            "of Configure > Preferences."));
     play->addSeparator();
     m_actKeepPracticeLog = play->addAction(tr("Keep a Practice Log"));
-    m_actKeepPracticeLog->setObjectName(QStringLiteral("actKeepPracticeLog"));
     m_actKeepPracticeLog->setCheckable(true);
     m_actKeepPracticeLog->setStatusTip(tr("Write every run from Play to Stop into the practice log"));
     m_actKeepPracticeLog->setWhatsThis(
@@ -326,7 +392,6 @@ void CMainFrame::CreatePlayMenu()
            "log (practice.sqlite in your data folder), which View > Progress plots. When not checked, Play "
            "writes nothing; the log kept so far stays. Kept in the program's preferences."));
     m_actQuiz = play->addAction(tr("Quiz\u2026"));
-    m_actQuiz->setObjectName(QStringLiteral("actQuiz"));
     m_actQuiz->setWhatsThis(
         tr("Quiz: a note-finding quiz on the neck shown. \"Find every C on the G string\" is answered by "
            "clicking the neck, \"name this note\" by choosing its name, \"play this note\" by playing it while "
@@ -342,6 +407,7 @@ void CMainFrame::ShowSoundStatus(const QString& strText, bool bOfferSoundPage)
             return;
         m_lblSoundStatus = new QLabel(this);
         m_btnSoundPage = new QPushButton(tr("Sound Settings\u2026"), this);
+        m_btnSoundPage->setObjectName(QStringLiteral("soundPage"));
         connect(m_btnSoundPage, &QPushButton::clicked, this, &CMainFrame::soundPageRequested);
         // Permanent, so that no passing message (a menu item's tip, a pass
         // counted) covers why there is no sound while there is none.
@@ -414,7 +480,7 @@ void CMainFrame::UpdatePrintModeChecks()
     m_actPrintActiveScreen->setChecked(m_pView->State().nPrintMode == kPrintActiveScreen);
     m_actPrintGroupBW->setChecked(m_pView->State().nPrintMode == kPrintGroupBlackAndWhite);
     m_actPrintGroupColor->setChecked(m_pView->State().nPrintMode == kPrintGroupColour);
-    m_actAllScaleNotes->setChecked(m_pView->OnUpdateViewAllScaleNotes());
+    m_actAllScaleNotes->setChecked(m_pView->State().bShowInactive);
 }
 
 void CMainFrame::CreateToolBar()

@@ -37,9 +37,34 @@ public:
     void SetIconsAfterFirstPaint();
 
     // Asked before the window closes; false keeps it open.
+    void SetCanClose(std::function<bool()> canClose) { m_canClose = std::move(canClose); }
+    // Shows what the sound is doing in the status bar, which appears with its
+    // first message; bOfferSoundPage adds a button to the Sound page (named
+    // "soundPage"). An empty text clears it.
+    void ShowSoundStatus(const QString& strText, bool bOfferSoundPage);
+
+    // A command by its name: the action's object name, as "checkMyPlaying"
+    // for Play > Check My Playing; "countIn0" to "countIn8" and "drone0" to
+    // "drone2" for the choices of those menus. Null for no such name.
+    QAction* Action(const QString& name) const;
+    // The File menu ("file"), the count-in's ("countIn") and the drone's ("drone").
+    QMenu* Menu(const QString& name) const;
+
+signals:
+    void recentFileChosen(int nIndex);
+
+protected:
+    void closeEvent(QCloseEvent* pEvent) override;
+    bool eventFilter(QObject* pObj, QEvent* pEvent) override;
+
+signals:
+    // The status bar's button to the Sound page was pressed.
+    void soundPageRequested();
+
+private:
     std::function<bool()> m_canClose;
 
-    // Commands, for the application to connect and for tests to trigger.
+    // The commands, each named (NameActions) for Action().
     QAction* m_actNew;
     QAction* m_actOpen;
     QAction* m_actSave;
@@ -62,10 +87,6 @@ public:
     QAction* m_actGuitarNeck;
     // Play > Test Sound.
     QAction* m_actTestSound = nullptr;
-    // Shows what the sound is doing in the status bar, which appears with its
-    // first message; bOfferSoundPage adds a button to the Sound page. An
-    // empty text clears it.
-    void ShowSoundStatus(const QString& strText, bool bOfferSoundPage);
     // The status bar's button to the Sound page, once there is one.
     QPushButton* m_btnSoundPage = nullptr;
     // Configure > Preferences; the application opens its dialog.
@@ -115,19 +136,9 @@ public:
     // once the window has been painted.
     std::vector<std::pair<QAction*, ToolIcon>> m_toolIcons;
 
-signals:
-    void recentFileChosen(int nIndex);
-
-protected:
-    void closeEvent(QCloseEvent* pEvent) override;
-    bool eventFilter(QObject* pObj, QEvent* pEvent) override;
-
-signals:
-    // The status bar's button to the Sound page was pressed.
-    void soundPageRequested();
-
-private:
     QLabel* m_lblSoundStatus = nullptr;
+    // Every command's object name, from its member's.
+    void NameActions();
     void CreateMenus();
     void CreateToolBar();
     void CreateDeadKeys();

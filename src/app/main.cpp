@@ -141,6 +141,6 @@ int main(int argc, char** argv)
     if (parser.isSet(options.checkMyPlaying))
         QObject::connect(
             &modora, &CKivra01App::startCompleted, &modora,
-            [&modora] { modora.GetMainFrame()->m_actCheckMyPlaying->trigger(); }, Qt::QueuedConnection);
+            [&modora] { modora.GetMainFrame()->Action("checkMyPlaying")->trigger(); }, Qt::QueuedConnection);
     return QApplication::exec();
 }

@@ -60,18 +60,23 @@ MarkColours QuizMarkColours(const CKivra01Doc& doc)
 
 void ApplyDocumentLooks(CGuitarNeck& neck, const CKivra01Doc& doc)
 {
-    neck.SetNonKeyBackColor(doc.m_crNonKeyBack);
-    neck.SetKeyBackColor(doc.m_crKeyBack);
-    neck.SetNonKeyTextColor(doc.m_crNonKeyText);
-    neck.SetKeyTextColor(doc.m_crKeyText);
-    neck.SetKeyShape(doc.m_nKeyShape);
-    neck.SetNonKeyShape(doc.m_nNonKeyShape);
-    neck.SetNeckBackColor(doc.m_crNeckBack);
-    neck.SetBorderColor(doc.m_crBorder);
-    neck.SetNumFrets(doc.m_nNumFrets);
-    neck.SetStringColor(doc.m_crString);
-    neck.SetFretColor(doc.m_crFret);
-    neck.SetFretMarkers(doc.m_bFretMarkers);
+    ApplyLooks(neck, LooksOf(doc));
+}
+
+void ApplyLooks(CGuitarNeck& neck, const NeckLooks& looks)
+{
+    neck.SetNonKeyBackColor(looks.crNonKeyBack);
+    neck.SetKeyBackColor(looks.crKeyBack);
+    neck.SetNonKeyTextColor(looks.crNonKeyText);
+    neck.SetKeyTextColor(looks.crKeyText);
+    neck.SetKeyShape(looks.nKeyShape);
+    neck.SetNonKeyShape(looks.nNonKeyShape);
+    neck.SetNeckBackColor(looks.crNeckBack);
+    neck.SetBorderColor(looks.crBorder);
+    neck.SetNumFrets(looks.nNumFrets);
+    neck.SetStringColor(looks.crString);
+    neck.SetFretColor(looks.crFret);
+    neck.SetFretMarkers(looks.bFretMarkers);
 }
 
 void ApplyBlackAndWhiteLooks(CGuitarNeck& neck, const CKivra01Doc& doc)

@@ -4,6 +4,7 @@
 // scale (its shape, colours, finger and label), the player's highlight, and
 // the practice aids. The screen, the player, printing and every export use
 // it.
+#include "document/NeckLooks.h"
 #include "neck/GuitarNeck.h"
 #include "patterns/FormState.h"
 
@@ -31,6 +32,8 @@ MarkColours QuizMarkColours(const CKivra01Doc& doc);
 
 // The document's colours, shapes, frets and fret markers.
 void ApplyDocumentLooks(CGuitarNeck& neck, const CKivra01Doc& doc);
+// The looks alone, as the document gives them (ApplyDocumentLooks) or a dialog.
+void ApplyLooks(CGuitarNeck& neck, const NeckLooks& looks);
 // Black ink on white paper; only the marker switch is the document's.
 void ApplyBlackAndWhiteLooks(CGuitarNeck& neck, const CKivra01Doc& doc);
 

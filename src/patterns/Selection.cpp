@@ -14,15 +14,10 @@ int ListIndex(int nIndex, int nCount)
     return nIndex >= 0 && nIndex < nCount ? nIndex : -1;
 }
 
-void Add(SelectionOutcome& outcome, Follow what, int nValue = 0)
+void Refuse(SelectionChange& change, SelectionMessage message)
 {
-    outcome.steps.push_back({what, nValue});
-}
-
-void Refuse(SelectionOutcome& outcome, SelectionMessage message)
-{
-    outcome.bAccepted = false;
-    Add(outcome, Follow::Message, int(message));
+    change.bAccepted = false;
+    change.messages.push_back(message);
 }
 
 // The pattern list position of a document's stored selection, as the first
@@ -47,18 +42,12 @@ QString SelectionMessageText(SelectionMessage message)
     return {};
 }
 
-QStringList SelectionOutcome::Messages() const
+QStringList SelectionChange::Messages() const
 {
     QStringList texts;
-    for (const FollowStep& step : steps)
-        if (step.what == Follow::Message)
-            texts << SelectionMessageText(SelectionMessage(step.nValue));
+    for (SelectionMessage message : messages)
+        texts << SelectionMessageText(message);
     return texts;
-}
-
-bool SelectionOutcome::Has(Follow what) const
-{
-    return std::any_of(steps.begin(), steps.end(), [what](const FollowStep& step) { return step.what == what; });
 }
 
 void PlayRangeInPattern(int nFrom, int nTo, int nNotes, int& nFromOut, int& nToOut)
@@ -73,7 +62,7 @@ int CSelection::NumFrets() const
     return m_pDoc ? m_pDoc->m_nNumFrets : CKivra01Doc().m_nNumFrets;
 }
 
-bool CSelection::ComputeFretOffset(int k, SelectionOutcome& outcome)
+bool CSelection::ComputeFretOffset(int k, SelectionChange& change)
 {
     m_state.nNeckFrets = NumFrets();
     const int offset = FitFretOffset(m_state, k, NumFrets());
@@ -82,11 +71,11 @@ bool CSelection::ComputeFretOffset(int k, SelectionOutcome& outcome)
         m_state.nFretOffset = offset;
         return true;
     }
-    Refuse(outcome, SelectionMessage::NotEnoughFrets);
+    Refuse(change, SelectionMessage::NotEnoughFrets);
     return false;
 }
 
-void CSelection::ApplyPatternSelection(int p, SelectionOutcome& outcome)
+void CSelection::ApplyPatternSelection(int p, SelectionChange& change)
 {
     const int oldKind = m_state.nPatternKind;
     const std::int16_t oldIndex = m_state.nPatternIndex;
@@ -101,36 +90,36 @@ void CSelection::ApplyPatternSelection(int p, SelectionOutcome& outcome)
         m_state.nPatternKind = kind;
         m_state.nPatternIndex = std::int16_t(index);
     }
-    if (ComputeFretOffset(m_state.nKey, outcome)) {
+    if (ComputeFretOffset(m_state.nKey, change)) {
         m_state.nPatternSel = p;
     } else {
         m_state.nPatternKind = oldKind;
         m_state.nPatternIndex = oldIndex;
         m_state.bOpenPosition = oldOpen;
-        Add(outcome, Follow::ShowPattern, m_state.nPatternSel);
+        change.bPatternShown = true;
     }
 }
 
-SelectionOutcome CSelection::ChooseGuitar(const Tuning& tuning, int nCapo, bool bLowestPosition)
+SelectionChange CSelection::ChooseGuitar(const Tuning& tuning, int nCapo, bool bLowestPosition)
 {
     const int oldLength = PatternListLength(m_state);
     SetGuitar(tuning, nCapo);
     m_state.bLowestPosition = bLowestPosition;
-    SelectionOutcome outcome = ChoosePattern(m_state.nPatternSel);
+    SelectionChange change = ChoosePattern(m_state.nPatternSel);
     if (PatternListLength(m_state) != oldLength)
-        Add(outcome, Follow::RelistPatterns);
-    return outcome;
+        change.bPatternsRelisted = true;
+    return change;
 }
 
-void CSelection::ResetPlayRange(SelectionOutcome& outcome)
+void CSelection::ResetPlayRange(SelectionChange& change)
 {
     PatternNote notes[kMaxPatternNotes];
     const int n = CurrentPattern(m_state, notes);
     m_state.nFromNote = 0;
     m_state.nToNote = n - 1;
-    Add(outcome, Follow::ResetRangeLists);
+    change.bRangeReset = true;
     BuildPlayList();
-    Add(outcome, Follow::HandOverPlayList);
+    change.bPlayListBuilt = true;
 }
 
 void CSelection::BuildPlayList()
@@ -138,84 +127,78 @@ void CSelection::BuildPlayList()
     m_nPlayCount = PlayListOf(m_state, m_aPlayNotes);
 }
 
-// A new key, and what a new mode or scale type does again: the player
-// waits, the neck is drawn anew.
-bool CSelection::Key(int k, SelectionOutcome& outcome)
+// A new key, and what a new mode or scale type does too: the player waits
+// from the list's start, the neck is drawn anew.
+bool CSelection::Key(int k, SelectionChange& change)
 {
-    const bool bFits = ComputeFretOffset(k, outcome);
+    const bool bFits = ComputeFretOffset(k, change);
     if (bFits)
         m_state.nKey = k;
     else
-        Add(outcome, Follow::ShowKey);
-    for (Follow what : {Follow::RespellNotes, Follow::RewindPlay, Follow::HaltPlayer, Follow::ClearNeck,
-                        Follow::RefreshNeck, Follow::SaveSelection, Follow::UpdateScaleInfo})
-        Add(outcome, what);
+        change.bKeyShown = true;
+    change.bRespell = true;
+    change.player = PlayerChange::RewindAndHalt;
+    change.bRedraw = change.bSave = change.bScaleInfo = true;
     // The chord's tones are other notes in another key or mode.
     if (ArpeggioOnly(m_state)) {
         BuildPlayList();
-        Add(outcome, Follow::HandOverPlayList);
+        change.bPlayListBuilt = true;
     }
     return bFits;
 }
 
-bool CSelection::Mode(int nMode, SelectionOutcome& outcome)
+bool CSelection::Mode(int nMode, SelectionChange& change)
 {
     m_state.nMode = nMode;
-    const bool bFits = Key(m_state.nKey, outcome);
-    for (Follow what : {Follow::RefreshNeck, Follow::SaveSelection, Follow::UpdateScaleInfo})
-        Add(outcome, what);
-    return bFits;
+    return Key(m_state.nKey, change);
 }
 
-SelectionOutcome CSelection::ChooseChord(int nDegree, bool bSeventh)
+SelectionChange CSelection::ChooseChord(int nDegree, bool bSeventh)
 {
-    SelectionOutcome outcome;
+    SelectionChange change;
     m_state.nChordDegree = nDegree >= 0 && nDegree < kChordDegrees ? nDegree : -1;
     m_state.bChordSeventh = bSeventh;
     BuildPlayList();
-    Add(outcome, Follow::HandOverPlayList);
-    Add(outcome, Follow::RefreshNeck);
-    return outcome;
+    change.bPlayListBuilt = change.bRedraw = true;
+    return change;
 }
 
-SelectionOutcome CSelection::ChooseArpeggioOnly(bool bOn)
+SelectionChange CSelection::ChooseArpeggioOnly(bool bOn)
 {
-    SelectionOutcome outcome;
+    SelectionChange change;
     m_state.bArpeggioOnly = bOn;
     BuildPlayList();
-    Add(outcome, Follow::HandOverPlayList);
-    Add(outcome, Follow::RefreshNeck);
-    return outcome;
+    change.bPlayListBuilt = change.bRedraw = true;
+    return change;
 }
 
-SelectionOutcome CSelection::ChooseKey(int k)
+SelectionChange CSelection::ChooseKey(int k)
 {
-    SelectionOutcome outcome;
-    Key(k, outcome);
-    return outcome;
+    SelectionChange change;
+    Key(k, change);
+    return change;
 }
 
-SelectionOutcome CSelection::ChooseMode(int nMode)
+SelectionChange CSelection::ChooseMode(int nMode)
 {
-    SelectionOutcome outcome;
-    Mode(nMode, outcome);
-    return outcome;
+    SelectionChange change;
+    Mode(nMode, change);
+    return change;
 }
 
-SelectionOutcome CSelection::ChoosePattern(int p)
+SelectionChange CSelection::ChoosePattern(int p)
 {
-    SelectionOutcome outcome;
-    Add(outcome, Follow::StopPlayer);
-    ApplyPatternSelection(p, outcome);
-    ResetPlayRange(outcome);
-    Add(outcome, Follow::RefreshNeck);
-    Add(outcome, Follow::SaveSelection);
-    return outcome;
+    SelectionChange change;
+    change.player = PlayerChange::Stop;
+    ApplyPatternSelection(p, change);
+    ResetPlayRange(change);
+    change.bRedraw = change.bSave = true;
+    return change;
 }
 
-SelectionOutcome CSelection::ChooseScaleType(int t, int p, int nModeShown)
+SelectionChange CSelection::ChooseScaleType(int t, int p, int nModeShown)
 {
-    SelectionOutcome outcome;
+    SelectionChange change;
     const int old = m_state.nScaleType;
     const int k = m_state.nKey;
     // The open position is there for every scale type; the pattern kept
@@ -225,16 +208,15 @@ SelectionOutcome CSelection::ChooseScaleType(int t, int p, int nModeShown)
         m_state.nPatternIndex = 0;
     }
     if (!PatternExists(k, t, m_state.nPatternKind, m_state.nPatternIndex)) {
-        Refuse(outcome, SelectionMessage::PatternDoesNotExist);
-        Add(outcome, Follow::ShowScaleType);
-        return outcome;
+        Refuse(change, SelectionMessage::PatternDoesNotExist);
+        change.bScaleTypeShown = true;
+        return change;
     }
     m_state.nScaleType = t;
-    if (!ComputeFretOffset(k, outcome)) {
+    if (!ComputeFretOffset(k, change)) {
         m_state.nScaleType = old;
-        Add(outcome, Follow::ShowScaleType);
+        change.bScaleTypeShown = true;
     }
-    Add(outcome, Follow::EnableModes);
     if (m_state.nScaleType != kScaleMajor)
         m_state.nMode = DefaultModeMark(m_state.nScaleType);
     // The list is filled anew for the type; a Horizontal pattern keeps its
@@ -245,78 +227,72 @@ SelectionOutcome CSelection::ChooseScaleType(int t, int p, int nModeShown)
     if (ShowsOpenPosition(m_state))
         p = OpenPositionListPos(m_state.nScaleType);
     m_state.nPatternSel = p;
-    Add(outcome, Follow::RelistPatterns);
-    Key(k, outcome);
+    change.bPatternsRelisted = true;
     if (m_state.nScaleType == kScaleMajor)
-        Mode(nModeShown, outcome);
-    ResetPlayRange(outcome);
-    Add(outcome, Follow::RefreshNeck);
-    Add(outcome, Follow::SaveSelection);
-    return outcome;
+        Mode(nModeShown, change);
+    else
+        Key(k, change);
+    ResetPlayRange(change);
+    return change;
 }
 
 // What follows a new From or To: the neck shows the range, the player gets
 // the rebuilt list, the document keeps the range.
-void CSelection::PlayRangeMoved(SelectionOutcome& outcome)
+void CSelection::PlayRangeMoved(SelectionChange& change)
 {
-    Add(outcome, Follow::RefreshNeck);
     BuildPlayList();
-    Add(outcome, Follow::HandOverPlayList);
-    Add(outcome, Follow::SaveSelection);
+    change.bRedraw = change.bPlayListBuilt = change.bSave = true;
 }
 
-SelectionOutcome CSelection::ChooseFrom(int f, int t)
+SelectionChange CSelection::ChooseFrom(int f, int t)
 {
-    SelectionOutcome outcome;
+    SelectionChange change;
     // Compared as unsigned, as the list positions always were.
     unsigned uf = unsigned(f);
     if (uf >= unsigned(t)) {
-        outcome.bAccepted = false;
-        Add(outcome, Follow::ShowFrom, t);
+        change.bAccepted = false;
+        change.fromShown = t;
         uf = unsigned(m_state.nToNote);
     }
     m_state.nFromNote = int(uf);
-    PlayRangeMoved(outcome);
-    return outcome;
+    PlayRangeMoved(change);
+    return change;
 }
 
-SelectionOutcome CSelection::ChooseTo(int t, int f)
+SelectionChange CSelection::ChooseTo(int t, int f)
 {
-    SelectionOutcome outcome;
+    SelectionChange change;
     unsigned ut = unsigned(t);
     if (ut > unsigned(f)) {
         PatternNote notes[kMaxPatternNotes];
         const int n = CurrentPattern(m_state, notes);
         if (ut > unsigned(n - 1)) {
-            outcome.bAccepted = false;
+            change.bAccepted = false;
             ut = unsigned(n - 1);
-            Add(outcome, Follow::ShowTo, int(ut));
+            change.toShown = int(ut);
         }
         m_state.nToNote = int(ut);
     } else {
-        outcome.bAccepted = false;
-        Add(outcome, Follow::ShowTo, f);
+        change.bAccepted = false;
+        change.toShown = f;
         m_state.nToNote = m_state.nFromNote;
     }
-    PlayRangeMoved(outcome);
-    return outcome;
+    PlayRangeMoved(change);
+    return change;
 }
 
-SelectionOutcome CSelection::ToggleAllScaleNotes()
+SelectionChange CSelection::ToggleAllScaleNotes()
 {
-    SelectionOutcome outcome;
+    SelectionChange change;
     m_state.bShowInactive = !m_state.bShowInactive;
-    Add(outcome, m_state.bShowInactive ? Follow::ShowScaleNotes : Follow::ClearNeck);
-    Add(outcome, Follow::ShowAllNotesText);
-    Add(outcome, Follow::RefreshNeck);
-    Add(outcome, Follow::HaltPlayer);
-    Add(outcome, Follow::AnnounceAllNotes);
-    return outcome;
+    change.bRedraw = change.bAllNotesSwitched = true;
+    change.player = PlayerChange::Halt;
+    return change;
 }
 
-SelectionOutcome CSelection::PlaceAsFirstUpdate(const CKivra01Doc& doc)
+SelectionChange CSelection::PlaceAsFirstUpdate(const CKivra01Doc& doc)
 {
-    SelectionOutcome outcome;
+    SelectionChange change;
     FormState& s = m_state;
     s.nPrintMode = kPrintActiveScreen;
     s.nKey = doc.m_nKey;
@@ -363,18 +339,17 @@ SelectionOutcome CSelection::PlaceAsFirstUpdate(const CKivra01Doc& doc)
     PlayRangeInPattern(doc.m_nFromNote, nTo, CurrentPattern(s, notes), s.nFromNote, s.nToNote);
     // Every list shows the file first; then the message, over the form as
     // the file left it.
-    Add(outcome, Follow::ShowSelection);
+    change.bAllLists = true;
     if (!bFits)
-        Refuse(outcome, SelectionMessage::NotEnoughFrets);
+        Refuse(change, SelectionMessage::NotEnoughFrets);
     BuildPlayList();
-    Add(outcome, Follow::HandOverPlayList);
-    Add(outcome, Follow::RefreshNeck);
-    return outcome;
+    change.bPlayListBuilt = change.bRedraw = true;
+    return change;
 }
 
-SelectionOutcome CSelection::ChooseTogether(CKivra01Doc& doc, const SelectionChoice& c) const
+SelectionChange CSelection::ChooseTogether(CKivra01Doc& doc, const SelectionChoice& c) const
 {
-    SelectionOutcome outcome;
+    SelectionChange change;
     int kind = 0;
     int index = 0;
     StoredPattern(doc, kind, index);
@@ -383,8 +358,8 @@ SelectionOutcome CSelection::ChooseTogether(CKivra01Doc& doc, const SelectionCho
     const int t = c.scaleType.value_or(doc.m_nScaleType);
     const int k = c.key.value_or(doc.m_nKey);
     if (!PatternExists(k, t, kind, index)) {
-        Refuse(outcome, SelectionMessage::PatternDoesNotExist);
-        return outcome;
+        Refuse(change, SelectionMessage::PatternDoesNotExist);
+        return change;
     }
     const bool bNewPattern = t != doc.m_nScaleType || c.pattern.has_value();
     // Major takes the mode the mode list would show; the others their mark.
@@ -405,7 +380,7 @@ SelectionOutcome CSelection::ChooseTogether(CKivra01Doc& doc, const SelectionCho
         doc.m_nFromNote = 0;
         doc.m_nToNote = n - 1;
     }
-    return outcome;
+    return change;
 }
 
 bool PlaceOpenPosition(FormState& s, std::optional<int> nFrom, std::optional<int> nTo,
@@ -431,11 +406,10 @@ bool PlaceOpenPosition(FormState& s, std::optional<int> nFrom, std::optional<int
 
 void PlaceAsFirstUpdate(const CKivra01Doc& doc, FormState& s, const std::function<void(const QString&)>& onMessage)
 {
-    CSelection selection;
-    selection.StateForTest() = s;
-    const SelectionOutcome outcome = selection.PlaceAsFirstUpdate(doc);
+    CSelection selection(s);
+    const SelectionChange change = selection.PlaceAsFirstUpdate(doc);
     s = selection.State();
     if (onMessage)
-        for (const QString& text : outcome.Messages())
+        for (const QString& text : change.Messages())
             onMessage(text);
 }

@@ -2,12 +2,11 @@
 // The selection's rules without a widget: every choice the user makes in the
 // form (key, scale type, mode, pattern, From, To, all scale notes) and the
 // first update from a document, as one operation each on the form's state
-// and its play list. An operation answers what happened: accepted or
-// refused, and the steps that follow, in the order the form takes them:
-// the messages to show, the lists to set back or fill again, the range to
-// reset, the player to halt or stop, the neck to redraw, the document to
-// update. The form carries the steps out; the command line reads the
-// messages.
+// and its play list. An operation answers what changed: accepted or refused,
+// the messages to show, the lists to set back or fill again, the player to
+// stop, halt or rewind, and whether the neck, the document and Scale Info
+// follow. The form shows the new state once from it; the command line reads
+// the messages.
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -26,45 +25,42 @@ enum class SelectionMessage {
 };
 QString SelectionMessageText(SelectionMessage message);
 
-// What follows a choice, one step at a time.
-enum class Follow {
-    Message,           // show the message nValue (a SelectionMessage)
-    ShowKey,           // the key list back to the key
-    ShowScaleType,     // the scale type list back to the scale type
-    ShowPattern,       // the pattern list to position nValue
-    EnableModes,       // the mode list enabled exactly for Major
-    RelistPatterns,    // the pattern list filled for the scale type, its choice selected
-    ResetRangeLists,   // From at its first note, To filled with the pattern's notes, its last selected
-    ShowFrom,          // the From list to position nValue
-    ShowTo,            // the To list to position nValue
-    ShowSelection,     // every list shows the state (the first update)
-    RespellNotes,      // the neck's note names respelled for the key, when names are shown
-    RewindPlay,        // the player's place back to the list's last entry, so that it starts again
-    HaltPlayer,        // the steps end, the play state stays
-    StopPlayer,        // the Stop command, and the steps end
-    HandOverPlayList,  // the play list was built anew: the player takes it, from its last entry
-    ClearNeck,         // every note off the neck
-    ShowScaleNotes,    // every note of the scale on the neck
-    ShowAllNotesText,  // the hidden button's text follows the all-notes choice
-    AnnounceAllNotes,  // the "All Scale Notes" check mark follows
-    RefreshNeck,       // the pattern marked on the neck
-    SaveSelection,     // the selection into the document, marked modified
-    UpdateScaleInfo,   // the Scale Info window follows
+// What the player does after a choice.
+enum class PlayerChange {
+    None,
+    Halt,           // the steps end, the play state stays
+    RewindAndHalt,  // the place back to the list's first entry, and halted
+    Stop,           // the Stop command, and the steps end; before any message
 };
 
-struct FollowStep {
-    Follow what;
-    int nValue = 0;
-    bool operator==(const FollowStep&) const = default;
-};
-
-struct SelectionOutcome {
+// What a choice changed, for the form to show once. The form shows it in
+// this order, which is what the user sees: the player stopped (a new
+// pattern); every list from the state (the first update); the messages, in
+// order, over the lists as the user left them; the lists set back or filled
+// anew; the note names respelled; the player halted or rewound and given
+// the new play list; the neck redrawn; the all-notes choice shown; the
+// document saved; Scale Info.
+struct SelectionChange {
     bool bAccepted = true;
-    std::vector<FollowStep> steps;
+    bool bAllLists = false;  // every list shows the state (the first update)
+    std::vector<SelectionMessage> messages;
+    bool bKeyShown = false;          // the key list back to the state's key
+    bool bScaleTypeShown = false;    // the scale type list back to the state's
+    bool bPatternShown = false;      // the pattern list back to the state's choice
+    bool bPatternsRelisted = false;  // the pattern list filled for the scale type, the mode list enabled for Major
+    bool bRangeReset = false;        // From at its first note, To filled with the pattern's notes
+    std::optional<int> fromShown;    // the From list to this position
+    std::optional<int> toShown;      // the To list to this position
+    bool bRespell = false;           // the neck's note names respelled for the key, when names are shown
+    PlayerChange player = PlayerChange::None;
+    bool bPlayListBuilt = false;     // the play list was built anew: the player takes it, from its last entry
+    bool bRedraw = false;            // the pattern (and the scale notes, when shown) marked on the neck
+    bool bAllNotesSwitched = false;  // the hidden button's text and the "All Scale Notes" check mark follow
+    bool bSave = false;              // the selection into the document, marked modified
+    bool bScaleInfo = false;         // the Scale Info window follows
 
     // The texts of the messages, in the order they are shown.
     QStringList Messages() const;
-    bool Has(Follow what) const;
 };
 
 // The command line's choices: taken together and placed by the first update.
@@ -89,11 +85,15 @@ void PlayRangeInPattern(int nFrom, int nTo, int nNotes, int& nFromOut, int& nToO
 
 class CSelection {
 public:
+    CSelection() = default;
+    // Starts from a state kept elsewhere (the command line's): its guitar,
+    // and what the first update does not set.
+    explicit CSelection(const FormState& state) : m_state(state) {}
+
     // The document gives the number of frets the pattern must fit.
     void SetDocument(const CKivra01Doc* pDoc) { m_pDoc = pDoc; }
 
     const FormState& State() const { return m_state; }
-    FormState& StateForTest() { return m_state; }
     const PatternNote* PlayNotes() const { return m_aPlayNotes; }
     int PlayCount() const { return m_nPlayCount; }
 
@@ -118,50 +118,50 @@ public:
     // The guitar or Lowest Position changed: the pattern is placed anew as
     // when it is chosen, the pattern list filled anew when its length
     // changed.
-    SelectionOutcome ChooseGuitar(const Tuning& tuning, int nCapo, bool bLowestPosition);
+    SelectionChange ChooseGuitar(const Tuning& tuning, int nCapo, bool bLowestPosition);
 
     // A chord of the key was chosen (nDegree -1: none), or Arpeggio Only
     // turned on or off: the neck is marked anew and, as the arpeggio is
     // played with Arpeggio Only on, the player takes the new list.
-    SelectionOutcome ChooseChord(int nDegree, bool bSeventh);
-    SelectionOutcome ChooseArpeggioOnly(bool bOn);
+    SelectionChange ChooseChord(int nDegree, bool bSeventh);
+    SelectionChange ChooseArpeggioOnly(bool bOn);
 
     // A key was picked: k is the key list's choice.
-    SelectionOutcome ChooseKey(int k);
+    SelectionChange ChooseKey(int k);
     // A mode was picked (the list offers them for Major only).
-    SelectionOutcome ChooseMode(int nMode);
+    SelectionChange ChooseMode(int nMode);
     // A pattern was picked: p is its position in the pattern list.
-    SelectionOutcome ChoosePattern(int p);
+    SelectionChange ChoosePattern(int p);
     // A scale type was picked; p is the pattern list's choice and nModeShown
     // the mode list's, which Major takes back.
-    SelectionOutcome ChooseScaleType(int t, int p, int nModeShown);
+    SelectionChange ChooseScaleType(int t, int p, int nModeShown);
     // A From or To position was picked; the other list's choice with it.
-    SelectionOutcome ChooseFrom(int f, int t);
-    SelectionOutcome ChooseTo(int t, int f);
+    SelectionChange ChooseFrom(int f, int t);
+    SelectionChange ChooseTo(int t, int f);
     // "All Scale Notes" switched.
-    SelectionOutcome ToggleAllScaleNotes();
+    SelectionChange ToggleAllScaleNotes();
     // The first update: the document's selection, the pattern placed in the
     // key (one that does not fit keeps the stored place, with the message),
     // the play range brought into the pattern and the play list built.
-    SelectionOutcome PlaceAsFirstUpdate(const CKivra01Doc& doc);
+    SelectionChange PlaceAsFirstUpdate(const CKivra01Doc& doc);
     // The command line's choices into the stored selection of doc, checked
     // as the handlers check them; the first update then places them. A new
     // scale type or pattern plays whole.
-    SelectionOutcome ChooseTogether(CKivra01Doc& doc, const SelectionChoice& choice) const;
+    SelectionChange ChooseTogether(CKivra01Doc& doc, const SelectionChoice& choice) const;
 
     // The whole pattern as the play range; the play list built anew.
-    void ResetPlayRange(SelectionOutcome& outcome);
+    void ResetPlayRange(SelectionChange& change);
     // The play list of the range From..To, built anew.
     void BuildPlayList();
 
 private:
-    void PlayRangeMoved(SelectionOutcome& outcome);
+    void PlayRangeMoved(SelectionChange& change);
     // The pattern placed in key k; false (the message added, the place
     // kept) when it does not fit.
-    bool ComputeFretOffset(int k, SelectionOutcome& outcome);
-    void ApplyPatternSelection(int p, SelectionOutcome& outcome);
-    bool Key(int k, SelectionOutcome& outcome);
-    bool Mode(int nMode, SelectionOutcome& outcome);
+    bool ComputeFretOffset(int k, SelectionChange& change);
+    void ApplyPatternSelection(int p, SelectionChange& change);
+    bool Key(int k, SelectionChange& change);
+    bool Mode(int nMode, SelectionChange& change);
     int NumFrets() const;
 
     const CKivra01Doc* m_pDoc = nullptr;

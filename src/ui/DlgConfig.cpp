@@ -100,7 +100,8 @@ void CheckRadio(QButtonGroup* pGroup, int nId)
 }
 }  // namespace
 
-CDlgConfig::CDlgConfig(QWidget* pParent) : QDialog(pParent)
+CDlgConfig::CDlgConfig(const NeckLooks& looks, int nMinFrets, QWidget* pParent)
+    : QDialog(pParent), m_nMinFrets(nMinFrets), m_looks(looks)
 {
     setWindowTitle(tr("Configuration"));
     setFixedSize(DluX(343), DluY(242));
@@ -113,6 +114,7 @@ CDlgConfig::CDlgConfig(QWidget* pParent) : QDialog(pParent)
     m_btnOK->setDefault(true);
     m_btnCancel = MakeButton(m_layout, this, tr("Cancel"), 82, 221, 50, 14);
     m_btnDefaults = MakeButton(m_layout, this, tr("Defaults"), 153, 221, 50, 14);
+    NameControls();
     LayOutDialog();
     connect(m_btnOK, &QPushButton::clicked, this, &CDlgConfig::accept);
     connect(m_btnCancel, &QPushButton::clicked, this, &CDlgConfig::reject);
@@ -120,6 +122,34 @@ CDlgConfig::CDlgConfig(QWidget* pParent) : QDialog(pParent)
 }
 
 CDlgConfig::~CDlgConfig() = default;
+
+void CDlgConfig::NameControls()
+{
+    const std::pair<QWidget*, const char*> named[] = {
+        {m_btnFret, "fret"},           {m_stFret, "fretSwatch"},
+        {m_btnBorder, "border"},       {m_stBorder, "borderSwatch"},
+        {m_btnString, "string"},       {m_stString, "stringSwatch"},
+        {m_btnNeckBack, "neckBack"},   {m_stNeckBack, "neckBackSwatch"},
+        {m_cbNumFrets, "numFrets"},    {m_chkFretMarkers, "fretMarkers"},
+        {m_btnKeyBack, "keyBack"},     {m_stKeyBack, "keyBackSwatch"},
+        {m_btnKeyText, "keyText"},     {m_stKeyText, "keyTextSwatch"},
+        {m_btnNonKeyBack, "nonKeyBack"}, {m_stNonKeyBack, "nonKeyBackSwatch"},
+        {m_btnNonKeyText, "nonKeyText"}, {m_stNonKeyText, "nonKeyTextSwatch"},
+        {m_btnHiliteBack, "hiliteBack"}, {m_stHiliteBack, "hiliteBackSwatch"},
+        {m_btnHiliteText, "hiliteText"}, {m_stHiliteText, "hiliteTextSwatch"},
+        {m_btnOK, "ok"},               {m_btnCancel, "cancel"},
+        {m_btnDefaults, "defaults"},
+    };
+    for (const auto& [pWidget, szName] : named)
+        pWidget->setObjectName(QLatin1String(szName));
+    const std::pair<QButtonGroup*, const char*> groups[] = {
+        {m_grpKeyShape, "keyShape"}, {m_grpNonKeyShape, "nonKeyShape"}, {m_grpNoteDisplay, "noteDisplay"}};
+    for (const auto& [pGroup, szName] : groups) {
+        pGroup->setObjectName(QLatin1String(szName));
+        for (QAbstractButton* pButton : pGroup->buttons())
+            pButton->setObjectName(QLatin1String(szName) + QString::number(pGroup->id(pButton)));
+    }
+}
 
 void CDlgConfig::SetColorChooser(ColorChooser chooser)
 {
@@ -143,7 +173,7 @@ void CDlgConfig::changeEvent(QEvent* pEvent)
     QDialog::changeEvent(pEvent);
 }
 
-QPushButton* CDlgConfig::AddColor(const QString& text, QRect rcButton, QRect rcSwatch, COLORREF CDlgConfig::*pcr,
+QPushButton* CDlgConfig::AddColor(const QString& text, QRect rcButton, QRect rcSwatch, COLORREF NeckLooks::*pcr,
                                   CColorStatic** ppSwatch)
 {
     QPushButton* pButton =
@@ -159,13 +189,13 @@ void CDlgConfig::CreateGuitarInfo()
 {
     MakeGroup(m_layout, this, tr("Guitar Info"), 7, 7, 320, 55);
     m_btnFret = AddColor(tr("Fret Color"), QRect(14, 20, 45, 14), QRect(62, 20, 31, 16),
-                         &CDlgConfig::m_crFret, &m_stFret);
+                         &NeckLooks::crFret, &m_stFret);
     m_btnBorder = AddColor(tr("Border Color"), QRect(14, 41, 45, 14), QRect(62, 41, 31, 16),
-                           &CDlgConfig::m_crBorder, &m_stBorder);
+                           &NeckLooks::crBorder, &m_stBorder);
     m_btnString = AddColor(tr("String Color"), QRect(122, 20, 45, 14), QRect(172, 20, 31, 16),
-                           &CDlgConfig::m_crString, &m_stString);
+                           &NeckLooks::crString, &m_stString);
     m_btnNeckBack = AddColor(tr("Back Color"), QRect(122, 41, 45, 14), QRect(172, 40, 31, 16),
-                             &CDlgConfig::m_crNeckBack, &m_stNeckBack);
+                             &NeckLooks::crNeckBack, &m_stNeckBack);
     MakeStatic(m_layout, this, tr("Number of frets:"), 222, 22, 51, 8);
     // A drop-down box with an edit field, as the template has it. Only
     // choosing an entry counts: typed text is never completed, inserted or
@@ -196,9 +226,9 @@ void CDlgConfig::CreateKeyNoteInfo()
     AddRadio(m_layout, m_grpKeyShape, 0, tr("Square"), 82, 83, 44, 10);
     AddRadio(m_layout, m_grpKeyShape, 1, tr("Circle"), 129, 83, 33, 10);
     m_btnKeyBack = AddColor(tr("Back Color"), QRect(17, 105, 45, 14), QRect(68, 105, 31, 16),
-                            &CDlgConfig::m_crKeyBack, &m_stKeyBack);
+                            &NeckLooks::crKeyBack, &m_stKeyBack);
     m_btnKeyText = AddColor(tr("Text Color"), QRect(109, 105, 45, 14), QRect(157, 105, 31, 16),
-                            &CDlgConfig::m_crKeyText, &m_stKeyText);
+                            &NeckLooks::crKeyText, &m_stKeyText);
 
     MakeGroup(m_layout, this, tr("Non Key Note Display Info"), 7, 145, 196, 71);
     MakeStatic(m_layout, this, tr("Non key note shape:"), 16, 161, 63, 8);
@@ -206,9 +236,9 @@ void CDlgConfig::CreateKeyNoteInfo()
     AddRadio(m_layout, m_grpNonKeyShape, 0, tr("Square"), 86, 161, 39, 10);
     AddRadio(m_layout, m_grpNonKeyShape, 1, tr("Circle"), 131, 161, 33, 10);
     m_btnNonKeyBack = AddColor(tr("Back Color"), QRect(15, 182, 45, 14), QRect(64, 182, 31, 16),
-                               &CDlgConfig::m_crNonKeyBack, &m_stNonKeyBack);
+                               &NeckLooks::crNonKeyBack, &m_stNonKeyBack);
     m_btnNonKeyText = AddColor(tr("Text Color"), QRect(112, 182, 45, 14),
-                               QRect(161, 182, 31, 16), &CDlgConfig::m_crNonKeyText, &m_stNonKeyText);
+                               QRect(161, 182, 31, 16), &NeckLooks::crNonKeyText, &m_stNonKeyText);
 }
 
 void CDlgConfig::CreateNoteDisplay()
@@ -219,9 +249,9 @@ void CDlgConfig::CreateNoteDisplay()
     AddRadio(m_layout, m_grpNoteDisplay, 1, tr("Show fingerings"), 237, 116, 72, 10);
     AddRadio(m_layout, m_grpNoteDisplay, 2, tr("None"), 237, 133, 33, 10);
     m_btnHiliteBack = AddColor(tr("Hilite Back"), QRect(231, 158, 45, 14),
-                               QRect(281, 159, 31, 16), &CDlgConfig::m_crHiliteBack, &m_stHiliteBack);
+                               QRect(281, 159, 31, 16), &NeckLooks::crHiliteBack, &m_stHiliteBack);
     m_btnHiliteText = AddColor(tr("Hilite Text "), QRect(231, 183, 45, 14),
-                               QRect(281, 180, 31, 16), &CDlgConfig::m_crHiliteText, &m_stHiliteText);
+                               QRect(281, 180, 31, 16), &NeckLooks::crHiliteText, &m_stHiliteText);
 }
 
 int CDlgConfig::DoModal()
@@ -239,34 +269,34 @@ void CDlgConfig::OnInitDialog()
     m_cbNumFrets->clear();
     for (int n = m_nMinFrets; n <= kHighestFretCount; ++n)
         m_cbNumFrets->addItem(QString::number(n));
-    m_nFretSel = m_nNumFrets - m_nMinFrets;
+    m_nFretSel = m_looks.nNumFrets - m_nMinFrets;
     SelectFretEntry(m_nFretSel);
     m_nFretSelInit = m_nFretSel;
-    m_nNumFretsInit = m_nNumFrets;
+    m_nNumFretsInit = m_looks.nNumFrets;
     // The list fits its entries.
     LayOutDialog();
 }
 
 void CDlgConfig::ShowChoices()
 {
-    m_chkFretMarkers->setChecked(m_bFretMarkers != 0);
-    CheckRadio(m_grpKeyShape, m_nKeyShape);
-    CheckRadio(m_grpNonKeyShape, m_nNonKeyShape);
-    CheckRadio(m_grpNoteDisplay, m_nNoteDisplay);
+    m_chkFretMarkers->setChecked(m_looks.bFretMarkers != 0);
+    CheckRadio(m_grpKeyShape, m_looks.nKeyShape);
+    CheckRadio(m_grpNonKeyShape, m_looks.nNonKeyShape);
+    CheckRadio(m_grpNoteDisplay, m_looks.nNoteDisplay);
 }
 
 void CDlgConfig::ShowColors()
 {
-    m_stBorder->SetBackColor(m_crBorder);
-    m_stNeckBack->SetBackColor(m_crNeckBack);
-    m_stFret->SetBackColor(m_crFret);
-    m_stString->SetBackColor(m_crString);
-    m_stNonKeyText->SetBackColor(m_crNonKeyText);
-    m_stNonKeyBack->SetBackColor(m_crNonKeyBack);
-    m_stKeyText->SetBackColor(m_crKeyText);
-    m_stKeyBack->SetBackColor(m_crKeyBack);
-    m_stHiliteBack->SetBackColor(m_crHiliteBack);
-    m_stHiliteText->SetBackColor(m_crHiliteText);
+    m_stBorder->SetBackColor(m_looks.crBorder);
+    m_stNeckBack->SetBackColor(m_looks.crNeckBack);
+    m_stFret->SetBackColor(m_looks.crFret);
+    m_stString->SetBackColor(m_looks.crString);
+    m_stNonKeyText->SetBackColor(m_looks.crNonKeyText);
+    m_stNonKeyBack->SetBackColor(m_looks.crNonKeyBack);
+    m_stKeyText->SetBackColor(m_looks.crKeyText);
+    m_stKeyBack->SetBackColor(m_looks.crKeyBack);
+    m_stHiliteBack->SetBackColor(m_looks.crHiliteBack);
+    m_stHiliteText->SetBackColor(m_looks.crHiliteText);
 }
 
 void CDlgConfig::SelectFretEntry(int nIndex)
@@ -277,7 +307,7 @@ void CDlgConfig::SelectFretEntry(int nIndex)
     m_cbNumFrets->setEditText(bInList ? m_cbNumFrets->itemText(nIndex) : QString());
 }
 
-void CDlgConfig::OnColorButton(COLORREF CDlgConfig::*pcr, CColorStatic* pSwatch)
+void CDlgConfig::OnColorButton(COLORREF NeckLooks::*pcr, CColorStatic* pSwatch)
 {
     // The chooser opens on black, not on the swatch's colour.
     QColor color(Qt::black);
@@ -290,48 +320,48 @@ void CDlgConfig::OnColorButton(COLORREF CDlgConfig::*pcr, CColorStatic* pSwatch)
     }
     if (!bChosen)
         return;
-    this->*pcr = FromQColor(color);
-    pSwatch->SetBackColor(this->*pcr);
+    m_looks.*pcr = FromQColor(color);
+    pSwatch->SetBackColor(m_looks.*pcr);
 }
 
 void CDlgConfig::OnSelchangeNumFrets(int nIndex)
 {
     m_nFretSel = nIndex;
-    m_nNumFrets = m_nMinFrets + m_nFretSel;
+    m_looks.nNumFrets = m_nMinFrets + m_nFretSel;
 }
 
 void CDlgConfig::OnDefaults()
 {
     // The defaults are the settings document's construction defaults.
     const CKivra01Doc def;
-    m_crBorder = def.m_crBorder;
-    m_crNeckBack = def.m_crNeckBack;
-    m_crFret = def.m_crFret;
-    m_crString = def.m_crString;
-    m_crNonKeyText = def.m_crNonKeyText;
-    m_crNonKeyBack = def.m_crNonKeyBack;
-    m_crKeyText = def.m_crKeyText;
-    m_crKeyBack = def.m_crKeyBack;
-    m_crHiliteBack = def.m_crHiliteBack;
-    m_crHiliteText = def.m_crHiliteText;
-    m_nKeyShape = def.m_nKeyShape;
-    m_nNonKeyShape = def.m_nNonKeyShape;
-    m_nNoteDisplay = def.m_nNoteDisplay;
-    m_bFretMarkers = def.m_bFretMarkers;
+    m_looks.crBorder = def.m_crBorder;
+    m_looks.crNeckBack = def.m_crNeckBack;
+    m_looks.crFret = def.m_crFret;
+    m_looks.crString = def.m_crString;
+    m_looks.crNonKeyText = def.m_crNonKeyText;
+    m_looks.crNonKeyBack = def.m_crNonKeyBack;
+    m_looks.crKeyText = def.m_crKeyText;
+    m_looks.crKeyBack = def.m_crKeyBack;
+    m_looks.crHiliteBack = def.m_crHiliteBack;
+    m_looks.crHiliteText = def.m_crHiliteText;
+    m_looks.nKeyShape = def.m_nKeyShape;
+    m_looks.nNonKeyShape = def.m_nNonKeyShape;
+    m_looks.nNoteDisplay = def.m_nNoteDisplay;
+    m_looks.bFretMarkers = def.m_bFretMarkers;
     ShowChoices();
     ShowColors();
     // The number of frets has no default: the list goes back to the entry it
     // showed at opening, and the number with it.
     m_nFretSel = m_nFretSelInit;
     SelectFretEntry(m_nFretSel);
-    m_nNumFrets = m_nNumFretsInit;
+    m_looks.nNumFrets = m_nNumFretsInit;
 }
 
 void CDlgConfig::accept()
 {
-    m_bFretMarkers = m_chkFretMarkers->isChecked() ? 1 : 0;
-    m_nKeyShape = m_grpKeyShape->checkedId();
-    m_nNonKeyShape = m_grpNonKeyShape->checkedId();
-    m_nNoteDisplay = m_grpNoteDisplay->checkedId();
+    m_looks.bFretMarkers = m_chkFretMarkers->isChecked() ? 1 : 0;
+    m_looks.nKeyShape = m_grpKeyShape->checkedId();
+    m_looks.nNonKeyShape = m_grpNonKeyShape->checkedId();
+    m_looks.nNoteDisplay = m_grpNoteDisplay->checkedId();
     QDialog::accept();
 }

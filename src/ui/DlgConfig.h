@@ -1,12 +1,13 @@
 #pragma once
 // The "Configuration" dialog: colours, note shapes, note labels, fret markers
-// and number of frets of the drawn neck. It edits its own copy of the values;
-// the view fills the members before DoModal and reads them back after OK.
+// and number of frets of the drawn neck. It takes the neck's looks as a value,
+// edits its own copy and gives it back (Looks) after OK.
 #include <QColor>
 #include <QDialog>
 #include <QRect>
 #include <functional>
 
+#include "document/NeckLooks.h"
 #include "platform/DrawSurface.h"
 #include "ui/DialogUnits.h"
 
@@ -19,13 +20,18 @@ class QPushButton;
 class CDlgConfig : public QDialog {
     Q_OBJECT
 public:
-    explicit CDlgConfig(QWidget* pParent = nullptr);
+    // nMinFrets: the fewest frets the list offers (what the play list reaches).
+    CDlgConfig(const NeckLooks& looks, int nMinFrets, QWidget* pParent = nullptr);
     ~CDlgConfig() override;
 
-    // Shows the members in the controls, then runs the dialog modally.
+    // The looks as the dialog holds them: after OK, as the user left them.
+    const NeckLooks& Looks() const { return m_looks; }
+    int MinFrets() const { return m_nMinFrets; }
+
+    // Shows the looks in the controls, then runs the dialog modally.
     // Returns QDialog::Accepted for OK.
     int DoModal();
-    // Shows the members in the controls and fills the fret-count list.
+    // Shows the looks in the controls and fills the fret-count list.
     void OnInitDialog();
 
     // Asks the user for a colour; false when the chooser was cancelled.
@@ -37,27 +43,23 @@ public:
     using ModalRunner = std::function<int(CDlgConfig& dlg)>;
     static void SetModalRunner(ModalRunner runner);
 
-    int m_nFretSelInit = 0;
-    int m_nNumFrets = 0;
-    int m_nMinFrets = 12;
-    COLORREF m_crNonKeyText = 0;
-    COLORREF m_crNonKeyBack = 0;
-    COLORREF m_crKeyText = 0;
-    COLORREF m_crKeyBack = 0;
-    COLORREF m_crString = 0;
-    COLORREF m_crFret = 0;
-    COLORREF m_crBorder = 0;
-    COLORREF m_crNeckBack = 0;
-    COLORREF m_crHiliteBack = 0;
-    COLORREF m_crHiliteText = 0;
-    int m_nFretSel = 0;
-    int m_bFretMarkers = 0;
-    // -1 selects no button of the group.
-    int m_nKeyShape = -1;
-    int m_nNonKeyShape = -1;
-    int m_nNoteDisplay = -1;
+public slots:
+    // OK: the check box and the radio groups go back into the members.
+    void accept() override;
 
-    // The controls, in the dialog's tab order.
+protected:
+    void changeEvent(QEvent* pEvent) override;
+
+private:
+    int m_nFretSelInit = 0;
+    int m_nMinFrets = 12;
+    int m_nFretSel = 0;
+    NeckLooks m_looks;
+
+    // The controls, in the dialog's tab order; each named as its member
+    // without the prefix ("fret" for m_btnFret, "fretSwatch" for m_stFret,
+    // "numFrets", "fretMarkers", "ok", "cancel", "defaults"), the radio
+    // buttons "keyShape0".., "nonKeyShape0".., "noteDisplay0"...
     QPushButton* m_btnFret;
     CColorStatic* m_stFret;
     QPushButton* m_btnBorder;
@@ -87,25 +89,19 @@ public:
     QPushButton* m_btnCancel;
     QPushButton* m_btnDefaults;
 
-public slots:
-    // OK: the check box and the radio groups go back into the members.
-    void accept() override;
-
-protected:
-    void changeEvent(QEvent* pEvent) override;
-
-private:
+    // Gives every control its object name.
+    void NameControls();
     // Places the controls for the dialog's font and fixes its size.
     void LayOutDialog();
     void CreateGuitarInfo();
     void CreateKeyNoteInfo();
     void CreateNoteDisplay();
     // A colour button and its swatch, their places in dialog units.
-    QPushButton* AddColor(const QString& text, QRect rcButton, QRect rcSwatch, COLORREF CDlgConfig::*pcr,
+    QPushButton* AddColor(const QString& text, QRect rcButton, QRect rcSwatch, COLORREF NeckLooks::*pcr,
                           CColorStatic** ppSwatch);
     void ShowColors();
     void ShowChoices();
-    void OnColorButton(COLORREF CDlgConfig::*pcr, CColorStatic* pSwatch);
+    void OnColorButton(COLORREF NeckLooks::*pcr, CColorStatic* pSwatch);
     void OnSelchangeNumFrets(int nIndex);
     void OnDefaults();
     void SelectFretEntry(int nIndex);

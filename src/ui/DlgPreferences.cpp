@@ -10,6 +10,8 @@ CDlgPreferences::CDlgPreferences(const Preferences& prefs, QWidget* pParent)
 {
     setWindowTitle(tr("Preferences"));
     setAccessibleName(tr("Preferences"));
+    m_tabs->setObjectName(QStringLiteral("pages"));
+    m_lblError->setObjectName(QStringLiteral("error"));
     m_tabs->setAccessibleName(tr("Pages"));
     m_lblError->setWordWrap(true);
     m_lblError->setVisible(false);
@@ -56,4 +58,9 @@ void CDlgPreferences::accept()
     }
     m_result = edited;
     QDialog::accept();
+}
+
+void CDlgPreferences::ShowPage(CPreferencesPage* pPage)
+{
+    m_tabs->setCurrentWidget(pPage);
 }

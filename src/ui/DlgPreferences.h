@@ -36,11 +36,14 @@ public:
     // The preferences as OK left them (as opened until then).
     const Preferences& Result() const { return m_result; }
 
+    // Brings a page to the front, as its tab would.
+    void ShowPage(CPreferencesPage* pPage);
+
     void accept() override;
 
+private:
+    // The pages ("pages") and the line that says why OK was refused ("error").
     QTabWidget* m_tabs;
     QLabel* m_lblError;
-
-private:
     Preferences m_result;
 };

@@ -13,6 +13,10 @@ CDlgSpeedTrainer::CDlgSpeedTrainer(const SpeedTrainer& trainer, QWidget* pParent
       m_spStep(new QSpinBox(this)), m_spPasses(new QSpinBox(this)), m_spMax(new QSpinBox(this))
 {
     setWindowTitle(tr("Speed Trainer"));
+    m_chkOn->setObjectName(QStringLiteral("on"));
+    m_spStep->setObjectName(QStringLiteral("step"));
+    m_spPasses->setObjectName(QStringLiteral("passes"));
+    m_spMax->setObjectName(QStringLiteral("max"));
     m_spStep->setRange(SpeedTrainer::kMinStepBpm, SpeedTrainer::kMaxStepBpm);
     m_spStep->setSuffix(QStringLiteral(" BPM"));
     m_spPasses->setRange(SpeedTrainer::kMinPasses, SpeedTrainer::kMaxPasses);

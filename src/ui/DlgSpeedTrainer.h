@@ -17,6 +17,8 @@ public:
     // The values as the controls hold them.
     SpeedTrainer Trainer() const;
 
+private:
+    // Named "on", "step", "passes" and "max".
     QCheckBox* m_chkOn;
     QSpinBox* m_spStep;
     QSpinBox* m_spPasses;

@@ -13,6 +13,9 @@ CDlgTuning::CDlgTuning(const Tuning& tuning, QWidget* pParent, int nCapo)
       m_lblError(new QLabel(this)), m_result(tuning), m_nCapo(nCapo)
 {
     setWindowTitle(tr("Tuning"));
+    m_cbPreset->setObjectName(QStringLiteral("preset"));
+    m_spStrings->setObjectName(QStringLiteral("strings"));
+    m_lblError->setObjectName(QStringLiteral("error"));
     m_cbPreset->addItem(tr("(as written below)"));
     for (const TuningPreset& preset : g_aTuningPresets)
         m_cbPreset->addItem(QString::fromLatin1(preset.strName));

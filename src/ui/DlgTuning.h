@@ -25,13 +25,13 @@ public:
 
     void accept() override;
 
+private:
+    // Named "preset", "strings", "string1" (the lowest) to "string8" and "error".
     QComboBox* m_cbPreset;
     QSpinBox* m_spStrings;
     // Low to high; the first m_spStrings->value() are in use.
     std::vector<QLineEdit*> m_aLines;
     QLabel* m_lblError;
-
-private:
     void ShowTuning(const Tuning& tuning);
     void ShowStringCount(int nStrings);
 

@@ -1,4 +1,5 @@
 #include "ui/Kivra01View.h"
+#include "ui/FormWidgets.h"
 #include "ui/ListTexts.h"
 #include "ui/FormList.h"
 
@@ -29,125 +30,6 @@
 #include "ui/NeckPanel.h"
 
 namespace {
-// Height of a closed drop-down list, whatever the template gives for the
-// opened list.
-constexpr int kComboHeightDlu = 12;
-
-// Calls the view back when the user lets go of the tempo slider, after a drag
-// or a click on its track; keyboard moves do not count.
-class SliderReleaseFilter : public QObject {
-public:
-    SliderReleaseFilter(QObject* pParent, std::function<void()> onRelease)
-        : QObject(pParent), m_onRelease(std::move(onRelease))
-    {
-    }
-
-protected:
-    bool eventFilter(QObject* pObj, QEvent* pEvent) override
-    {
-        if (pEvent->type() == QEvent::MouseButtonRelease &&
-            static_cast<QMouseEvent*>(pEvent)->button() == Qt::LeftButton) {
-            // Let the slider finish its own handling first.
-            QSlider* pSlider = static_cast<QSlider*>(pObj);
-            pSlider->event(pEvent);
-            m_onRelease();
-            return true;
-        }
-        return false;
-    }
-
-private:
-    std::function<void()> m_onRelease;
-};
-
-// The tempo box asks for room for its few digits, not for the seventeen
-// characters an edit box asks for by default.
-class CTempoEdit : public QLineEdit {
-public:
-    using QLineEdit::QLineEdit;
-    QSize sizeHint() const override
-    {
-        const QFontMetrics fm(font());
-        const QSize hint = QLineEdit::sizeHint();
-        const int nDigits = fm.horizontalAdvance(QString(maxLength(), QLatin1Char('0')));
-        return {hint.width() - 17 * fm.horizontalAdvance(QLatin1Char('x')) + nDigits, hint.height()};
-    }
-};
-
-QLabel* MakeStatic(CDialogLayout& layout, QWidget* pParent, const QString& text, int x, int y, int w, int h,
-                   const QString& name)
-{
-    auto* pLabel = new QLabel(text, pParent);
-    pLabel->setObjectName(name);
-    layout.Add(pLabel, x, y, w, h);
-    return pLabel;
-}
-
-QComboBox* MakeList(CDialogLayout& layout, QWidget* pParent, int x, int y, int w, int h, const QString& name)
-{
-    auto* pList = new CFormList(pParent);
-    pList->setObjectName(name);
-    layout.Add(pList, x, y, w, kComboHeightDlu);
-    pList->setMaxVisibleItems(std::max(4, (h - kComboHeightDlu) / 8));
-    return pList;
-}
-
-// A group box that lays out its caption only when the caption is to be
-// drawn: a list inside the group repaints the group beneath it at every
-// change of its choice, far from the caption, and shaping the caption's
-// text anew each time was much of that repaint.
-class CFormGroup : public QGroupBox {
-public:
-    using QGroupBox::QGroupBox;
-
-protected:
-    void paintEvent(QPaintEvent* pEvent) override
-    {
-        QStylePainter painter(this);
-        QStyleOptionGroupBox option;
-        initStyleOption(&option);
-        if (!pEvent->region().intersects(CaptionArea(option)))
-            option.subControls &= ~QStyle::SC_GroupBoxLabel;
-        painter.drawComplexControl(QStyle::CC_GroupBox, option);
-    }
-
-private:
-    // Where the caption may leave pixels: its rectangle, and a margin for
-    // the focus frame and the glyphs' smoothed edges.
-    QRect CaptionArea(const QStyleOptionGroupBox& option)
-    {
-        const auto key = std::make_tuple(size(), title(), font(), style(), isEnabled());
-        if (key != m_captionKey) {
-            const int nMargin = fontMetrics().height();
-            m_rcCaption = style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, this)
-                              .adjusted(-nMargin, -nMargin, nMargin, nMargin);
-            m_captionKey = key;
-        }
-        return m_rcCaption;
-    }
-
-    std::tuple<QSize, QString, QFont, QStyle*, bool> m_captionKey;
-    QRect m_rcCaption;
-};
-
-void MakeGroup(CDialogLayout& layout, QWidget* pParent, const QString& text, int x, int y, int w, int h,
-               const QString& name)
-{
-    auto* pGroup = new CFormGroup(text, pParent);
-    pGroup->setObjectName(name);
-    layout.AddGroup(pGroup, x, y, w, h);
-    pGroup->setFocusPolicy(Qt::NoFocus);
-}
-
-QPushButton* MakeButton(CDialogLayout& layout, QWidget* pParent, const QString& text, int x, int y, int w, int h,
-                        const QString& name)
-{
-    auto* pButton = new QPushButton(text, pParent);
-    pButton->setObjectName(name);
-    layout.Add(pButton, x, y, w, h);
-    return pButton;
-}
-
 // The form's template: its size and its margins, in dialog units.
 constexpr int kFormWidthDlu = 408;
 constexpr int kFormHeightDlu = 222;
@@ -157,7 +39,13 @@ constexpr int kNeckGapDlu = 4;
 }  // namespace
 
 CKivra01View::CKivra01View(QWidget* pParent)
-    : QWidget(pParent)
+    : QWidget(pParent),
+      m_play(m_selection, this),
+      m_neckView(this, m_selection, [this](int nRow, int nFret) { m_play.PlayCellNote(nRow, nFret); },
+                 [this]() -> const std::vector<VerdictMark>& { return m_check.Marks(); }),
+      m_check(m_selection, m_play, this),
+      m_printing([this] { return Source(); }, this),
+      m_scaleInfo(m_selection, this)
 {
     // Before any control exists: a screen reader may ask for a control's
     // accessible object as soon as it is made, and that object is kept.
@@ -169,21 +57,10 @@ CKivra01View::CKivra01View(QWidget* pParent)
     LayOutForm();
     resize(minimumSize());
     LayOutNeck();
-    ConnectPlayer();
+    ConnectRooms();
 }
 
-CKivra01View::~CKivra01View()
-{
-    // The panel may lose the focus while QWidget takes the view down, when
-    // the view is no longer whole: it must not ask the view for its cells.
-    if (m_pNeckPanel)
-        m_pNeckPanel->ForgetCells();
-}
-
-void CKivra01View::SetClock(IClock* pClock)
-{
-    m_Player.SetClock(pClock);
-}
+CKivra01View::~CKivra01View() = default;
 
 void CKivra01View::CreateSelectionControls()
 {
@@ -256,7 +133,7 @@ void CKivra01View::CreateControls()
     // Created in the form's tab order; a group box comes before what it holds.
     CreateSelectionControls();
     CreatePlayControls();
-    CreateNeckPanel();
+    m_neckView.CreatePanel();
     NameControls();
 
     m_cbKey->setWhatsThis(tr("The key: one of the fifteen major key signatures. Every note on the "
@@ -292,25 +169,15 @@ void CKivra01View::CreateControls()
     connect(m_cbSound, &QComboBox::activated, this, &CKivra01View::OnSelendokSound);
     connect(m_btnPlay, &QPushButton::clicked, this, &CKivra01View::OnPlay);
     connect(m_btnStop, &QPushButton::clicked, this, &CKivra01View::OnStop);
-    connect(m_btnNonActive, &QPushButton::clicked, this, &CKivra01View::OnNonActiveNotes);
-    connect(m_btnAllNotesOff, &QPushButton::clicked, this, &CKivra01View::OnAllNotesOff);
-    connect(m_btnAllNotesOn, &QPushButton::clicked, this, &CKivra01View::OnAllNotesOn);
+    connect(m_btnNonActive, &QPushButton::clicked, this, &CKivra01View::OnViewAllScaleNotes);
+    connect(m_btnAllNotesOff, &QPushButton::clicked, this, [this] { m_neckView.Neck().ClearNotes(); });
+    connect(m_btnAllNotesOn, &QPushButton::clicked, this, [this] { m_neckView.Neck().AllNotesOn(); });
     connect(m_edTempo, &QLineEdit::textEdited, this, &CKivra01View::OnChangeTempo);
     connect(m_edTempo, &QLineEdit::editingFinished, this, &CKivra01View::OnTempoEditFinished);
     // The slider and the sound list keep the state whichever way they move.
     connect(m_slTempo, &QSlider::valueChanged, this, [this](int nBPM) { m_selection.SetTempo(nBPM); });
     connect(m_cbSound, &QComboBox::currentIndexChanged, this, [this](int nSound) { m_selection.SetSound(nSound); });
     m_slTempo->installEventFilter(new SliderReleaseFilter(this, [this] { OnReleasedCaptureTempo(); }));
-}
-
-void CKivra01View::CreateNeckPanel()
-{
-    CNeckPanel::Host host;
-    host.neck = [this]() -> const CGuitarNeck& { return m_Neck; };
-    host.state = [this]() -> const FormState& { return State(); };
-    host.playNote = [this](int nRow, int nFret) { PlayCellNote(nRow, nFret); };
-    host.cellRect = [this](int nRow, int nFret) { return ScreenCell(nRow, nFret); };
-    m_pNeckPanel = new CNeckPanel(this, std::move(host));
 }
 
 void CKivra01View::NameControls()
@@ -347,70 +214,12 @@ namespace {
 const CFontSpec kTitleFont{QStringLiteral("Arial"), 200};
 }  // namespace
 
-void CKivra01View::UpdatePanel()
-{
-    update(QRect(m_rcPanel.left, m_rcPanel.top, m_rcPanel.Width(), m_rcPanel.Height()));
-}
-
-void CKivra01View::RedrawNeck()
-{
-    // A change is many model steps (clear, relabel, each note marked), each
-    // asking for a repaint: the comparison runs once, after the last, and
-    // before the window's repaint, which Qt posts at a lower priority.
-    if (m_bNeckCheckPosted)
-        return;
-    m_bNeckCheckPosted = true;
-    QMetaObject::invokeMethod(this, &CKivra01View::UpdateChangedNeck, Qt::QueuedConnection);
-}
-
-void CKivra01View::UpdateChangedNeck()
-{
-    m_bNeckCheckPosted = false;
-    NeckShown now = ShownOf(m_Neck);
-    // Before the first paint no cell has its place yet.
-    const bool bPlaced = ScreenCell(0, 1).Width() > 0;
-    if (!bPlaced || m_rcPanel != m_rcPanelShown || !SameBoard(now, m_neckShown)) {
-        UpdatePanel();
-    } else {
-        // One rectangle around the parts within the panel: the window system
-        // takes a few large rectangles faster than many small ones (measured
-        // again on a maximised window: the cells themselves, some 26
-        // rectangles and two thirds of the pixels, took longer from the key
-        // to the X server), and gathering the parts as a region cost more
-        // than all the rest of the comparison.
-        const QRect panel(m_rcPanel.left, m_rcPanel.top, m_rcPanel.Width(), m_rcPanel.Height());
-        QRect changed;
-        for (int r = 0; r < kMaxNeckStrings; ++r)
-            for (int f = 1; f < kNeckCells; ++f)
-                if (now.aNotes[size_t(r)][size_t(f)] != m_neckShown.aNotes[size_t(r)][size_t(f)] &&
-                    ScreenCell(r, f).Width() > 0)
-                    changed |= NoteArea(ScreenCell(r, f)) & panel;
-        // A mark gone and one come; a mark that stays stays as it is.
-        const auto markArea = [this](const VerdictMark& mark) {
-            const bool bOnNeck = mark.nString >= 1 && mark.nString <= kMaxNeckStrings && mark.nFret >= 0 &&
-                                 mark.nFret < kNeckCells;
-            return bOnNeck ? VerdictMarkArea(MakeQFont(kTitleFont), this, ScreenCell(mark.nString - 1, mark.nFret), mark)
-                           : QRect();
-        };
-        for (const VerdictMark& mark : m_marksShown)
-            if (std::find(m_marks.begin(), m_marks.end(), mark) == m_marks.end())
-                changed |= markArea(mark) & panel;
-        for (const VerdictMark& mark : m_marks)
-            if (std::find(m_marksShown.begin(), m_marksShown.end(), mark) == m_marksShown.end())
-                changed |= markArea(mark) & panel;
-        update(changed);
-    }
-    m_neckShown = std::move(now);
-    m_marksShown = m_marks;
-    m_rcPanelShown = m_rcPanel;
-}
-
 void CKivra01View::LayOutForm()
 {
     const CDialogUnits units(font());
     m_szForm = m_layout.Apply(units, kFormWidthDlu, kFormHeightDlu);
     m_nNeckTop = m_layout.Bottom() + units.Y(kNeckGapDlu);
-    const CRect& own = m_Neck.NeckRect();
+    const CRect& own = m_neckView.Neck().NeckRect();
     const int nMargin = units.X(kFormMarginDlu);
     setMinimumSize(std::max(m_szForm.width(), own.Width() + 2 * nMargin),
                    std::max(m_szForm.height(), m_nNeckTop + own.Height() + units.Y(kFormMarginDlu)));
@@ -421,22 +230,12 @@ void CKivra01View::LayOutForm()
 void CKivra01View::LayOutNeck()
 {
     const CDialogUnits units(font());
-    const CRect& own = m_Neck.NeckRect();
+    const CRect& own = m_neckView.Neck().NeckRect();
     const int nMargin = units.X(kFormMarginDlu);
     const int nWidth = std::max(own.Width(), width() - 2 * nMargin);
     const int nRoom = std::max(own.Height(), height() - m_nNeckTop - units.Y(kFormMarginDlu));
     const int nHeight = std::clamp(int(std::lround(double(nWidth) * own.Height() / own.Width())), own.Height(), nRoom);
-    const CRect rc{nMargin, m_nNeckTop, nMargin + nWidth, m_nNeckTop + nHeight};
-    if (rc == m_rcPanel)
-        return;
-    UpdatePanel();
-    m_rcPanel = rc;
-    m_pNeckPanel->setGeometry(rc.left, rc.top, rc.Width(), rc.Height());
-    UpdatePanel();
-    // The panel is repainted whole in its new place, as it shows now: the
-    // next change repaints only what it touches, as before a maximised
-    // window's first key.
-    m_rcPanelShown = rc;
+    m_neckView.SetPanelRect({nMargin, m_nNeckTop, nMargin + nWidth, m_nNeckTop + nHeight});
 }
 
 void CKivra01View::FollowParent()
@@ -488,7 +287,8 @@ void CKivra01View::paintEvent(QPaintEvent* pEvent)
     QPainter painter(this);
     // The form's ground, where the neck's picture, which covers its whole
     // panel, does not lie: Qt would fill all of the region first.
-    const QRegion ground = pEvent->region() - QRect(m_rcPanel.left, m_rcPanel.top, m_rcPanel.Width(), m_rcPanel.Height());
+    const CRect& panel = m_neckView.PanelRect();
+    const QRegion ground = pEvent->region() - QRect(panel.left, panel.top, panel.Width(), panel.Height());
     const QBrush brush = palette().brush(backgroundRole());
     for (const QRect& rc : ground)
         painter.fillRect(rc, brush);
@@ -533,22 +333,9 @@ void CKivra01View::OnDraw(QPainter& painter, const QRegion& region)
                     DT_VCENTER | DT_SINGLELINE);
     }
     dc.SelectFont(oldFont);
-    // A repaint beside the neck, as of what lies beneath a list of the
-    // form, leaves the neck alone.
-    if (!region.intersects(QRect(m_rcPanel.left, m_rcPanel.top, m_rcPanel.Width(), m_rcPanel.Height())))
-        return;
-    // The verdicts of a checked pass over the notes.
-    if (m_marks.empty())
-        DrawNeckInPanel(m_Neck, dc, m_rcPanel, m_aScreenCells);
-    else
-        DrawNeckInPanel(m_Neck, dc, m_rcPanel, m_aScreenCells,
-                        [&](const CGuitarNeck& neck) { DrawVerdictMarks(painter, neck, m_marks); });
+    m_neckView.Draw(dc, painter, region);
 }
 
-int CKivra01View::NeckDisplayFor(int nNoteDisplay)
-{
-    return nNoteDisplay == 0 ? 0 : (nNoteDisplay == 2 ? 2 : 1);
-}
 
 void CKivra01View::FillPatternList()
 {
@@ -565,16 +352,16 @@ void CKivra01View::OnInitialUpdate()
     emit postOpenFirstRecentFile();
 
     CKivra01Doc& doc = *m_pDoc;
-    m_Neck.SetOwner(this);
-    ApplyDocumentLooks(m_Neck, doc);
+    m_neckView.Neck().SetOwner(&m_neckView);
+    ApplyDocumentLooks(m_neckView.Neck(), doc);
     if (m_pPrefs) {
         m_selection.SetGuitar(m_pPrefs->tuning, m_pPrefs->nCapo);
         m_selection.SetLowestPosition(m_pPrefs->bLowestPosition);
     }
-    ApplyGuitar(m_Neck, State());
-    m_midiOut.SetInstrument(SoundProgramByte(doc.m_nSound));
+    ApplyGuitar(m_neckView.Neck(), State());
+    m_play.SetInstrument(doc.m_nSound);
     if (const int d = LabelDisplay(); d >= kShowNoteNames && d <= kShowNoLabels)
-        m_Neck.SetNoteDisplay(d, doc.m_nKey, doc.m_nScaleType);
-    m_Player.SetPlaying(false);
-    Carry(m_selection.PlaceAsFirstUpdate(doc));
+        m_neckView.Neck().SetNoteDisplay(d, doc.m_nKey, doc.m_nScaleType);
+    m_play.Player().SetPlaying(false);
+    ShowChange(m_selection.PlaceAsFirstUpdate(doc));
 }

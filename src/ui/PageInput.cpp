@@ -40,9 +40,11 @@ CInputPage::CInputPage(QWidget* pParent) : CPreferencesPage(pParent)
         for (const QString& port : midi.Ports())
             m_cbMidiPort->addItem(port, port);
     m_chkRaiseClean = new QCheckBox(tr("Raise the tempo only after a clean pass"), this);
+    m_chkRaiseClean->setObjectName(QStringLiteral("raiseAfterCleanPass"));
     m_chkRaiseClean->setWhatsThis(tr("With the speed trainer on, a check raises the tempo by the trainer's step "
                                      "only after a pass with every note right."));
     m_chkLowerMistakes = new QCheckBox(tr("Lower it by a step after a pass with mistakes"), this);
+    m_chkLowerMistakes->setObjectName(QStringLiteral("lowerAfterMistakes"));
     m_chkLowerMistakes->setWhatsThis(tr("With the speed trainer on, a check lowers the tempo by the trainer's step "
                                         "after a pass with a note wrong, late, early or missed."));
     auto* form = new QFormLayout(this);

@@ -16,17 +16,18 @@ public:
     void Load(const Preferences& prefs) override;
     bool Store(Preferences& prefs, QString& strError) const override;
 
-    QComboBox* m_cbDevice;
-    QProgressBar* m_pLevel;
-    QComboBox* m_cbMidiPort;
-    QCheckBox* m_chkRaiseClean;
-    QCheckBox* m_chkLowerMistakes;
-
 protected:
     void showEvent(QShowEvent* pEvent) override;
     void hideEvent(QHideEvent* pEvent) override;
 
 private:
+    // Named "captureDevice", "inputLevel", "midiInputPort", "raiseAfterCleanPass"
+    // and "lowerAfterMistakes".
+    QComboBox* m_cbDevice;
+    QProgressBar* m_pLevel;
+    QComboBox* m_cbMidiPort;
+    QCheckBox* m_chkRaiseClean;
+    QCheckBox* m_chkLowerMistakes;
     // Listens to the device chosen while the page shows, for the meter.
     void Listen();
     CAudioCapture* m_pCapture = nullptr;

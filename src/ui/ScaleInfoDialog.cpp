@@ -60,6 +60,7 @@ CScaleInfoDialog::CScaleInfoDialog(QWidget* pOwner) : QDialog(pOwner)
     // Below the three lines, inside the window's own size, so that it stays
     // where it is when the mode's lines come and go.
     m_chkModeLines = new QCheckBox(tr("Show the &mode's lines"), this);
+    m_chkModeLines->setObjectName(QStringLiteral("modeLines"));
     m_chkModeLines->setChecked(true);
     m_chkModeLines->setWhatsThis(
         tr("With the Major scale type in a mode other than Ionian, shows below the three lines the mode "
@@ -72,8 +73,8 @@ CScaleInfoDialog::CScaleInfoDialog(QWidget* pOwner) : QDialog(pOwner)
 
 void CScaleInfoDialog::LayOutDialog()
 {
-    const int nHeight = kTemplateHeight + (m_strModeTitle.isEmpty() ? 0 : kModeLinesHeight) +
-                        (m_strChords.isEmpty() ? 0 : kChordsLineHeight);
+    const int nHeight = kTemplateHeight + (m_text.strModeTitle.isEmpty() ? 0 : kModeLinesHeight) +
+                        (m_text.strChords.isEmpty() ? 0 : kChordsLineHeight);
     setFixedSize(m_layout.Apply(CDialogUnits(font()), kTemplateWidth, nHeight));
 }
 
@@ -107,17 +108,10 @@ void CScaleInfoDialog::MoveToTemplatePosition()
 
 void CScaleInfoDialog::OnScaleInfoUpdate(const ScaleInfoText& text)
 {
-    m_strKeyNotes = text.strKeyNotes;
-    m_strIntervals = text.strIntervals;
-    m_strSteps = text.strSteps;
-    const bool bModeBefore = !m_strModeTitle.isEmpty();
-    const bool bChordsBefore = !m_strChords.isEmpty();
-    m_strChords = text.strChords;
-    m_strModeTitle = text.strModeTitle;
-    m_strModeNotes = text.strModeNotes;
-    m_strModeIntervals = text.strModeIntervals;
-    m_strModeSteps = text.strModeSteps;
-    if (bModeBefore != !m_strModeTitle.isEmpty() || bChordsBefore != !m_strChords.isEmpty())
+    const bool bModeBefore = !m_text.strModeTitle.isEmpty();
+    const bool bChordsBefore = !m_text.strChords.isEmpty();
+    m_text = text;
+    if (bModeBefore != !m_text.strModeTitle.isEmpty() || bChordsBefore != !m_text.strChords.isEmpty())
         LayOutDialog();
     update();
 }
@@ -142,21 +136,26 @@ void CScaleInfoDialog::paintEvent(QPaintEvent*)
     const CFontSpec oldFont = dc.SelectFont(LineFont());
     dc.SetBkModeTransparent();
     dc.SetTextColor(0x000000);
-    const std::array<const QString*, 3> apLines{&m_strKeyNotes, &m_strIntervals, &m_strSteps};
+    const std::array<const QString*, 3> apLines{&m_text.strKeyNotes, &m_text.strIntervals, &m_text.strSteps};
     const CDialogUnits units(font());
     for (size_t i = 0; i < apLines.size(); ++i) {
         const QPoint at = LineOrigin(units, i);
         dc.TabbedTextOut(at.x(), at.y(), *apLines[i]);
     }
-    const std::array<const QString*, 4> apModeLines{&m_strModeTitle, &m_strModeNotes, &m_strModeIntervals,
-                                                    &m_strModeSteps};
-    for (size_t i = 0; i < apModeLines.size() && !m_strModeTitle.isEmpty(); ++i) {
+    const std::array<const QString*, 4> apModeLines{&m_text.strModeTitle, &m_text.strModeNotes, &m_text.strModeIntervals,
+                                                    &m_text.strModeSteps};
+    for (size_t i = 0; i < apModeLines.size() && !m_text.strModeTitle.isEmpty(); ++i) {
         const QPoint at = ModeLineOrigin(units, i);
         dc.TabbedTextOut(at.x(), at.y(), *apModeLines[i]);
     }
-    if (!m_strChords.isEmpty()) {
-        const int nTop = kTemplateHeight + (m_strModeTitle.isEmpty() ? 0 : kModeLinesHeight);
-        dc.TabbedTextOut(units.X(7), units.Y(nTop), tr("Chords:") + QStringLiteral("\t") + m_strChords);
+    if (!m_text.strChords.isEmpty()) {
+        const int nTop = kTemplateHeight + (m_text.strModeTitle.isEmpty() ? 0 : kModeLinesHeight);
+        dc.TabbedTextOut(units.X(7), units.Y(nTop), tr("Chords:") + QStringLiteral("\t") + m_text.strChords);
     }
     dc.SelectFont(oldFont);
+}
+
+bool CScaleInfoDialog::ModeLinesChecked() const
+{
+    return m_chkModeLines->isChecked();
 }

@@ -44,21 +44,10 @@ public:
     // The check box of the mode's lines, set by the view without a signal.
     void SetModeLinesChecked(bool bOn);
 
-    // A single blank until first set.
-    QString m_strKeyNotes = QStringLiteral(" ");
-    QString m_strIntervals = QStringLiteral(" ");
-    QString m_strSteps = QStringLiteral(" ");
-    // Empty while no mode lines are shown.
-    QString m_strModeTitle;
-    QString m_strModeNotes;
-    QString m_strModeIntervals;
-    QString m_strModeSteps;
-    QString m_strChords;
-
-    QLabel* m_stKeyNotes;
-    QLabel* m_stIntervals;
-    // Off, the window shows the three lines alone, whatever the mode.
-    QCheckBox* m_chkModeLines;
+    // The lines shown now; the first three a single blank until first set.
+    const ScaleInfoText& Text() const { return m_text; }
+    // Whether the mode's lines are asked for: the check box's state.
+    bool ModeLinesChecked() const;
 
 signals:
     // The user switched the mode's lines on or off.
@@ -79,4 +68,9 @@ private:
     void LayOutDialog();
 
     CDialogLayout m_layout;
+    ScaleInfoText m_text{QStringLiteral(" "), QStringLiteral(" "), QStringLiteral(" ")};
+    QLabel* m_stKeyNotes;
+    QLabel* m_stIntervals;
+    // Off, the window shows the three lines alone, whatever the mode.
+    QCheckBox* m_chkModeLines;
 };

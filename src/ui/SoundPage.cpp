@@ -12,6 +12,7 @@ CSoundPage::CSoundPage(const QStringList& drivers, const QStringList& soundFonts
 {
     auto* form = new QFormLayout(this);
     m_cbDriver = new QComboBox(this);
+    m_cbDriver->setObjectName(QStringLiteral("driver"));
     m_cbDriver->addItem(tr("Automatic (as the desktop has it)"), QString());
     for (const QString& strDriver : drivers)
         m_cbDriver->addItem(strDriver, strDriver);
@@ -20,12 +21,14 @@ CSoundPage::CSoundPage(const QStringList& drivers, const QStringList& soundFonts
                                 "the one that works. The command line's --audio-driver wins over it."));
     form->addRow(tr("Audio &driver:"), m_cbDriver);
     m_cbDevice = new QComboBox(this);
+    m_cbDevice->setObjectName(QStringLiteral("device"));
     m_cbDevice->setEditable(true);
     m_cbDevice->addItem(QStringLiteral("default"));
     m_cbDevice->setWhatsThis(tr("Device: the driver's output device by its name; \"default\" is the one the "
                                 "desktop chose."));
     form->addRow(tr("De&vice:"), m_cbDevice);
     m_cbSoundFont = new QComboBox(this);
+    m_cbSoundFont->setObjectName(QStringLiteral("soundFont"));
     m_cbSoundFont->setEditable(true);
     m_cbSoundFont->addItem(tr("Automatic (the system's General MIDI SoundFont)"), QString());
     for (const QString& strFile : soundFonts)
@@ -35,6 +38,7 @@ CSoundPage::CSoundPage(const QStringList& drivers, const QStringList& soundFonts
                                    "wins over it."));
     form->addRow(tr("Sound&Font:"), m_cbSoundFont);
     m_spVolume = new QSpinBox(this);
+    m_spVolume->setObjectName(QStringLiteral("volume"));
     m_spVolume->setRange(0, Preferences::kMaxVolume);
     m_spVolume->setSuffix(QStringLiteral(" %"));
     m_spVolume->setWhatsThis(tr("Volume: the synthesiser's level, 100 % being its own."));

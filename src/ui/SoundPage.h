@@ -22,6 +22,8 @@ public:
     // complete first.
     static QStringList InstalledSoundFonts(const QStringList& folders = {});
 
+private:
+    // Named "driver", "device", "soundFont" and "volume".
     QComboBox* m_cbDriver;
     QComboBox* m_cbDevice;
     QComboBox* m_cbSoundFont;

@@ -1,4 +1,4 @@
-// The view's side of the neck configuration dialog and the Scale Info window.
+// The form's side of the neck configuration dialog.
 #include <QCheckBox>
 #include <algorithm>
 
@@ -7,7 +7,6 @@
 #include "neck/NeckMarking.h"
 #include "ui/DlgConfig.h"
 #include "ui/Kivra01View.h"
-#include "ui/ScaleInfoDialog.h"
 
 namespace {
 constexpr int kFewestFrets = 12;
@@ -22,42 +21,6 @@ int MinFretsFor(const PatternNote* aNotes, int nCount, int nFretOffset)
     return nMin;
 }
 
-void CopyToDialog(const CKivra01Doc& doc, CDlgConfig& dlg)
-{
-    dlg.m_crBorder = doc.m_crBorder;
-    dlg.m_crNeckBack = doc.m_crNeckBack;
-    dlg.m_crFret = doc.m_crFret;
-    dlg.m_crString = doc.m_crString;
-    dlg.m_crNonKeyText = doc.m_crNonKeyText;
-    dlg.m_crNonKeyBack = doc.m_crNonKeyBack;
-    dlg.m_crKeyText = doc.m_crKeyText;
-    dlg.m_crKeyBack = doc.m_crKeyBack;
-    dlg.m_nNumFrets = doc.m_nNumFrets;
-    dlg.m_nKeyShape = doc.m_nKeyShape;
-    dlg.m_nNonKeyShape = doc.m_nNonKeyShape;
-    dlg.m_nNoteDisplay = doc.m_nNoteDisplay;
-    dlg.m_bFretMarkers = doc.m_bFretMarkers;
-    dlg.m_crHiliteBack = doc.m_crHiliteBack;
-    dlg.m_crHiliteText = doc.m_crHiliteText;
-}
-
-// The fields the neck is drawn with, in the order they go back.
-void CopyNeckFieldsBack(const CDlgConfig& dlg, CKivra01Doc& doc)
-{
-    doc.m_crBorder = dlg.m_crBorder;
-    doc.m_crNeckBack = dlg.m_crNeckBack;
-    doc.m_crFret = dlg.m_crFret;
-    doc.m_crString = dlg.m_crString;
-    doc.m_crNonKeyText = dlg.m_crNonKeyText;
-    doc.m_crNonKeyBack = dlg.m_crNonKeyBack;
-    doc.m_crKeyText = dlg.m_crKeyText;
-    doc.m_crKeyBack = dlg.m_crKeyBack;
-    doc.m_nNumFrets = dlg.m_nNumFrets;
-    doc.m_nKeyShape = dlg.m_nKeyShape;
-    doc.m_nNonKeyShape = dlg.m_nNonKeyShape;
-    doc.m_nNoteDisplay = dlg.m_nNoteDisplay;
-}
-
 }  // namespace
 
 // The dialog edits a copy; document and neck change only on OK. A pattern
@@ -65,72 +28,16 @@ void CopyNeckFieldsBack(const CDlgConfig& dlg, CKivra01Doc& doc)
 void CKivra01View::OnConfigureGuitarNeck()
 {
     CKivra01Doc& doc = *GetDocument();
-    CDlgConfig dlg(window());
+    CDlgConfig dlg(LooksOf(doc), MinFretsFor(m_selection.PlayNotes(), m_selection.PlayCount(), State().nFretOffset),
+                   window());
     dlg.setFont(font());
-    CopyToDialog(doc, dlg);
-    dlg.m_nMinFrets = MinFretsFor(m_selection.PlayNotes(), m_selection.PlayCount(), State().nFretOffset);
     if (dlg.DoModal() != QDialog::Accepted)
         return;
 
     doc.SetModifiedFlag();
-    CopyNeckFieldsBack(dlg, doc);
-    m_Neck.SetNoteDisplay(NeckDisplayFor(LabelDisplay()), State().nKey, State().nScaleType);
     // The player reads the highlight colours from the document.
-    doc.m_bFretMarkers = dlg.m_bFretMarkers;
-    doc.m_crHiliteBack = dlg.m_crHiliteBack;
-    doc.m_crHiliteText = dlg.m_crHiliteText;
-    ApplyDocumentLooks(m_Neck, doc);
+    SetLooks(doc, dlg.Looks());
+    m_neckView.Neck().SetNoteDisplay(NeckDisplayFor(LabelDisplay()), State().nKey, State().nScaleType);
+    ApplyLooks(m_neckView.Neck(), dlg.Looks());
     RefreshNeck();
-}
-
-// The lines for the current selection; the mode's lines only while the
-// window's check box (before it opens: the preference) asks for them.
-static ScaleInfoText ScaleInfoFor(const FormState& state, bool bModeLines)
-{
-    ScaleInfoText text = BuildScaleInfoText(state.nKey, state.nScaleType, bModeLines ? IntervalRootMode(state) : 0);
-    // The chords of the key, once a chord is chosen.
-    if (HasChord(state))
-        text.strChords = BuildChordsLine(state.nKey, state.nScaleType, state.nMode, state.bChordSeventh);
-    return text;
-}
-
-void CKivra01View::OnViewScaleInfo()
-{
-    if (m_pScaleInfoDlg) {
-        m_pScaleInfoDlg->raise();
-        m_pScaleInfoDlg->activateWindow();
-        m_pScaleInfoDlg->setFocus();
-        return;
-    }
-    auto* pDlg = new CScaleInfoDialog(window());
-    pDlg->setFont(font());
-    connect(pDlg, &CScaleInfoDialog::closed, this, &CKivra01View::OnScaleInfoClosed);
-    connect(pDlg, &CScaleInfoDialog::modeLinesToggled, this, &CKivra01View::OnScaleInfoModeLines);
-    m_pScaleInfoDlg = pDlg;
-    const bool bModeLines = !m_pPrefs || m_pPrefs->bScaleInfoModeLines;
-    pDlg->SetModeLinesChecked(bModeLines);
-    pDlg->OnScaleInfoUpdate(ScaleInfoFor(State(), bModeLines));
-    pDlg->MoveToTemplatePosition();
-    pDlg->show();
-}
-
-// The window always shows the scale from the key's tonic, whatever the mode;
-// a mode of the major scale other than Ionian adds its own lines below.
-void CKivra01View::UpdateScaleInfo()
-{
-    if (!m_pScaleInfoDlg)
-        return;
-    m_pScaleInfoDlg->OnScaleInfoUpdate(ScaleInfoFor(State(), m_pScaleInfoDlg->m_chkModeLines->isChecked()));
-}
-
-void CKivra01View::OnScaleInfoModeLines(bool bOn)
-{
-    if (m_pScaleInfoDlg)
-        m_pScaleInfoDlg->OnScaleInfoUpdate(ScaleInfoFor(State(), bOn));
-    emit scaleInfoModeLinesToggled(bOn);
-}
-
-void CKivra01View::OnScaleInfoClosed()
-{
-    m_pScaleInfoDlg = nullptr;
 }

@@ -15,47 +15,53 @@
 #include "ui/Kivra01View.h"
 #include "ui/NeckPanel.h"
 
+void CKivra01View::SetDocument(CKivra01Doc* pDoc)
+{
+    m_pDoc = pDoc;
+    m_selection.SetDocument(pDoc);
+}
+
 void CKivra01View::RefreshNeck()
 {
     // Interval labels follow every change of key, mode and scale type.
-    if (m_Neck.IntervalLabels()) {
-        m_Neck.SetIntervalLabels(true, IntervalRootMode(State()));
-        m_Neck.LabelCells(State().nKey, State().nScaleType);
+    if (m_neckView.Neck().IntervalLabels()) {
+        m_neckView.Neck().SetIntervalLabels(true, IntervalRootMode(State()));
+        m_neckView.Neck().LabelCells(State().nKey, State().nScaleType);
     }
-    MarkSelection(m_Neck, this, *m_pDoc, State(), LabelDisplay());
-    m_pNeckPanel->SelectionChanged();
+    MarkSelection(m_neckView.Neck(), &m_neckView, *m_pDoc, State(), LabelDisplay());
+    m_neckView.PanelWidget()->SelectionChanged();
 }
 
 int CKivra01View::LabelDisplay() const
 {
-    return LabelDisplayFor(*m_pDoc, m_Neck.IntervalLabels());
+    return LabelDisplayFor(*m_pDoc, m_neckView.Neck().IntervalLabels());
 }
 
 void CKivra01View::SetPracticeAids(bool bLeftHanded, bool bIntervalLabels)
 {
-    m_Neck.SetIntervalLabels(bIntervalLabels, IntervalRootMode(State()));
-    m_Neck.SetLeftHanded(bLeftHanded);
-    m_Neck.SetGermanNoteNames(m_pPrefs && m_pPrefs->bGermanNoteNames);
+    m_neckView.Neck().SetIntervalLabels(bIntervalLabels, IntervalRootMode(State()));
+    m_neckView.Neck().SetLeftHanded(bLeftHanded);
+    m_neckView.Neck().SetGermanNoteNames(m_pPrefs && m_pPrefs->bGermanNoteNames);
     // Before the first update there is nothing on the neck to relabel.
-    if (!m_pDoc || !m_Neck.GetOwner())
+    if (!m_pDoc || !m_neckView.Neck().GetOwner())
         return;
-    m_Neck.SetNoteDisplay(NeckDisplayFor(LabelDisplay()), State().nKey, State().nScaleType);
+    m_neckView.Neck().SetNoteDisplay(NeckDisplayFor(LabelDisplay()), State().nKey, State().nScaleType);
     RefreshNeck();
 }
 
 void CKivra01View::SetGuitar(const Tuning& tuning, int nCapo)
 {
     const bool bLowest = m_pPrefs && m_pPrefs->bLowestPosition;
-    if (!m_pDoc || !m_Neck.GetOwner()) {
+    if (!m_pDoc || !m_neckView.Neck().GetOwner()) {
         m_selection.SetGuitar(tuning, nCapo);
         m_selection.SetLowestPosition(bLowest);
-        ApplyGuitar(m_Neck, State());
+        ApplyGuitar(m_neckView.Neck(), State());
         return;
     }
-    const SelectionOutcome outcome = m_selection.ChooseGuitar(tuning, nCapo, bLowest);
-    ApplyGuitar(m_Neck, State());
-    m_Neck.SetNoteDisplay(NeckDisplayFor(LabelDisplay()), State().nKey, State().nScaleType);
-    Carry(outcome);
+    const SelectionChange change = m_selection.ChooseGuitar(tuning, nCapo, bLowest);
+    ApplyGuitar(m_neckView.Neck(), State());
+    m_neckView.Neck().SetNoteDisplay(NeckDisplayFor(LabelDisplay()), State().nKey, State().nScaleType);
+    ShowChange(change);
 }
 
 void CKivra01View::SaveSelection()
@@ -64,63 +70,54 @@ void CKivra01View::SaveSelection()
     StoreSelection(State(), *m_pDoc);
     // While the slider shows the speed trainer's tempo, the file keeps the
     // tempo the training started from; one the user typed is the user's.
-    const std::optional<int> nStartBpm = m_Player.TrainingStartBpm();
-    if (nStartBpm && m_Player.RaisedBpm() == State().nBPM)
+    const CPlayer& player = m_play.Player();
+    const std::optional<int> nStartBpm = player.TrainingStartBpm();
+    if (nStartBpm && player.RaisedBpm() == State().nBPM)
         m_pDoc->m_nBPM = *nStartBpm;
 }
 
-// The handlers read the list, let the selection decide and carry out what
-// follows.
+// The handlers read the list, let the selection decide and show what changed.
 void CKivra01View::OnSelendokKey()
 {
-    Carry(m_selection.ChooseKey(m_cbKey->currentIndex()));
+    ShowChange(m_selection.ChooseKey(m_cbKey->currentIndex()));
 }
 
 void CKivra01View::OnSelendokMode()
 {
-    Carry(m_selection.ChooseMode(m_cbMode->currentIndex()));
+    ShowChange(m_selection.ChooseMode(m_cbMode->currentIndex()));
 }
 
 void CKivra01View::OnSelendokPattern()
 {
-    Carry(m_selection.ChoosePattern(m_cbPattern->currentIndex()));
+    ShowChange(m_selection.ChoosePattern(m_cbPattern->currentIndex()));
 }
 
 void CKivra01View::OnSelendokScaleType()
 {
-    Carry(m_selection.ChooseScaleType(m_cbScaleType->currentIndex(), m_cbPattern->currentIndex(),
+    ShowChange(m_selection.ChooseScaleType(m_cbScaleType->currentIndex(), m_cbPattern->currentIndex(),
                                       m_cbMode->currentIndex()));
 }
 
 void CKivra01View::OnSelendokFrom()
 {
-    Carry(m_selection.ChooseFrom(m_cbFrom->currentIndex(), m_cbTo->currentIndex()));
+    ShowChange(m_selection.ChooseFrom(m_cbFrom->currentIndex(), m_cbTo->currentIndex()));
 }
 
 void CKivra01View::OnSelendokTo()
 {
-    Carry(m_selection.ChooseTo(m_cbTo->currentIndex(), m_cbFrom->currentIndex()));
+    ShowChange(m_selection.ChooseTo(m_cbTo->currentIndex(), m_cbFrom->currentIndex()));
 }
 
 void CKivra01View::OnViewAllScaleNotes()
 {
-    Carry(m_selection.ToggleAllScaleNotes());
+    ShowChange(m_selection.ToggleAllScaleNotes());
 }
 
-void CKivra01View::OnNonActiveNotes()
-{
-    OnViewAllScaleNotes();
-}
 
 void CKivra01View::BuildPlayList()
 {
     m_selection.BuildPlayList();
-    HandOverPlayList();
-}
-
-void CKivra01View::HandOverPlayList()
-{
-    m_Player.SetPlayList(std::span(m_selection.PlayNotes(), std::size_t(std::max(m_selection.PlayCount(), 0))));
+    m_play.HandOverPlayList();
 }
 
 void CKivra01View::ShowSelection()
@@ -151,86 +148,62 @@ void CKivra01View::ShowSelection()
     m_cbTo->setCurrentIndex(s.nToNote);
 }
 
-void CKivra01View::Carry(const SelectionOutcome& outcome)
+// The change shown once, in the order the user sees it (patterns/Selection.h).
+void CKivra01View::ShowChange(const SelectionChange& change)
 {
     const FormState& s = State();
-    for (const FollowStep& step : outcome.steps) {
-        switch (step.what) {
-        case Follow::Message:
-            AfxMessageBox(SelectionMessageText(SelectionMessage(step.nValue)), this);
-            break;
-        case Follow::ShowKey:
-            m_cbKey->setCurrentIndex(s.nKey);
-            break;
-        case Follow::ShowScaleType:
-            m_cbScaleType->setCurrentIndex(s.nScaleType);
-            break;
-        case Follow::ShowPattern:
-            m_cbPattern->setCurrentIndex(step.nValue);
-            break;
-        case Follow::EnableModes:
-            m_cbMode->setEnabled(s.nScaleType == kScaleMajor);
-            break;
-        case Follow::RelistPatterns:
-            FillPatternList();
-            m_cbPattern->setCurrentIndex(s.nPatternSel);
-            break;
-        case Follow::ResetRangeLists: {
-            m_cbFrom->setCurrentIndex(s.nFromNote);
-            m_cbTo->clear();
-            for (int i = 1; i <= s.nToNote + 1; ++i)
-                m_cbTo->addItem(QString::number(i));
-            m_cbTo->setCurrentIndex(s.nToNote);
-            break;
-        }
-        case Follow::ShowFrom:
-            m_cbFrom->setCurrentIndex(step.nValue);
-            break;
-        case Follow::ShowTo:
-            m_cbTo->setCurrentIndex(step.nValue);
-            break;
-        case Follow::ShowSelection:
-            ShowSelection();
-            break;
-        case Follow::RespellNotes:
-            if (LabelDisplay() == kShowNoteNames)
-                m_Neck.SetNoteDisplay(kShowNoteNames, s.nKey, s.nScaleType);
-            break;
-        case Follow::RewindPlay:
-            m_Player.RewindPlayList();
-            break;
-        case Follow::HaltPlayer:
-            HaltPlayer();
-            break;
-        case Follow::StopPlayer:
-            OnStop();
-            KillStepTimer();
-            break;
-        case Follow::HandOverPlayList:
-            HandOverPlayList();
-            break;
-        case Follow::ClearNeck:
-            m_Neck.ClearNotes();
-            break;
-        case Follow::ShowScaleNotes:
-            m_Neck.ShowScaleNotes(s.nKey, s.nScaleType, ShownScaleMode(s));
-            break;
-        case Follow::ShowAllNotesText:
-            m_btnNonActive->setText(s.bShowInactive ? tr("Hide non active scale notes")
-                                                    : tr("View non active scale notes"));
-            break;
-        case Follow::AnnounceAllNotes:
-            emit showInactiveChanged(s.bShowInactive);
-            break;
-        case Follow::RefreshNeck:
-            RefreshNeck();
-            break;
-        case Follow::SaveSelection:
-            SaveSelection();
-            break;
-        case Follow::UpdateScaleInfo:
-            UpdateScaleInfo();
-            break;
-        }
+    if (change.player == PlayerChange::Stop) {
+        OnStop();
+        m_play.Player().KillStepTimer();
     }
+    if (change.bAllLists)
+        ShowSelection();
+    for (SelectionMessage message : change.messages)
+        AfxMessageBox(SelectionMessageText(message), this);
+    ShowListsSetBack(change);
+    if (change.bRespell && LabelDisplay() == kShowNoteNames)
+        m_neckView.Neck().SetNoteDisplay(kShowNoteNames, s.nKey, s.nScaleType);
+    if (change.player == PlayerChange::RewindAndHalt)
+        m_play.Player().RewindPlayList();
+    if (change.player == PlayerChange::RewindAndHalt || change.player == PlayerChange::Halt)
+        m_play.Halt();
+    if (change.bPlayListBuilt)
+        m_play.HandOverPlayList();
+    if (change.bRedraw)
+        RefreshNeck();
+    if (change.bAllNotesSwitched) {
+        m_btnNonActive->setText(s.bShowInactive ? tr("Hide non active scale notes") : tr("View non active scale notes"));
+        emit showInactiveChanged(s.bShowInactive);
+    }
+    if (change.bSave)
+        SaveSelection();
+    if (change.bScaleInfo)
+        m_scaleInfo.Update();
+}
+
+void CKivra01View::ShowListsSetBack(const SelectionChange& change)
+{
+    const FormState& s = State();
+    if (change.bKeyShown)
+        m_cbKey->setCurrentIndex(s.nKey);
+    if (change.bScaleTypeShown)
+        m_cbScaleType->setCurrentIndex(s.nScaleType);
+    if (change.bPatternShown)
+        m_cbPattern->setCurrentIndex(s.nPatternSel);
+    if (change.bPatternsRelisted) {
+        m_cbMode->setEnabled(s.nScaleType == kScaleMajor);
+        FillPatternList();
+        m_cbPattern->setCurrentIndex(s.nPatternSel);
+    }
+    if (change.bRangeReset) {
+        m_cbFrom->setCurrentIndex(s.nFromNote);
+        m_cbTo->clear();
+        for (int i = 1; i <= s.nToNote + 1; ++i)
+            m_cbTo->addItem(QString::number(i));
+        m_cbTo->setCurrentIndex(s.nToNote);
+    }
+    if (change.fromShown)
+        m_cbFrom->setCurrentIndex(*change.fromShown);
+    if (change.toShown)
+        m_cbTo->setCurrentIndex(*change.toShown);
 }

@@ -133,15 +133,15 @@ TEST_F(Accessible, EveryDialogHasNamedControls)
     Settle();
     // The modal dialogs the menus open (the file choosers and the print
     // dialogs are Qt's own).
-    for (QAction* pAction : {pFrame->m_actGuitarNeck, pFrame->m_actTuning, pFrame->m_actCapo,
-                             pFrame->m_actSpeedTrainer, pFrame->m_actAbout}) {
+    for (QAction* pAction : {pFrame->Action("guitarNeck"), pFrame->Action("tuning"), pFrame->Action("capo"),
+                             pFrame->Action("speedTrainer"), pFrame->Action("about")}) {
         QString title;
         const QStringList nameless = WalkDialogOf(pAction, &title);
         EXPECT_EQ(nameless, QStringList()) << qPrintable(title);
     }
     // The windows that stay open beside the form.
-    pFrame->m_actScaleInfo->trigger();
-    pFrame->m_actHelpTopics->trigger();
+    pFrame->Action("scaleInfo")->trigger();
+    pFrame->Action("helpTopics")->trigger();
     Settle();
     int nWalked = 0;
     for (QWidget* pWindow : QApplication::topLevelWidgets())

@@ -38,8 +38,8 @@ TEST_F(App, FirstRunWithoutDefaultKvrSaysSoOnceAndStartsUntitled)
     EXPECT_EQ(app.GetDocument().GetTitle(), "Untitled");
     EXPECT_TRUE(app.GetDocument() == CKivra01Doc());
     EXPECT_TRUE(app.GetRecentFiles().IsEmpty());
-    EXPECT_TRUE(app.GetMainFrame()->m_actRecentPlaceholder->isVisible());
-    EXPECT_FALSE(app.GetMainFrame()->m_actRecentPlaceholder->isEnabled());
+    EXPECT_TRUE(app.GetMainFrame()->Action("recentPlaceholder")->isVisible());
+    EXPECT_FALSE(app.GetMainFrame()->Action("recentPlaceholder")->isEnabled());
 }
 
 TEST_F(App, ASecondRunReopensTheFileUsedLastAndACommandLineFileWins)
@@ -112,7 +112,7 @@ TEST_F(App, RecentFilesNewestFirstWithoutDuplicatesAtMostFour)
         app.OpenDocumentFile(Path(name));
     EXPECT_EQ(app.GetRecentFiles().Paths(),
               (QStringList{Path("5.kvr"), Path("4.kvr"), Path("2.kvr"), Path("3.kvr")}));
-    QMenu* file = app.GetMainFrame()->m_pFileMenu;
+    QMenu* file = app.GetMainFrame()->Menu("file");
     QStringList texts;
     for (QAction* a : file->actions())
         if (a->text().startsWith('&') && a->text()[1].isDigit())

@@ -32,10 +32,10 @@ std::map<std::string, std::string> ReadCaptions(CKivra01App& app, const Reader& 
     CAboutDlg about(frame);
     about.show();
     note("about", &about);
-    CDlgConfig config(frame);
+    CDlgConfig config(LooksOf(*app.GetView()->GetDocument()), 12, frame);
     config.show();
     note("config", &config);
-    app.GetView()->OnViewScaleInfo();
+    app.GetView()->ScaleInfo().Open();
     QWidget* scaleInfo = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->isVisible() && w->windowTitle() == "Scale Info")

@@ -50,26 +50,26 @@ TEST(Frame, MenusInTheirOrder)
               (QStringList{QStringLiteral("Speed Trainer\u2026"), "Count-In", "Click on Every Step", "Drone",
                            "Play the Chord", "Check My Chord", QStringLiteral("Tuner\u2026"), "-", "Check My Playing", "Mute Guitar While Checking", "-", "Test Sound",
                            "-", "Keep a Practice Log", QStringLiteral("Quiz\u2026")}));
-    EXPECT_EQ(MenuTexts(frame.m_pDroneMenu), (QStringList{"Off", "Key Note", "Key Note and Fifth"}));
-    EXPECT_EQ(MenuTexts(frame.m_pCountInMenu), (QStringList{"None", "1 Click", "2 Clicks", "3 Clicks", "4 Clicks",
+    EXPECT_EQ(MenuTexts(frame.Menu("drone")), (QStringList{"Off", "Key Note", "Key Note and Fifth"}));
+    EXPECT_EQ(MenuTexts(frame.Menu("countIn")), (QStringList{"None", "1 Click", "2 Clicks", "3 Clicks", "4 Clicks",
                                                             "5 Clicks", "6 Clicks", "7 Clicks", "8 Clicks"}));
     EXPECT_EQ(MenuTexts(menus[3]->menu()), (QStringList{"&Guitar Neck", QStringLiteral("&Preferences\u2026")}));
     EXPECT_EQ(MenuTexts(menus[4]->menu()), (QStringList{"&Help Topics", "-", "&About Modora..."}));
-    EXPECT_EQ(frame.m_actNew->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
-    EXPECT_EQ(frame.m_actHelpMode->shortcut(), QKeySequence(Qt::SHIFT | Qt::Key_F1));
+    EXPECT_EQ(frame.Action("new")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
+    EXPECT_EQ(frame.Action("helpMode")->shortcut(), QKeySequence(Qt::SHIFT | Qt::Key_F1));
     EXPECT_EQ(frame.statusBar()->isVisible(), false);
 }
 
 TEST(Frame, PrintModesCarryOneCheckMark)
 {
     CMainFrame frame;
-    const std::pair<QAction*, int> modes[] = {{frame.m_actPrintGroupBW, 4}, {frame.m_actPrintMode2, 2},
-                                              {frame.m_actPrintGroupColor, 5}, {frame.m_actPrintActiveScreen, 0}};
+    const std::pair<QAction*, int> modes[] = {{frame.Action("printGroupBW"), 4}, {frame.Action("printMode2"), 2},
+                                              {frame.Action("printGroupColor"), 5}, {frame.Action("printActiveScreen"), 0}};
     for (const auto& [act, mode] : modes) {
         act->trigger();
         EXPECT_EQ(frame.GetActiveView()->State().nPrintMode, mode);
-        const int checks = int(frame.m_actPrintActiveScreen->isChecked()) + int(frame.m_actPrintGroupBW->isChecked()) +
-                           int(frame.m_actPrintGroupColor->isChecked());
+        const int checks = int(frame.Action("printActiveScreen")->isChecked()) + int(frame.Action("printGroupBW")->isChecked()) +
+                           int(frame.Action("printGroupColor")->isChecked());
         EXPECT_EQ(checks, mode == 2 ? 0 : 1);
     }
 }
@@ -78,11 +78,11 @@ TEST(Frame, ToolbarButtonsAndTips)
 {
     CMainFrame frame;
     QStringList tips;
-    for (QAction* a : frame.m_pToolBar->actions())
+    for (QAction* a : frame.findChild<QToolBar*>("toolbar")->actions())
         tips << (a->isSeparator() ? QStringLiteral("-") : a->toolTip());
     EXPECT_EQ(tips, (QStringList{"Open", "Save", "-", "Print preview", "Print", "Scale info", "Config guitar",
                                  "View scale notes - 1 or all", "Help"}));
-    for (QAction* a : frame.m_pToolBar->actions())
+    for (QAction* a : frame.findChild<QToolBar*>("toolbar")->actions())
         if (!a->isSeparator())
             EXPECT_FALSE(a->icon().isNull());
 }
@@ -118,8 +118,8 @@ TEST(Frame, AboutBoxAndHelp)
 TEST(Frame, PlayPracticeHasWhatsThisHelpAndIsInTheGuide)
 {
     CMainFrame frame;
-    for (QAction* a : frame.m_pCountInMenu->actions() +
-                          QList<QAction*>{frame.m_actSpeedTrainer, frame.m_actClickEveryStep})
+    for (QAction* a : frame.Menu("countIn")->actions() +
+                          QList<QAction*>{frame.Action("speedTrainer"), frame.Action("clickEveryStep")})
         EXPECT_FALSE(a->whatsThis().isEmpty()) << a->text().toStdString();
     CDlgSpeedTrainer dlg(SpeedTrainer{});
     for (QWidget* w : dlg.findChildren<QWidget*>())

@@ -24,20 +24,20 @@ std::set<std::string> ShownLabels(const CGuitarNeck& neck)
 TEST_F(App, GermanNoteNamesOnTheScreenAndThePrintout)
 {
     CKivra01App& app = Run();
-    auto* act = app.GetMainFrame()->findChild<QAction*>(QStringLiteral("actGermanNoteNames"));
+    auto* act = app.GetMainFrame()->Action("germanNoteNames");
     ASSERT_NE(act, nullptr);
     EXPECT_FALSE(act->isChecked());  // the tests run in English
     CKivra01View& view = *app.GetView();
     // C major's first pattern, names shown: B among them.
-    EXPECT_TRUE(ShownLabels(view.Neck()).count("B"));
+    EXPECT_TRUE(ShownLabels(view.NeckView().Neck()).count("B"));
     const QByteArray before = app.GetDocument().Serialize();
 
     act->trigger();
-    std::set<std::string> screen = ShownLabels(view.Neck());
+    std::set<std::string> screen = ShownLabels(view.NeckView().Neck());
     EXPECT_TRUE(screen.count("H"));
     EXPECT_FALSE(screen.count("B"));
     std::set<std::string> printed;
-    view.PreparePrintNecks(760, 980, [&](CGuitarNeck& neck) { printed = ShownLabels(neck); });
+    view.Printing().PreparePrintNecks(760, 980, [&](CGuitarNeck& neck) { printed = ShownLabels(neck); });
     EXPECT_EQ(printed, screen);
     EXPECT_EQ(app.GetDocument().Serialize(), before);
     {
@@ -45,6 +45,6 @@ TEST_F(App, GermanNoteNamesOnTheScreenAndThePrintout)
         EXPECT_EQ(profile.value("Preferences/GermanNoteNames").toString(), "true");
     }
     act->trigger();
-    EXPECT_TRUE(ShownLabels(view.Neck()).count("B"));
-    EXPECT_FALSE(ShownLabels(view.Neck()).count("H"));
+    EXPECT_TRUE(ShownLabels(view.NeckView().Neck()).count("B"));
+    EXPECT_FALSE(ShownLabels(view.NeckView().Neck()).count("H"));
 }

@@ -22,7 +22,7 @@ TEST_F(App, LowestPositionOffersTheOpenPosition)
 {
     CKivra01App& app = Run();
     CMainFrame* frame = app.GetMainFrame();
-    auto* act = frame->findChild<QAction*>(QStringLiteral("actLowestPosition"));
+    auto* act = frame->Action("lowestPosition");
     ASSERT_NE(act, nullptr);
     EXPECT_FALSE(act->isChecked());
     CKivra01View& view = *app.GetView();
@@ -41,8 +41,8 @@ TEST_F(App, LowestPositionOffersTheOpenPosition)
     EXPECT_EQ(pattern->currentIndex(), 3);
     Pick(pattern, 14);
     EXPECT_TRUE(ShowsOpenPosition(view.State()));
-    EXPECT_TRUE(view.Neck().Cell(5, 0).m_bShown);  // the low E open
-    EXPECT_TRUE(view.Neck().OpenStringNotes());
+    EXPECT_TRUE(view.NeckView().Neck().Cell(5, 0).m_bShown);  // the low E open
+    EXPECT_TRUE(view.NeckView().Neck().OpenStringNotes());
     {
         QSettings profile(m_dir.filePath("profile.ini"), QSettings::IniFormat);
         EXPECT_EQ(profile.value("Preferences/LowestPosition").toString(), "true");
@@ -56,5 +56,5 @@ TEST_F(App, LowestPositionOffersTheOpenPosition)
     EXPECT_EQ(pattern->count(), 14);
     EXPECT_EQ(pattern->currentIndex(), 3);
     EXPECT_EQ(view.State().nFretOffset, 18);
-    EXPECT_FALSE(view.Neck().Cell(5, 0).m_bShown);
+    EXPECT_FALSE(view.NeckView().Neck().Cell(5, 0).m_bShown);
 }

@@ -21,7 +21,7 @@ TEST_F(App, PlayTheChordIsAvailableOnlyWithAChordChosen)
 {
     CKivra01App& app = Run();
     CMainFrame& frame = *app.GetMainFrame();
-    QAction* pPlayChord = frame.m_actPlayChord;
+    QAction* pPlayChord = frame.Action("playChord");
     EXPECT_FALSE(pPlayChord->isEnabled()) << "no chord is chosen at start";
 
     app.ShowChord(4, false, false);  // V
@@ -32,7 +32,7 @@ TEST_F(App, PlayTheChordIsAvailableOnlyWithAChordChosen)
     EXPECT_FALSE(pPlayChord->isEnabled());
 
     // Where to choose one: the menu and the item, as the menus name them.
-    const QString where = MenuOf(frame, frame.m_actChords) + QStringLiteral(" > ") + frame.m_actChords->text();
+    const QString where = MenuOf(frame, frame.Action("chords")) + QStringLiteral(" > ") + frame.Action("chords")->text();
     EXPECT_EQ(where, QStringLiteral("View > Chords of the Key\u2026"));
     EXPECT_TRUE(pPlayChord->whatsThis().contains(QStringLiteral("choose one in ") + where))
         << pPlayChord->whatsThis().toStdString();

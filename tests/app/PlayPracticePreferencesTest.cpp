@@ -19,23 +19,23 @@ TEST_F(App, PlayPracticeIsKeptInThePreferencesNotInTheSettingsFile)
     CKivra01App& app = Run();
     CMainFrame* frame = app.GetMainFrame();
     EXPECT_EQ(app.GetPreferences().practice, PlayPractice{});
-    EXPECT_TRUE(frame->m_actCountIn[0]->isChecked());
-    EXPECT_FALSE(frame->m_actClickEveryStep->isChecked());
+    EXPECT_TRUE(frame->Action(QStringLiteral("countIn%1").arg(0))->isChecked());
+    EXPECT_FALSE(frame->Action("clickEveryStep")->isChecked());
     const QByteArray before = app.GetDocument().Serialize();
 
-    frame->m_actCountIn[4]->trigger();  // 4 Clicks
-    frame->m_actClickEveryStep->trigger();
+    frame->Action(QStringLiteral("countIn%1").arg(4))->trigger();  // 4 Clicks
+    frame->Action("clickEveryStep")->trigger();
     // The dialog, answered as the user does: trainer on, 4 BPM every 3 passes up to 180.
     QTimer::singleShot(0, [] {
         auto* dlg = qobject_cast<CDlgSpeedTrainer*>(QApplication::activeModalWidget());
         ASSERT_NE(dlg, nullptr);
-        dlg->m_chkOn->setChecked(true);
-        dlg->m_spStep->setValue(4);
-        dlg->m_spPasses->setValue(3);
-        dlg->m_spMax->setValue(180);
+        dlg->findChild<QCheckBox*>("on")->setChecked(true);
+        dlg->findChild<QSpinBox*>("step")->setValue(4);
+        dlg->findChild<QSpinBox*>("passes")->setValue(3);
+        dlg->findChild<QSpinBox*>("max")->setValue(180);
         dlg->accept();
     });
-    frame->m_actSpeedTrainer->trigger();
+    frame->Action("speedTrainer")->trigger();
     const PlayPractice expected{4, true, {true, 4, 3, 180}};
     EXPECT_EQ(app.GetPreferences().practice, expected);
     EXPECT_EQ(app.GetDocument().Serialize(), before);
@@ -53,17 +53,17 @@ TEST_F(App, PlayPracticeIsKeptInThePreferencesNotInTheSettingsFile)
     ASSERT_TRUE(Close());
     CKivra01App& again = Run();
     EXPECT_EQ(again.GetPreferences().practice, expected);
-    EXPECT_TRUE(again.GetMainFrame()->m_actCountIn[4]->isChecked());
-    EXPECT_TRUE(again.GetMainFrame()->m_actClickEveryStep->isChecked());
+    EXPECT_TRUE(again.GetMainFrame()->Action(QStringLiteral("countIn%1").arg(4))->isChecked());
+    EXPECT_TRUE(again.GetMainFrame()->Action("clickEveryStep")->isChecked());
     // Cancel keeps the values.
     QTimer::singleShot(0, [] {
         auto* dlg = qobject_cast<CDlgSpeedTrainer*>(QApplication::activeModalWidget());
         ASSERT_NE(dlg, nullptr);
-        EXPECT_EQ(dlg->m_spPasses->value(), 3);
-        dlg->m_chkOn->setChecked(false);
+        EXPECT_EQ(dlg->findChild<QSpinBox*>("passes")->value(), 3);
+        dlg->findChild<QCheckBox*>("on")->setChecked(false);
         dlg->reject();
     });
-    again.GetMainFrame()->m_actSpeedTrainer->trigger();
+    again.GetMainFrame()->Action("speedTrainer")->trigger();
     EXPECT_TRUE(again.GetPreferences().practice.trainer.bOn);
 }
 
@@ -105,7 +105,7 @@ TEST_F(App, StoredCountInReadsAsNoneToEightClicks)
         CKivra01App& app = Run();
         EXPECT_EQ(app.GetPreferences().practice.nCountIn, r.nClicks);
         QStringList checked;
-        for (QAction* a : app.GetMainFrame()->m_pCountInMenu->actions())
+        for (QAction* a : app.GetMainFrame()->Menu("countIn")->actions())
             if (a->isChecked())
                 checked << a->text();
         EXPECT_EQ(checked, QStringList{QString::fromLatin1(r.menu)});

@@ -79,17 +79,17 @@ TEST_F(App, ThePracticeLogOpensAtTheFirstPlayNotAtStartUp)
 TEST_F(App, WithThePracticeLogSwitchedOffPlayWritesNothing)
 {
     CKivra01App& app = Run();
-    ASSERT_TRUE(app.GetMainFrame()->m_actKeepPracticeLog->isChecked());  // on by default
-    app.GetMainFrame()->m_actKeepPracticeLog->trigger();
+    ASSERT_TRUE(app.GetMainFrame()->Action("keepPracticeLog")->isChecked());  // on by default
+    app.GetMainFrame()->Action("keepPracticeLog")->trigger();
     app.GetView()->OnPlay();
     app.GetView()->OnStop();
     EXPECT_FALSE(QFile::exists(Path("practice.sqlite")));
     // Switched off in the middle of a run: the run ends there.
-    app.GetMainFrame()->m_actKeepPracticeLog->trigger();
+    app.GetMainFrame()->Action("keepPracticeLog")->trigger();
     app.GetView()->OnPlay();
     ASSERT_NE(app.PracticeLog(), nullptr);
     EXPECT_TRUE(app.PracticeLog()->InRun());
-    app.GetMainFrame()->m_actKeepPracticeLog->trigger();
+    app.GetMainFrame()->Action("keepPracticeLog")->trigger();
     EXPECT_FALSE(app.PracticeLog()->InRun());
     app.GetView()->OnStop();
     EXPECT_EQ(ReadLog(app.PracticeLog()).runs.size(), 1u);
@@ -117,10 +117,10 @@ TEST_F(App, ADamagedLogIsReportedOnceAndReplaced)
 TEST_F(App, ProgressAndQuizOpenFromTheirMenus)
 {
     CKivra01App& app = Run();
-    app.GetMainFrame()->m_actProgress->trigger();
+    app.GetMainFrame()->Action("progress")->trigger();
     ASSERT_NE(app.ProgressWindow(), nullptr);
     EXPECT_TRUE(app.ProgressWindow()->isVisible());
-    app.GetMainFrame()->m_actQuiz->trigger();
+    app.GetMainFrame()->Action("quiz")->trigger();
     ASSERT_NE(app.QuizDialog(), nullptr);
     EXPECT_TRUE(app.QuizDialog()->isVisible());
     // A quiz answer goes into the log.

@@ -11,15 +11,15 @@ TEST_F(App, PracticeAidsAreKeptInThePreferencesNotInTheSettingsFile)
 {
     CKivra01App& app = Run();
     CMainFrame* frame = app.GetMainFrame();
-    EXPECT_FALSE(frame->m_actLeftHanded->isChecked());
-    EXPECT_FALSE(frame->m_actIntervalLabels->isChecked());
-    EXPECT_FALSE(app.GetView()->Neck().LeftHanded());
+    EXPECT_FALSE(frame->Action("leftHanded")->isChecked());
+    EXPECT_FALSE(frame->Action("intervalLabels")->isChecked());
+    EXPECT_FALSE(app.GetView()->NeckView().Neck().LeftHanded());
     const QByteArray before = app.GetDocument().Serialize();
 
-    frame->m_actLeftHanded->trigger();
-    frame->m_actIntervalLabels->trigger();
-    EXPECT_TRUE(app.GetView()->Neck().LeftHanded());
-    EXPECT_TRUE(app.GetView()->Neck().IntervalLabels());
+    frame->Action("leftHanded")->trigger();
+    frame->Action("intervalLabels")->trigger();
+    EXPECT_TRUE(app.GetView()->NeckView().Neck().LeftHanded());
+    EXPECT_TRUE(app.GetView()->NeckView().Neck().IntervalLabels());
     EXPECT_EQ(app.GetDocument().Serialize(), before);
     {
         QSettings profile(m_dir.filePath("profile.ini"), QSettings::IniFormat);
@@ -29,10 +29,10 @@ TEST_F(App, PracticeAidsAreKeptInThePreferencesNotInTheSettingsFile)
 
     ASSERT_TRUE(Close());
     CKivra01App& again = Run();
-    EXPECT_TRUE(again.GetMainFrame()->m_actLeftHanded->isChecked());
-    EXPECT_TRUE(again.GetMainFrame()->m_actIntervalLabels->isChecked());
-    EXPECT_TRUE(again.GetView()->Neck().LeftHanded());
-    again.GetMainFrame()->m_actIntervalLabels->trigger();
-    EXPECT_FALSE(again.GetView()->Neck().IntervalLabels());
+    EXPECT_TRUE(again.GetMainFrame()->Action("leftHanded")->isChecked());
+    EXPECT_TRUE(again.GetMainFrame()->Action("intervalLabels")->isChecked());
+    EXPECT_TRUE(again.GetView()->NeckView().Neck().LeftHanded());
+    again.GetMainFrame()->Action("intervalLabels")->trigger();
+    EXPECT_FALSE(again.GetView()->NeckView().Neck().IntervalLabels());
     EXPECT_FALSE(again.GetPreferences().bIntervalLabels);
 }

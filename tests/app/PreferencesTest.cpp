@@ -20,10 +20,10 @@ TEST_F(App, PrintPreferencesAreOffUntilTheirMenuItemsAreCheckedAndThenKept)
     CKivra01App& app = Run();
     CMainFrame* frame = app.GetMainFrame();
     EXPECT_EQ(app.GetPreferences(), Preferences{});
-    EXPECT_FALSE(frame->m_actPrintGroupsInKey->isChecked());
-    EXPECT_FALSE(frame->m_actPrintHeadings->isChecked());
-    EXPECT_TRUE(frame->m_pFileMenu->actions().contains(frame->m_actPrintGroupsInKey));
-    EXPECT_TRUE(frame->m_pFileMenu->actions().contains(frame->m_actPrintHeadings));
+    EXPECT_FALSE(frame->Action("printGroupsInKey")->isChecked());
+    EXPECT_FALSE(frame->Action("printHeadings")->isChecked());
+    EXPECT_TRUE(frame->Menu("file")->actions().contains(frame->Action("printGroupsInKey")));
+    EXPECT_TRUE(frame->Menu("file")->actions().contains(frame->Action("printHeadings")));
 
     // The sheet follows the key on screen once the item is checked.
     CKivra01View* view = app.GetView();
@@ -33,7 +33,7 @@ TEST_F(App, PrintPreferencesAreOffUntilTheirMenuItemsAreCheckedAndThenKept)
     auto firstLabels = [view] {
         std::set<std::string> labels;
         bool bFirst = true;
-        view->PreparePrintNecks(760, 980, [&](CGuitarNeck& neck) {
+        view->Printing().PreparePrintNecks(760, 980, [&](CGuitarNeck& neck) {
             for (int row = 0; row < 6 && bFirst; ++row)
                 for (int f = 1; f <= neck.NumFrets(); ++f)
                     if (neck.Cell(row, f).m_bShown)
@@ -43,8 +43,8 @@ TEST_F(App, PrintPreferencesAreOffUntilTheirMenuItemsAreCheckedAndThenKept)
         return labels;
     };
     EXPECT_EQ(firstLabels(), (std::set<std::string>{"G", "A", "B", "C", "D", "E", "F#"}));
-    frame->m_actPrintGroupsInKey->trigger();
-    frame->m_actPrintHeadings->trigger();
+    frame->Action("printGroupsInKey")->trigger();
+    frame->Action("printHeadings")->trigger();
     EXPECT_TRUE(app.GetPreferences().bGroupSheetInCurrentKey);
     EXPECT_TRUE(app.GetPreferences().bPrintHeadings);
     EXPECT_EQ(firstLabels(), (std::set<std::string>{"E", "F#", "G#", "A", "B", "C#", "D#"}));
@@ -53,14 +53,14 @@ TEST_F(App, PrintPreferencesAreOffUntilTheirMenuItemsAreCheckedAndThenKept)
         EXPECT_TRUE(profile.value("Preferences/GroupSheetInCurrentKey").toBool());
         EXPECT_TRUE(profile.value("Preferences/PrintHeadings").toBool());
     }
-    frame->m_actPrintHeadings->trigger();
+    frame->Action("printHeadings")->trigger();
     EXPECT_TRUE(Close());
 
     CKivra01App& again = Run();
     EXPECT_TRUE(again.GetPreferences().bGroupSheetInCurrentKey);
     EXPECT_FALSE(again.GetPreferences().bPrintHeadings);
-    EXPECT_TRUE(again.GetMainFrame()->m_actPrintGroupsInKey->isChecked());
-    EXPECT_FALSE(again.GetMainFrame()->m_actPrintHeadings->isChecked());
+    EXPECT_TRUE(again.GetMainFrame()->Action("printGroupsInKey")->isChecked());
+    EXPECT_FALSE(again.GetMainFrame()->Action("printHeadings")->isChecked());
 }
 
 TEST_F(App, StoredPreferencesThatAreNotSwitchesKeepTheDefaults)
@@ -87,12 +87,12 @@ TEST_F(App, TheScaleInfoModeLinesSwitchIsKept)
     CKivra01View* view = app.GetView();
     FormList(*view, "mode")->setCurrentIndex(1);  // Dorian
     view->OnSelendokMode();
-    app.GetMainFrame()->m_actScaleInfo->trigger();
-    CScaleInfoDialog* pDlg = view->ScaleInfoDialog();
+    app.GetMainFrame()->Action("scaleInfo")->trigger();
+    CScaleInfoDialog* pDlg = view->ScaleInfo().Dialog();
     ASSERT_NE(pDlg, nullptr);
-    EXPECT_TRUE(pDlg->m_chkModeLines->isChecked());
-    EXPECT_EQ(pDlg->m_strModeTitle, QStringLiteral("D Dorian"));
-    pDlg->m_chkModeLines->click();
+    EXPECT_TRUE(pDlg->findChild<QCheckBox*>(QStringLiteral("modeLines"))->isChecked());
+    EXPECT_EQ(pDlg->Text().strModeTitle, QStringLiteral("D Dorian"));
+    pDlg->findChild<QCheckBox*>(QStringLiteral("modeLines"))->click();
     EXPECT_FALSE(app.GetPreferences().bScaleInfoModeLines);
     {
         QSettings profile(m_dir.filePath("profile.ini"), QSettings::IniFormat);
@@ -100,17 +100,17 @@ TEST_F(App, TheScaleInfoModeLinesSwitchIsKept)
     }
     pDlg->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    app.GetMainFrame()->m_actScaleInfo->trigger();
-    pDlg = view->ScaleInfoDialog();
+    app.GetMainFrame()->Action("scaleInfo")->trigger();
+    pDlg = view->ScaleInfo().Dialog();
     ASSERT_NE(pDlg, nullptr);
-    EXPECT_FALSE(pDlg->m_chkModeLines->isChecked());
-    EXPECT_TRUE(pDlg->m_strModeTitle.isEmpty());
+    EXPECT_FALSE(pDlg->findChild<QCheckBox*>(QStringLiteral("modeLines"))->isChecked());
+    EXPECT_TRUE(pDlg->Text().strModeTitle.isEmpty());
 
     m_answer = MessageAnswer::No;
     ASSERT_TRUE(Close());
     CKivra01App& again = Run();
     EXPECT_FALSE(again.GetPreferences().bScaleInfoModeLines);
-    again.GetMainFrame()->m_actScaleInfo->trigger();
-    ASSERT_NE(again.GetView()->ScaleInfoDialog(), nullptr);
-    EXPECT_FALSE(again.GetView()->ScaleInfoDialog()->m_chkModeLines->isChecked());
+    again.GetMainFrame()->Action("scaleInfo")->trigger();
+    ASSERT_NE(again.GetView()->ScaleInfo().Dialog(), nullptr);
+    EXPECT_FALSE(again.GetView()->ScaleInfo().Dialog()->findChild<QCheckBox*>(QStringLiteral("modeLines"))->isChecked());
 }

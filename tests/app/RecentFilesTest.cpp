@@ -118,7 +118,7 @@ TEST_F(App, ARecentFileWithAnAmpersandIsShownAsNamedAndOpensWhenChosen)
     ASSERT_EQ(app.GetView()->State().nKey, 0);
 
     QAction* entry = nullptr;
-    for (QAction* a : app.GetMainFrame()->m_pFileMenu->actions())
+    for (QAction* a : app.GetMainFrame()->Menu("file")->actions())
         if (a->isVisible() && Shown(a->text()).text.startsWith(QLatin1String("2 ")))
             entry = a;
     ASSERT_NE(entry, nullptr);

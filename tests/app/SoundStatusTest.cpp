@@ -44,7 +44,7 @@ TEST_F(App, SoundStatusWhyThereIsNoSoundStaysInViewWhileTheNeckPlaysAndMessagesP
     CKivra01View* pView = frame.GetActiveView();
     ASSERT_NE(pView, nullptr);
     CManualClock clock;
-    pView->SetClock(&clock);
+    pView->Play().SetClock(&clock);
     pView->OnPlay();
     QLabel* pLabel = SoundLabel(frame, kWhy);
     ASSERT_NE(pLabel, nullptr);
@@ -53,7 +53,7 @@ TEST_F(App, SoundStatusWhyThereIsNoSoundStaysInViewWhileTheNeckPlaysAndMessagesP
         clock.Advance(1000);
         pView->OnTimer();
     }
-    ASSERT_FALSE(pView->NeckPanelWidget()->Spoken().isEmpty()) << "the neck said nothing";
+    ASSERT_FALSE(pView->NeckView().PanelWidget()->Spoken().isEmpty()) << "the neck said nothing";
     EXPECT_TRUE(pLabel->isVisible()) << "covered by: " << frame.statusBar()->currentMessage().toStdString();
     EXPECT_EQ(frame.statusBar()->currentMessage(), QString());
     EXPECT_EQ(pLabel->text(), kWhy);
@@ -62,6 +62,6 @@ TEST_F(App, SoundStatusWhyThereIsNoSoundStaysInViewWhileTheNeckPlaysAndMessagesP
     frame.statusBar()->showMessage(QStringLiteral("Pass 1: 6 notes: 6 right, 0 wrong, 0 late, 0 early, 0 missed"));
     EXPECT_TRUE(pLabel->isVisible());
     pView->OnStop();
-    pView->SetClock(nullptr);
+    pView->Play().SetClock(nullptr);
 
 }

@@ -145,7 +145,7 @@ TEST(Translations, WithGermanTheMenusDialogsAndMessagesAreGerman)
         for (QAction* a : frame.menuBar()->actions())
             menus << a->text();
         EXPECT_EQ(menus, QStringList({"&Datei", "&Ansicht", "&Wiedergabe", "&Einstellungen", "&Hilfe"}));
-        EXPECT_EQ(frame.m_actScaleInfo->text(), QStringLiteral("&Tonleiter-Info"));
+        EXPECT_EQ(frame.Action("scaleInfo")->text(), QStringLiteral("&Tonleiter-Info"));
         CDlgSpeedTrainer dlg(SpeedTrainer{});
         EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Tempotrainer"));
         // The form's lists show their entries in German too (the files and

@@ -55,16 +55,16 @@ TEST_F(App, AStoredSevenStringWithACapoIsOnTheNeckAtStart)
     }
     CKivra01App& app = Run();
     CKivra01View* view = app.GetView();
-    EXPECT_EQ(view->Neck().StringCount(), 7);
-    EXPECT_EQ(view->Neck().Capo(), 2);
-    EXPECT_TRUE(view->Neck().NamesAtNut());
-    EXPECT_EQ(view->Neck().OpenName(6), "B1");
+    EXPECT_EQ(view->NeckView().Neck().StringCount(), 7);
+    EXPECT_EQ(view->NeckView().Neck().Capo(), 2);
+    EXPECT_TRUE(view->NeckView().Neck().NamesAtNut());
+    EXPECT_EQ(view->NeckView().Neck().OpenName(6), "B1");
     EXPECT_EQ(view->State().tuning.StringCount(), 7);
     // Every marked note lies on one of the seven strings at or above the capo.
     int marked = 0;
     for (int row = 0; row < kMaxNeckStrings; ++row)
         for (int f = 1; f <= kMaxNeckFrets; ++f)
-            if (view->Neck().Cell(row, f).m_bShown) {
+            if (view->NeckView().Neck().Cell(row, f).m_bShown) {
                 ++marked;
                 EXPECT_LT(row, 7);
                 EXPECT_GE(f, 2);
@@ -72,7 +72,7 @@ TEST_F(App, AStoredSevenStringWithACapoIsOnTheNeckAtStart)
     EXPECT_GT(marked, 0);
 
     CMainFrame* frame = app.GetMainFrame();
-    for (QAction* act : {frame->m_actTuning, frame->m_actCapo}) {
+    for (QAction* act : {frame->Action("tuning"), frame->Action("capo")}) {
         EXPECT_FALSE(act->whatsThis().isEmpty());
         bool bInView = false;
         for (QAction* menu : frame->menuBar()->actions())
@@ -80,6 +80,6 @@ TEST_F(App, AStoredSevenStringWithACapoIsOnTheNeckAtStart)
                 bInView = menu->menu()->actions().contains(act);
         EXPECT_TRUE(bInView) << act->text().toStdString();
     }
-    EXPECT_EQ(frame->m_actTuning->text(), QStringLiteral("Tuning\u2026"));
-    EXPECT_EQ(frame->m_actCapo->text(), QStringLiteral("Capo\u2026"));
+    EXPECT_EQ(frame->Action("tuning")->text(), QStringLiteral("Tuning\u2026"));
+    EXPECT_EQ(frame->Action("capo")->text(), QStringLiteral("Capo\u2026"));
 }

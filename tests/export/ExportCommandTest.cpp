@@ -115,15 +115,15 @@ TEST_F(ExportCommand, PngIsTheNeckPictureAsTheScreenDrawsIt)
         ASSERT_TRUE(image.loadFromData(Export(QStringLiteral("neck.png"), s.args), "PNG"));
         CKivra01View& v = Form(s);
         EXPECT_EQ(image.size(), QSize(590, 160));
-        EXPECT_TRUE(image.convertToFormat(QImage::Format_RGB32) == RenderNeckPicture(v.Neck()));
+        EXPECT_TRUE(image.convertToFormat(QImage::Format_RGB32) == RenderNeckPicture(v.NeckView().Neck()));
         // At the centre of every marked note its fill colour.
         for (int row = 0; row < 6; ++row)
             for (int f = 1; f <= 24; ++f) {
-                const NeckCell& cell = v.Neck().Cell(row, f);
+                const NeckCell& cell = v.NeckView().Neck().Cell(row, f);
                 if (!cell.m_bShown)
                     continue;
-                const int x = (cell.m_rcCell.left + cell.m_rcCell.right) / 2 - v.Neck().NeckRect().left;
-                const int y = (cell.m_rcCell.top + cell.m_rcCell.bottom) / 2 - v.Neck().NeckRect().top;
+                const int x = (cell.m_rcCell.left + cell.m_rcCell.right) / 2 - v.NeckView().Neck().NeckRect().left;
+                const int y = (cell.m_rcCell.top + cell.m_rcCell.bottom) / 2 - v.NeckView().Neck().NeckRect().top;
                 const QRgb c = image.pixel(x + 8, y);  // beside the label, inside the box
                 EXPECT_EQ(c, ToQColor(cell.m_crBack).rgb()) << row + 1 << ":" << f;
             }
@@ -158,8 +158,8 @@ TEST_F(ExportCommand, SvgHoldsTheNeckWithItsLabels)
         QStringList expected = {"3", "5", "7", "9", "12", "15", "17", "19", "21", "23"};
         for (int row = 0; row < 6; ++row)
             for (int f = 1; f <= 24; ++f)
-                if (v.Neck().Cell(row, f).m_bShown && v.Neck().Cell(row, f).m_nDisplay != 2)
-                    expected << QString::fromStdString(v.Neck().Cell(row, f).m_strLabel);
+                if (v.NeckView().Neck().Cell(row, f).m_bShown && v.NeckView().Neck().Cell(row, f).m_nDisplay != 2)
+                    expected << QString::fromStdString(v.NeckView().Neck().Cell(row, f).m_strLabel);
         texts.sort();
         expected.sort();
         EXPECT_EQ(texts, expected);
@@ -248,7 +248,7 @@ TEST_F(ExportCommand, JsonIsThePlacedPattern)
             EXPECT_EQ(o["key"].toBool(), notes[i].nDegree == v.State().nMode);
             EXPECT_EQ(o["midi"].toInt(), GuitarMidiNote(notes[i].nString, fret));
             EXPECT_EQ(o["label"].toString().toStdString(),
-                      GetSpelledNoteName(v.State().nKey, v.State().nScaleType, v.Neck().Cell(notes[i].nString - 1, fret).m_nNote));
+                      GetSpelledNoteName(v.State().nKey, v.State().nScaleType, v.NeckView().Neck().Cell(notes[i].nString - 1, fret).m_nNote));
         }
         const QJsonArray playList = root["playList"].toArray();
         ASSERT_EQ(playList.size(), v.Selection().PlayCount());

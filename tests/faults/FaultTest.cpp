@@ -148,17 +148,17 @@ TEST_F(NoSynthesiser, TheProgramPlaysSilentlyAtItsTempo)
         // is in real time, the steps on the test's clock.
         QElapsedTimer waited;
         waited.start();
-        while (v.Player().IsWaitingForOutput() && waited.elapsed() < 30000) {
+        while (v.Play().Player().IsWaitingForOutput() && waited.elapsed() < 30000) {
             QThread::msleep(5);
             v.OnTimer();
         }
-        ASSERT_FALSE(v.Player().IsWaitingForOutput()) << "the output never said it had failed";
+        ASSERT_FALSE(v.Play().Player().IsWaitingForOutput()) << "the output never said it had failed";
         // The highlight walks C, D, E on 6:8, 6:10, 5:7 at 833 ms a step.
         const std::pair<int, int> cells[] = {{5, 8}, {5, 10}, {4, 7}};
         for (const auto& [row, fret] : cells) {
             m_clock.Advance(833);
             v.OnTimer();
-            EXPECT_EQ(v.Neck().Cell(row, fret).m_crBack, m_doc.m_crHiliteBack);
+            EXPECT_EQ(v.NeckView().Neck().Cell(row, fret).m_crBack, m_doc.m_crHiliteBack);
         }
         v.OnStop();
     }
@@ -184,14 +184,14 @@ TEST_F(LongSession, ADayAt600BpmNeitherGrowsNorDrifts)
     v.OnPlay();
     const int stepsPerDay = 24 * 60 * 60 * 10;
     long startPages = 0;
-    std::uint64_t lastStep = v.Player().LastStepTime();
+    std::uint64_t lastStep = v.Play().Player().LastStepTime();
     int late = 0;
     for (int i = 0; i < stepsPerDay; ++i) {
         m_clock.Advance(100);
         v.OnTimer();
-        if (v.Player().LastStepTime() - lastStep != 100 * 10000)
+        if (v.Play().Player().LastStepTime() - lastStep != 100 * 10000)
             ++late;
-        lastStep = v.Player().LastStepTime();
+        lastStep = v.Play().Player().LastStepTime();
         if (i == 1000)
             startPages = ResidentPages();
     }

@@ -39,10 +39,10 @@ protected:
         return v;
     }
 
-    std::vector<int> Expected(const CKivra01View& v) const
+    std::vector<int> Expected(CKivra01View& v) const
     {
         std::vector<int> expected;
-        for (const PatternNote& e : v.Player().PlayList())
+        for (const PatternNote& e : v.Play().Player().PlayList())
             expected.push_back(SoundingMidi(v.State(), e.nString, NeckFret(v.State(), e)));
         return expected;
     }
@@ -62,7 +62,7 @@ TEST_F(CheckInputForm, TheChosenMidiPortIsTheOneListenedToAndItsNotesAreJudgedOn
 
     view.OnCheckMyPlaying();
     ASSERT_TRUE(m_messages.isEmpty()) << m_messages.join('\n').toStdString();
-    ASSERT_TRUE(view.IsChecking());
+    ASSERT_TRUE(view.Check().IsChecking());
     const FakeListenState& s = CFakeListenModule::State();
     EXPECT_EQ(s.connected, QStringList{kMidiGuitar});
     EXPECT_TRUE(s.captureStarts.empty()) << "the capture device stays closed";
@@ -85,9 +85,9 @@ TEST_F(CheckInputForm, TheChosenMidiPortIsTheOneListenedToAndItsNotesAreJudgedOn
     EXPECT_TRUE(report->Text().startsWith(
         QStringLiteral("Pass 1: %1 notes: %2 right, 1 wrong, 0 late, 0 early, 0 missed").arg(n).arg(n - 1)))
         << report->Text().toStdString();
-    const PatternNote& last = view.Player().PlayList()[std::size_t(n - 1)];
+    const PatternNote& last = view.Play().Player().PlayList()[std::size_t(n - 1)];
     int nWrong = 0;
-    for (const VerdictMark& m : view.VerdictMarksShown()) {
+    for (const VerdictMark& m : view.Check().Marks()) {
         if (m.nString == last.nString && m.nFret == NeckFret(view.State(), last)) {
             EXPECT_EQ(m.verdict, NeckVerdict::Wrong);
             EXPECT_EQ(m.heard, QString::fromStdString(MidiNoteName(expected.back() + 1)));
@@ -111,7 +111,7 @@ TEST_F(CheckInputForm, AStepNobodyPlaysOnTheMidiPortIsMissedAsTimePasses)
     const std::vector<int> expected = Expected(view);
     ASSERT_GE(expected.size(), 2u);
     view.OnCheckMyPlaying();
-    ASSERT_TRUE(view.IsChecking());
+    ASSERT_TRUE(view.Check().IsChecking());
     const FakeListenState& s = CFakeListenModule::State();
     ASSERT_NE(s.pMidi, nullptr);
     m_clock.Advance(2000);
@@ -120,7 +120,7 @@ TEST_F(CheckInputForm, AStepNobodyPlaysOnTheMidiPortIsMissedAsTimePasses)
     m_clock.Advance(500 + 400);
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
-            for (const VerdictMark& m : view.VerdictMarksShown())
+            for (const VerdictMark& m : view.Check().Marks())
                 if (m.verdict == NeckVerdict::Missed)
                     return true;
             return false;
@@ -134,7 +134,7 @@ TEST_F(CheckInputForm, AMidiPortThatHasGoneIsSaidAndNothingIsOpened)
     m_prefs.midiInputPort = QStringLiteral("28:0 Unplugged Keyboard");
     CKivra01View& view = StartForm();
     view.OnCheckMyPlaying();
-    EXPECT_FALSE(view.IsChecking());
+    EXPECT_FALSE(view.Check().IsChecking());
     ASSERT_EQ(m_messages.size(), 1);
     EXPECT_TRUE(m_messages[0].contains(QStringLiteral("28:0 Unplugged Keyboard"))) << m_messages[0].toStdString();
     EXPECT_TRUE(CFakeListenModule::State().captureStarts.empty());
@@ -161,7 +161,7 @@ TEST_F(CheckInputForm, TheChosenCaptureDeviceIsOpenedAndOneThatHasGoneGivesWayTo
         QSignalSpy status(&view, &CKivra01View::statusLine);
         view.OnCheckMyPlaying();
         ASSERT_TRUE(m_messages.isEmpty()) << m_messages.join('\n').toStdString();
-        EXPECT_TRUE(view.IsChecking());
+        EXPECT_TRUE(view.Check().IsChecking());
         ASSERT_FALSE(CFakeListenModule::State().captureStarts.empty());
         EXPECT_EQ(CFakeListenModule::State().captureStarts.back(), r.opened);
         EXPECT_EQ(CFakeListenModule::State().nPortsMade, 0);
@@ -183,21 +183,21 @@ TEST_F(CheckInputForm, ACaptureDeviceGoneMidCheckStopsTheCheckAndNothingAfterItC
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     CPracticeRecorder log(dir.filePath(QStringLiteral("practice.sqlite")));
-    view.SetPracticeLog([&log] { return &log; });
+    view.Practice().SetLog([&log] { return &log; });
     struct Unset {
         CKivra01View& v;
-        ~Unset() { v.SetPracticeLog({}); }
+        ~Unset() { v.Practice().SetLog({}); }
     } unset{view};
     view.OnCheckMyPlaying();
-    ASSERT_TRUE(view.IsChecking());
+    ASSERT_TRUE(view.Check().IsChecking());
     const FakeListenState& s = CFakeListenModule::State();
     ASSERT_NE(s.pCapture, nullptr);
     ASSERT_TRUE(s.pCapture->lost);
     const CaptureSinks sinks = *s.pCapture;
 
     sinks.lost(QStringLiteral("Guitar Link Mono"));
-    EXPECT_FALSE(view.IsChecking());
-    EXPECT_FALSE(view.Player().IsPlaying());
+    EXPECT_FALSE(view.Check().IsChecking());
+    EXPECT_FALSE(view.Play().Player().IsPlaying());
     EXPECT_FALSE(s.bCaptureRunning);
     ASSERT_EQ(m_messages.size(), 1);
     EXPECT_TRUE(m_messages[0].contains(QStringLiteral("Guitar Link Mono")) &&
@@ -214,7 +214,7 @@ TEST_F(CheckInputForm, ACaptureDeviceGoneMidCheckStopsTheCheckAndNothingAfterItC
         m_clock.Advance(500);
         view.OnTimer();
     }
-    EXPECT_TRUE(view.VerdictMarksShown().empty());
+    EXPECT_TRUE(view.Check().Marks().empty());
     // The log is written on its own thread: read back once it has all.
     ASSERT_TRUE(log.WaitWritten(60000));
     CPracticeLog written;
@@ -232,12 +232,12 @@ TEST_F(CheckInputForm, TheInputPageStoresTheDeviceIdAndThePortAsTheModuleNamesTh
     CInputPage page;
     Preferences prefs;
     page.Load(prefs);
-    const int device = page.m_cbDevice->findText(QStringLiteral("Guitar Link Mono"));
-    const int port = page.m_cbMidiPort->findText(kMidiGuitar);
+    const int device = page.findChild<QComboBox*>("captureDevice")->findText(QStringLiteral("Guitar Link Mono"));
+    const int port = page.findChild<QComboBox*>("midiInputPort")->findText(kMidiGuitar);
     ASSERT_GE(device, 0);
     ASSERT_GE(port, 0);
-    page.m_cbDevice->setCurrentIndex(device);
-    page.m_cbMidiPort->setCurrentIndex(port);
+    page.findChild<QComboBox*>("captureDevice")->setCurrentIndex(device);
+    page.findChild<QComboBox*>("midiInputPort")->setCurrentIndex(port);
     QString error;
     ASSERT_TRUE(page.Store(prefs, error));
     EXPECT_EQ(prefs.captureDevice.toUtf8(), kGuitarInterface);

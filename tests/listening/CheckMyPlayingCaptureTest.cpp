@@ -125,7 +125,7 @@ TEST_F(CheckMyPlayingCaptureTest, TakeIntoTheMicrophoneIsMarkedOnTheNeckAndCount
     CKivra01View& view = Start();
     view.resize(view.FormSize());
     std::vector<int> expected;
-    for (const PatternNote& e : view.Player().PlayList())
+    for (const PatternNote& e : view.Play().Player().PlayList())
         expected.push_back(SoundingMidi(view.State(), e.nString, NeckFret(view.State(), e)));
     ASSERT_FALSE(expected.empty());
     const int n = int(expected.size());
@@ -147,15 +147,15 @@ TEST_F(CheckMyPlayingCaptureTest, TakeIntoTheMicrophoneIsMarkedOnTheNeckAndCount
 
     // The pass goes into a practice log with what was heard.
     CPracticeRecorder log(m_dir.filePath("practice.sqlite"));
-    view.SetPracticeLog([&log] { return &log; });
+    view.Practice().SetLog([&log] { return &log; });
     struct Unset {
         CKivra01View& v;
-        ~Unset() { v.SetPracticeLog({}); }
+        ~Unset() { v.Practice().SetLog({}); }
     } unset{view};
 
     view.OnCheckMyPlaying();
     ASSERT_TRUE(m_messages.isEmpty()) << m_messages.join('\n').toStdString();
-    ASSERT_TRUE(view.IsChecking());
+    ASSERT_TRUE(view.Check().IsChecking());
     PlayIntoMicrophone(S16Mono(take));
 
     CPassReportDialog* report = nullptr;
@@ -163,7 +163,7 @@ TEST_F(CheckMyPlayingCaptureTest, TakeIntoTheMicrophoneIsMarkedOnTheNeckAndCount
         QTest::qWait(50);
         report = view.findChild<CPassReportDialog*>(QStringLiteral("passReport"));
     }
-    ASSERT_TRUE(report && report->isVisible()) << "no pass report; marks so far: " << view.VerdictMarksShown().size();
+    ASSERT_TRUE(report && report->isVisible()) << "no pass report; marks so far: " << view.Check().Marks().size();
     EXPECT_TRUE(report->Text().startsWith(
         QStringLiteral("Pass 1: %1 notes: %1 right, 0 wrong, 0 late, 0 early, 0 missed").arg(n)))
         << report->Text().toStdString();
@@ -187,7 +187,7 @@ TEST_F(CheckMyPlayingCaptureTest, TakeIntoTheMicrophoneIsMarkedOnTheNeckAndCount
 
     // Every place of the pattern played shows a right mark, and the neck
     // shows green rings (about a ring's worth of pixels each) and no red.
-    const std::vector<VerdictMark>& marks = view.VerdictMarksShown();
+    const std::vector<VerdictMark>& marks = view.Check().Marks();
     ASSERT_FALSE(marks.empty());
     for (const VerdictMark& m : marks)
         EXPECT_EQ(m.verdict, NeckVerdict::Right) << m.nString << ":" << m.nFret;
@@ -205,7 +205,7 @@ TEST_F(CheckMyPlayingCaptureTest, TakeIntoTheMicrophoneIsMarkedOnTheNeckAndCount
     EXPECT_GE(nGreen, 20 * int(marks.size()));
     EXPECT_EQ(nRed, 0);
     view.OnStop();
-    EXPECT_FALSE(view.IsChecking());
+    EXPECT_FALSE(view.Check().IsChecking());
 }
 // The microphone's source unloaded from the server mid-check: the server
 // records from another source (the null sink's monitor, the program's own
@@ -216,10 +216,10 @@ TEST_F(CheckMyPlayingCaptureTest, TheMicrophoneUnloadedMidCheckStopsTheCheckAndS
     m_doc.m_nBPM = 120;
     CKivra01View& view = Start();
     CPracticeRecorder log(m_dir.filePath("practice.sqlite"));
-    view.SetPracticeLog([&log] { return &log; });
+    view.Practice().SetLog([&log] { return &log; });
     struct Unset {
         CKivra01View& v;
-        ~Unset() { v.SetPracticeLog({}); }
+        ~Unset() { v.Practice().SetLog({}); }
     } unset{view};
     QProcess list;
     list.start(QStringLiteral("pactl"), {"list", "short", "modules"});
@@ -232,14 +232,14 @@ TEST_F(CheckMyPlayingCaptureTest, TheMicrophoneUnloadedMidCheckStopsTheCheckAndS
 
     view.OnCheckMyPlaying();
     ASSERT_TRUE(m_messages.isEmpty()) << m_messages.join('\n').toStdString();
-    ASSERT_TRUE(view.IsChecking());
+    ASSERT_TRUE(view.Check().IsChecking());
     // A steady tone into the microphone, long enough to outlast the test.
     std::vector<float> tone(20 * 44100);
     for (std::size_t i = 0; i < tone.size(); ++i)
         tone[i] = 0.3f * float(std::sin(6.2831853 * 220.0 * double(i) / 44100.0));
     PlayIntoMicrophone(S16Mono(tone));
     QTest::qWait(1000);
-    ASSERT_TRUE(view.IsChecking());
+    ASSERT_TRUE(view.Check().IsChecking());
 
     // The pipe loses its reader: the writer's next write fails, and is not
     // to end the test's process.
@@ -247,8 +247,8 @@ TEST_F(CheckMyPlayingCaptureTest, TheMicrophoneUnloadedMidCheckStopsTheCheckAndS
     QProcess unload;
     unload.start(QStringLiteral("pactl"), {QStringLiteral("unload-module"), QString::fromLatin1(module)});
     ASSERT_TRUE(unload.waitForFinished(5000) && unload.exitCode() == 0) << unload.readAllStandardError().toStdString();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !view.IsChecking(); }, 10000)) << "the check goes on";
-    EXPECT_FALSE(view.Player().IsPlaying());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !view.Check().IsChecking(); }, 10000)) << "the check goes on";
+    EXPECT_FALSE(view.Play().Player().IsPlaying());
     ASSERT_EQ(m_messages.size(), 1);
     EXPECT_TRUE(m_messages[0].contains(QStringLiteral("went away"))) << m_messages[0].toStdString();
     // The log is written on its own thread: read back once it has all.

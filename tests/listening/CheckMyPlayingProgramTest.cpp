@@ -115,7 +115,7 @@ TEST(CheckMyPlayingProgram, TakeIntoTheMicrophoneIsMarkedOnTheScreenAndCountedIn
         CKivra01View view;
         view.SetDocument(&doc);
         view.OnInitialUpdate();
-        for (const PatternNote& e : view.Player().PlayList()) {
+        for (const PatternNote& e : view.Play().Player().PlayList()) {
             expected.push_back(SoundingMidi(view.State(), e.nString, NeckFret(view.State(), e)));
             places.insert({e.nString, NeckFret(view.State(), e)});
         }

@@ -150,12 +150,12 @@ TEST(ChordTones, SelectionRebuildsThePlayList)
     sel.PlaceAsFirstUpdate(doc);
     const int nWhole = sel.PlayCount();
     ASSERT_GT(nWhole, 0);
-    SelectionOutcome o = sel.ChooseChord(1, true);
-    EXPECT_TRUE(o.Has(Follow::HandOverPlayList));
-    EXPECT_TRUE(o.Has(Follow::RefreshNeck));
+    SelectionChange o = sel.ChooseChord(1, true);
+    EXPECT_TRUE(o.bPlayListBuilt);
+    EXPECT_TRUE(o.bRedraw);
     EXPECT_EQ(sel.PlayCount(), nWhole);  // marked, not isolated
     o = sel.ChooseArpeggioOnly(true);
-    EXPECT_TRUE(o.Has(Follow::HandOverPlayList));
+    EXPECT_TRUE(o.bPlayListBuilt);
     const int nArpeggio = sel.PlayCount();
     EXPECT_LT(nArpeggio, nWhole);
     std::vector<int> before;
@@ -163,7 +163,7 @@ TEST(ChordTones, SelectionRebuildsThePlayList)
         before.push_back(Midi(sel.State(), sel.PlayNotes()[i]));
     // In a new key the list holds the new key's chord tones.
     o = sel.ChooseKey(1);
-    EXPECT_TRUE(o.Has(Follow::HandOverPlayList));
+    EXPECT_TRUE(o.bPlayListBuilt);
     for (int i = 0; i < sel.PlayCount(); ++i)
         EXPECT_TRUE(InChord(ChosenChord(sel.State()), Midi(sel.State(), sel.PlayNotes()[i])));
     o = sel.ChooseChord(-1, false);

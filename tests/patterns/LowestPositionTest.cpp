@@ -300,12 +300,12 @@ TEST(OpenPosition, ListEntryAndSettingsFile)
     CKivra01Doc doc;
     CSelection selection;
     selection.SetDocument(&doc);
-    PlaceAsFirstUpdate(doc, selection.StateForTest(), nullptr);
+    selection.PlaceAsFirstUpdate(doc);
     selection.ChooseKey(kKeyE);
     selection.ChoosePattern(3);
     const FormState before = selection.State();
-    SelectionOutcome on = selection.ChooseGuitar(Tuning(), 0, true);
-    EXPECT_TRUE(on.Has(Follow::RelistPatterns));
+    SelectionChange on = selection.ChooseGuitar(Tuning(), 0, true);
+    EXPECT_TRUE(on.bPatternsRelisted);
     EXPECT_EQ(selection.State().nFretOffset, 6);  // CAGED 4 at its lowest
     selection.ChoosePattern(14);
     EXPECT_TRUE(ShowsOpenPosition(selection.State()));
@@ -327,8 +327,8 @@ TEST(OpenPosition, ListEntryAndSettingsFile)
     selection.ChooseScaleType(kMajorType, 9, 0);
     EXPECT_EQ(selection.State().nPatternSel, 14);
 
-    SelectionOutcome off = selection.ChooseGuitar(Tuning(), 0, false);
-    EXPECT_TRUE(off.Has(Follow::RelistPatterns));
+    SelectionChange off = selection.ChooseGuitar(Tuning(), 0, false);
+    EXPECT_TRUE(off.bPatternsRelisted);
     EXPECT_FALSE(selection.State().bOpenPosition);
     EXPECT_EQ(selection.State().nPatternSel, before.nPatternSel);
     EXPECT_EQ(selection.State().nFretOffset, before.nFretOffset);  // 18 again

@@ -1,5 +1,5 @@
 // The selection's rules without a form: each choice from a stored selection,
-// and the state, the messages and the steps that follow it. The expected
+// and the state, the messages and the changes the form shows, once each. The expected
 // places, ranges and list positions are worked out by hand from the key
 // positions, the anchors and the pattern listing.
 #include <gtest/gtest.h>
@@ -17,28 +17,48 @@ const QString kNoSuchPattern = QStringLiteral(
     "Pattern does not exist for selected scale type. Try selecting a pattern common to all scales such as CAGED 1 "
     "and then change scale type");
 
-using F = Follow;
-FollowStep S(Follow what, int nValue = 0)
+// What a change shows, in the order the form shows it, in words.
+std::string Describe(const SelectionChange& c)
 {
-    return {what, nValue};
-}
-FollowStep Said(SelectionMessage message)
-{
-    return {Follow::Message, int(message)};
+    std::vector<std::string> parts;
+    const auto add = [&parts](bool bOn, const char* what) {
+        if (bOn)
+            parts.emplace_back(what);
+    };
+    add(c.player == PlayerChange::Stop, "stop");
+    add(c.bAllLists, "all lists");
+    for (SelectionMessage m : c.messages)
+        parts.emplace_back(m == SelectionMessage::NotEnoughFrets ? "say not enough frets" : "say no such pattern");
+    add(c.bKeyShown, "key back");
+    add(c.bScaleTypeShown, "scale type back");
+    add(c.bPatternShown, "pattern back");
+    add(c.bPatternsRelisted, "patterns relisted");
+    add(c.bRangeReset, "range reset");
+    if (c.fromShown)
+        parts.push_back("from " + std::to_string(*c.fromShown));
+    if (c.toShown)
+        parts.push_back("to " + std::to_string(*c.toShown));
+    add(c.bRespell, "respell");
+    add(c.player == PlayerChange::RewindAndHalt, "rewind");
+    add(c.player == PlayerChange::Halt || c.player == PlayerChange::RewindAndHalt, "halt");
+    add(c.bPlayListBuilt, "new play list");
+    add(c.bRedraw, "redraw");
+    add(c.bAllNotesSwitched, "all notes shown");
+    add(c.bSave, "save");
+    add(c.bScaleInfo, "scale info");
+    std::string out;
+    for (const std::string& part : parts)
+        out += (out.empty() ? "" : ", ") + part;
+    return out;
 }
 
-// What a key takes after it, accepted or not; a mode and a scale type take
-// it again.
-const std::vector<FollowStep> kAfterKey = {S(F::RespellNotes), S(F::RewindPlay), S(F::HaltPlayer), S(F::ClearNeck),
-                                           S(F::RefreshNeck),  S(F::SaveSelection), S(F::UpdateScaleInfo)};
-const std::vector<FollowStep> kAfterMode = {S(F::RefreshNeck), S(F::SaveSelection), S(F::UpdateScaleInfo)};
-const std::vector<FollowStep> kRangeReset = {S(F::ResetRangeLists), S(F::HandOverPlayList)};
-
-std::vector<FollowStep> Then(std::vector<FollowStep> a, const std::vector<FollowStep>& b)
-{
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
+// What a key, a mode or a scale type is followed by, once whichever way
+// the choice went.
+const std::string kAfterKey = "respell, rewind, halt, redraw, save, scale info";
+const std::string kAfterScaleType =
+    "patterns relisted, range reset, respell, rewind, halt, new play list, redraw, save, scale info";
+const std::string kAfterPattern = "range reset, new play list, redraw, save";
+const std::string kAfterRange = "new play list, redraw, save";
 
 struct Stored {
     int nKey, nScaleType, nMode, nPatternSel, nPatternKind, nNumFrets, nFrom, nTo;
@@ -52,20 +72,12 @@ struct Left {
 struct Case {
     const char* szWhat;
     Stored stored;
-    std::function<SelectionOutcome(CSelection&)> choose;
+    std::function<SelectionChange(CSelection&)> choose;
     bool bAccepted;
     Left left;
     QStringList messages;
-    std::vector<FollowStep> steps;
+    std::string shown;
 };
-
-std::string Describe(const std::vector<FollowStep>& steps)
-{
-    std::string out;
-    for (const FollowStep& step : steps)
-        out += std::to_string(int(step.what)) + "/" + std::to_string(step.nValue) + " ";
-    return out;
-}
 
 const Stored kCMajorCaged1 = {0, 0, 0, 0, kKindCaged, 24, 0, 14};
 const Stored kC3PerString7On12 = {0, 0, 0, 11, kKindThreePerString, 12, 0, 17};
@@ -86,62 +98,51 @@ const Case kCases[] = {
     // On 12 frets key C lies on 7..12; key F fits neither at 24 nor at 12.
     {"a key that does not fit", kC3PerString7On12, [](CSelection& s) { return s.ChooseKey(8); }, false,
      {0, 0, 0, 11, kKindThreePerString, 6, 7, 0, 17, 36}, {kNotEnoughFrets},
-     Then({Said(SelectionMessage::NotEnoughFrets), S(F::ShowKey)}, kAfterKey)},
+     "say not enough frets, key back, " + kAfterKey},
     {"a mode", kCMajorCaged1, [](CSelection& s) { return s.ChooseMode(1); }, true,
-     {0, 0, 1, 0, kKindCaged, 0, 7, 0, 14, 30}, {}, Then(kAfterKey, kAfterMode)},
+     {0, 0, 1, 0, kKindCaged, 0, 7, 0, 14, 30}, {}, kAfterKey},
     // Key E on 12 frets: "CAGED 2" lies on 1..5; "Horizontal   1" at 12 is
     // 17 frets wide and 0 is below fret 1. The range is reset all the same.
     {"a pattern that does not fit", kECaged2On12, [](CSelection& s) { return s.ChoosePattern(12); }, false,
      {4, 0, 0, 1, kKindCaged, 1, 1, 0, 16, 34}, {kNotEnoughFrets},
-     Then({S(F::StopPlayer), Said(SelectionMessage::NotEnoughFrets), S(F::ShowPattern, 1)},
-          Then(kRangeReset, {S(F::RefreshNeck), S(F::SaveSelection)}))},
+     "stop, say not enough frets, pattern back, " + kAfterPattern},
     {"a pattern that fits", kCMajorCaged1, [](CSelection& s) { return s.ChoosePattern(12); }, true,
-     {0, 0, 0, 12, kKindHorizontal, 0, 8, 0, 23, 48}, {},
-     Then({S(F::StopPlayer)}, Then(kRangeReset, {S(F::RefreshNeck), S(F::SaveSelection)}))},
+     {0, 0, 0, 12, kKindHorizontal, 0, 8, 0, 23, 48}, {}, "stop, " + kAfterPattern},
     {"a pentatonic type under 3 per string 5", kCMajor3PerString5,
      [](CSelection& s) { return s.ChooseScaleType(4, 9, 0); }, false,
      {0, 0, 0, 9, kKindThreePerString, 4, 15, 0, 17, 36}, {kNoSuchPattern},
-     {Said(SelectionMessage::PatternDoesNotExist), S(F::ShowScaleType)}},
+     "say no such pattern, scale type back"},
     // Blues lists nine names, "Horizontal   1" at 7; it lies at E2 = 6, eight
     // frets wide; the tonic mark is 8.
     {"fourteen names to nine", kCMajorHorizontal1, [](CSelection& s) { return s.ChooseScaleType(6, 12, 0); }, true,
-     {0, 6, 8, 7, kKindHorizontal, 0, 6, 0, 15, 32}, {},
-     Then(Then({S(F::EnableModes), S(F::RelistPatterns)}, kAfterKey),
-          Then(kRangeReset, {S(F::RefreshNeck), S(F::SaveSelection)}))},
+     {0, 6, 8, 7, kKindHorizontal, 0, 6, 0, 15, 32}, {}, kAfterScaleType},
     // Back to Major: position 12 again, the mode the mode list shows.
     {"nine names to fourteen", kCBluesHorizontal1, [](CSelection& s) { return s.ChooseScaleType(0, 7, 3); }, true,
-     {0, 0, 3, 12, kKindHorizontal, 0, 8, 0, 23, 48}, {},
-     Then(Then(Then({S(F::EnableModes), S(F::RelistPatterns)}, kAfterKey), Then(kAfterKey, kAfterMode)),
-          Then(kRangeReset, {S(F::RefreshNeck), S(F::SaveSelection)}))},
+     {0, 0, 3, 12, kKindHorizontal, 0, 8, 0, 23, 48}, {}, kAfterScaleType},
     // "3 per string 2" stands at 6 in both lists; Pentatonic's lies at A = 3.
     {"a 3 per string pattern both lists hold", kCMajor3PerString2,
      [](CSelection& s) { return s.ChooseScaleType(4, 6, 0); }, true,
-     {0, 4, 0, 6, kKindThreePerString, 1, 3, 0, 14, 30}, {},
-     Then(Then({S(F::EnableModes), S(F::RelistPatterns)}, kAfterKey),
-          Then(kRangeReset, {S(F::RefreshNeck), S(F::SaveSelection)}))},
+     {0, 4, 0, 6, kKindThreePerString, 1, 3, 0, 14, 30}, {}, kAfterScaleType},
     {"From before To", kCMajorCaged1, [](CSelection& s) { return s.ChooseFrom(3, 14); }, true,
-     {0, 0, 0, 0, kKindCaged, 0, 7, 3, 14, 24}, {},
-     {S(F::RefreshNeck), S(F::HandOverPlayList), S(F::SaveSelection)}},
+     {0, 0, 0, 0, kKindCaged, 0, 7, 3, 14, 24}, {}, kAfterRange},
     {"From on To", kCMajorCaged1, [](CSelection& s) { return s.ChooseFrom(14, 14); }, false,
      {0, 0, 0, 0, kKindCaged, 0, 7, 14, 14, 2}, {},
-     {S(F::ShowFrom, 14), S(F::RefreshNeck), S(F::HandOverPlayList), S(F::SaveSelection)}},
+     "from 14, " + kAfterRange},
     {"To before From", {0, 0, 0, 0, kKindCaged, 24, 5, 14}, [](CSelection& s) { return s.ChooseTo(2, 5); }, false,
      {0, 0, 0, 0, kKindCaged, 0, 7, 5, 5, 2}, {},
-     {S(F::ShowTo, 5), S(F::RefreshNeck), S(F::HandOverPlayList), S(F::SaveSelection)}},
+     "to 5, " + kAfterRange},
     // "CAGED 1" has fifteen notes; the To list of the template offers 17.
     {"To past the last note", {0, 0, 0, 0, kKindCaged, 24, 2, 10}, [](CSelection& s) { return s.ChooseTo(16, 2); },
      false, {0, 0, 0, 0, kKindCaged, 0, 7, 2, 14, 26}, {},
-     {S(F::ShowTo, 14), S(F::RefreshNeck), S(F::HandOverPlayList), S(F::SaveSelection)}},
+     "to 14, " + kAfterRange},
     {"all scale notes on", kCMajorCaged1, [](CSelection& s) { return s.ToggleAllScaleNotes(); }, true,
-     {0, 0, 0, 0, kKindCaged, 0, 7, 0, 14, 30}, {},
-     {S(F::ShowScaleNotes), S(F::ShowAllNotesText), S(F::RefreshNeck), S(F::HaltPlayer), S(F::AnnounceAllNotes)}},
+     {0, 0, 0, 0, kKindCaged, 0, 7, 0, 14, 30}, {}, "halt, redraw, all notes shown"},
     {"all scale notes off again", kCMajorCaged1,
      [](CSelection& s) {
          s.ToggleAllScaleNotes();
          return s.ToggleAllScaleNotes();
      },
-     true, {0, 0, 0, 0, kKindCaged, 0, 7, 0, 14, 30}, {},
-     {S(F::ClearNeck), S(F::ShowAllNotesText), S(F::RefreshNeck), S(F::HaltPlayer), S(F::AnnounceAllNotes)}},
+     true, {0, 0, 0, 0, kKindCaged, 0, 7, 0, 14, 30}, {}, "halt, redraw, all notes shown"},
     // Key E, "CAGED 1" on 12 frets: 11..14, and 11 - 12 is below fret 1; the
     // stored place (9) stays.
     {"a first update that does not fit", {4, 0, 0, 0, kKindCaged, 12, 0, 14},
@@ -153,11 +154,11 @@ const Case kCases[] = {
          return s.PlaceAsFirstUpdate(doc);
      },
      false, {4, 0, 0, 0, kKindCaged, 0, 9, 0, 14, 30}, {kNotEnoughFrets},
-     {S(F::ShowSelection), Said(SelectionMessage::NotEnoughFrets), S(F::HandOverPlayList), S(F::RefreshNeck)}},
+     "all lists, say not enough frets, new play list, redraw"},
 };
 }  // namespace
 
-TEST(Selection, EachChoiceLeavesItsStateMessagesAndSteps)
+TEST(Selection, EachChoiceLeavesItsStateMessagesAndChanges)
 {
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.szWhat);
@@ -175,7 +176,7 @@ TEST(Selection, EachChoiceLeavesItsStateMessagesAndSteps)
         ASSERT_TRUE(selection.PlaceAsFirstUpdate(doc).Messages().isEmpty() ||
                     std::string(c.szWhat).starts_with("a first update"));
 
-        const SelectionOutcome outcome = c.choose(selection);
+        const SelectionChange outcome = c.choose(selection);
         const FormState& s = selection.State();
         EXPECT_EQ(outcome.bAccepted, c.bAccepted);
         const Left got = {s.nKey,         s.nScaleType,    s.nMode,     s.nPatternSel, s.nPatternKind,
@@ -191,7 +192,7 @@ TEST(Selection, EachChoiceLeavesItsStateMessagesAndSteps)
         EXPECT_EQ(got.nTo, c.left.nTo);
         EXPECT_EQ(got.nPlayCount, c.left.nPlayCount);
         EXPECT_EQ(outcome.Messages(), c.messages);
-        EXPECT_EQ(outcome.steps, c.steps) << "got " << Describe(outcome.steps) << "\nwant " << Describe(c.steps);
+        EXPECT_EQ(Describe(outcome), c.shown);
     }
 }
 
@@ -218,14 +219,14 @@ TEST(Selection, TheCommandLinesChoicesAreRefusedAsTheFormRefusesThem)
     SelectionChoice choice;
     choice.scaleType = 6;
     choice.pattern = 7;  // "3 per string 3" in the full list
-    const SelectionOutcome refused = CSelection().ChooseTogether(doc, choice);
+    const SelectionChange refused = CSelection().ChooseTogether(doc, choice);
     EXPECT_FALSE(refused.bAccepted);
     EXPECT_EQ(refused.Messages(), QStringList{kNoSuchPattern});
     EXPECT_EQ(doc.Serialize(), before.Serialize());
 
     // "Horizontal   2" under Blues: position 8 of nine, the whole pattern.
     choice.pattern = 13;
-    const SelectionOutcome taken = CSelection().ChooseTogether(doc, choice);
+    const SelectionChange taken = CSelection().ChooseTogether(doc, choice);
     EXPECT_TRUE(taken.bAccepted);
     EXPECT_EQ(doc.m_nScaleType, 6);
     EXPECT_EQ(doc.m_nMode, 8);

@@ -104,12 +104,12 @@ protected:
     // Waits (the event loop running) until the player has shown some steps.
     static bool StepsAdvance(const CKivra01View& view)
     {
-        const int nFrom = view.Player().PlayIndex();
+        const int nFrom = view.Play().Player().PlayIndex();
         int nChanges = 0, nLast = nFrom;
         return QTest::qWaitFor(
             [&] {
-                if (view.Player().PlayIndex() != nLast) {
-                    nLast = view.Player().PlayIndex();
+                if (view.Play().Player().PlayIndex() != nLast) {
+                    nLast = view.Play().Player().PlayIndex();
                     ++nChanges;
                 }
                 return nChanges >= 3;
@@ -134,10 +134,10 @@ TEST_F(SoundServerLoss, ThePlayerStopsSaysWhyAndPlaysAgainOnceAServerIsBack)
     m_doc.m_nBPM = 300;
     CKivra01View& view = StartOnSynth({});
     CPracticeRecorder log(m_dir.filePath(QStringLiteral("practice.sqlite")));
-    view.SetPracticeLog([&log] { return &log; });
+    view.Practice().SetLog([&log] { return &log; });
     struct Unset {
         CKivra01View& v;
-        ~Unset() { v.SetPracticeLog({}); }
+        ~Unset() { v.Practice().SetLog({}); }
     } unset{view};
 
     view.OnPlay();
@@ -147,7 +147,7 @@ TEST_F(SoundServerLoss, ThePlayerStopsSaysWhyAndPlaysAgainOnceAServerIsBack)
 
     // The output's clock stands still: the player stops and says why.
     const QString kGone = QStringLiteral("No sound: the sound server went away");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !view.Player().IsPlaying(); }, 15000)) << "the player plays on";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !view.Play().Player().IsPlaying(); }, 15000)) << "the player plays on";
     EXPECT_TRUE(m_statuses.contains(kGone)) << m_statuses.join(" | ").toStdString();
     // Only what was heard is practice time: the run ends before the server went.
     EXPECT_FALSE(log.InRun());
@@ -164,7 +164,7 @@ TEST_F(SoundServerLoss, ThePlayerStopsSaysWhyAndPlaysAgainOnceAServerIsBack)
     m_statuses.clear();
     view.OnPlay();
     EXPECT_TRUE(StepsAdvance(view)) << "no step after the server came back";
-    EXPECT_TRUE(view.Player().IsPlaying());
+    EXPECT_TRUE(view.Play().Player().IsPlaying());
     const std::optional<QByteArray> inputs = Pactl({"list", "short", "sink-inputs"});
     ASSERT_TRUE(inputs.has_value());
     EXPECT_FALSE(inputs->trimmed().isEmpty()) << "the server has no stream of the program";
@@ -196,7 +196,7 @@ TEST_F(SoundServerLoss, AStoredDriverThatDoesNotOpenGivesWayToTheDesktopsServer)
         CKivra01View& view = StartOnSynth(options);
         view.OnPlay();
         ASSERT_TRUE(StepsAdvance(view));
-        EXPECT_EQ(view.Player().IsPlaying(), true);
+        EXPECT_EQ(view.Play().Player().IsPlaying(), true);
         const QString strExpected =
             *c.pRefused ? QStringLiteral("The audio driver %1 did not open; playing through pulseaudio").arg(c.pRefused)
                         : QString();

@@ -52,7 +52,7 @@ QStringList PageTexts(CKivra01View& v)
     generator.setOutputDevice(&buffer);
     generator.setSize(QSize(H, V));
     QPainter painter(&generator);
-    v.OnPrint(painter, H, V);
+    v.Printing().OnPrint(painter, H, V);
     painter.end();
     QStringList texts;
     QXmlStreamReader xml(svg);
@@ -133,7 +133,7 @@ TEST_F(HandoutPrint, TheCurrentKeySheetIsPlacedSpelledAndMarkedInTheKey)
         v.SetPreferences(&prefs);
         int i = 0;
         int nTonics = 0;
-        v.PreparePrintNecks(H, V, [&](CGuitarNeck& neck) {
+        v.Printing().PreparePrintNecks(H, V, [&](CGuitarNeck& neck) {
             ASSERT_LT(i, nCount);
             EXPECT_EQ(pagetest::ShownCells(neck), expected[i]) << "neck " << i;
             for (int row = 0; row < 6; ++row)
@@ -165,7 +165,7 @@ TEST_F(HandoutPrint, APatternThatCannotBePlacedIsLeftOutAndTheOthersKeepTheirSlo
     const PrintLayout layout = ComputePrintLayout(H, V, 5, kKindHorizontal, 0);
     ASSERT_EQ(layout.nCount, 2);
     std::vector<CRect> necks;
-    v.PreparePrintNecks(H, V, [&](CGuitarNeck& neck) { necks.push_back(neck.NeckRect()); });
+    v.Printing().PreparePrintNecks(H, V, [&](CGuitarNeck& neck) { necks.push_back(neck.NeckRect()); });
     ASSERT_EQ(necks.size(), 1u);
     EXPECT_EQ(necks[0], (CRect{layout.nLeft, layout.aTops[1], layout.nRight, layout.aTops[1] + layout.nNeckHeight}));
     EXPECT_EQ(pagetest::CountNecks(Page(v)), 1);

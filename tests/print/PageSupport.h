@@ -93,7 +93,7 @@ QImage RenderPage(View& v, int H, int V)
     QImage page(H, V, QImage::Format_RGB32);
     page.fill(Qt::white);
     QPainter painter(&page);
-    v.OnPrint(painter, H, V);
+    v.Printing().OnPrint(painter, H, V);
     painter.end();
     return page;
 }

@@ -66,7 +66,7 @@ TEST_F(PrintPage, GroupsPrintEveryPatternOfTheKindAtItsStartFret)
         CKivra01View& v = StartWith(c.nScaleType, c.nPatternSel);
         v.SetPrintMode(c.nPrintMode);
         int i = 0;
-        v.PreparePrintNecks(H, V, [&](CGuitarNeck& neck) {
+        v.Printing().PreparePrintNecks(H, V, [&](CGuitarNeck& neck) {
             ASSERT_LT(i, c.nNecks);
             EXPECT_EQ(neck.NumFrets(), c.nFrets);
             const int start = PatternAnchor(c.nScaleType, v.State().nPatternKind, i, kKeyG);
@@ -93,7 +93,7 @@ TEST_F(PrintPage, ColourGroupsMarkTheTonicsAsKeyNotes)
         CKivra01View& v = StartWith(0, sel);
         v.SetPrintMode(5);
         int keys = 0, others = 0;
-        v.PreparePrintNecks(H, V, [&](CGuitarNeck& neck) {
+        v.Printing().PreparePrintNecks(H, V, [&](CGuitarNeck& neck) {
             for (int row = 0; row < 6; ++row)
                 for (int f = 1; f <= neck.NumFrets(); ++f) {
                     const NeckCell& cell = neck.Cell(row, f);
@@ -117,7 +117,7 @@ TEST_F(PrintPage, BlackAndWhiteIsBlackNotesWithWhiteTextOnAWhiteBoardSpelledInG)
     CKivra01View& v = StartWith(0, 0);
     v.SetPrintMode(4);
     int nNecks = 0;
-    v.PreparePrintNecks(H, V, [&](CGuitarNeck& neck) {
+    v.Printing().PreparePrintNecks(H, V, [&](CGuitarNeck& neck) {
         ++nNecks;
         EXPECT_EQ(neck.NeckBackColor(), 0xFFFFFFu);
         EXPECT_EQ(neck.BorderColor(), 0u);
@@ -157,7 +157,7 @@ TEST_F(PrintPage, ActiveScreenPrintsWhatTheScreenShows)
         v.OnViewAllScaleNotes();
         v.SetPrintMode(0);
         int nNecks = 0;
-        v.PreparePrintNecks(H, V, [&](CGuitarNeck& neck) {
+        v.Printing().PreparePrintNecks(H, V, [&](CGuitarNeck& neck) {
             ++nNecks;
             EXPECT_EQ(neck.NeckRect(), (CRect{19, 416, 741, 563}));
             EXPECT_EQ(neck.NumFrets(), 24);
@@ -165,7 +165,7 @@ TEST_F(PrintPage, ActiveScreenPrintsWhatTheScreenShows)
             for (int row = 0; row < 6; ++row)
                 for (int f = 1; f <= 24; ++f) {
                     const NeckCell& paper = neck.Cell(row, f);
-                    const NeckCell& screen = v.Neck().Cell(row, f);
+                    const NeckCell& screen = v.NeckView().Neck().Cell(row, f);
                     ASSERT_EQ(paper.m_bShown, screen.m_bShown) << row + 1 << ":" << f;
                     if (!screen.m_bShown)
                         continue;
@@ -193,7 +193,7 @@ TEST_F(PrintPage, ThePageShowsItsNecksAndNoHeading)
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.nScaleType << "/" << c.nPatternSel << " mode " << c.nPrintMode);
         CKivra01View& v = StartWith(c.nScaleType, c.nPatternSel);
-        const CGuitarNeck::Cells before = v.Neck().AllCells();
+        const CGuitarNeck::Cells before = v.NeckView().Neck().AllCells();
         const QImage page = Page(v, c.nPrintMode);
         EXPECT_EQ(pagetest::CountNecks(page), c.nNecks);
         const PrintLayout layout = ComputePrintLayout(H, V, c.nPrintMode, v.State().nPatternKind, c.nScaleType);
@@ -201,7 +201,7 @@ TEST_F(PrintPage, ThePageShowsItsNecksAndNoHeading)
         const int nFirstInk = pagetest::FirstInkRow(page);
         EXPECT_GE(nFirstInk, layout.aTops[0] - layout.style.nNumberRaise - layout.nNeckHeight / 10);
         // The screen's neck is left as it was.
-        EXPECT_TRUE(v.Neck().AllCells() == before);
+        EXPECT_TRUE(v.NeckView().Neck().AllCells() == before);
     }
 }
 
@@ -217,7 +217,7 @@ TEST_F(PrintPage, PrintingToAPdfFileGivesOnePage)
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(path);
         printer.setDocName(QStringLiteral("Modora"));
-        v.PrintPage(printer);
+        v.Printing().PrintPage(printer);
     }
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));

@@ -39,7 +39,7 @@ protected:
     {
         m_pView = std::make_unique<CKivra01View>();
         m_pView->SetDocument(&m_doc);
-        m_pView->SetClock(&m_clock);
+        m_pView->Play().SetClock(&m_clock);
         m_pView->OnInitialUpdate();
         m_pMidi->clear();
         m_messages.clear();
@@ -79,7 +79,7 @@ protected:
         std::string out;
         for (int row = 5; row >= 0; --row)
             for (int f = 1; f <= 24; ++f)
-                if (m_pView->Neck().Cell(row, f).m_bShown) {
+                if (m_pView->NeckView().Neck().Cell(row, f).m_bShown) {
                     if (!out.empty())
                         out += ' ';
                     out += std::to_string(row + 1) + ":" + std::to_string(f);

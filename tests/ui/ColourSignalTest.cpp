@@ -75,18 +75,18 @@ TEST_F(SoundingRing, ThePlayedNoteDiffersInShapeEvenInTheSameColours)
     const QImage before = view.grab().toImage();
     // C on string 6, fret 8 is the first note played; its place is known
     // once the neck has been drawn.
-    const CRect rc = view.ScreenCell(5, 8);
+    const CRect rc = view.NeckView().ScreenCell(5, 8);
     ASSERT_GT(rc.Width(), 0);
     view.OnPlay();
     m_clock.Advance(100);
     view.OnTimer();
-    ASSERT_TRUE(view.Neck().Cell(5, 8).m_bSounding);
+    ASSERT_TRUE(view.NeckView().Neck().Cell(5, 8).m_bSounding);
     const QImage during = view.grab().toImage();
     // The ring moves on with the next note, D on fret 10.
     m_clock.Advance(100);
     view.OnTimer();
-    EXPECT_FALSE(view.Neck().Cell(5, 8).m_bSounding);
-    EXPECT_TRUE(view.Neck().Cell(5, 10).m_bSounding);
+    EXPECT_FALSE(view.NeckView().Neck().Cell(5, 8).m_bSounding);
+    EXPECT_TRUE(view.NeckView().Neck().Cell(5, 10).m_bSounding);
     view.OnStop();
     ASSERT_EQ(before.size(), during.size());
     // Around the cell (the ring reaches a little beyond the note's box).

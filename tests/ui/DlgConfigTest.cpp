@@ -75,22 +75,39 @@ protected:
         m_pView->OnConfigureGuitarNeck();
     }
 
-    // Moves the fret offset so that the current pattern reaches nFret.
-    void PatternReaches(int nFret)
+    // The highest neck fret the play list reaches.
+    int Reach() const
     {
-        ASSERT_GT(m_pView->Selection().PlayCount(), 0);
         int nHighest = 0;
         for (int i = 0; i < m_pView->Selection().PlayCount(); ++i)
             nHighest = std::max(nHighest, m_pView->Selection().PlayNotes()[i].nFret);
-        m_pView->StateForTest().nFretOffset = nFret - nHighest;
+        return m_pView->State().nFretOffset + nHighest;
     }
 
-    // An empty play list: a range whose To lies before its From.
+    // Opens a document whose key and pattern place a play list reaching nFret.
+    void PatternReaches(int nFret)
+    {
+        m_doc.m_nFromNote = 0;
+        m_doc.m_nToNote = kMaxPatternNotes;
+        m_doc.m_nNumFrets = kMaxNeckFrets;
+        for (int k = 0; k < kNumKeys; ++k)
+            for (int p = 0; p < 5; ++p) {
+                m_doc.m_nKey = k;
+                m_doc.m_nPatternSel = p;
+                m_pView->OnInitialUpdate();
+                ASSERT_GT(m_pView->Selection().PlayCount(), 0);
+                if (Reach() == nFret)
+                    return;
+            }
+        FAIL() << "no key and pattern reach fret " << nFret;
+    }
+
+    // An empty play list: a stored range whose To lies before its From.
     void EmptyPlayList()
     {
-        m_pView->StateForTest().nFromNote = 1;
-        m_pView->StateForTest().nToNote = 0;
-        m_pView->BuildPlayList();
+        m_doc.m_nFromNote = 1;
+        m_doc.m_nToNote = 0;
+        m_pView->OnInitialUpdate();
         ASSERT_EQ(m_pView->Selection().PlayCount(), 0);
     }
 
@@ -121,10 +138,10 @@ TEST_F(DlgConfigTest, FretListRunsFromWhatThePatternReachesTo24)
             PatternReaches(c.nReach);
         m_doc.m_nNumFrets = c.nDocFrets;
         Configure([&](CDlgConfig& dlg) {
-            EXPECT_EQ(dlg.m_nMinFrets, c.nFirst);
-            EXPECT_EQ(Entries(dlg.m_cbNumFrets), Range(c.nFirst, 24));
-            EXPECT_EQ(dlg.m_cbNumFrets->currentIndex(), c.nSelected);
-            dlg.m_btnOK->click();
+            EXPECT_EQ(dlg.MinFrets(), c.nFirst);
+            EXPECT_EQ(Entries(dlg.findChild<QComboBox*>("numFrets")), Range(c.nFirst, 24));
+            EXPECT_EQ(dlg.findChild<QComboBox*>("numFrets")->currentIndex(), c.nSelected);
+            dlg.findChild<QPushButton*>("ok")->click();
         });
         EXPECT_EQ(m_doc.m_nNumFrets, c.nDocFrets);
     }
@@ -135,55 +152,54 @@ TEST_F(DlgConfigTest, OnlyChoosingAnEntryChangesTheNumberOfFrets)
     PatternReaches(17);
     m_doc.m_nNumFrets = 15;
     Configure([](CDlgConfig& dlg) {
-        QLineEdit* pEdit = dlg.m_cbNumFrets->lineEdit();
+        QLineEdit* pEdit = dlg.findChild<QComboBox*>("numFrets")->lineEdit();
         pEdit->setFocus();
         QTest::keyClick(pEdit, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(pEdit, QStringLiteral("20"));
         QTest::keyClick(pEdit, Qt::Key_Tab);
         QTest::keyClick(pEdit, Qt::Key_Return);
-        EXPECT_EQ(dlg.m_nNumFrets, 15);
-        EXPECT_EQ(dlg.m_cbNumFrets->currentIndex(), -1);
-        EXPECT_EQ(dlg.m_cbNumFrets->currentText(), QString());
-        dlg.m_btnOK->click();
+        EXPECT_EQ(dlg.Looks().nNumFrets, 15);
+        EXPECT_EQ(dlg.findChild<QComboBox*>("numFrets")->currentIndex(), -1);
+        EXPECT_EQ(dlg.findChild<QComboBox*>("numFrets")->currentText(), QString());
+        dlg.findChild<QPushButton*>("ok")->click();
     });
     EXPECT_EQ(m_doc.m_nNumFrets, 15);
 
     Configure([](CDlgConfig& dlg) {
-        ChooseEntry(dlg.m_cbNumFrets, 2);
-        dlg.m_btnOK->click();
+        ChooseEntry(dlg.findChild<QComboBox*>("numFrets"), 2);
+        dlg.findChild<QPushButton*>("ok")->click();
     });
     EXPECT_EQ(m_doc.m_nNumFrets, 19);
-    EXPECT_EQ(m_pView->Neck().NumFrets(), 19);
+    EXPECT_EQ(m_pView->NeckView().Neck().NumFrets(), 19);
 }
 
 // Each colour button with the document field and the neck field it ends in
 // (the highlight colours stay in the document).
 struct ColorCase {
     const char* szWhat;
-    QPushButton* CDlgConfig::*pButton;
-    CColorStatic* CDlgConfig::*pSwatch;
+    const char* button;  // its object name; its swatch's adds "Swatch"
     COLORREF CKivra01Doc::*pDocField;
     COLORREF (CGuitarNeck::*pNeckField)() const;
 };
 const ColorCase kColorCases[] = {
-    {"Fret Color", &CDlgConfig::m_btnFret, &CDlgConfig::m_stFret, &CKivra01Doc::m_crFret, &CGuitarNeck::FretColor},
-    {"Border Color", &CDlgConfig::m_btnBorder, &CDlgConfig::m_stBorder, &CKivra01Doc::m_crBorder,
+    {"Fret Color", "fret", &CKivra01Doc::m_crFret, &CGuitarNeck::FretColor},
+    {"Border Color", "border", &CKivra01Doc::m_crBorder,
      &CGuitarNeck::BorderColor},
-    {"String Color", &CDlgConfig::m_btnString, &CDlgConfig::m_stString, &CKivra01Doc::m_crString,
+    {"String Color", "string", &CKivra01Doc::m_crString,
      &CGuitarNeck::StringColor},
-    {"Back Color", &CDlgConfig::m_btnNeckBack, &CDlgConfig::m_stNeckBack, &CKivra01Doc::m_crNeckBack,
+    {"Back Color", "neckBack", &CKivra01Doc::m_crNeckBack,
      &CGuitarNeck::NeckBackColor},
-    {"key Back Color", &CDlgConfig::m_btnKeyBack, &CDlgConfig::m_stKeyBack, &CKivra01Doc::m_crKeyBack,
+    {"key Back Color", "keyBack", &CKivra01Doc::m_crKeyBack,
      &CGuitarNeck::KeyBackColor},
-    {"key Text Color", &CDlgConfig::m_btnKeyText, &CDlgConfig::m_stKeyText, &CKivra01Doc::m_crKeyText,
+    {"key Text Color", "keyText", &CKivra01Doc::m_crKeyText,
      &CGuitarNeck::KeyTextColor},
-    {"non-key Back Color", &CDlgConfig::m_btnNonKeyBack, &CDlgConfig::m_stNonKeyBack,
+    {"non-key Back Color", "nonKeyBack",
      &CKivra01Doc::m_crNonKeyBack, &CGuitarNeck::NonKeyBackColor},
-    {"non-key Text Color", &CDlgConfig::m_btnNonKeyText, &CDlgConfig::m_stNonKeyText,
+    {"non-key Text Color", "nonKeyText",
      &CKivra01Doc::m_crNonKeyText, &CGuitarNeck::NonKeyTextColor},
-    {"Hilite Back", &CDlgConfig::m_btnHiliteBack, &CDlgConfig::m_stHiliteBack, &CKivra01Doc::m_crHiliteBack,
+    {"Hilite Back", "hiliteBack", &CKivra01Doc::m_crHiliteBack,
      nullptr},
-    {"Hilite Text ", &CDlgConfig::m_btnHiliteText, &CDlgConfig::m_stHiliteText, &CKivra01Doc::m_crHiliteText,
+    {"Hilite Text ", "hiliteText", &CKivra01Doc::m_crHiliteText,
      nullptr},
 };
 
@@ -199,17 +215,17 @@ TEST_F(DlgConfigTest, OkWritesEveryChoiceIntoDocumentAndNeck)
     std::vector<COLORREF> aChosen;
     Configure([&](CDlgConfig& dlg) {
         for (const ColorCase& c : kColorCases) {
-            QTest::mouseClick(dlg.*c.pButton, Qt::LeftButton);
-            EXPECT_EQ((dlg.*c.pSwatch)->GetBackColor(), crNext) << c.szWhat;
+            QTest::mouseClick(dlg.findChild<QPushButton*>(c.button), Qt::LeftButton);
+            EXPECT_EQ(dlg.findChild<CColorStatic*>(c.button + QStringLiteral("Swatch"))->GetBackColor(), crNext) << c.szWhat;
             aChosen.push_back(crNext);
             crNext += 0x010101;
         }
-        dlg.m_grpKeyShape->button(1)->click();
-        dlg.m_grpNonKeyShape->button(0)->click();
-        dlg.m_grpNoteDisplay->button(2)->click();
-        dlg.m_chkFretMarkers->click();
-        ChooseEntry(dlg.m_cbNumFrets, 3);
-        QTest::mouseClick(dlg.m_btnOK, Qt::LeftButton);
+        dlg.findChild<QAbstractButton*>(QStringLiteral("keyShape%1").arg(1))->click();
+        dlg.findChild<QAbstractButton*>(QStringLiteral("nonKeyShape%1").arg(0))->click();
+        dlg.findChild<QAbstractButton*>(QStringLiteral("noteDisplay%1").arg(2))->click();
+        dlg.findChild<QCheckBox*>("fretMarkers")->click();
+        ChooseEntry(dlg.findChild<QComboBox*>("numFrets"), 3);
+        QTest::mouseClick(dlg.findChild<QPushButton*>("ok"), Qt::LeftButton);
     });
 
     EXPECT_TRUE(m_doc.IsModified());
@@ -217,25 +233,25 @@ TEST_F(DlgConfigTest, OkWritesEveryChoiceIntoDocumentAndNeck)
         const ColorCase& c = kColorCases[i];
         EXPECT_EQ(m_doc.*c.pDocField, aChosen[i]) << c.szWhat;
         if (c.pNeckField)
-            EXPECT_EQ((m_pView->Neck().*c.pNeckField)(), aChosen[i]) << c.szWhat;
+            EXPECT_EQ((m_pView->NeckView().Neck().*c.pNeckField)(), aChosen[i]) << c.szWhat;
     }
     EXPECT_EQ(m_doc.m_nKeyShape, 1);
     EXPECT_EQ(m_doc.m_nNonKeyShape, 0);
     EXPECT_EQ(m_doc.m_nNoteDisplay, 2);
     EXPECT_EQ(m_doc.m_bFretMarkers, 0);
     EXPECT_EQ(m_doc.m_nNumFrets, 15);
-    EXPECT_EQ(m_pView->Neck().KeyShape(), 1);
-    EXPECT_EQ(m_pView->Neck().NonKeyShape(), 0);
-    EXPECT_EQ(m_pView->Neck().NoteDisplay(), 2);
-    EXPECT_EQ(m_pView->Neck().FretMarkers(), 0);
-    EXPECT_EQ(m_pView->Neck().NumFrets(), 15);
+    EXPECT_EQ(m_pView->NeckView().Neck().KeyShape(), 1);
+    EXPECT_EQ(m_pView->NeckView().Neck().NonKeyShape(), 0);
+    EXPECT_EQ(m_pView->NeckView().Neck().NoteDisplay(), 2);
+    EXPECT_EQ(m_pView->NeckView().Neck().FretMarkers(), 0);
+    EXPECT_EQ(m_pView->NeckView().Neck().NumFrets(), 15);
 }
 
 TEST_F(DlgConfigTest, OkWithoutChangesStillMarksTheDocumentModified)
 {
     const CKivra01Doc before = m_doc;
     m_doc.SetModifiedFlag(false);
-    Configure([](CDlgConfig& dlg) { dlg.m_btnOK->click(); });
+    Configure([](CDlgConfig& dlg) { dlg.findChild<QPushButton*>("ok")->click(); });
     EXPECT_TRUE(m_doc.IsModified());
     EXPECT_TRUE(m_doc == before);
 }
@@ -256,11 +272,11 @@ TEST_F(DlgConfigTest, NoteDisplayChoiceGivesTheNeckItsLabelMode)
         m_doc.m_nNoteDisplay = c.nDocBefore;
         Configure([&](CDlgConfig& dlg) {
             if (c.nButton >= 0)
-                dlg.m_grpNoteDisplay->button(c.nButton)->click();
-            dlg.m_btnOK->click();
+                dlg.findChild<QAbstractButton*>(QStringLiteral("noteDisplay%1").arg(c.nButton))->click();
+            dlg.findChild<QPushButton*>("ok")->click();
         });
         EXPECT_EQ(m_doc.m_nNoteDisplay, c.nDocAfter);
-        EXPECT_EQ(m_pView->Neck().NoteDisplay(), c.nNeckDisplay);
+        EXPECT_EQ(m_pView->NeckView().Neck().NoteDisplay(), c.nNeckDisplay);
     }
 }
 
@@ -272,20 +288,20 @@ TEST_F(DlgConfigTest, CancelLeavesDocumentAndNeckUntouched)
     });
     m_doc.SetModifiedFlag(false);
     const CKivra01Doc before = m_doc;
-    const CGuitarNeck::Cells cellsBefore = m_pView->Neck().AllCells();
-    const COLORREF crNeckBefore = m_pView->Neck().NonKeyBackColor();
+    const CGuitarNeck::Cells cellsBefore = m_pView->NeckView().Neck().AllCells();
+    const COLORREF crNeckBefore = m_pView->NeckView().Neck().NonKeyBackColor();
     Configure([](CDlgConfig& dlg) {
-        dlg.m_btnNonKeyBack->click();
-        dlg.m_grpNonKeyShape->button(0)->click();
-        dlg.m_grpNoteDisplay->button(2)->click();
-        ChooseEntry(dlg.m_cbNumFrets, 0);
-        QTest::mouseClick(dlg.m_btnCancel, Qt::LeftButton);
+        dlg.findChild<QPushButton*>("nonKeyBack")->click();
+        dlg.findChild<QAbstractButton*>(QStringLiteral("nonKeyShape%1").arg(0))->click();
+        dlg.findChild<QAbstractButton*>(QStringLiteral("noteDisplay%1").arg(2))->click();
+        ChooseEntry(dlg.findChild<QComboBox*>("numFrets"), 0);
+        QTest::mouseClick(dlg.findChild<QPushButton*>("cancel"), Qt::LeftButton);
     });
     EXPECT_FALSE(m_doc.IsModified());
     EXPECT_TRUE(m_doc == before);
-    EXPECT_EQ(m_pView->Neck().NonKeyBackColor(), crNeckBefore);
-    EXPECT_EQ(m_pView->Neck().NumFrets(), before.m_nNumFrets);
-    EXPECT_TRUE(m_pView->Neck().AllCells() == cellsBefore);
+    EXPECT_EQ(m_pView->NeckView().Neck().NonKeyBackColor(), crNeckBefore);
+    EXPECT_EQ(m_pView->NeckView().Neck().NumFrets(), before.m_nNumFrets);
+    EXPECT_TRUE(m_pView->NeckView().Neck().AllCells() == cellsBefore);
 }
 
 TEST_F(DlgConfigTest, CancelInTheColourChooserKeepsMemberAndSwatch)
@@ -295,11 +311,11 @@ TEST_F(DlgConfigTest, CancelInTheColourChooserKeepsMemberAndSwatch)
         return false;
     });
     Configure([](CDlgConfig& dlg) {
-        const COLORREF crBefore = dlg.m_crKeyBack;
-        dlg.m_btnKeyBack->click();
-        EXPECT_EQ(dlg.m_crKeyBack, crBefore);
-        EXPECT_EQ(dlg.m_stKeyBack->GetBackColor(), crBefore);
-        dlg.m_btnOK->click();
+        const COLORREF crBefore = dlg.Looks().crKeyBack;
+        dlg.findChild<QPushButton*>("keyBack")->click();
+        EXPECT_EQ(dlg.Looks().crKeyBack, crBefore);
+        EXPECT_EQ(dlg.findChild<CColorStatic*>("keyBackSwatch")->GetBackColor(), crBefore);
+        dlg.findChild<QPushButton*>("ok")->click();
     });
     EXPECT_EQ(m_doc.m_crKeyBack, CKivra01Doc().m_crKeyBack);
 }
@@ -317,11 +333,11 @@ TEST_F(DlgConfigTest, DefaultsThenOkWritesTheDefaultsAndTheFretsTheListShows)
     m_doc.m_bFretMarkers = 0;
     m_doc.m_nNumFrets = 20;
     Configure([](CDlgConfig& dlg) {
-        ChooseEntry(dlg.m_cbNumFrets, 10);
-        dlg.m_btnDefaults->click();
-        EXPECT_EQ(dlg.m_cbNumFrets->currentText(), QStringLiteral("20"));
-        EXPECT_EQ(dlg.m_stBorder->GetBackColor(), CKivra01Doc().m_crBorder);
-        dlg.m_btnOK->click();
+        ChooseEntry(dlg.findChild<QComboBox*>("numFrets"), 10);
+        dlg.findChild<QPushButton*>("defaults")->click();
+        EXPECT_EQ(dlg.findChild<QComboBox*>("numFrets")->currentText(), QStringLiteral("20"));
+        EXPECT_EQ(dlg.findChild<CColorStatic*>("borderSwatch")->GetBackColor(), CKivra01Doc().m_crBorder);
+        dlg.findChild<QPushButton*>("ok")->click();
     });
     EXPECT_EQ(m_doc.m_nNumFrets, 20);
     for (auto pField : {&CKivra01Doc::m_crBorder, &CKivra01Doc::m_crNeckBack, &CKivra01Doc::m_crFret,
@@ -337,10 +353,10 @@ TEST_F(DlgConfigTest, DefaultsThenOkWritesTheDefaultsAndTheFretsTheListShows)
 TEST_F(DlgConfigTest, APlayingPatternGoesOnPlaying)
 {
     m_pView->OnPlay();
-    ASSERT_TRUE(m_pView->Player().IsPlaying());
-    Configure([](CDlgConfig& dlg) { dlg.m_btnOK->click(); });
-    EXPECT_TRUE(m_pView->Player().IsPlaying());
-    EXPECT_TRUE(m_pView->PlayTimer()->isActive());
+    ASSERT_TRUE(m_pView->Play().Player().IsPlaying());
+    Configure([](CDlgConfig& dlg) { dlg.findChild<QPushButton*>("ok")->click(); });
+    EXPECT_TRUE(m_pView->Play().Player().IsPlaying());
+    EXPECT_TRUE(m_pView->Play().PlayTimer()->isActive());
     m_pView->OnStop();
 }
 

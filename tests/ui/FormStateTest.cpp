@@ -84,7 +84,7 @@ TEST_F(FormState_, TheNeckTheExportsBuildIsTheNeckOnScreen)
         const FormSource source = v.Source();
         CGuitarNeck built;
         BuildScreenNeck(built, source.doc, source.state, source.prefs);
-        EXPECT_EQ(RenderNeckPicture(built), RenderNeckPicture(v.Neck()));
+        EXPECT_EQ(RenderNeckPicture(built), RenderNeckPicture(v.NeckView().Neck()));
     }
 }
 

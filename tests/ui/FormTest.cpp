@@ -33,10 +33,10 @@ TEST_F(Form, DefaultsShowCMajorCaged1AtFretSeven)
     EXPECT_EQ(Marked(), kCMajorCaged1);
     // Key notes: the tonics on 6:8, 4:10 and 1:8 in the key-note fill.
     for (const auto& [row, fret] : {std::pair{5, 8}, {3, 10}, {0, 8}}) {
-        EXPECT_EQ(v.Neck().Cell(row, fret).m_nShape, m_doc.m_nKeyShape);
-        EXPECT_EQ(v.Neck().Cell(row, fret).m_strLabel, "C");
+        EXPECT_EQ(v.NeckView().Neck().Cell(row, fret).m_nShape, m_doc.m_nKeyShape);
+        EXPECT_EQ(v.NeckView().Neck().Cell(row, fret).m_strLabel, "C");
     }
-    EXPECT_EQ(v.Neck().Cell(4, 7).m_nShape, m_doc.m_nNonKeyShape);
+    EXPECT_EQ(v.NeckView().Neck().Cell(4, 7).m_nShape, m_doc.m_nNonKeyShape);
     EXPECT_TRUE(m_messages.isEmpty());
 }
 
@@ -127,6 +127,49 @@ TEST_F(Form, ARefusedKeyChangeChangesNothing)
     EXPECT_TRUE(m_doc.IsModified());
 }
 
+// A refused choice is said while its list still shows what the user chose;
+// the list goes back after. A new pattern stops the player before anything
+// is said; a new key lets it play on until the message is answered.
+TEST_F(Form, ARefusedChoiceIsSaidOverTheListsAsTheUserLeftThem)
+{
+    struct Case {
+        const char* szWhat;
+        int nKey, nPatternSel;
+        const char* list;
+        int nChosen, nBack;
+        bool bPlayingWhenSaid;
+    };
+    // On 12 frets: key G places CAGED 1 at fret 2, E would need 11..15 and
+    // below fret 1 an octave down; E's Horizontal 1 ends on 28, or starts on 0.
+    const Case cases[] = {
+        {"a key", 1, 0, "key", 4, 1, true},
+        {"a pattern", 4, 1, "pattern", 12, 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.szWhat);
+        m_doc.m_nNumFrets = 12;
+        m_doc.m_nKey = c.nKey;
+        m_doc.m_nPatternSel = c.nPatternSel;
+        m_doc.m_nPatternKind = kKindCaged;
+        CKivra01View& v = Start();
+        v.OnPlay();
+        int nShownWhenSaid = -1;
+        bool bPlayingWhenSaid = false;
+        SetMessageHandler([&](const QString& text, bool) {
+            m_messages << text;
+            nShownWhenSaid = FormList(v, c.list)->currentIndex();
+            bPlayingWhenSaid = v.Play().PlayTimer()->isActive();
+            return MessageAnswer::Ok;
+        });
+        Choose(FormList(v, c.list), c.nChosen);
+        EXPECT_EQ(m_messages, QStringList{"Not enough frets to display scale."});
+        EXPECT_EQ(nShownWhenSaid, c.nChosen);
+        EXPECT_EQ(bPlayingWhenSaid, c.bPlayingWhenSaid);
+        EXPECT_EQ(FormList(v, c.list)->currentIndex(), c.nBack);
+        v.OnStop();
+    }
+}
+
 TEST_F(Form, ScaleTypeChangesMapThePatternListAndTheMode)
 {
     CKivra01View& v = Start();
@@ -154,8 +197,8 @@ TEST_F(Form, ScaleTypeChangesMapThePatternListAndTheMode)
     EXPECT_EQ(v.State().nMode, 8);
     EXPECT_EQ(m_doc.m_nMode, 8);
     // The tonics carry mark 8 and are drawn as key notes: C on 6:8.
-    EXPECT_EQ(v.Neck().Cell(5, 8).m_crBack, m_doc.m_crKeyBack);
-    EXPECT_EQ(v.Neck().Cell(5, 8).m_nShape, m_doc.m_nKeyShape);
+    EXPECT_EQ(v.NeckView().Neck().Cell(5, 8).m_crBack, m_doc.m_crKeyBack);
+    EXPECT_EQ(v.NeckView().Neck().Cell(5, 8).m_nShape, m_doc.m_nKeyShape);
     Choose(FormList(v, "scaleType"), 0);
     EXPECT_TRUE(FormList(v, "mode")->isEnabled());
     EXPECT_EQ(FormList(v, "mode")->currentIndex(), 1);
@@ -176,7 +219,7 @@ TEST_F(Form, FromAndToKeepTheirOrder)
     Choose(FormList(v, "to"), 1);  // at or before From: To moves to From
     EXPECT_EQ(FormList(v, "to")->currentIndex(), 2);
     EXPECT_EQ(v.State().nToNote, 2);
-    EXPECT_EQ(v.Player().PlayIndex(), v.Selection().PlayCount() - 1);
+    EXPECT_EQ(v.Play().Player().PlayIndex(), v.Selection().PlayCount() - 1);
 }
 
 TEST_F(Form, EveryHandlerMarksTheDocumentModified)
@@ -200,13 +243,13 @@ TEST_F(Form, AllScaleNotesShowsTheScaleUnderThePattern)
     EXPECT_EQ(FormControl<QPushButton>(v, "nonActive")->text(), "Hide non active scale notes");
     // A scale note outside the pattern: white with black text; the mode's
     // tonic in the key-note shape.
-    const NeckCell& a = v.Neck().Cell(4, 12);  // A string, fret 12: A
+    const NeckCell& a = v.NeckView().Neck().Cell(4, 12);  // A string, fret 12: A
     EXPECT_TRUE(a.m_bShown);
     EXPECT_EQ(a.m_crBack, 0xFFFFFFu);
-    EXPECT_EQ(v.Neck().Cell(4, 15).m_nShape, m_doc.m_nKeyShape);  // C
-    EXPECT_FALSE(v.Neck().Cell(4, 13).m_bShown);  // A#
-    EXPECT_EQ(v.Neck().Cell(5, 8).m_crBack, m_doc.m_crKeyBack);  // the pattern's own mark on top
-    v.OnNonActiveNotes();
+    EXPECT_EQ(v.NeckView().Neck().Cell(4, 15).m_nShape, m_doc.m_nKeyShape);  // C
+    EXPECT_FALSE(v.NeckView().Neck().Cell(4, 13).m_bShown);  // A#
+    EXPECT_EQ(v.NeckView().Neck().Cell(5, 8).m_crBack, m_doc.m_crKeyBack);  // the pattern's own mark on top
+    v.OnViewAllScaleNotes();
     EXPECT_EQ(FormControl<QPushButton>(v, "nonActive")->text(), "View non active scale notes");
     EXPECT_EQ(Marked(), kCMajorCaged1);
 }

@@ -20,12 +20,12 @@ TEST_F(HarmonyView, ChordMarksArpeggioHidesAndTheChordStrums)
     v.ChooseChord(1, true);
     EXPECT_EQ(Marked(), kCaged1);
     EXPECT_EQ(v.Selection().PlayCount(), nWhole);
-    EXPECT_EQ(v.Neck().Cell(5, 10).m_strLabel, "R");
+    EXPECT_EQ(v.NeckView().Neck().Cell(5, 10).m_strLabel, "R");
     v.SetArpeggioOnly(true);
     EXPECT_EQ(Marked(), "6:8 6:10 5:8 4:7 4:10 3:7 3:10 2:10 1:8");
     EXPECT_EQ(v.Selection().PlayCount(), 18);
     m_pMidi->clear();
-    v.OnPlayChord();
+    v.Play().PlayChord();
     std::vector<int> strum;
     for (std::uint32_t w : *m_pMidi)
         if ((w & 0xFF) == 0x90)
@@ -36,6 +36,6 @@ TEST_F(HarmonyView, ChordMarksArpeggioHidesAndTheChordStrums)
     EXPECT_EQ(v.Selection().PlayCount(), nWhole);
     // Without a chord nothing is strummed.
     m_pMidi->clear();
-    v.OnPlayChord();
+    v.Play().PlayChord();
     EXPECT_TRUE(m_pMidi->empty());
 }

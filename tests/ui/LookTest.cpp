@@ -128,8 +128,9 @@ protected:
         }
         {
             SCOPED_TRACE("Configuration");
-            CDlgConfig dlg;
-            dlg.m_nNumFrets = 12;
+            NeckLooks looks;
+            looks.nNumFrets = 12;
+            CDlgConfig dlg(looks, 12);
             dlg.OnInitDialog();
             ExpectEverythingFits(&dlg);
         }
@@ -201,23 +202,23 @@ TEST_F(Look, TheNeckFillsTheWindowAndShrinksBackWithIt)
     CMainFrame frame;
     CKivra01View& v = *frame.GetActiveView();
     v.SetDocument(&m_doc);
-    v.SetClock(&m_clock);
+    v.Play().SetClock(&m_clock);
     v.OnInitialUpdate();
-    const CRect& own = v.Neck().NeckRect();
+    const CRect& own = v.NeckView().Neck().NeckRect();
     const int nMargin = CDialogUnits(v.font()).X(7);
     frame.resize(1280, 1000);
     frame.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
     QApplication::processEvents();
 
-    const CRect panel = v.NeckPanel();
+    const CRect panel = v.NeckView().PanelRect();
     EXPECT_EQ(panel.left, nMargin);
     EXPECT_EQ(panel.right, v.width() - nMargin);
     EXPECT_GE(panel.Width(), 0.8 * frame.width());
     // As high as the picture's proportions ask, below the controls.
     EXPECT_NEAR(panel.Height(), panel.Width() * own.Height() / own.Width(), 1);
     for (const QWidget* w : v.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (!w->isHidden() && w != v.NeckPanelWidget())
+        if (!w->isHidden() && w != v.NeckView().PanelWidget())
             EXPECT_LT(w->geometry().bottom(), panel.top) << Describe(w);
     // The window shows it: the board's border runs across the panel.
     const QImage image = v.grab().toImage();
@@ -233,17 +234,17 @@ TEST_F(Look, TheNeckFillsTheWindowAndShrinksBackWithIt)
     // A wide, low window: the height left below the controls.
     frame.resize(1280, 560);
     QApplication::processEvents();
-    EXPECT_EQ(v.NeckPanel().Width(), panel.Width());
-    EXPECT_EQ(v.NeckPanel().bottom, v.height() - CDialogUnits(v.font()).Y(7));
+    EXPECT_EQ(v.NeckView().PanelRect().Width(), panel.Width());
+    EXPECT_EQ(v.NeckView().PanelRect().bottom, v.height() - CDialogUnits(v.font()).Y(7));
 
     // Smaller than the form: the form keeps its size and the neck its least.
     frame.resize(400, 300);
     QApplication::processEvents();
     EXPECT_EQ(v.size(), v.minimumSize());
-    EXPECT_EQ(v.NeckPanel().Width(), std::max(own.Width(), v.minimumWidth() - 2 * nMargin));
-    EXPECT_GE(v.NeckPanel().Height(), own.Height());
+    EXPECT_EQ(v.NeckView().PanelRect().Width(), std::max(own.Width(), v.minimumWidth() - 2 * nMargin));
+    EXPECT_GE(v.NeckView().PanelRect().Height(), own.Height());
     CKivra01View fresh;
-    EXPECT_EQ(v.NeckPanel(), fresh.NeckPanel());
+    EXPECT_EQ(v.NeckView().PanelRect(), fresh.NeckView().PanelRect());
 }
 
 TEST_F(Look, TabWalksTheFormInItsOrderAndShowsWhereTheFocusIs)
@@ -254,7 +255,7 @@ TEST_F(Look, TabWalksTheFormInItsOrderAndShowsWhereTheFocusIs)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&v));
     const std::vector<QWidget*> order = {FormList(v, "key"),   FormList(v, "pattern"), FormList(v, "scaleType"), FormList(v, "mode"),
                                          FormControl<QPushButton>(v, "play"), FormControl<QPushButton>(v, "stop"),   FormControl<QSlider>(v, "tempo"),     FormControl<QLineEdit>(v, "bpm"),
-                                         FormList(v, "from"),  FormList(v, "to"),      FormList(v, "sound"), v.NeckPanelWidget()};
+                                         FormList(v, "from"),  FormList(v, "to"),      FormList(v, "sound"), v.NeckView().PanelWidget()};
     v.setFocus();
     std::vector<QImage> unfocused;
     for (QWidget* w : order)
@@ -270,11 +271,12 @@ TEST_F(Look, TabWalksTheFormInItsOrderAndShowsWhereTheFocusIs)
 
 TEST_F(Look, TheConfigurationDialogShowsWhereTheFocusIs)
 {
-    CDlgConfig dlg;
-    dlg.m_nNumFrets = 12;
-    dlg.m_nKeyShape = 0;
-    dlg.m_nNonKeyShape = 1;
-    dlg.m_nNoteDisplay = 0;
+    NeckLooks looks;
+    looks.nNumFrets = 12;
+    looks.nKeyShape = 0;
+    looks.nNonKeyShape = 1;
+    looks.nNoteDisplay = 0;
+    CDlgConfig dlg(looks, 12);
     dlg.OnInitDialog();
     dlg.show();
     QApplication::setActiveWindow(&dlg);
@@ -297,7 +299,8 @@ TEST_F(Look, TheConfigurationDialogShowsWhereTheFocusIs)
     for (const auto& [w, image] : unfocused)
         if (!qobject_cast<const QRadioButton*>(w))
             EXPECT_EQ(seen.count(w), 1u) << Describe(w);
-    for (const QButtonGroup* pGroup : {dlg.m_grpKeyShape, dlg.m_grpNonKeyShape, dlg.m_grpNoteDisplay}) {
+    for (const char* group : {"keyShape", "nonKeyShape", "noteDisplay"}) {
+        const auto* pGroup = dlg.findChild<QButtonGroup*>(group);
         const QList<QAbstractButton*> buttons = pGroup->buttons();
         EXPECT_TRUE(std::any_of(buttons.begin(), buttons.end(), [&seen](QAbstractButton* b) { return seen.count(b); }));
     }
@@ -306,15 +309,15 @@ TEST_F(Look, TheConfigurationDialogShowsWhereTheFocusIs)
 TEST(LookFrame, ThePrintModesAreOneSetOfChoices)
 {
     CMainFrame frame;
-    const QList<QAction*> modes = {frame.m_actPrintActiveScreen, frame.m_actPrintGroupBW, frame.m_actPrintGroupColor};
-    QActionGroup* pGroup = frame.m_actPrintActiveScreen->actionGroup();
+    const QList<QAction*> modes = {frame.Action("printActiveScreen"), frame.Action("printGroupBW"), frame.Action("printGroupColor")};
+    QActionGroup* pGroup = frame.Action("printActiveScreen")->actionGroup();
     ASSERT_NE(pGroup, nullptr);
     // An exclusive group: menus draw its items as radio choices.
     EXPECT_EQ(pGroup->exclusionPolicy(), QActionGroup::ExclusionPolicy::Exclusive);
     EXPECT_EQ(pGroup->actions(), modes);
     // Choosing the chosen mode again keeps it.
-    frame.m_actPrintGroupBW->trigger();
-    frame.m_actPrintGroupBW->trigger();
-    EXPECT_EQ(pGroup->checkedAction(), frame.m_actPrintGroupBW);
+    frame.Action("printGroupBW")->trigger();
+    frame.Action("printGroupBW")->trigger();
+    EXPECT_EQ(pGroup->checkedAction(), frame.Action("printGroupBW"));
     EXPECT_EQ(frame.GetActiveView()->State().nPrintMode, 4);
 }

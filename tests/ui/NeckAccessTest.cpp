@@ -37,7 +37,7 @@ const SpokenCase kCases[] = {
 
 QAccessibleInterface* NeckInterface(CKivra01View& view)
 {
-    return QAccessible::queryAccessibleInterface(view.NeckPanelWidget());
+    return QAccessible::queryAccessibleInterface(view.NeckView().PanelWidget());
 }
 }  // namespace
 
@@ -143,7 +143,7 @@ TEST_P(NeckKeys, TheArrowsMoveTheFocusCellAsSeen)
     const MoveCase& c = GetParam();
     CKivra01View& view = Start();
     view.SetPracticeAids(c.bLeftHanded, false);
-    CNeckPanel* pPanel = view.NeckPanelWidget();
+    CNeckPanel* pPanel = view.NeckView().PanelWidget();
     pPanel->SetFocusCell(2, 5);
     QTest::keyClick(pPanel, c.key);
     EXPECT_EQ(pPanel->FocusRow(), c.nRow);
@@ -160,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ViewFixture, NeckKeysTheFocusCellStopsAtTheEdges)
 {
     CKivra01View& view = Start();
-    CNeckPanel* pPanel = view.NeckPanelWidget();
+    CNeckPanel* pPanel = view.NeckView().PanelWidget();
     pPanel->SetFocusCell(0, 1);
     QTest::keyClick(pPanel, Qt::Key_Up);
     QTest::keyClick(pPanel, Qt::Key_Left);
@@ -180,7 +180,7 @@ TEST_F(ViewFixture, NeckKeysTheFocusCellStopsAtTheEdges)
 TEST_F(ViewFixture, NeckKeysTheFocusCellSaysItsNoteAndEnterPlaysIt)
 {
     CKivra01View& view = Start();
-    CNeckPanel* pPanel = view.NeckPanelWidget();
+    CNeckPanel* pPanel = view.NeckView().PanelWidget();
     // String 3 (G, MIDI 55), fret 5: C, the key note; fret 6: C#, outside C
     // major, a minor second above C; string 4 (D, MIDI 50), fret 7: A, the
     // sixth.
@@ -222,7 +222,7 @@ TEST_F(ViewFixture, NeckSpokenEveryCellSaysItsWholeText)
         const int root = mode == 0 ? 0 : 2;  // C, D
         m_doc.m_nMode = mode;
         CKivra01View& view = Start();
-        CNeckPanel* pPanel = view.NeckPanelWidget();
+        CNeckPanel* pPanel = view.NeckView().PanelWidget();
         QAccessibleInterface* pAccessible = QAccessible::queryAccessibleInterface(pPanel);
         int marked = 0;
         for (int row = 0; row < 6; ++row)
@@ -255,7 +255,7 @@ TEST_F(ViewFixture, NeckKeysTabReachesTheNeck)
     bool bReached = false;
     for (int i = 0; i < 20 && !bReached; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        bReached = QApplication::focusWidget() == view.NeckPanelWidget();
+        bReached = QApplication::focusWidget() == view.NeckView().PanelWidget();
     }
     EXPECT_TRUE(bReached);
 }
@@ -286,7 +286,7 @@ TEST_F(ViewFixture, NeckSpokenPlayingSaysEachNoteAsItSounds)
     for (int i = 0; i < 3; ++i) {
         m_clock.Advance(100);
         view.OnTimer();
-        said << QAccessible::queryAccessibleInterface(view.NeckPanelWidget())->text(QAccessible::Name);
+        said << QAccessible::queryAccessibleInterface(view.NeckView().PanelWidget())->text(QAccessible::Name);
     }
     view.OnStop();
     EXPECT_EQ(said, kFirstThreeSounding);
@@ -298,7 +298,7 @@ TEST_F(ViewFixture, NeckSpokenPlayingSendsANameChangeForEachNote)
     CKivra01View& view = Start();
     std::vector<std::pair<QAccessible::Event, QString>> heard;
     g_pHeard = &heard;
-    g_pHeardFrom = view.NeckPanelWidget();
+    g_pHeardFrom = view.NeckView().PanelWidget();
     const QAccessible::UpdateHandler old = QAccessible::installUpdateHandler(Hear);
     QAccessible::setActive(true);
     const bool bActive = QAccessible::isActive();

@@ -88,13 +88,13 @@ const NeckChange kChanges[] = {
     {"the player's highlight moving", [](CKivra01View& v, CManualClock& clock) { Step(v, clock); },
      Before::Playing},
     {"a verdict appearing",
-     [](CKivra01View& v, CManualClock&) { v.ShowVerdictMark(Mark(5, 10, NeckVerdict::Wrong, "F#3")); }},
+     [](CKivra01View& v, CManualClock&) { v.Check().ShowVerdictMark(Mark(5, 10, NeckVerdict::Wrong, "F#3")); }},
     {"a verdict beside another",
-     [](CKivra01View& v, CManualClock&) { v.ShowVerdictMark(Mark(6, 8, NeckVerdict::Late)); }, Before::Marked},
+     [](CKivra01View& v, CManualClock&) { v.Check().ShowVerdictMark(Mark(6, 8, NeckVerdict::Late)); }, Before::Marked},
     {"a verdict replaced",
-     [](CKivra01View& v, CManualClock&) { v.ShowVerdictMark(Mark(5, 10, NeckVerdict::Right)); }, Before::Marked},
+     [](CKivra01View& v, CManualClock&) { v.Check().ShowVerdictMark(Mark(5, 10, NeckVerdict::Right)); }, Before::Marked},
     {"the focus cell moving",
-     [](CKivra01View& v, CManualClock&) { QTest::keyClick(v.NeckPanelWidget(), Qt::Key_Right); }, Before::Focused},
+     [](CKivra01View& v, CManualClock&) { QTest::keyClick(v.NeckView().PanelWidget(), Qt::Key_Right); }, Before::Focused},
 };
 
 class NeckRepaint : public ViewFixture, public ::testing::WithParamInterface<NeckChange> {
@@ -102,7 +102,7 @@ protected:
     // What the window shows now in the neck's panel, as the screen has it.
     QImage OnScreen(CKivra01View& v) const
     {
-        const CRect& rc = v.NeckPanel();
+        const CRect& rc = v.NeckView().PanelRect();
         return v.screen()->grabWindow(v.winId(), rc.left, rc.top, rc.Width(), rc.Height()).toImage();
     }
 };
@@ -124,12 +124,12 @@ TEST_P(NeckRepaint, ThePartialRepaintShowsWhatAWholeOneDoes)
         v.OnPlay();
         Step(v, m_clock);
     } else if (change.before == Before::Marked) {
-        v.ShowVerdictMark(Mark(5, 10, NeckVerdict::Wrong, "F#3"));
+        v.Check().ShowVerdictMark(Mark(5, 10, NeckVerdict::Wrong, "F#3"));
     } else if (change.before == Before::Focused) {
         v.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&v));
-        v.NeckPanelWidget()->setFocus();
-        ASSERT_TRUE(v.NeckPanelWidget()->hasFocus());
+        v.NeckView().PanelWidget()->setFocus();
+        ASSERT_TRUE(v.NeckView().PanelWidget()->hasFocus());
     }
     Settle();
     const QImage before = OnScreen(v);
@@ -153,7 +153,7 @@ TEST_P(NeckRepaint, ThePartialRepaintShowsWhatAWholeOneDoes)
     EXPECT_EQ(nDiffer, 0) << "pixels left stale, the first at " << first.x() << "," << first.y()
                           << " of the panel";
     // Less than the panel was asked for.
-    const CRect& rc = v.NeckPanel();
+    const CRect& rc = v.NeckView().PanelRect();
     const QRegion panel(rc.left, rc.top, rc.Width(), rc.Height());
     EXPECT_LT(Area(recorder.painted & panel), Area(panel)) << "the whole panel was repainted";
 }
@@ -176,7 +176,7 @@ TEST_F(NeckRepaint, AKeyChangeRepaintsWellUnderHalfThePanel)
     Pick(v, "key", 1);
     Settle();
     v.removeEventFilter(&recorder);
-    const CRect& rc = v.NeckPanel();
+    const CRect& rc = v.NeckView().PanelRect();
     const QRegion panel(rc.left, rc.top, rc.Width(), rc.Height());
     ASSERT_FALSE((recorder.painted & panel).isEmpty()) << "the neck was not repainted";
     EXPECT_LT(Area(recorder.painted & panel), Area(panel) / 2);
@@ -192,7 +192,7 @@ TEST_F(NeckRepaint, AnotherGuitarRepaintsTheWholePanel)
     v.SetGuitar(v.State().tuning, 3);
     Settle();
     v.removeEventFilter(&recorder);
-    const CRect& rc = v.NeckPanel();
+    const CRect& rc = v.NeckView().PanelRect();
     const QRegion panel(rc.left, rc.top, rc.Width(), rc.Height());
     EXPECT_EQ(recorder.painted & panel, panel);
 }

@@ -16,7 +16,7 @@ TEST_F(OpenPositionPlay, TheOpenLowStringIsPlayedAndRungFirst)
     m_pView = std::make_unique<CKivra01View>();
     m_pView->SetDocument(&m_doc);
     m_pView->SetPreferences(&prefs);
-    m_pView->SetClock(&m_clock);
+    m_pView->Play().SetClock(&m_clock);
     m_pView->OnInitialUpdate();
     CKivra01View& view = *m_pView;
     view.resize(view.FormSize());
@@ -24,15 +24,15 @@ TEST_F(OpenPositionPlay, TheOpenLowStringIsPlayedAndRungFirst)
     QComboBox* pattern = FormList(view, "pattern");
     ASSERT_EQ(pattern->count(), 15);
     Choose(pattern, 14);
-    EXPECT_TRUE(view.Neck().Cell(5, 0).m_bShown);
+    EXPECT_TRUE(view.NeckView().Neck().Cell(5, 0).m_bShown);
     const QImage before = view.grab().toImage();
-    const CRect rc = view.ScreenCell(5, 0);
+    const CRect rc = view.NeckView().ScreenCell(5, 0);
     ASSERT_GT(rc.Width(), 0);
     m_pMidi->clear();
     view.OnPlay();
     m_clock.Advance(100);
     view.OnTimer();
-    EXPECT_TRUE(view.Neck().Cell(5, 0).m_bSounding);
+    EXPECT_TRUE(view.NeckView().Neck().Cell(5, 0).m_bSounding);
     const QImage during = view.grab().toImage();
     view.OnStop();
     // The first note on: E2, MIDI 40.

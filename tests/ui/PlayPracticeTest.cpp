@@ -128,12 +128,12 @@ TEST_F(PlayPracticeForm, TheTrainerRaisesTheTempoAfterItsPassesAndStopRestoresIt
         }
         EXPECT_EQ(FormControl<QSlider>(v, "tempo")->value(), 130);
         EXPECT_EQ(FormControl<QLineEdit>(v, "bpm")->text(), "130");
-        EXPECT_EQ(v.Player().StepMs(), 461u);
+        EXPECT_EQ(v.Play().Player().StepMs(), 461u);
         EXPECT_TRUE(Step(460).empty());
         for (int k = 0; k < 6 * nPasses; ++k)
             ASSERT_FALSE(Step(k == 0 ? 1 : 461).empty());
         EXPECT_EQ(FormControl<QSlider>(v, "tempo")->value(), 140);
-        EXPECT_EQ(v.Player().StepMs(), 428u);
+        EXPECT_EQ(v.Play().Player().StepMs(), 428u);
         for (int k = 0; k < 6 * nPasses; ++k)
             ASSERT_FALSE(Step(428).empty());
         EXPECT_EQ(FormControl<QSlider>(v, "tempo")->value(), 140);  // the highest tempo
@@ -171,7 +171,7 @@ TEST_F(PlayPracticeForm, TheDocumentKeepsTheStartingTempoWhileTheTrainerHasRaise
         EXPECT_EQ(m_doc.m_nBPM, 120) << c.name;
         EXPECT_TRUE(m_doc.IsModified()) << c.name;
         EXPECT_EQ(FormControl<QSlider>(v, "tempo")->value(), 130) << c.name;
-        EXPECT_EQ(v.Player().StepMs(), 461u) << c.name;
+        EXPECT_EQ(v.Play().Player().StepMs(), 461u) << c.name;
     }
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("raised.kvr"));

@@ -73,7 +73,7 @@ TEST_F(Player, StepLengthFollowsTheTempo)
     for (const auto& [bpm, ms] : cases) {
         FormControl<QSlider>(v, "tempo")->setValue(bpm);
         v.OnPlay();
-        EXPECT_EQ(v.Player().StepMs(), ms) << bpm;
+        EXPECT_EQ(v.Play().Player().StepMs(), ms) << bpm;
     }
 }
 
@@ -81,7 +81,7 @@ TEST_F(Player, PlaysUpAndBackDownWithEveryNoteOffBeforeTheNextNoteOn)
 {
     CKivra01View& v = StartThreeNotes();
     v.OnPlay();
-    EXPECT_TRUE(v.PlayTimer()->isActive());
+    EXPECT_TRUE(v.Play().PlayTimer()->isActive());
     Tick(832);
     EXPECT_TRUE(TakeMidi().empty());  // the first note comes one step after Play
     Tick(1);
@@ -104,9 +104,9 @@ TEST_F(Player, PlaysUpAndBackDownWithEveryNoteOffBeforeTheNextNoteOn)
     }
     EXPECT_EQ(heard, (std::vector<int>{48, 50, 52, 52, 50, 48, 48, 50}));
     // The sounding note is drawn in the highlight colours, the previous one as before.
-    EXPECT_EQ(v.Neck().Cell(5, 10).m_crBack, m_doc.m_crHiliteBack);
-    EXPECT_EQ(v.Neck().Cell(5, 10).m_crText, m_doc.m_crHiliteText);
-    EXPECT_EQ(v.Neck().Cell(5, 8).m_crBack, m_doc.m_crKeyBack);
+    EXPECT_EQ(v.NeckView().Neck().Cell(5, 10).m_crBack, m_doc.m_crHiliteBack);
+    EXPECT_EQ(v.NeckView().Neck().Cell(5, 10).m_crText, m_doc.m_crHiliteText);
+    EXPECT_EQ(v.NeckView().Neck().Cell(5, 8).m_crBack, m_doc.m_crKeyBack);
 }
 
 TEST_F(Player, PlayAgainAndStopThenPlayGoOnWhereTheyWere)
@@ -129,8 +129,8 @@ TEST_F(Player, PlayAgainAndStopThenPlayGoOnWhereTheyWere)
         EXPECT_EQ(off[n].kind, Midi::Off);
         EXPECT_EQ(off[n].data, n);
     }
-    EXPECT_FALSE(v.PlayTimer()->isActive());
-    EXPECT_EQ(v.Player().IsPlaying(), 0);
+    EXPECT_FALSE(v.Play().PlayTimer()->isActive());
+    EXPECT_EQ(v.Play().Player().IsPlaying(), 0);
     v.OnPlay();
     Tick(833);
     EXPECT_EQ(TakeNotesOn(), std::vector<int>{52});
@@ -143,15 +143,15 @@ TEST_F(Player, TypedTempos)
     Type(QStringLiteral("7"));
     EXPECT_EQ(FormControl<QSlider>(v, "tempo")->value(), 72);  // "7" on the way to "72" does nothing
     Type(QStringLiteral("72"));
-    EXPECT_EQ(v.Player().StepMs(), 833u);
+    EXPECT_EQ(v.Play().Player().StepMs(), 833u);
     Type(QStringLiteral("40"));
     EXPECT_EQ(FormControl<QSlider>(v, "tempo")->value(), 40);
-    EXPECT_EQ(v.Player().StepMs(), 1500u);
+    EXPECT_EQ(v.Play().Player().StepMs(), 1500u);
     EXPECT_EQ(m_doc.m_nBPM, 40);
     Type(QStringLiteral("999"));
     EXPECT_EQ(FormControl<QLineEdit>(v, "bpm")->text(), "600");
     EXPECT_EQ(FormControl<QSlider>(v, "tempo")->value(), 600);
-    EXPECT_EQ(v.Player().StepMs(), 100u);
+    EXPECT_EQ(v.Play().Player().StepMs(), 100u);
     Type(QStringLiteral("abc"));
     EXPECT_EQ(FormControl<QSlider>(v, "tempo")->value(), 600);
     FormControl<QLineEdit>(v, "bpm")->setText(QStringLiteral("120"));  // the program's own text changes nothing
@@ -189,7 +189,7 @@ TEST_F(Player, AnIgnoredTypedTempoGivesWayToTheTempoInUse)
             end();
             EXPECT_EQ(FormControl<QLineEdit>(v, "bpm")->text(), "600");
             EXPECT_EQ(FormControl<QSlider>(v, "tempo")->value(), 600);
-            EXPECT_EQ(v.Player().StepMs(), 100u);
+            EXPECT_EQ(v.Play().Player().StepMs(), 100u);
         }
     }
     // "7" on the way to "72" still gives 72, which then stays.
@@ -200,7 +200,7 @@ TEST_F(Player, AnIgnoredTypedTempoGivesWayToTheTempoInUse)
     QTest::keyClick(FormControl<QLineEdit>(v, "bpm"), Qt::Key_Return);
     EXPECT_EQ(FormControl<QLineEdit>(v, "bpm")->text(), "72");
     EXPECT_EQ(FormControl<QSlider>(v, "tempo")->value(), 72);
-    EXPECT_EQ(v.Player().StepMs(), 833u);
+    EXPECT_EQ(v.Play().Player().StepMs(), 833u);
     EXPECT_EQ(m_doc.m_nBPM, 72);
     // Typed back down to an ignored "7": the tempo in use, 72, comes back.
     QTest::keyClick(FormControl<QLineEdit>(v, "bpm"), Qt::Key_Backspace);
@@ -217,24 +217,24 @@ TEST_F(Player, ANewPatternStopsANewKeyHaltsAndTheSliderResumes)
     Tick(833);
     TakeMidi();
     Choose(FormList(v, "key"), 1);  // G: halted; D, the note sounding, is ended
-    EXPECT_FALSE(v.PlayTimer()->isActive());
-    EXPECT_EQ(v.Player().IsPlaying(), 1);
+    EXPECT_FALSE(v.Play().PlayTimer()->isActive());
+    EXPECT_EQ(v.Play().Player().IsPlaying(), 1);
     EXPECT_EQ(*m_pMidi, std::vector<std::uint32_t>{0x3280});
     m_pMidi->clear();
     FormControl<QSlider>(v, "tempo")->setValue(120);
     QTest::mouseClick(FormControl<QSlider>(v, "tempo"), Qt::LeftButton, {}, FormControl<QSlider>(v, "tempo")->rect().center());
-    EXPECT_TRUE(v.PlayTimer()->isActive());
+    EXPECT_TRUE(v.Play().PlayTimer()->isActive());
     EXPECT_EQ(m_doc.m_nBPM, FormControl<QSlider>(v, "tempo")->value());
     EXPECT_EQ(FormControl<QLineEdit>(v, "bpm")->text(), QString::number(FormControl<QSlider>(v, "tempo")->value()));
-    Tick(int(v.Player().StepMs()));
+    Tick(int(v.Play().Player().StepMs()));
     // From the first entry of G's list: G on 6:3 is note 43.
     EXPECT_EQ(TakeNotesOn(), std::vector<int>{43});
 
     Choose(FormList(v, "pattern"), 1);
     const std::vector<Midi> stop = TakeMidi();
     EXPECT_EQ(stop.size(), 128u);
-    EXPECT_EQ(v.Player().IsPlaying(), 0);
-    EXPECT_FALSE(v.PlayTimer()->isActive());
+    EXPECT_EQ(v.Play().Player().IsPlaying(), 0);
+    EXPECT_FALSE(v.Play().PlayTimer()->isActive());
 }
 
 // Every way of halting the player ends the note it sounds, with exactly one
@@ -259,8 +259,8 @@ TEST_F(Player, AHaltEndsTheSoundingNoteWithOneNoteOff)
             Tick(833);  // C, D, E: E (note 52 on 5:7) sounds
         m_pMidi->clear();
         c.halt(v);
-        EXPECT_FALSE(v.PlayTimer()->isActive()) << c.name;
-        EXPECT_EQ(v.Player().IsPlaying(), 1) << c.name;
+        EXPECT_FALSE(v.Play().PlayTimer()->isActive()) << c.name;
+        EXPECT_EQ(v.Play().Player().IsPlaying(), 1) << c.name;
         EXPECT_EQ(*m_pMidi, std::vector<std::uint32_t>{0x3480}) << c.name;
         EXPECT_TRUE(m_messages.isEmpty()) << c.name << ": " << m_messages.join('|').toStdString();
         m_pMidi->clear();
@@ -320,7 +320,7 @@ TEST_F(Player, AnEmptyPlayListNeitherSoundsNorDraws)
     v.OnPlay();
     Tick(5000);
     EXPECT_TRUE(m_pMidi->empty());
-    EXPECT_EQ(v.Player().IsPlaying(), 0);
+    EXPECT_EQ(v.Play().Player().IsPlaying(), 0);
 }
 
 // Opening a file while playing stops the steps without Stop's 128
@@ -334,8 +334,8 @@ TEST_F(Player, TheFirstUpdateSetsTheSoundAndEndsOnlyTheSoundingNote)
     Tick(833);
     m_pMidi->clear();
     v.OnInitialUpdate();
-    EXPECT_FALSE(v.PlayTimer()->isActive());
-    EXPECT_EQ(v.Player().IsPlaying(), 0);
+    EXPECT_FALSE(v.Play().PlayTimer()->isActive());
+    EXPECT_EQ(v.Play().Player().IsPlaying(), 0);
     EXPECT_EQ(*m_pMidi, (std::vector<std::uint32_t>{0x3080u, 0x18C0u}));
 }
 
@@ -346,7 +346,7 @@ TEST_F(Player, OnABassThePlayerSoundsTheOpenStringPlusTheFret)
     std::string why;
     ASSERT_TRUE(ParseTuning("E1 A1 D2 G2", bass, why)) << why;
     v.SetGuitar(bass, 0);
-    EXPECT_EQ(v.Neck().StringCount(), 4);
+    EXPECT_EQ(v.NeckView().Neck().StringCount(), 4);
     v.OnPlay();
     TakeMidi();
     std::vector<int> heard;

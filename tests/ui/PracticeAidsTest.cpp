@@ -25,23 +25,23 @@ class PracticeAidsTest : public ViewFixture {};
 TEST_F(PracticeAidsTest, ScaleInfoAddsTheModesLinesBelowTheThree)
 {
     Start();
-    m_pView->OnViewScaleInfo();
-    CScaleInfoDialog* pDlg = m_pView->ScaleInfoDialog();
+    m_pView->ScaleInfo().Open();
+    CScaleInfoDialog* pDlg = m_pView->ScaleInfo().Dialog();
     ASSERT_NE(pDlg, nullptr);
     const int nHeight = pDlg->height();
-    EXPECT_TRUE(pDlg->m_strModeTitle.isEmpty());
+    EXPECT_TRUE(pDlg->Text().strModeTitle.isEmpty());
     Choose(FormList(*m_pView, "mode"), 1);  // Dorian
-    EXPECT_EQ(pDlg->m_strKeyNotes, QStringLiteral("C\tD\tE\tF\tG\tA\tB\tC"));
-    EXPECT_EQ(pDlg->m_strIntervals, QStringLiteral("1\t2\t3\t4\t5\t6\t7\t1"));
-    EXPECT_EQ(pDlg->m_strSteps, QStringLiteral("W\tW\tH\tW\tW\tW\tH"));
-    EXPECT_EQ(pDlg->m_strModeTitle, QStringLiteral("D Dorian"));
-    EXPECT_EQ(pDlg->m_strModeNotes, QStringLiteral("D\tE\tF\tG\tA\tB\tC\tD"));
-    EXPECT_EQ(pDlg->m_strModeIntervals, QStringLiteral("1\t2\tb3\t4\t5\t6\tb7\t1"));
-    EXPECT_EQ(pDlg->m_strModeSteps, QStringLiteral("W\tH\tW\tW\tW\tH\tW"));
+    EXPECT_EQ(pDlg->Text().strKeyNotes, QStringLiteral("C\tD\tE\tF\tG\tA\tB\tC"));
+    EXPECT_EQ(pDlg->Text().strIntervals, QStringLiteral("1\t2\t3\t4\t5\t6\t7\t1"));
+    EXPECT_EQ(pDlg->Text().strSteps, QStringLiteral("W\tW\tH\tW\tW\tW\tH"));
+    EXPECT_EQ(pDlg->Text().strModeTitle, QStringLiteral("D Dorian"));
+    EXPECT_EQ(pDlg->Text().strModeNotes, QStringLiteral("D\tE\tF\tG\tA\tB\tC\tD"));
+    EXPECT_EQ(pDlg->Text().strModeIntervals, QStringLiteral("1\t2\tb3\t4\t5\t6\tb7\t1"));
+    EXPECT_EQ(pDlg->Text().strModeSteps, QStringLiteral("W\tH\tW\tW\tW\tH\tW"));
     EXPECT_GT(pDlg->height(), nHeight);
     // Back to Ionian, and with any other scale type, the window is as it was.
     Choose(FormList(*m_pView, "mode"), 0);
-    EXPECT_TRUE(pDlg->m_strModeTitle.isEmpty());
+    EXPECT_TRUE(pDlg->Text().strModeTitle.isEmpty());
     EXPECT_EQ(pDlg->height(), nHeight);
     pDlg->close();
 }
@@ -62,7 +62,7 @@ TEST_F(PracticeAidsTest, IntervalLabelsOverrideTheFilesChoiceAndLeaveTheFileAlon
     int nMarked = 0;
     for (int s = 0; s < kNeckStrings; ++s) {
         for (int f = 1; f <= 24; ++f) {
-            const NeckCell& cell = m_pView->Neck().Cell(s, f);
+            const NeckCell& cell = m_pView->NeckView().Neck().Cell(s, f);
             if (!cell.m_bShown)
                 continue;
             ++nMarked;
@@ -86,7 +86,7 @@ TEST_F(PracticeAidsTest, EveryPrintedNeckFollows)
     for (int nMode : {0, 4, 5}) {
         m_pView->SetPrintMode(nMode);
         int nNecks = 0;
-        m_pView->PreparePrintNecks(2000, 2800, [&](CGuitarNeck& neck) {
+        m_pView->Printing().PreparePrintNecks(2000, 2800, [&](CGuitarNeck& neck) {
             ++nNecks;
             EXPECT_TRUE(neck.LeftHanded());
             EXPECT_TRUE(neck.IntervalLabels());

@@ -17,7 +17,7 @@ protected:
         m_doc.m_nBPM = 120;
         CKivra01View& v = Start();
         v.SetPreferences(&m_prefs);
-        v.SetPracticeLog([this] {
+        v.Practice().SetLog([this] {
             ++m_nAsked;
             return &m_log;
         });
@@ -56,9 +56,9 @@ TEST_F(PracticeLogForm, PlayToStopIsOneRunWithItsPasses)
     // The first step sounds the first note; the 7th starts the second pass,
     // the 13th the third.
     Steps(13, 500);
-    EXPECT_TRUE(v.RecordPassVerdicts({5, 1, 0, 0, 0}));
+    EXPECT_TRUE(v.Practice().RecordPassVerdicts({5, 1, 0, 0, 0}));
     v.OnStop();
-    EXPECT_FALSE(v.RecordPassVerdicts({6, 0, 0, 0, 0})) << "no run after Stop";
+    EXPECT_FALSE(v.Practice().RecordPassVerdicts({6, 0, 0, 0, 0})) << "no run after Stop";
     const std::vector<RunRecord> runs = Runs();
     ASSERT_EQ(runs.size(), 1u);
     EXPECT_EQ(runs[0].subject, (RunSubject{"C", "Major", "Ionian", "CAGED 1", ""}));

@@ -51,10 +51,10 @@ TEST(PreferencesDialog, APageThatDoesNotReadKeepsTheDialogOpenOnItAndChangesNoth
     CDlgPreferences dlg(prefs);
     dlg.AddPage(QStringLiteral("First"), new CapoPage(7, true));
     dlg.AddPage(QStringLiteral("Second"), new CapoPage(9, false));
-    dlg.m_tabs->setCurrentIndex(0);
+    dlg.findChild<QTabWidget*>("pages")->setCurrentIndex(0);
     dlg.accept();
     EXPECT_NE(dlg.result(), QDialog::Accepted);
-    EXPECT_EQ(dlg.m_tabs->currentIndex(), 1);
-    EXPECT_EQ(dlg.m_lblError->text(), QStringLiteral("The capo does not read."));
+    EXPECT_EQ(dlg.findChild<QTabWidget*>("pages")->currentIndex(), 1);
+    EXPECT_EQ(dlg.findChild<QLabel*>("error")->text(), QStringLiteral("The capo does not read."));
     EXPECT_EQ(dlg.Result().nCapo, 2);  // not even the first page's 7
 }

@@ -52,11 +52,11 @@ protected:
 
     void ExpectLines(const QString& notes, const QString& intervals, const QString& steps)
     {
-        CScaleInfoDialog* pDlg = m_pView->ScaleInfoDialog();
+        CScaleInfoDialog* pDlg = m_pView->ScaleInfo().Dialog();
         ASSERT_NE(pDlg, nullptr);
-        EXPECT_EQ(pDlg->m_strKeyNotes, notes);
-        EXPECT_EQ(pDlg->m_strIntervals, intervals);
-        EXPECT_EQ(pDlg->m_strSteps, steps);
+        EXPECT_EQ(pDlg->Text().strKeyNotes, notes);
+        EXPECT_EQ(pDlg->Text().strIntervals, intervals);
+        EXPECT_EQ(pDlg->Text().strSteps, steps);
     }
 
 };
@@ -75,7 +75,7 @@ TEST_F(ScaleInfoTest, ShowsTheScaleOfTheChosenKeyAndScaleType)
         {0, 0, kCMajorNotes, kMajorIntervals, kMajorSteps},
         {4, 6, kEBluesNotes, kBluesIntervals, kBluesSteps},
     };
-    m_pView->OnViewScaleInfo();
+    m_pView->ScaleInfo().Open();
     for (const ScaleCase& c : cases) {
         SCOPED_TRACE(c.notes.toStdString());
         ChooseKey(c.nKey);
@@ -86,19 +86,21 @@ TEST_F(ScaleInfoTest, ShowsTheScaleOfTheChosenKeyAndScaleType)
 
 TEST_F(ScaleInfoTest, TheLinesFollowTheKeyNotTheMode)
 {
-    m_pView->OnViewScaleInfo();
+    m_pView->ScaleInfo().Open();
     ChooseMode(1);
     ExpectLines(kCMajorNotes, kMajorIntervals, kMajorSteps);
 }
 
 TEST_F(ScaleInfoTest, ASecondCommandOnlyFocusesTheOpenWindow)
 {
-    m_pView->OnViewScaleInfo();
-    CScaleInfoDialog* pFirst = m_pView->ScaleInfoDialog();
-    pFirst->m_strKeyNotes = QStringLiteral("kept");
-    m_pView->OnViewScaleInfo();
-    EXPECT_EQ(m_pView->ScaleInfoDialog(), pFirst);
-    EXPECT_EQ(pFirst->m_strKeyNotes, QStringLiteral("kept"));
+    m_pView->ScaleInfo().Open();
+    CScaleInfoDialog* pFirst = m_pView->ScaleInfo().Dialog();
+    ScaleInfoText kept = pFirst->Text();
+    kept.strKeyNotes = QStringLiteral("kept");
+    pFirst->OnScaleInfoUpdate(kept);
+    m_pView->ScaleInfo().Open();
+    EXPECT_EQ(m_pView->ScaleInfo().Dialog(), pFirst);
+    EXPECT_EQ(pFirst->Text().strKeyNotes, QStringLiteral("kept"));
     EXPECT_EQ(m_pView->findChildren<CScaleInfoDialog*>().size(), 1);
 }
 
@@ -113,20 +115,20 @@ TEST_F(ScaleInfoTest, ClosingForgetsTheWindowAndTheNextCommandOpensANewOne)
         SCOPED_TRACE(szHow);
         ChooseKey(0);
         ChooseScaleType(0);
-        m_pView->OnViewScaleInfo();
-        QPointer<CScaleInfoDialog> pOld = m_pView->ScaleInfoDialog();
+        m_pView->ScaleInfo().Open();
+        QPointer<CScaleInfoDialog> pOld = m_pView->ScaleInfo().Dialog();
         ASSERT_TRUE(pOld);
         close(pOld);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        EXPECT_EQ(m_pView->ScaleInfoDialog(), nullptr);
+        EXPECT_EQ(m_pView->ScaleInfo().Dialog(), nullptr);
         EXPECT_TRUE(pOld.isNull());
 
         // Closed, the window follows nothing; reopened, it shows what is chosen.
         ChooseKey(4);
         ChooseScaleType(6);
-        m_pView->OnViewScaleInfo();
+        m_pView->ScaleInfo().Open();
         ExpectLines(kEBluesNotes, kBluesIntervals, kBluesSteps);
-        CScaleInfoDialog* pNew = m_pView->ScaleInfoDialog();
+        CScaleInfoDialog* pNew = m_pView->ScaleInfo().Dialog();
         EXPECT_TRUE(pNew->isVisible());
         EXPECT_EQ(pNew->pos(), m_pView->mapToGlobal(QPoint(0, 0)) + QPoint(DluX(350), DluY(10)));
         // The template's size, or more where a label needs it.
@@ -139,7 +141,7 @@ TEST_F(ScaleInfoTest, ClosingForgetsTheWindowAndTheNextCommandOpensANewOne)
 
 TEST_F(ScaleInfoTest, LoadingSettingsLeavesTheLinesUntilTheNextChange)
 {
-    m_pView->OnViewScaleInfo();
+    m_pView->ScaleInfo().Open();
     m_doc.m_nKey = 4;
     m_doc.m_nScaleType = 6;
     m_doc.m_nPatternSel = 0;
@@ -154,8 +156,8 @@ TEST_F(ScaleInfoTest, BelongsToTheMainWindowAtItsPlaceInTheClientArea)
     CMainFrame frame;
     frame.move(100, 80);
     frame.show();
-    frame.m_actScaleInfo->trigger();
-    CScaleInfoDialog* pDlg = frame.GetActiveView()->ScaleInfoDialog();
+    frame.Action("scaleInfo")->trigger();
+    CScaleInfoDialog* pDlg = frame.GetActiveView()->ScaleInfo().Dialog();
     ASSERT_NE(pDlg, nullptr);
     EXPECT_EQ(pDlg->parentWidget(), &frame);
     EXPECT_FALSE(pDlg->isModal());
@@ -184,24 +186,24 @@ TEST_F(ScaleInfoTest, TheModesLinesEndOnItsOctaveAsTheScalesLinesDo)
         {1, 3, "C Lydian", "C D E F# G A B C", "1 2 3 #4 5 6 7 1", "W W W H W W H"},
         {8, 6, "E Locrian", "E F G A Bb C D E", "1 b2 b3 4 b5 b6 b7 1", "H W W H W W W"},
     };
-    m_pView->OnViewScaleInfo();
-    CScaleInfoDialog* pDlg = m_pView->ScaleInfoDialog();
+    m_pView->ScaleInfo().Open();
+    CScaleInfoDialog* pDlg = m_pView->ScaleInfo().Dialog();
     ASSERT_NE(pDlg, nullptr);
     for (const ModeCase& c : cases) {
         SCOPED_TRACE(c.title.toStdString());
         ChooseKey(c.nKey);
         ChooseMode(c.nMode);
-        EXPECT_EQ(pDlg->m_strModeTitle, c.title);
-        EXPECT_EQ(Entries(pDlg->m_strModeNotes).join(' '), c.notes);
-        EXPECT_EQ(Entries(pDlg->m_strModeIntervals).join(' '), c.intervals);
-        EXPECT_EQ(Entries(pDlg->m_strModeSteps).join(' '), c.steps);
+        EXPECT_EQ(pDlg->Text().strModeTitle, c.title);
+        EXPECT_EQ(Entries(pDlg->Text().strModeNotes).join(' '), c.notes);
+        EXPECT_EQ(Entries(pDlg->Text().strModeIntervals).join(' '), c.intervals);
+        EXPECT_EQ(Entries(pDlg->Text().strModeSteps).join(' '), c.steps);
         // Written as the lines above them: as many entries, the octave last.
-        const QStringList notes = Entries(pDlg->m_strModeNotes);
-        EXPECT_EQ(notes.size(), Entries(pDlg->m_strKeyNotes).size());
+        const QStringList notes = Entries(pDlg->Text().strModeNotes);
+        EXPECT_EQ(notes.size(), Entries(pDlg->Text().strKeyNotes).size());
         EXPECT_EQ(notes.first(), notes.last());
-        EXPECT_EQ(Entries(pDlg->m_strModeIntervals).size(), Entries(pDlg->m_strIntervals).size());
-        EXPECT_EQ(Entries(pDlg->m_strModeIntervals).last(), QStringLiteral("1"));
-        EXPECT_EQ(Entries(pDlg->m_strModeSteps).size(), Entries(pDlg->m_strSteps).size());
+        EXPECT_EQ(Entries(pDlg->Text().strModeIntervals).size(), Entries(pDlg->Text().strIntervals).size());
+        EXPECT_EQ(Entries(pDlg->Text().strModeIntervals).last(), QStringLiteral("1"));
+        EXPECT_EQ(Entries(pDlg->Text().strModeSteps).size(), Entries(pDlg->Text().strSteps).size());
     }
 }
 
@@ -210,11 +212,11 @@ TEST_F(ScaleInfoTest, TheModesLinesEndOnItsOctaveAsTheScalesLinesDo)
 // mode; on again, the mode's lines are back.
 TEST_F(ScaleInfoTest, TheModesLinesCanBeSwitchedOff)
 {
-    m_pView->OnViewScaleInfo();
-    CScaleInfoDialog* pDlg = m_pView->ScaleInfoDialog();
+    m_pView->ScaleInfo().Open();
+    CScaleInfoDialog* pDlg = m_pView->ScaleInfo().Dialog();
     ASSERT_NE(pDlg, nullptr);
     const int nThreeLines = pDlg->height();
-    QCheckBox* pBox = pDlg->m_chkModeLines;
+    auto* pBox = pDlg->findChild<QCheckBox*>(QStringLiteral("modeLines"));
     ASSERT_NE(pBox, nullptr);
     EXPECT_TRUE(pBox->isChecked());
     EXPECT_TRUE(pBox->isVisible());
@@ -225,14 +227,14 @@ TEST_F(ScaleInfoTest, TheModesLinesCanBeSwitchedOff)
                      [&toggles](bool bOn) { toggles.push_back(bOn); });
 
     ChooseMode(1);  // Dorian
-    EXPECT_FALSE(pDlg->m_strModeTitle.isEmpty());
+    EXPECT_FALSE(pDlg->Text().strModeTitle.isEmpty());
     EXPECT_GT(pDlg->height(), nThreeLines);
 
     QTest::mouseClick(pBox, Qt::LeftButton, {}, QPoint(4, pBox->height() / 2));
     EXPECT_FALSE(pBox->isChecked());
     ExpectLines(kCMajorNotes, kMajorIntervals, kMajorSteps);
-    for (const QString* p : {&pDlg->m_strModeTitle, &pDlg->m_strModeNotes, &pDlg->m_strModeIntervals,
-                             &pDlg->m_strModeSteps})
+    for (const QString* p : {&pDlg->Text().strModeTitle, &pDlg->Text().strModeNotes, &pDlg->Text().strModeIntervals,
+                             &pDlg->Text().strModeSteps})
         EXPECT_TRUE(p->isEmpty());
     EXPECT_EQ(pDlg->height(), nThreeLines);
     // Nothing is drawn below the check box.
@@ -241,10 +243,10 @@ TEST_F(ScaleInfoTest, TheModesLinesCanBeSwitchedOff)
     // Off stays off through later changes.
     ChooseMode(3);
     ChooseKey(1);
-    EXPECT_TRUE(pDlg->m_strModeTitle.isEmpty());
+    EXPECT_TRUE(pDlg->Text().strModeTitle.isEmpty());
 
     QTest::mouseClick(pBox, Qt::LeftButton, {}, QPoint(4, pBox->height() / 2));
-    EXPECT_EQ(pDlg->m_strModeTitle, QStringLiteral("C Lydian"));
+    EXPECT_EQ(pDlg->Text().strModeTitle, QStringLiteral("C Lydian"));
     EXPECT_GT(pDlg->height(), nThreeLines);
     EXPECT_EQ(toggles, (std::vector<bool>{false, true}));
 }
@@ -286,8 +288,8 @@ TEST_F(ScaleInfoTest, EachEntryBeginsAtItsTabColumn)
     for (const ScaleCase& c : cases) {
         ChooseKey(c.nKey);
         ChooseScaleType(c.nScaleType);
-        m_pView->OnViewScaleInfo();
-        const QImage image = m_pView->ScaleInfoDialog()->grab().toImage();
+        m_pView->ScaleInfo().Open();
+        const QImage image = m_pView->ScaleInfo().Dialog()->grab().toImage();
         const QString lines[] = {c.notes, c.intervals, c.steps};
         for (size_t nLine = 0; nLine < 3; ++nLine) {
             const QPoint origin = origins[nLine];
@@ -301,7 +303,7 @@ TEST_F(ScaleInfoTest, EachEntryBeginsAtItsTabColumn)
                 EXPECT_TRUE(HasInk(image, x, x + nAvg, y0, y1));
             }
         }
-        m_pView->ScaleInfoDialog()->close();
+        m_pView->ScaleInfo().Dialog()->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }

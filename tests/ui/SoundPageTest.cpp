@@ -63,11 +63,11 @@ TEST(SoundPage, ListsTheDriversAndTheSoundFonts)
     ASSERT_TRUE(WriteBytes(dir.filePath("FluidR3_GM.sf2"), 20));
     const QStringList fonts = {dir.filePath("FluidR3_GM.sf2")};
     CSoundPage page(kDrivers, fonts);
-    EXPECT_EQ(Items(page.m_cbDriver, Qt::UserRole), (QStringList{QString()} + kDrivers));
-    EXPECT_EQ(Items(page.m_cbDriver, Qt::DisplayRole).mid(1), kDrivers);
-    EXPECT_EQ(Items(page.m_cbSoundFont, Qt::UserRole), (QStringList{QString()} + fonts));
-    EXPECT_EQ(Items(page.m_cbSoundFont, Qt::DisplayRole).mid(1), QStringList{"FluidR3_GM"});
-    EXPECT_EQ(page.m_spVolume->maximum(), Preferences::kMaxVolume);
+    EXPECT_EQ(Items(page.findChild<QComboBox*>("driver"), Qt::UserRole), (QStringList{QString()} + kDrivers));
+    EXPECT_EQ(Items(page.findChild<QComboBox*>("driver"), Qt::DisplayRole).mid(1), kDrivers);
+    EXPECT_EQ(Items(page.findChild<QComboBox*>("soundFont"), Qt::UserRole), (QStringList{QString()} + fonts));
+    EXPECT_EQ(Items(page.findChild<QComboBox*>("soundFont"), Qt::DisplayRole).mid(1), QStringList{"FluidR3_GM"});
+    EXPECT_EQ(page.findChild<QSpinBox*>("volume")->maximum(), Preferences::kMaxVolume);
 }
 
 // The system's own SoundFonts, where the machine has them, are found.
@@ -118,7 +118,7 @@ TEST(SoundPage, StoreGivesBackWhatLoadShowed)
     }
     // The device shown for none is "default", and "default" typed is none.
     page.Load(Preferences());
-    EXPECT_EQ(page.m_cbDevice->currentText(), QStringLiteral("default"));
+    EXPECT_EQ(page.findChild<QComboBox*>("device")->currentText(), QStringLiteral("default"));
 }
 
 // A SoundFont path typed that names no file is refused with its reason;
@@ -128,7 +128,7 @@ TEST(SoundPage, ATypedSoundFontThatDoesNotExistIsRefused)
     QTemporaryDir dir;
     const QString missing = dir.filePath("gone.sf2");
     CSoundPage page(kDrivers, {});
-    page.m_cbSoundFont->setEditText(missing);
+    page.findChild<QComboBox*>("soundFont")->setEditText(missing);
     Preferences prefs;
     QString why;
     EXPECT_FALSE(page.Store(prefs, why));
@@ -141,12 +141,12 @@ TEST(SoundPage, ATypedSoundFontThatDoesNotExistIsRefused)
     dlg.AddPage(QStringLiteral("&Plain"), new PlainPage);
     auto* sound = new CSoundPage(kDrivers, {});
     dlg.AddPage(QStringLiteral("&Sound"), sound);
-    dlg.m_tabs->setCurrentIndex(0);
-    sound->m_spVolume->setValue(150);
-    sound->m_cbSoundFont->setEditText(missing);
+    dlg.findChild<QTabWidget*>("pages")->setCurrentIndex(0);
+    sound->findChild<QSpinBox*>("volume")->setValue(150);
+    sound->findChild<QComboBox*>("soundFont")->setEditText(missing);
     dlg.accept();
     EXPECT_NE(dlg.result(), QDialog::Accepted);
-    EXPECT_EQ(dlg.m_tabs->currentWidget(), sound);
-    EXPECT_EQ(dlg.m_lblError->text(), QStringLiteral("The SoundFont %1 does not exist.").arg(missing));
+    EXPECT_EQ(dlg.findChild<QTabWidget*>("pages")->currentWidget(), sound);
+    EXPECT_EQ(dlg.findChild<QLabel*>("error")->text(), QStringLiteral("The SoundFont %1 does not exist.").arg(missing));
     EXPECT_EQ(dlg.Result().nVolume, 80);
 }

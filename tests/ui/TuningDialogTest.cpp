@@ -22,16 +22,16 @@ Tuning Parsed(const char* text)
 TEST(TuningDialog, APresetFillsTheLinesAndOkHandsItBack)
 {
     CDlgTuning dlg(Tuning{});
-    EXPECT_EQ(dlg.m_spStrings->value(), 6);
-    EXPECT_EQ(dlg.m_aLines[0]->text(), QStringLiteral("E2"));
-    const int i = dlg.m_cbPreset->findText(QStringLiteral("5-String Bass"));
+    EXPECT_EQ(dlg.findChild<QSpinBox*>("strings")->value(), 6);
+    EXPECT_EQ(dlg.findChild<QLineEdit*>(QStringLiteral("string%1").arg(int(0) + 1))->text(), QStringLiteral("E2"));
+    const int i = dlg.findChild<QComboBox*>("preset")->findText(QStringLiteral("5-String Bass"));
     ASSERT_GT(i, 0);
-    dlg.m_cbPreset->setCurrentIndex(i);
-    emit dlg.m_cbPreset->activated(i);
-    EXPECT_EQ(dlg.m_spStrings->value(), 5);
-    EXPECT_EQ(dlg.m_aLines[0]->text(), QStringLiteral("B0"));
-    EXPECT_EQ(dlg.m_aLines[4]->text(), QStringLiteral("G2"));
-    EXPECT_FALSE(dlg.m_aLines[5]->isEnabled());
+    dlg.findChild<QComboBox*>("preset")->setCurrentIndex(i);
+    emit dlg.findChild<QComboBox*>("preset")->activated(i);
+    EXPECT_EQ(dlg.findChild<QSpinBox*>("strings")->value(), 5);
+    EXPECT_EQ(dlg.findChild<QLineEdit*>(QStringLiteral("string%1").arg(int(0) + 1))->text(), QStringLiteral("B0"));
+    EXPECT_EQ(dlg.findChild<QLineEdit*>(QStringLiteral("string%1").arg(int(4) + 1))->text(), QStringLiteral("G2"));
+    EXPECT_FALSE(dlg.findChild<QLineEdit*>(QStringLiteral("string%1").arg(int(5) + 1))->isEnabled());
     dlg.accept();
     EXPECT_EQ(dlg.result(), QDialog::Accepted);
     EXPECT_EQ(dlg.Result(), Parsed("B0 E1 A1 D2 G2"));
@@ -40,19 +40,19 @@ TEST(TuningDialog, APresetFillsTheLinesAndOkHandsItBack)
 TEST(TuningDialog, StringsWrittenByHandAndABadLineKeepsTheDialogOpen)
 {
     CDlgTuning dlg(Tuning{});
-    dlg.m_spStrings->setValue(7);
+    dlg.findChild<QSpinBox*>("strings")->setValue(7);
     const char* const notes[] = {"B1", "E2", "A2", "D3", "G3", "B3", "E4"};
     for (int i = 0; i < 7; ++i)
-        dlg.m_aLines[size_t(i)]->setText(QString::fromLatin1(notes[i]));
+        dlg.findChild<QLineEdit*>(QStringLiteral("string%1").arg(int(size_t(i)) + 1))->setText(QString::fromLatin1(notes[i]));
     Tuning t;
     std::string why;
     ASSERT_TRUE(dlg.ReadTuning(t, why)) << why;
     EXPECT_EQ(t, Parsed("7-String"));
 
-    dlg.m_aLines[2]->setText(QStringLiteral("H2"));
+    dlg.findChild<QLineEdit*>(QStringLiteral("string%1").arg(int(2) + 1))->setText(QStringLiteral("H2"));
     dlg.accept();
     EXPECT_NE(dlg.result(), QDialog::Accepted);
-    EXPECT_FALSE(dlg.m_lblError->text().isEmpty());
+    EXPECT_FALSE(dlg.findChild<QLabel*>("error")->text().isEmpty());
     EXPECT_TRUE(dlg.Result().IsStandard()) << "the tuning it was given stays";
 }
 
@@ -68,10 +68,10 @@ TEST(TuningDialog, ATuningThatLeavesTheMidiNotesOnTheLongestNeckKeepsTheDialogOp
     for (const Case& c : cases) {
         SCOPED_TRACE(c.notes);
         CDlgTuning dlg(Tuning{}, nullptr, c.capo);
-        dlg.m_spStrings->setValue(4);
+        dlg.findChild<QSpinBox*>("strings")->setValue(4);
         const QStringList notes = QString::fromLatin1(c.notes).split(' ');
         for (int i = 0; i < 4; ++i)
-            dlg.m_aLines[size_t(i)]->setText(notes[i]);
+            dlg.findChild<QLineEdit*>(QStringLiteral("string%1").arg(int(size_t(i)) + 1))->setText(notes[i]);
         dlg.accept();
         EXPECT_EQ(dlg.result() == QDialog::Accepted, c.accepted);
         if (c.accepted) {
@@ -80,8 +80,8 @@ TEST(TuningDialog, ATuningThatLeavesTheMidiNotesOnTheLongestNeckKeepsTheDialogOp
         }
         EXPECT_TRUE(dlg.Result().IsStandard()) << "the tuning it was given stays";
         // The message names the tuning and what would fit.
-        EXPECT_TRUE(dlg.m_lblError->text().startsWith(QString::fromLatin1(c.notes) + " goes above G9"))
-            << dlg.m_lblError->text().toStdString();
-        EXPECT_TRUE(dlg.m_lblError->text().endsWith("at most G7.")) << dlg.m_lblError->text().toStdString();
+        EXPECT_TRUE(dlg.findChild<QLabel*>("error")->text().startsWith(QString::fromLatin1(c.notes) + " goes above G9"))
+            << dlg.findChild<QLabel*>("error")->text().toStdString();
+        EXPECT_TRUE(dlg.findChild<QLabel*>("error")->text().endsWith("at most G7.")) << dlg.findChild<QLabel*>("error")->text().toStdString();
     }
 }

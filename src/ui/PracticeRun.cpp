@@ -1,18 +1,16 @@
-// The form's side of the practice log: a run from Play to Stop, its passes
-// written as the player ends them.
+#include "ui/PracticeRun.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <utility>
 
+#include "patterns/FormState.h"
 #include "patterns/Placement.h"
-#include "platform/MessageBox.h"
 #include "theory/NoteNames.h"
-#include "ui/Kivra01View.h"
 #include "ui/PrintLayout.h"
 
-RunSubject CKivra01View::PracticeSubject() const
+RunSubject PracticeSubjectOf(const FormState& s)
 {
-    const FormState& s = State();
     RunSubject subject;
     subject.key = QString::fromLatin1(g_strKeyNames[s.nKey]);
     subject.scaleType = QString::fromLatin1(g_strScaleTypeNames[s.nScaleType]);
@@ -32,32 +30,40 @@ RunSubject CKivra01View::PracticeSubject() const
     return subject;
 }
 
-void CKivra01View::StartPracticeRun()
+void CPracticeRun::Start(const RunSubject& subject)
 {
-    CPracticeRecorder* pLog = m_practiceLog ? m_practiceLog() : nullptr;
+    CPracticeRecorder* pLog = Log();
     if (!pLog)
         return;
     // Play again while playing: the run so far ends, a new one starts with
     // what the form shows now.
     if (pLog->InRun())
         pLog->EndRun(QDateTime::currentDateTimeUtc());
-    pLog->StartRun(PracticeSubject(), QDateTime::currentDateTimeUtc());
+    pLog->StartRun(subject, QDateTime::currentDateTimeUtc());
 }
 
-void CKivra01View::EndPracticeRun(const QDateTime& ended)
+void CPracticeRun::End(const QDateTime& ended)
 {
-    if (CPracticeRecorder* pLog = m_practiceLog ? m_practiceLog() : nullptr; pLog && pLog->InRun())
+    if (CPracticeRecorder* pLog = Log(); pLog && pLog->InRun())
         pLog->EndRun(ended.isValid() ? ended : QDateTime::currentDateTimeUtc());
 }
 
-void CKivra01View::LogPass(int nBpm)
+void CPracticeRun::LogPass(int nBpm)
 {
-    if (CPracticeRecorder* pLog = m_practiceLog ? m_practiceLog() : nullptr; pLog && pLog->InRun())
+    if (CPracticeRecorder* pLog = Log(); pLog && pLog->InRun())
         pLog->AddPass(nBpm, QDateTime::currentDateTimeUtc(), std::exchange(m_pendingVerdicts, std::nullopt));
 }
 
-bool CKivra01View::RecordPassVerdicts(const VerdictCounts& counts)
+void CPracticeRun::PassHeard(const VerdictCounts& counts, int nPass)
 {
-    CPracticeRecorder* pLog = m_practiceLog ? m_practiceLog() : nullptr;
+    if (CPracticeRecorder* pLog = Log(); pLog && pLog->InRun() && pLog->PassesInRun() >= nPass)
+        pLog->RecordPassVerdicts(counts);
+    else
+        m_pendingVerdicts = counts;
+}
+
+bool CPracticeRun::RecordPassVerdicts(const VerdictCounts& counts)
+{
+    CPracticeRecorder* pLog = Log();
     return pLog && pLog->InRun() && pLog->RecordPassVerdicts(counts);
 }
