@@ -1095,8 +1095,8 @@ Diese Datei kann nicht gespeichert werden: %2</translation>
         <translation>Den gewählten Akkord anschlagen und hören, welche Saiten klangen</translation>
     </message>
     <message>
-        <source>Check My Chord: shows the voicing Play the Chord sounds, one note a string inside the position, and listens while you strum it. Each string is said to have rung right, to be missing, or to be wrong (with the note heard there); the chord passes with all its strings, or with 60 % of them if you choose so.</source>
-        <translation>Meinen Akkord prüfen: zeigt die Lage, die „Akkord spielen“ erklingen lässt, ein Ton je Saite innerhalb der Position, und hört zu, während Sie ihn anschlagen. Für jede Saite heißt es, sie klang richtig, fehlt oder ist falsch (mit dem dort gehörten Ton); der Akkord ist mit allen Saiten bestanden oder, wenn Sie es so wählen, mit 60 %.</translation>
+        <source>Check My Chord: shows the voicing Play the Chord sounds, one note a string inside the position, and listens while you strum it. Each string is said to have rung right, to be missing, or to be wrong (with the note heard there); the chord passes with all its strings, or with 60 % of them if you choose so. It is unavailable until a chord is chosen: choose one in View &gt; Chords of the Key…</source>
+        <translation>Meinen Akkord prüfen: zeigt die Lage, die „Akkord spielen“ erklingen lässt, ein Ton je Saite innerhalb der Position, und hört zu, während Sie ihn anschlagen. Für jede Saite heißt es, sie klang richtig, fehlt oder ist falsch (mit dem dort gehörten Ton); der Akkord ist mit allen Saiten bestanden oder, wenn Sie es so wählen, mit 60 %. Solange kein Akkord gewählt ist, ist der Befehl nicht verfügbar: wählen Sie einen unter Ansicht &gt; Akkorde der Tonart…</translation>
     </message>
     <message>
         <source>Tuner…</source>

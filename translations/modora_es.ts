@@ -1095,8 +1095,8 @@ No se puede guardar este archivo: %2</translation>
         <translation>Rasguee el acorde elegido y sepa qué cuerdas sonaron</translation>
     </message>
     <message>
-        <source>Check My Chord: shows the voicing Play the Chord sounds, one note a string inside the position, and listens while you strum it. Each string is said to have rung right, to be missing, or to be wrong (with the note heard there); the chord passes with all its strings, or with 60 % of them if you choose so.</source>
-        <translation>Comprobar mi acorde: muestra la disposición que «Tocar el acorde» hace sonar, una nota por cuerda dentro de la posición, y escucha mientras la rasguea. De cada cuerda se dice si sonó bien, si falta o si está mal (con la nota oída en ella); el acorde se aprueba con todas sus cuerdas, o con el 60 % si así lo elige.</translation>
+        <source>Check My Chord: shows the voicing Play the Chord sounds, one note a string inside the position, and listens while you strum it. Each string is said to have rung right, to be missing, or to be wrong (with the note heard there); the chord passes with all its strings, or with 60 % of them if you choose so. It is unavailable until a chord is chosen: choose one in View &gt; Chords of the Key…</source>
+        <translation>Comprobar mi acorde: muestra la disposición que «Tocar el acorde» hace sonar, una nota por cuerda dentro de la posición, y escucha mientras la rasguea. De cada cuerda se dice si sonó bien, si falta o si está mal (con la nota oída en ella); el acorde se aprueba con todas sus cuerdas, o con el 60 % si así lo elige. No está disponible mientras no haya un acorde elegido: elija uno en Ver &gt; Acordes de la tonalidad…</translation>
     </message>
     <message>
         <source>Tuner…</source>

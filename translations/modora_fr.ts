@@ -1095,8 +1095,8 @@ Impossible d&apos;enregistrer ce fichier : %2</translation>
         <translation>Grattez l&apos;accord choisi et sachez quelles cordes ont sonné</translation>
     </message>
     <message>
-        <source>Check My Chord: shows the voicing Play the Chord sounds, one note a string inside the position, and listens while you strum it. Each string is said to have rung right, to be missing, or to be wrong (with the note heard there); the chord passes with all its strings, or with 60 % of them if you choose so.</source>
-        <translation>Vérifier mon accord : montre le voicing que « Jouer l&apos;accord » fait entendre, une note par corde dans la position, et écoute pendant que vous le grattez. Chaque corde est dite juste, manquante ou fausse (avec la note entendue) ; l&apos;accord est réussi avec toutes ses cordes, ou avec 60 % d&apos;entre elles si vous le choisissez.</translation>
+        <source>Check My Chord: shows the voicing Play the Chord sounds, one note a string inside the position, and listens while you strum it. Each string is said to have rung right, to be missing, or to be wrong (with the note heard there); the chord passes with all its strings, or with 60 % of them if you choose so. It is unavailable until a chord is chosen: choose one in View &gt; Chords of the Key…</source>
+        <translation>Vérifier mon accord : montre le voicing que « Jouer l&apos;accord » fait entendre, une note par corde dans la position, et écoute pendant que vous le grattez. Chaque corde est dite juste, manquante ou fausse (avec la note entendue) ; l&apos;accord est réussi avec toutes ses cordes, ou avec 60 % d&apos;entre elles si vous le choisissez. Indisponible tant qu&apos;aucun accord n&apos;est choisi : choisissez-en un dans Affichage &gt; Accords de la tonalité…</translation>
     </message>
     <message>
         <source>Tuner…</source>

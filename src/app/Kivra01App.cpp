@@ -285,6 +285,9 @@ void CKivra01App::StartHarmony()
     // With no chord chosen there is nothing to strum.
     frame->Action("playChord")->setEnabled(HasChord(GetView()->State()));
     connect(GetView(), &CKivra01View::chordChosen, frame->Action("playChord"), &QAction::setEnabled);
+    // Nor to listen for.
+    frame->Action("checkChord")->setEnabled(HasChord(GetView()->State()));
+    connect(GetView(), &CKivra01View::chordChosen, frame->Action("checkChord"), &QAction::setEnabled);
     connect(frame->Action("tuner"), &QAction::triggered, this, &CKivra01App::OnTuner);
     connect(frame->Action("checkChord"), &QAction::triggered, this, &CKivra01App::OnCheckChord);
     for (int i = 0; i < 3; ++i) {

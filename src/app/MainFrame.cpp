@@ -465,7 +465,7 @@ void CMainFrame::CreateHarmonyActions(QMenu* pView, QMenu* pPlay)
         tr("Check My Chord: shows the voicing Play the Chord sounds, one note a string inside the position, and "
            "listens while you strum it. Each string is said to have rung right, to be missing, or to be wrong "
            "(with the note heard there); the chord passes with all its strings, or with 60 % of them if you "
-           "choose so."));
+           "choose so. It is unavailable until a chord is chosen: choose one in View > Chords of the Key\u2026"));
     m_actTuner = pPlay->addAction(tr("Tuner\u2026"));
     m_actTuner->setStatusTip(tr("Tune the guitar's strings"));
     m_actTuner->setWhatsThis(

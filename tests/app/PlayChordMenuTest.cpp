@@ -21,19 +21,23 @@ TEST_F(App, PlayTheChordIsAvailableOnlyWithAChordChosen)
 {
     CKivra01App& app = Run();
     CMainFrame& frame = *app.GetMainFrame();
-    QAction* pPlayChord = frame.Action("playChord");
-    EXPECT_FALSE(pPlayChord->isEnabled()) << "no chord is chosen at start";
+    // Play the Chord strums the chord, Check My Chord listens for it.
+    for (const char* name : {"playChord", "checkChord"}) {
+        SCOPED_TRACE(name);
+        QAction* pAction = frame.Action(name);
+        EXPECT_FALSE(pAction->isEnabled()) << "no chord is chosen at start";
 
-    app.ShowChord(4, false, false);  // V
-    EXPECT_TRUE(pPlayChord->isEnabled());
-    app.ShowChord(1, true, false);  // ii7
-    EXPECT_TRUE(pPlayChord->isEnabled());
-    app.GetView()->ChooseChord(-1, false);
-    EXPECT_FALSE(pPlayChord->isEnabled());
+        app.ShowChord(4, false, false);  // V
+        EXPECT_TRUE(pAction->isEnabled());
+        app.ShowChord(1, true, false);  // ii7
+        EXPECT_TRUE(pAction->isEnabled());
+        app.GetView()->ChooseChord(-1, false);
+        EXPECT_FALSE(pAction->isEnabled());
 
-    // Where to choose one: the menu and the item, as the menus name them.
-    const QString where = MenuOf(frame, frame.Action("chords")) + QStringLiteral(" > ") + frame.Action("chords")->text();
-    EXPECT_EQ(where, QStringLiteral("View > Chords of the Key\u2026"));
-    EXPECT_TRUE(pPlayChord->whatsThis().contains(QStringLiteral("choose one in ") + where))
-        << pPlayChord->whatsThis().toStdString();
+        // Where to choose one: the menu and the item, as the menus name them.
+        const QString where = MenuOf(frame, frame.Action("chords")) + QStringLiteral(" > ") + frame.Action("chords")->text();
+        EXPECT_EQ(where, QStringLiteral("View > Chords of the Key\u2026"));
+        EXPECT_TRUE(pAction->whatsThis().contains(QStringLiteral("choose one in ") + where))
+            << pAction->whatsThis().toStdString();
+    }
 }
