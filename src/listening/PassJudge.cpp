@@ -129,6 +129,12 @@ bool CPassJudge::IsStrongAttack(const CNoteDetector& detector, std::int64_t nOns
     return Rms(detector, nOnset, nOnset + 1024) >= kRise * Rms(detector, nOnset - 1536, nOnset - 512);
 }
 
+bool CPassJudge::IsStruckAgain(const CNoteDetector& detector, std::int64_t nOnset)
+{
+    constexpr double kRise = 3.0;
+    return Rms(detector, nOnset, nOnset + 1024) >= kRise * Rms(detector, nOnset - 1536, nOnset - 512);
+}
+
 bool CPassJudge::IsAttack(const CNoteDetector& detector, std::int64_t nOnset)
 {
     if (IsStrongAttack(detector, nOnset))
@@ -152,6 +158,9 @@ StepVerdict CPassJudge::Judge(const CNoteDetector& detector, int i, std::int64_t
         MedianPitch(detector, nOnset + CNoteDetector::kWindow / 2, nEnd + CNoteDetector::kWindow / 2);
     const std::vector<float> samples = detector.Samples(nOnset + kSkipSamples, nEnd);
     v.nHeard = samples.size() < 512 ? v.nExpected : HeardNote(samples, nRate, v.nExpected, detected);
+    if (*v.nHeard == v.nExpected)
+        v.nHeard = OctaveOf(samples, nRate, v.nExpected, detected);
+    v.nOctave = (*v.nHeard - v.nExpected) % 12 == 0 ? (*v.nHeard - v.nExpected) / 12 : 0;
     v.verdict = Judged(*v.nHeard, v.nExpected, *v.offsetMs);
     return v;
 }
@@ -249,7 +258,9 @@ std::optional<StepVerdict> CPassJudge::JudgeEarly(const CNoteDetector& detector,
         StepVerdict v;
         v.nStep = i + 1;
         v.nExpected = nNote;
-        v.nHeard = nNote;
+        v.nHeard = OctaveOf(detector.Samples(nNoteStart + kSkipSamples, nSeen), nRate, nNote,
+                            MedianPitch(detector, nOnset + CNoteDetector::kWindow / 2, nSeen, kConfident));
+        v.nOctave = (*v.nHeard - nNote) / 12;
         v.nOnset = std::int64_t(nStart);
         v.offsetMs = (nStart - nStep) * 1000.0 / nRate;
         v.verdict = Judged(nNote, v.nExpected, *v.offsetMs);
@@ -280,12 +291,23 @@ std::vector<StepVerdict> CPassJudge::Poll(const CNoteDetector& detector, bool bE
         std::int64_t nEnd = nOnset + kSkipSamples + nLook;
         if (k + 1 < onsets.size())
             nEnd = std::min(nEnd, onsets[k + 1]);
+        // The room's noise and the program's own sounds are not the player's.
+        // The room's noise and the program's own sounds are not the player's:
+        // told once enough of the sound has been heard.
+        const bool bOthers = detector.NoiseFloorDb() || !m_own.empty() || m_bClickOnSteps || m_bGuitarOnSteps;
+        if (bOthers && nSeen < detector.NoteStart(nOnset) + kLevelSamples / 2 && !bEnd)
+            break;
+        if (bOthers && (!AboveRoom(detector, nOnset) || IsOwnSound(detector, nOnset))) {
+            m_nLastOnset = nOnset;
+            continue;
+        }
         if (nEnd > nSeen && !bEnd) {
             const std::optional<StepVerdict> early = JudgeEarly(detector, nOnset, nEnd, window);
             if (!early)
                 break;
             m_nLastOnset = nOnset;
             m_nLastHeard = early->nHeard;
+            HeardPlayer(detector, nOnset);
             judged(early->nStep - 1, *early);
             continue;
         }
@@ -319,10 +341,13 @@ std::vector<StepVerdict> CPassJudge::Poll(const CNoteDetector& detector, bool bE
                 return std::abs(nStart - StepSample(a, nRate)) < std::abs(nStart - StepSample(b, nRate));
             });
             chosen = Judge(detector, nChosen, nOnset, nEnd);
-            if (chosen->nHeard == m_nLastHeard && (*chosen->offsetMs < 0 || !IsStrongAttack(detector, nOnset)))
+            // A string struck again clearly is a note even when early.
+            if (chosen->nHeard == m_nLastHeard &&
+                (!IsStrongAttack(detector, nOnset) || (*chosen->offsetMs < 0 && !IsStruckAgain(detector, nOnset))))
                 continue;
         }
         m_nLastHeard = chosen->nHeard;
+        HeardPlayer(detector, nOnset);
         judged(nChosen, *chosen);
     }
     // Steps whose window has passed with no onset waiting that could be
@@ -376,7 +401,8 @@ std::vector<StepVerdict> CPassJudge::VerdictsUpTo(double nEnd, int nRate) const
 
 Verdict CPassJudge::Judged(int nHeard, int nExpected, double offsetMs) const
 {
-    if (nHeard != nExpected)
+    // The right note in another octave is right; its octave is told apart.
+    if ((nHeard - nExpected) % 12 != 0)
         return Verdict::Wrong;
     if (offsetMs > m_toleranceMs)
         return Verdict::Late;
