@@ -479,7 +479,7 @@ bool CheckPerformanceOptions(const QCommandLineParser& p, const CommandLineOptio
 {
     QStringList idle;
     const bool bCheck = p.isSet(o.checkPerformance);
-    for (const QCommandLineOption* pOption : {&o.report, &o.tolerance})
+    for (const QCommandLineOption* pOption : {&o.report, &o.tolerance, &o.ownGuitar})
         if (!bCheck && p.isSet(*pOption))
             idle << QStringLiteral("--") + pOption->names().first();
     if (!idle.isEmpty()) {
@@ -508,6 +508,7 @@ int RunPerformanceCheck(const QCommandLineParser& p, const CommandLineOptions& o
     ChoiceReader r(p, failure);
     const std::optional<int> passes = r.Number(o.passes, 1, 999);
     std::optional<int> tolerance = r.Number(o.tolerance, 1, 1000);
+    const std::optional<int> countIn = r.Number(o.countIn, 0, 8);
     if (!r.Ok()) {
         PrintError(failure.text);
         return failure.nStatus;
@@ -533,6 +534,9 @@ int RunPerformanceCheck(const QCommandLineParser& p, const CommandLineOptions& o
             plan.expected.push_back(SoundingMidi(s, list[i].nString, NeckFret(s, list[i])));
     plan.stepMs = 60000.0 / s.nBPM;
     plan.toleranceMs = tolerance ? double(*tolerance) : CPassJudge::DefaultToleranceMs(plan.stepMs);
+    plan.nCountIn = countIn.value_or(0);
+    plan.bClick = p.isSet(o.click);
+    plan.bOwnGuitar = p.isSet(o.ownGuitar);
     std::vector<StepVerdict> verdicts;
     if (!CheckTakeFile(take, plan, &verdicts, &why)) {
         PrintError(QStringLiteral("%1: %2").arg(take, why));
@@ -558,6 +562,7 @@ bool IsBatchCommandLine(int argc, char** argv)
             std::strcmp(argv[i], "--all-keys") == 0 || std::strncmp(argv[i], "--log-csv", 9) == 0 ||
             std::strncmp(argv[i], "--check-performance", 19) == 0 || std::strcmp(argv[i], "--all-patterns") == 0 ||
             std::strncmp(argv[i], "--report", 8) == 0 || std::strncmp(argv[i], "--tolerance", 11) == 0 ||
+            std::strcmp(argv[i], "--own-guitar") == 0 ||
             std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0 ||
             std::strcmp(argv[i], "--version") == 0 || std::strcmp(argv[i], "-v") == 0)
             return true;
@@ -579,7 +584,7 @@ void AddCommandLineOptions(QCommandLineParser& parser, CommandLineOptions& optio
     parser.addOptions({options.tuning, options.capo});
     parser.addOption(options.logCsv);
     parser.addOptions({options.chord, options.arpeggio, options.drone});
-    parser.addOptions({options.checkPerformance, options.report, options.tolerance});
+    parser.addOptions({options.checkPerformance, options.report, options.tolerance, options.ownGuitar});
     parser.addOption(options.checkMyPlaying);
     parser.addPositionalArgument(QStringLiteral("file"), QCoreApplication::translate("CommandLine", "A settings file (.kvr) to open."),
                                  QStringLiteral("[FILE.kvr]"));
@@ -608,7 +613,8 @@ bool IsBatchCommand(const QCommandLineParser& parser, const CommandLineOptions& 
 {
     return parser.isSet(options.exportTo) || parser.isSet(options.scaleInfo) || parser.isSet(options.allKeys) ||
            parser.isSet(options.allPatterns) || parser.isSet(options.logCsv) ||
-           parser.isSet(options.checkPerformance) || parser.isSet(options.report) || parser.isSet(options.tolerance);
+           parser.isSet(options.checkPerformance) || parser.isSet(options.report) || parser.isSet(options.tolerance) ||
+           parser.isSet(options.ownGuitar);
 }
 
 void ReadPracticeOptions(const QCommandLineParser& parser, const CommandLineOptions& options, Preferences& prefs)

@@ -154,10 +154,18 @@ StepVerdict CPassJudge::Judge(const CNoteDetector& detector, int i, std::int64_t
     v.offsetMs = (double(v.nOnset) - StepSample(i, nRate)) * 1000.0 / nRate;
     // The detector's pitch over the hops whose window lies mostly after the
     // onset: the median of the confident ones.
-    const std::optional<double> detected =
+    std::optional<double> detected =
         MedianPitch(detector, nOnset + CNoteDetector::kWindow / 2, nEnd + CNoteDetector::kWindow / 2);
     const std::vector<float> samples = detector.Samples(nOnset + kSkipSamples, nEnd);
     v.nHeard = samples.size() < 512 ? v.nExpected : HeardNote(samples, nRate, v.nExpected, detected);
+    // The windows wholly after the onset hold none of the note before: a
+    // note in another octave, which the spectrum around the expected pitch
+    // does not show, is named there.
+    const std::optional<double> after =
+        MedianPitch(detector, nOnset + CNoteDetector::kWindow, nEnd + CNoteDetector::kWindow / 2);
+    if (*v.nHeard != v.nExpected && after && std::abs(*after - std::round(*after)) <= 0.35 &&
+        (std::lround(*after) - v.nExpected) % 12 == 0)
+        v.nHeard = v.nExpected, detected = after;
     if (*v.nHeard == v.nExpected)
         v.nHeard = OctaveOf(samples, nRate, v.nExpected, detected);
     v.nOctave = (*v.nHeard - v.nExpected) % 12 == 0 ? (*v.nHeard - v.nExpected) / 12 : 0;
@@ -259,7 +267,7 @@ std::optional<StepVerdict> CPassJudge::JudgeEarly(const CNoteDetector& detector,
         v.nStep = i + 1;
         v.nExpected = nNote;
         v.nHeard = OctaveOf(detector.Samples(nNoteStart + kSkipSamples, nSeen), nRate, nNote,
-                            MedianPitch(detector, nOnset + CNoteDetector::kWindow / 2, nSeen, kConfident));
+                            MedianPitch(detector, nOnset + CNoteDetector::kWindow / 2, nSeen, 0.5f));
         v.nOctave = (*v.nHeard - nNote) / 12;
         v.nOnset = std::int64_t(nStart);
         v.offsetMs = (nStart - nStep) * 1000.0 / nRate;
@@ -297,6 +305,10 @@ std::vector<StepVerdict> CPassJudge::Poll(const CNoteDetector& detector, bool bE
         const bool bOthers = detector.NoiseFloorDb() || !m_own.empty() || m_bClickOnSteps || m_bGuitarOnSteps;
         if (bOthers && nSeen < detector.NoteStart(nOnset) + kLevelSamples / 2 && !bEnd)
             break;
+        // Near a click, whether a pitch holds after it tells the player's note.
+        if (bOthers && !bEnd && nSeen < nOnset + kSkipSamples + nLook + CNoteDetector::kWindow / 2 &&
+            OwnSoundsNear(detector, nOnset).bClick)
+            break;
         if (bOthers && (!AboveRoom(detector, nOnset) || IsOwnSound(detector, nOnset))) {
             m_nLastOnset = nOnset;
             continue;
@@ -309,6 +321,8 @@ std::vector<StepVerdict> CPassJudge::Poll(const CNoteDetector& detector, bool bE
             m_nLastHeard = early->nHeard;
             HeardPlayer(detector, nOnset);
             judged(early->nStep - 1, *early);
+            if (!early->nOctave)
+                m_octaveToTell.push_back({early->nStep - 1, nOnset, nEnd});
             continue;
         }
         nEnd = std::min(nEnd, nSeen);
@@ -350,6 +364,7 @@ std::vector<StepVerdict> CPassJudge::Poll(const CNoteDetector& detector, bool bE
         HeardPlayer(detector, nOnset);
         judged(nChosen, *chosen);
     }
+    TellOctaves(detector, bEnd);
     // Steps whose window has passed with no onset waiting that could be
     // theirs are missed. The first onset not yet dealt with is the earliest
     // that could be; the windows close in step order, so the first step
@@ -366,6 +381,7 @@ std::vector<StepVerdict> CPassJudge::Poll(const CNoteDetector& detector, bool bE
             StepVerdict v;
             v.nStep = i + 1;
             v.nExpected = m_steps[std::size_t(i)].nExpected;
+            NoteOwnAlone(detector, i);
             judged(i, v);
         }
     } else if (bEnd) {
@@ -397,6 +413,24 @@ std::vector<StepVerdict> CPassJudge::VerdictsUpTo(double nEnd, int nRate) const
             all.push_back(*v);
     }
     return all;
+}
+
+// A note named early is named before the windows wholly after its onset
+// have been heard; its octave is told once they have (its verdict stands).
+void CPassJudge::TellOctaves(const CNoteDetector& detector, bool bEnd)
+{
+    std::erase_if(m_octaveToTell, [&](const OctaveToTell& t) {
+        if (!bEnd && detector.SamplesSeen() < t.nEnd + CNoteDetector::kWindow / 2)
+            return false;
+        StepVerdict& v = *m_steps[std::size_t(t.nStep)].verdict;
+        const std::optional<double> after =
+            MedianPitch(detector, t.nOnset + CNoteDetector::kWindow, t.nEnd + CNoteDetector::kWindow / 2);
+        const std::vector<float> x = detector.Samples(t.nOnset + kSkipSamples, t.nEnd);
+        const int nHeard = OctaveOf(x, detector.SampleRate(), v.nExpected, after);
+        v.nHeard = nHeard;
+        v.nOctave = (nHeard - v.nExpected) / 12;
+        return true;
+    });
 }
 
 Verdict CPassJudge::Judged(int nHeard, int nExpected, double offsetMs) const

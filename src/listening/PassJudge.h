@@ -138,7 +138,13 @@ private:
     static bool IsAttack(const CNoteDetector& detector, std::int64_t nOnset);
     static bool IsStruckAgain(const CNoteDetector& detector, std::int64_t nOnset);
     static bool AboveRoom(const CNoteDetector& detector, std::int64_t nOnset);
+    struct OwnNear {
+        bool bClick = false;
+        std::optional<int> note;
+    };
+    OwnNear OwnSoundsNear(const CNoteDetector& detector, std::int64_t nOnset) const;
     bool IsOwnSound(const CNoteDetector& detector, std::int64_t nOnset);
+    void NoteOwnAlone(const CNoteDetector& detector, int i);
     static bool HoldsPitch(const CNoteDetector& detector, std::int64_t nOnset, std::int64_t nEnd);
     static int OctaveOf(std::span<const float> samples, int nRate, int nExpected, std::optional<double> detected);
     void HeardPlayer(const CNoteDetector& detector, std::int64_t nOnset);
@@ -156,6 +162,12 @@ private:
     int m_nJudged = 0;
     int m_nFirstOpen = 0;  // every step before it has its verdict
     std::optional<int> m_nLastHeard;  // the note of the last onset taken
+    struct OctaveToTell {
+        int nStep;  // from 0
+        std::int64_t nOnset, nEnd;
+    };
+    std::vector<OctaveToTell> m_octaveToTell;
+    void TellOctaves(const CNoteDetector& detector, bool bEnd);
     std::vector<OwnSound> m_own;
     bool m_bClickOnSteps = false;
     bool m_bGuitarOnSteps = false;

@@ -48,7 +48,7 @@ bool CPassJudge::AboveRoom(const CNoteDetector& detector, std::int64_t nOnset)
 // An onset near one of the program's own sounds that sounds like it: a
 // click has no pitch that holds (a note of the player's struck with it
 // does); the own guitar's note alone is quieter than the player's notes.
-bool CPassJudge::IsOwnSound(const CNoteDetector& detector, std::int64_t nOnset)
+CPassJudge::OwnNear CPassJudge::OwnSoundsNear(const CNoteDetector& detector, std::int64_t nOnset) const
 {
     const int nRate = detector.SampleRate();
     const double nStart = double(detector.NoteStart(nOnset));
@@ -72,6 +72,14 @@ bool CPassJudge::IsOwnSound(const CNoteDetector& detector, std::int64_t nOnset)
                 ownNote = m_steps[std::size_t(k)].nExpected;
         }
     }
+    return {bClick, ownNote};
+}
+
+bool CPassJudge::IsOwnSound(const CNoteDetector& detector, std::int64_t nOnset)
+{
+    const int nRate = detector.SampleRate();
+    const double nStart = double(detector.NoteStart(nOnset));
+    const auto [bClick, ownNote] = OwnSoundsNear(detector, nOnset);
     if (!bClick && !ownNote)
         return false;
     if (ownNote && m_fPlayerLevel > 0) {
@@ -86,6 +94,17 @@ bool CPassJudge::IsOwnSound(const CNoteDetector& detector, std::int64_t nOnset)
     }
     // A click alone: nothing that holds a pitch follows it.
     return bClick && !HoldsPitch(detector, nOnset, nOnset + kSkipSamples + kLookSamples);
+}
+
+// A step missed while the program's own guitar played its note: heard
+// there at a fair share of the player's level, it is heard strongly.
+void CPassJudge::NoteOwnAlone(const CNoteDetector& detector, int i)
+{
+    if (!m_bGuitarOnSteps || m_fPlayerLevel <= 0 || !m_firstStep)
+        return;
+    const std::int64_t nAt = std::int64_t(StepSample(i, detector.SampleRate()));
+    if (Level(detector, nAt) >= kOwnStrong * m_fPlayerLevel)
+        m_bHearsOwn = true;
 }
 
 void CPassJudge::HeardPlayer(const CNoteDetector& detector, std::int64_t nOnset)
@@ -129,7 +148,11 @@ int CPassJudge::OctaveOf(std::span<const float> samples, int nRate, int nExpecte
     if (!detected || samples.size() < 512)
         return nExpected;
     const int nRead = int(std::lround(*detected));
-    if (nRead == nExpected || (nRead - nExpected) % 12 != 0 || std::abs(*detected - nRead) > 0.5)
+    // Below the lowest string of a guitar yin's slips to a sub-harmonic
+    // outnumber the notes played there: an octave down is told only above it.
+    constexpr int kLowestString = 40;
+    if (nRead == nExpected || (nRead - nExpected) % 12 != 0 || std::abs(*detected - nRead) > 0.5 ||
+        (nRead < nExpected && nRead < kLowestString))
         return nExpected;
     return OctaveHeard(samples, nRate, nExpected, nRead);
 }
