@@ -99,6 +99,9 @@ public:
     static constexpr double kRoomMs = 250.0;
     static constexpr double kOverFloorDb = 10.0;
     std::optional<double> NoiseFloorDb() const { return m_floorDb; }
+    // The first kRoomMs have been heard: the floor is known, or known to be
+    // none.
+    bool RoomLearnt() const { return m_bRoomLearnt; }
     // Whether the room's noise was mostly mains hum (50 or 60 Hz and their
     // first harmonics); then the input is filtered below the lowest note
     // the player is asked for (SetLowestNote), where no note of theirs lies.

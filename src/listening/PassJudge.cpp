@@ -302,6 +302,9 @@ std::vector<StepVerdict> CPassJudge::Poll(const CNoteDetector& detector, bool bE
         // The room's noise and the program's own sounds are not the player's.
         // The room's noise and the program's own sounds are not the player's:
         // told once enough of the sound has been heard.
+        // The first moments are the room's until it has been learnt.
+        if (!detector.RoomLearnt() && detector.Hears() && !bEnd)
+            break;
         const bool bOthers = detector.NoiseFloorDb() || !m_own.empty() || m_bClickOnSteps || m_bGuitarOnSteps;
         if (bOthers && nSeen < detector.NoteStart(nOnset) + kLevelSamples / 2 && !bEnd)
             break;

@@ -13,6 +13,8 @@ constexpr double kOwnNearMs = 40.0;
 // The own guitar alone reaches at most this share of the player's level;
 // above it, the player's note and the program's cannot be told apart.
 constexpr double kOwnShare = 0.6;
+// The own note shows beside another at least this strongly.
+constexpr double kOwnShown = 0.8;
 // From this share of the player's level on, the own guitar is heard strongly.
 constexpr double kOwnStrong = 0.25;
 // The level over the note's first 46 ms.
@@ -86,7 +88,11 @@ bool CPassJudge::IsOwnSound(const CNoteDetector& detector, std::int64_t nOnset)
         const double share = Level(detector, std::int64_t(nStart)) / m_fPlayerLevel;
         const std::vector<float> x = detector.Samples(std::int64_t(nStart) + kSkipSamples,
                                                       std::int64_t(nStart) + kSkipSamples + kLookSamples);
-        const bool bItsNote = x.size() >= 512 && (HeardNote(x, nRate, *ownNote, std::nullopt) - *ownNote) % 12 == 0;
+        // Its note shows in the spectrum, best or beside what rings on of
+        // the note before.
+        const int nHeard = x.size() >= 512 ? HeardNote(x, nRate, *ownNote, std::nullopt) : *ownNote;
+        const bool bItsNote = (nHeard - *ownNote) % 12 == 0 ||
+                              NoteSalience(x, nRate, *ownNote) >= kOwnShown * NoteSalience(x, nRate, nHeard);
         if (bItsNote && share < kOwnShare) {
             m_bHearsOwn = m_bHearsOwn || share >= kOwnStrong;
             return true;

@@ -114,15 +114,15 @@ TEST_F(RoomTake, AClickAloneOnAStepIsMissed)
         EXPECT_EQ(v.verdict, v.nStep == 6 ? Verdict::Missed : Verdict::Right) << Describe(verdicts);
 }
 
-// The program's own guitar 6 dB under the player: where the player left a
-// note out, the program's note alone is missed, and the judge says it
-// hears the program strongly.
+// The program's own guitar 6 dB under the player, both staccato: where the
+// player left a note out, the program's note alone is missed, and the judge
+// says it hears the program strongly.
 TEST_F(RoomTake, TheProgramsOwnGuitarFillsInNoNoteLeftOut)
 {
     const double tFirst = kLeadMs + 4 * kStepMs;
     constexpr int kLeftOut = 7;
-    std::vector<float> take = Render(Notes(kUpAndDown, tFirst, kLeftOut), 25);
-    std::vector<float> own = Render(Notes(kUpAndDown, tFirst), 24);
+    std::vector<float> take = Render(Notes(kUpAndDown, tFirst, kLeftOut, 0.4), 25);
+    std::vector<float> own = Render(Notes(kUpAndDown, tFirst, 0, 0.4), 24);
     MixUnder(own, Render(Clicks(kLeadMs, 4), 0, 9), 6.0);
     MixUnder(take, own, 6.0);
     PerformancePlan plan = Plan(kUpAndDown);
@@ -137,12 +137,19 @@ TEST_F(RoomTake, TheProgramsOwnGuitarFillsInNoNoteLeftOut)
     EXPECT_TRUE(check.HearsOwnSound());
 }
 
-// Mains hum (50 Hz and its harmonics) 50 dB under the playing from the
-// first sample on: the room's floor, not step 1.
+// Mains hum (50 Hz and its harmonics) 50 dB under the playing's peaks, the
+// playing as loud as a pickup into a well-set input (peaks at -1 dBFS), from
+// the first sample on: the room's floor, not step 1.
 TEST_F(RoomTake, HumBeforeTheFirstNoteIsTheRoom)
 {
     std::vector<float> take = Render(Notes(kUpAndDown, 2 * kLeadMs), 27);
-    const double rms = SoundingRms(take) * std::pow(10.0, -50.0 / 20.0);
+    float peak = 0.f;
+    for (float v : take)
+        peak = std::max(peak, std::abs(v));
+    constexpr double kPeak = 0.89;  // -1 dBFS
+    for (float& v : take)
+        v = float(v * kPeak / peak);
+    const double rms = kPeak * std::pow(10.0, -50.0 / 20.0);
     for (std::size_t i = 0; i < take.size(); ++i) {
         const double t = double(i) / kRate;
         // Harmonics falling off as a transformer's do; RMS of the sum = rms.
