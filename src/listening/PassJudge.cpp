@@ -106,6 +106,26 @@ double Rms(const CNoteDetector& detector, std::int64_t nFrom, std::int64_t nTo)
     return std::sqrt(sum / double(std::max<std::size_t>(1, x.size())));
 }
 
+// The same over the band a string's notes sound in: a moving mean of 16
+// samples (its first null at 2.8 kHz) leaves out a squeak's, a click's and
+// a pick's noise high up.
+double BandRms(const CNoteDetector& detector, std::int64_t nFrom, std::int64_t nTo)
+{
+    constexpr int kMean = 16;
+    const std::vector<float> x = detector.Samples(nFrom - kMean, nTo);
+    double run = 0, sum = 1e-12;
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < x.size(); ++i) {
+        run += x[i];
+        if (i >= std::size_t(kMean)) {
+            run -= x[i - kMean];
+            sum += run * run / (kMean * kMean);
+            ++n;
+        }
+    }
+    return std::sqrt(sum / double(std::max<std::size_t>(1, n)));
+}
+
 std::optional<double> MedianPitch(const CNoteDetector& detector, std::int64_t nFrom, std::int64_t nTo,
                                   float fConfidence = 0.7f)
 {
@@ -126,7 +146,7 @@ std::optional<double> MedianPitch(const CNoteDetector& detector, std::int64_t nF
 bool CPassJudge::IsStrongAttack(const CNoteDetector& detector, std::int64_t nOnset)
 {
     constexpr double kRise = 1.5;
-    return Rms(detector, nOnset, nOnset + 1024) >= kRise * Rms(detector, nOnset - 1536, nOnset - 512);
+    return BandRms(detector, nOnset, nOnset + 1024) >= kRise * BandRms(detector, nOnset - 1536, nOnset - 512);
 }
 
 bool CPassJudge::IsStruckAgain(const CNoteDetector& detector, std::int64_t nOnset)

@@ -166,6 +166,83 @@ TEST_F(RoomTake, HumBeforeTheFirstNoteIsTheRoom)
     }
 }
 
+// Pink noise (as a room makes: most of its power low), a seeded stream.
+std::vector<float> PinkNoise(std::size_t n, unsigned seed)
+{
+    std::mt19937 gen(seed);
+    std::normal_distribution<double> white(0.0, 1.0);
+    double b0 = 0, b1 = 0, b2 = 0;
+    std::vector<float> out(n);
+    for (float& v : out) {
+        const double w = white(gen);
+        b0 = 0.99765 * b0 + w * 0.0990460;
+        b1 = 0.96300 * b1 + w * 0.2965164;
+        b2 = 0.57000 * b2 + w * 1.0526913;
+        v = float(b0 + b1 + b2 + w * 0.1848);
+    }
+    return out;
+}
+
+// A finger sliding on a wound string: a short burst of noise high up.
+void AddSqueak(std::vector<float>& take, double tMs, double level, unsigned seed)
+{
+    std::mt19937 gen(seed);
+    std::normal_distribution<double> white(0.0, 1.0);
+    const std::size_t from = std::size_t(tMs * kRate / 1000.0);
+    const std::size_t n = std::size_t(0.030 * kRate);
+    double prev = 0;
+    for (std::size_t i = 0; i < n && from + i < take.size(); ++i) {
+        const double w = white(gen);
+        const double high = w - prev;  // the burst's power high up
+        prev = w;
+        take[from + i] += float(level * high * std::sin(M_PI * double(i) / double(n)));
+    }
+}
+
+// Staccato playing in pink room noise 15 dB under it.
+TEST_F(RoomTake, PinkRoomNoiseWithStaccatoPlayingTakesNoStep)
+{
+    std::vector<float> take = Render(Notes(kUpAndDown, kLeadMs, 0, 0.35), 24);
+    MixUnder(take, PinkNoise(take.size(), 7), 15.0);
+    const std::vector<StepVerdict> verdicts = CheckPerformance(take, kRate, Plan(kUpAndDown));
+    ASSERT_EQ(verdicts.size(), kUpAndDown.size()) << Describe(verdicts);
+    for (const StepVerdict& v : verdicts)
+        EXPECT_EQ(v.verdict, Verdict::Right) << Describe(verdicts);
+}
+
+// A squeak between every two notes, as loud as the playing's RMS: no note.
+TEST_F(RoomTake, FingerSqueaksBetweenTheNotesAreNoNotes)
+{
+    std::vector<float> take = Render(Notes(kUpAndDown, kLeadMs, 0, 0.6), 25);
+    const double level = SoundingRms(take);
+    for (std::size_t i = 0; i + 1 < kUpAndDown.size(); ++i)
+        AddSqueak(take, kLeadMs + (double(i) + 0.7) * kStepMs, level, unsigned(i + 1));
+    const std::vector<StepVerdict> verdicts = CheckPerformance(take, kRate, Plan(kUpAndDown));
+    ASSERT_EQ(verdicts.size(), kUpAndDown.size()) << Describe(verdicts);
+    for (const StepVerdict& v : verdicts)
+        EXPECT_EQ(v.verdict, Verdict::Right) << Describe(verdicts);
+}
+
+// A distortion guitar driven harder still (tanh overdrive, 20 dB of gain)
+// at 200 BPM: its energy hardly rises from note to note.
+TEST_F(RoomTake, ADistortedSoundAt200BpmIsHeardAtEveryStep)
+{
+    constexpr double kFast = 300.0;
+    std::vector<TakeNote> notes;
+    for (std::size_t i = 0; i < kUpAndDown.size(); ++i)
+        notes.push_back({kUpAndDown[i], kLeadMs + double(i) * kFast, kFast});
+    std::vector<float> take = Render(notes, 30);
+    for (float& v : take)
+        v = float(0.5 * std::tanh(10.0 * v));
+    PerformancePlan plan = Plan(kUpAndDown);
+    plan.stepMs = kFast;
+    plan.toleranceMs = CPassJudge::DefaultToleranceMs(kFast);
+    const std::vector<StepVerdict> verdicts = CheckPerformance(take, kRate, plan);
+    ASSERT_EQ(verdicts.size(), kUpAndDown.size()) << Describe(verdicts);
+    for (const StepVerdict& v : verdicts)
+        EXPECT_EQ(v.verdict, Verdict::Right) << Describe(verdicts);
+}
+
 // A player in the wrong position plays the shape an octave up, staccato:
 // each note is right, heard as the note played, and an octave up in the
 // report.
