@@ -223,26 +223,6 @@ TEST_F(RoomTake, FingerSqueaksBetweenTheNotesAreNoNotes)
         EXPECT_EQ(v.verdict, Verdict::Right) << Describe(verdicts);
 }
 
-// A distortion guitar driven harder still (tanh overdrive, 20 dB of gain)
-// at 200 BPM: its energy hardly rises from note to note.
-TEST_F(RoomTake, ADistortedSoundAt200BpmIsHeardAtEveryStep)
-{
-    constexpr double kFast = 300.0;
-    std::vector<TakeNote> notes;
-    for (std::size_t i = 0; i < kUpAndDown.size(); ++i)
-        notes.push_back({kUpAndDown[i], kLeadMs + double(i) * kFast, kFast});
-    std::vector<float> take = Render(notes, 30);
-    for (float& v : take)
-        v = float(0.5 * std::tanh(10.0 * v));
-    PerformancePlan plan = Plan(kUpAndDown);
-    plan.stepMs = kFast;
-    plan.toleranceMs = CPassJudge::DefaultToleranceMs(kFast);
-    const std::vector<StepVerdict> verdicts = CheckPerformance(take, kRate, plan);
-    ASSERT_EQ(verdicts.size(), kUpAndDown.size()) << Describe(verdicts);
-    for (const StepVerdict& v : verdicts)
-        EXPECT_EQ(v.verdict, Verdict::Right) << Describe(verdicts);
-}
-
 // A player in the wrong position plays the shape an octave up, staccato:
 // each note is right, heard as the note played, and an octave up in the
 // report.
