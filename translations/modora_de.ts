@@ -1593,6 +1593,10 @@ Diese Datei kann nicht gespeichert werden: %2</translation>
         <source>Cannot write %1: %2</source>
         <translation>%1 kann nicht geschrieben werden: %2</translation>
     </message>
+    <message>
+        <source>--check-performance: the take holds the program&apos;s own guitar playing the play list on the grid (as a check heard through the speakers does); its notes are not taken for the player&apos;s. With --check-performance, --count-in N says the take begins with N clicks a step apart (step 1 follows them) and --click that a click sounds on every step.</source>
+        <translation>--check-performance: Die Aufnahme enthält die eigene Gitarre des Programms, die die Spielliste im Raster spielt (wie bei einer Prüfung über die Lautsprecher); ihre Töne gelten nicht als die des Spielers. Mit --check-performance sagt --count-in N, dass die Aufnahme mit N Klicks im Abstand eines Schritts beginnt (Schritt 1 folgt ihnen), und --click, dass auf jedem Schritt ein Klick erklingt.</translation>
+    </message>
 </context>
 <context>
     <name>Export</name>

@@ -1593,6 +1593,10 @@ No se puede guardar este archivo: %2</translation>
         <source>Cannot write %1: %2</source>
         <translation>No se puede escribir %1: %2</translation>
     </message>
+    <message>
+        <source>--check-performance: the take holds the program&apos;s own guitar playing the play list on the grid (as a check heard through the speakers does); its notes are not taken for the player&apos;s. With --check-performance, --count-in N says the take begins with N clicks a step apart (step 1 follows them) and --click that a click sounds on every step.</source>
+        <translation>--check-performance: la toma contiene la guitarra propia del programa tocando la lista de reproducción sobre la cuadrícula (como en una comprobación oída por los altavoces); sus notas no se toman por las del intérprete. Con --check-performance, --count-in N indica que la toma empieza con N clics separados un paso (el paso 1 los sigue) y --click que suena un clic en cada paso.</translation>
+    </message>
 </context>
 <context>
     <name>Export</name>

@@ -1593,6 +1593,10 @@ Impossible d&apos;enregistrer ce fichier : %2</translation>
         <source>Cannot write %1: %2</source>
         <translation>Impossible d&apos;écrire %1 : %2</translation>
     </message>
+    <message>
+        <source>--check-performance: the take holds the program&apos;s own guitar playing the play list on the grid (as a check heard through the speakers does); its notes are not taken for the player&apos;s. With --check-performance, --count-in N says the take begins with N clicks a step apart (step 1 follows them) and --click that a click sounds on every step.</source>
+        <translation>--check-performance : la prise contient la guitare du programme jouant la liste de jeu sur la grille (comme lors d’une vérification entendue par les haut-parleurs) ; ses notes ne sont pas prises pour celles du joueur. Avec --check-performance, --count-in N indique que la prise commence par N clics espacés d’un pas (le pas 1 les suit) et --click qu’un clic sonne à chaque pas.</translation>
+    </message>
 </context>
 <context>
     <name>Export</name>
