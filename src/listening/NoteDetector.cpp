@@ -42,7 +42,10 @@ void CNoteDetector::Feed(std::span<const float> samples)
         // heard a whole window is no attack.
         if (nAt >= 0 && m_nSeen > kWindow)
             AddOnset(nAt, Found::Level);
-        if (const std::int64_t nSpectral = m_p->SpectralOnset(); nSpectral >= 0 && m_nSeen > kWindow)
+        // The spectral function also fires within a ringing note's partials:
+        // it stands only where no other onset lies within two windows before.
+        if (const std::int64_t nSpectral = m_p->SpectralOnset(); nSpectral >= 0 && m_nSeen > kWindow &&
+            std::upper_bound(m_onsets.begin(), m_onsets.end(), nSpectral - 2 * kWindow) == m_onsets.end())
             AddOnset(nSpectral, Found::Spectral);
     }
     m_pending.erase(m_pending.begin(), m_pending.begin() + std::ptrdiff_t(nUsed));
@@ -205,7 +208,7 @@ void CNoteDetector::AddOnset(std::int64_t nAt, Found found)
     const auto near = std::upper_bound(m_onsets.begin(), m_onsets.end(), nAt - nGap);
     if (near != m_onsets.end() && *near < nAt + nGap) {
         const std::ptrdiff_t i = near - m_onsets.begin();
-        if (found != Found::Level || m_found[std::size_t(i)] != Found::Pitch)
+        if (found != Found::Level || (m_found[std::size_t(i)] != Found::Pitch && m_found[std::size_t(i)] != Found::Spectral))
             return;
         // Moved, it takes its place in the order again.
         m_onsets.erase(near);

@@ -149,6 +149,14 @@ bool CPassJudge::IsStrongAttack(const CNoteDetector& detector, std::int64_t nOns
     return BandRms(detector, nOnset, nOnset + 1024) >= kRise * BandRms(detector, nOnset - 1536, nOnset - 512);
 }
 
+// The level rises clearly over the whole band: enough for a new note, which
+// its pitch then tells; a note struck again needs IsStrongAttack.
+bool CPassJudge::IsRise(const CNoteDetector& detector, std::int64_t nOnset)
+{
+    constexpr double kRise = 1.5;
+    return Rms(detector, nOnset, nOnset + 1024) >= kRise * Rms(detector, nOnset - 1536, nOnset - 512);
+}
+
 bool CPassJudge::IsStruckAgain(const CNoteDetector& detector, std::int64_t nOnset)
 {
     constexpr double kRise = 3.0;
@@ -236,9 +244,9 @@ std::optional<StepVerdict> CPassJudge::JudgeEarly(const CNoteDetector& detector,
     constexpr std::int64_t kYoungLeast = 1024;
     const std::int64_t nSeen = detector.SamplesSeen();
     const std::int64_t nNoteStart = detector.NoteStart(nOnset);
-    if (nSeen < std::min(nOnset + CNoteDetector::kWindow / 2, nNoteStart + kYoungSkip) ||
-        !IsStrongAttack(detector, nOnset))
+    if (nSeen < std::min(nOnset + CNoteDetector::kWindow / 2, nNoteStart + kYoungSkip) || !IsRise(detector, nOnset))
         return std::nullopt;
+    const bool bStruck = IsStrongAttack(detector, nOnset);
     auto semitonesOff = [](double fMidi, int nNote) {
         const double d = std::fmod(fMidi - nNote, 12.0);
         return std::abs(d - 12.0 * std::round(d / 12.0));
@@ -278,7 +286,7 @@ std::optional<StepVerdict> CPassJudge::JudgeEarly(const CNoteDetector& detector,
             continue;
         const int nNote = m_steps[std::size_t(i)].nExpected;
         const bool bSameAsBefore = m_nLastHeard && semitonesOff(*m_nLastHeard, nNote) < 0.5;
-        if (bSameAsBefore ? !names(nNote, nOnset + CNoteDetector::kWindow)
+        if (bSameAsBefore ? !bStruck || !names(nNote, nOnset + CNoteDetector::kWindow)
                           : !youngNoteNames(nNote) && (nSeen < nOnset + CNoteDetector::kWindow / 2 ||
                                                        !names(nNote, nOnset + CNoteDetector::kWindow / 2)))
             continue;
@@ -325,8 +333,11 @@ std::vector<StepVerdict> CPassJudge::Poll(const CNoteDetector& detector, bool bE
         // The first moments are the room's until it has been learnt.
         if (!detector.RoomLearnt() && detector.Hears() && !bEnd)
             break;
-        const bool bOthers = detector.NoiseFloorDb() || !m_own.empty() || m_bClickOnSteps || m_bGuitarOnSteps;
-        if (bOthers && nSeen < detector.NoteStart(nOnset) + kLevelSamples / 2 && !bEnd)
+        // A floor far under any note (a silent input's) gates nothing.
+        constexpr double kAudibleFloorDb = -80.0;
+        const bool bOthers = detector.NoiseFloorDb().value_or(-200.0) > kAudibleFloorDb || !m_own.empty() ||
+                             m_bClickOnSteps || m_bGuitarOnSteps;
+        if (bOthers && nSeen < detector.NoteStart(nOnset) + kLevelSamples / 4 && !bEnd)
             break;
         // Near a click, whether a pitch holds after it tells the player's note.
         if (bOthers && !bEnd && nSeen < nOnset + kSkipSamples + nLook + CNoteDetector::kWindow / 2 &&

@@ -149,6 +149,7 @@ private:
     static int OctaveOf(std::span<const float> samples, int nRate, int nExpected, std::optional<double> detected);
     void HeardPlayer(const CNoteDetector& detector, std::int64_t nOnset);
     static bool IsStrongAttack(const CNoteDetector& detector, std::int64_t nOnset);
+    static bool IsRise(const CNoteDetector& detector, std::int64_t nOnset);
     std::vector<int> Candidates(const CNoteDetector& detector, std::int64_t nOnset, double window);
     std::optional<StepVerdict> JudgeEarly(const CNoteDetector& detector, std::int64_t nOnset, std::int64_t nEnd,
                                           double window);
