@@ -28,12 +28,12 @@ void CNoteDetector::Feed(std::span<const float> samples)
         m_nSeen += kHop;
         if (!m_p)
             continue;
-        LearnRoom(pHop);
         float fMidi = 0.f;
         float fConfidence = 0.f;
         std::int64_t nAt = -1;
         m_p->Hop(pHop, &fMidi, &fConfidence, &nAt);
         m_pitches.push_back({m_nSeen, fMidi, fConfidence});
+        LearnRoom(pHop);
         NotePitchChange();
         NoteNewPitchClass();
         NoteSteepRise();
@@ -314,6 +314,10 @@ void CNoteDetector::LearnRoom(const float* pHop)
         m_nRoomFrom = m_nSeen - kHop;
     }
     m_roomPowers.push_back(p);
+    // A note names a pitch a string can play; the room names none, or hum's.
+    constexpr float kLowestPlayable = 36.f;
+    if (const PitchFrame& f = m_pitches.back(); f.fConfidence > 0.8f && f.fMidi >= kLowestPlayable)
+        ++m_nRoomPitched;
     constexpr int kFrameHops = 8;
     const int nHops = int(kRoomMs * m_nRate / 1000.0 / kHop);
     if (int(m_roomPowers.size()) < nHops)
@@ -326,11 +330,14 @@ void CNoteDetector::LearnRoom(const float* pHop)
             sum += m_roomPowers[i + std::size_t(k)];
         frames.push_back(sum / kFrameHops);
     }
+    const std::size_t nHeard = m_roomPowers.size();
     m_roomPowers = {};
     const auto [lo, hi] = std::minmax_element(frames.begin(), frames.end());
+    if (2 * std::size_t(m_nRoomPitched) > nHeard)
+        return;  // a note held from the start
     // A room is quiet beside a note: a steady sound louder than this is a
     // note held from the start.
-    constexpr double kRoomAtMost = 1e-4;  // -40 dBFS
+    constexpr double kRoomAtMost = 3e-3;  // -25 dBFS
     if (frames.empty() || *hi > 2.0 * *lo || *lo > kRoomAtMost)
         return;
     m_floorDb = 10.0 * std::log10(*lo + 1e-20);

@@ -97,7 +97,7 @@ public:
     // a note. Once known it gates the onsets and the pitch (nothing within
     // kOverFloorDb of it is heard).
     static constexpr double kRoomMs = 250.0;
-    static constexpr double kOverFloorDb = 10.0;
+    static constexpr double kOverFloorDb = 8.0;
     std::optional<double> NoiseFloorDb() const { return m_floorDb; }
     // The first kRoomMs have been heard: the floor is known, or known to be
     // none.
@@ -138,6 +138,7 @@ private:
     // The room: hop powers from the first sound on, until it is learnt.
     std::vector<double> m_roomPowers;
     std::int64_t m_nRoomFrom = -1;
+    int m_nRoomPitched = 0;  // hops of the room naming a playable pitch
     bool m_bRoomLearnt = false;
     std::optional<double> m_floorDb;
     bool m_bHum = false;
