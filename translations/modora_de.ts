@@ -1134,6 +1134,10 @@ Diese Datei kann nicht gespeichert werden: %2</translation>
         <source>German Note Names: the neck and its printout write the notes as German does, H for B and B for B flat. Files, exports and the command line keep the English names. On at first when the program speaks German; kept in the program&apos;s preferences.</source>
         <translation>Deutsche Notennamen: Griffbrett und Ausdruck schreiben die Töne, wie man sie im Deutschen schreibt, H für das englische B und B für Bb. Dateien, Exporte und die Befehlszeile behalten die englischen Namen. Zu Beginn eingeschaltet, wenn das Programm Deutsch spricht; in den Einstellungen des Programms gespeichert.</translation>
     </message>
+    <message>
+        <source>Play the Chord: strums the chord chosen in Chords of the Key once, low string to high, with the lowest of its tones on each string of the pattern. Nothing sounds while no chord is chosen.</source>
+        <translation>Akkord spielen: schlägt den in Akkorde der Tonart gewählten Akkord einmal an, von der tiefen zur hohen Saite, mit dem tiefsten seiner Töne auf jeder Saite des Griffmusters. Solange kein Akkord gewählt ist, klingt nichts.</translation>
+    </message>
 </context>
 <context>
     <name>CNeckPanel</name>
@@ -1656,6 +1660,10 @@ Diese Datei kann nicht gespeichert werden: %2</translation>
     <message>
         <source>Place every pattern at the lowest octave where it fits the neck; --pattern &quot;Open Position&quot; then shows the open position.</source>
         <translation>Jedes Griffmuster in die tiefste Oktave legen, in die es auf das Griffbrett passt; --pattern &quot;Open Position&quot; zeigt dann die offene Lage.</translation>
+    </message>
+    <message>
+        <source>--check-performance: the take holds the program&apos;s own guitar playing the play list on the grid (as a check heard through the speakers does); its notes are not taken for the player&apos;s. With --check-performance, --count-in N says the take begins with N clicks a step apart (step 1 follows them) and --click that a click sounds on every step.</source>
+        <translation>--check-performance: Die Aufnahme enthält die eigene Gitarre des Programms, die die Spielliste im Raster spielt (wie bei einer Prüfung über die Lautsprecher); ihre Töne gelten nicht als die des Spielers. Mit --check-performance sagt --count-in N, dass die Aufnahme mit N Klicks im Abstand eines Schritts beginnt (Schritt 1 folgt ihnen), und --click, dass auf jedem Schritt ein Klick erklingt.</translation>
     </message>
 </context>
 <context>

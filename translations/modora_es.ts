@@ -1134,6 +1134,10 @@ No se puede guardar este archivo: %2</translation>
         <source>German Note Names: the neck and its printout write the notes as German does, H for B and B for B flat. Files, exports and the command line keep the English names. On at first when the program speaks German; kept in the program&apos;s preferences.</source>
         <translation>Nombres de notas alemanes: el mástil y su impresión escriben las notas como en alemán, H para si (B) y B para si bemol. Los archivos, las exportaciones y la línea de órdenes conservan los nombres ingleses. Activado al principio cuando el programa habla alemán; se guarda en las preferencias del programa.</translation>
     </message>
+    <message>
+        <source>Play the Chord: strums the chord chosen in Chords of the Key once, low string to high, with the lowest of its tones on each string of the pattern. Nothing sounds while no chord is chosen.</source>
+        <translation>Tocar el acorde: rasguea una vez el acorde elegido en Acordes de la tonalidad, de la cuerda grave a la aguda, con la más grave de sus notas en cada cuerda del patrón. No suena nada mientras no haya un acorde elegido.</translation>
+    </message>
 </context>
 <context>
     <name>CNeckPanel</name>
@@ -1656,6 +1660,10 @@ No se puede guardar este archivo: %2</translation>
     <message>
         <source>Place every pattern at the lowest octave where it fits the neck; --pattern &quot;Open Position&quot; then shows the open position.</source>
         <translation>Colocar cada patrón en la octava más baja donde cabe en el mástil; --pattern &quot;Open Position&quot; muestra entonces la posición abierta.</translation>
+    </message>
+    <message>
+        <source>--check-performance: the take holds the program&apos;s own guitar playing the play list on the grid (as a check heard through the speakers does); its notes are not taken for the player&apos;s. With --check-performance, --count-in N says the take begins with N clicks a step apart (step 1 follows them) and --click that a click sounds on every step.</source>
+        <translation>--check-performance: la toma contiene la guitarra propia del programa tocando la lista de reproducción sobre la cuadrícula (como en una comprobación oída por los altavoces); sus notas no se toman por las del intérprete. Con --check-performance, --count-in N indica que la toma empieza con N clics separados un paso (el paso 1 los sigue) y --click que suena un clic en cada paso.</translation>
     </message>
 </context>
 <context>

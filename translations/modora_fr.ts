@@ -1134,6 +1134,10 @@ Impossible d&apos;enregistrer ce fichier : %2</translation>
         <source>German Note Names: the neck and its printout write the notes as German does, H for B and B for B flat. Files, exports and the command line keep the English names. On at first when the program speaks German; kept in the program&apos;s preferences.</source>
         <translation>Noms de notes allemands : le manche et son impression écrivent les notes comme en allemand, H pour si (B) et B pour si bémol. Les fichiers, les exports et la ligne de commande gardent les noms anglais. Activé au départ quand le programme parle allemand ; conservé dans les préférences du programme.</translation>
     </message>
+    <message>
+        <source>Play the Chord: strums the chord chosen in Chords of the Key once, low string to high, with the lowest of its tones on each string of the pattern. Nothing sounds while no chord is chosen.</source>
+        <translation>Jouer l&apos;accord : gratte une fois l&apos;accord choisi dans Accords de la tonalité, de la corde grave à l&apos;aiguë, avec la plus grave de ses notes sur chaque corde du doigté. Rien ne sonne tant qu&apos;aucun accord n&apos;est choisi.</translation>
+    </message>
 </context>
 <context>
     <name>CNeckPanel</name>
@@ -1656,6 +1660,10 @@ Impossible d&apos;enregistrer ce fichier : %2</translation>
     <message>
         <source>Place every pattern at the lowest octave where it fits the neck; --pattern &quot;Open Position&quot; then shows the open position.</source>
         <translation>Placer chaque doigté à l&apos;octave la plus basse où il tient sur le manche ; --pattern &quot;Open Position&quot; montre alors la position ouverte.</translation>
+    </message>
+    <message>
+        <source>--check-performance: the take holds the program&apos;s own guitar playing the play list on the grid (as a check heard through the speakers does); its notes are not taken for the player&apos;s. With --check-performance, --count-in N says the take begins with N clicks a step apart (step 1 follows them) and --click that a click sounds on every step.</source>
+        <translation>--check-performance : la prise contient la guitare du programme jouant la liste de jeu sur la grille (comme lors d’une vérification entendue par les haut-parleurs) ; ses notes ne sont pas prises pour celles du joueur. Avec --check-performance, --count-in N indique que la prise commence par N clics espacés d’un pas (le pas 1 les suit) et --click qu’un clic sonne à chaque pas.</translation>
     </message>
 </context>
 <context>

@@ -514,8 +514,9 @@ bool CheckPerformanceOptions(const QCommandLineParser& p, const CommandLineOptio
     const bool bReported = bCheck || p.isSet(o.tuneFile) || p.isSet(o.checkChord);
     if (!bReported && p.isSet(o.report))
         idle << QStringLiteral("--") + o.report.names().first();
-    if (!bCheck && p.isSet(o.tolerance))
-        idle << QStringLiteral("--") + o.tolerance.names().first();
+    for (const QCommandLineOption* pOption : {&o.tolerance, &o.ownGuitar})
+        if (!bCheck && p.isSet(*pOption))
+            idle << QStringLiteral("--") + pOption->names().first();
     if (!idle.isEmpty()) {
         failure = {kStatusBadOption,
                    QCoreApplication::translate("CommandLine", "does nothing without --check-performance: %1")
@@ -542,6 +543,7 @@ int RunPerformanceCheck(const QCommandLineParser& p, const CommandLineOptions& o
     ChoiceReader r(p, failure);
     const std::optional<int> passes = r.Number(o.passes, 1, 999);
     std::optional<int> tolerance = r.Number(o.tolerance, 1, 1000);
+    const std::optional<int> countIn = r.Number(o.countIn, 0, 8);
     if (!r.Ok()) {
         PrintError(failure.text);
         return failure.nStatus;
@@ -567,6 +569,9 @@ int RunPerformanceCheck(const QCommandLineParser& p, const CommandLineOptions& o
             plan.expected.push_back(SoundingMidi(s, list[i].nString, NeckFret(s, list[i])));
     plan.stepMs = 60000.0 / s.nBPM;
     plan.toleranceMs = tolerance ? double(*tolerance) : CPassJudge::DefaultToleranceMs(plan.stepMs);
+    plan.nCountIn = countIn.value_or(0);
+    plan.bClick = p.isSet(o.click);
+    plan.bOwnGuitar = p.isSet(o.ownGuitar);
     std::vector<StepVerdict> verdicts;
     if (!CheckTakeFile(take, plan, &verdicts, &why)) {
         PrintError(QStringLiteral("%1: %2").arg(take, why));
@@ -593,6 +598,7 @@ bool IsBatchCommandLine(int argc, char** argv)
             std::strncmp(argv[i], "--check-performance", 19) == 0 || std::strcmp(argv[i], "--all-patterns") == 0 ||
             std::strncmp(argv[i], "--report", 8) == 0 || std::strncmp(argv[i], "--tolerance", 11) == 0 ||
             std::strncmp(argv[i], "--tune-file", 11) == 0 || std::strncmp(argv[i], "--check-chord", 13) == 0 ||
+            std::strcmp(argv[i], "--own-guitar") == 0 ||
             std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0 ||
             std::strcmp(argv[i], "--version") == 0 || std::strcmp(argv[i], "-v") == 0)
             return true;
@@ -615,7 +621,7 @@ void AddCommandLineOptions(QCommandLineParser& parser, CommandLineOptions& optio
     parser.addOptions({options.tuning, options.capo});
     parser.addOption(options.logCsv);
     parser.addOptions({options.chord, options.arpeggio, options.drone});
-    parser.addOptions({options.checkPerformance, options.report, options.tolerance});
+    parser.addOptions({options.checkPerformance, options.report, options.tolerance, options.ownGuitar});
     parser.addOptions({options.tuneFile, options.a4, options.checkChord});
     parser.addOption(options.checkMyPlaying);
     parser.addPositionalArgument(QStringLiteral("file"), QCoreApplication::translate("CommandLine", "A settings file (.kvr) to open."),
@@ -646,7 +652,7 @@ bool IsBatchCommand(const QCommandLineParser& parser, const CommandLineOptions& 
     return parser.isSet(options.exportTo) || parser.isSet(options.scaleInfo) || parser.isSet(options.allKeys) ||
            parser.isSet(options.allPatterns) || parser.isSet(options.logCsv) ||
            parser.isSet(options.checkPerformance) || parser.isSet(options.report) || parser.isSet(options.tolerance) ||
-           parser.isSet(options.tuneFile) || parser.isSet(options.checkChord);
+           parser.isSet(options.tuneFile) || parser.isSet(options.checkChord) || parser.isSet(options.ownGuitar);
 }
 
 void ReadPracticeOptions(const QCommandLineParser& parser, const CommandLineOptions& options, Preferences& prefs)

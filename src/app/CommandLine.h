@@ -169,6 +169,12 @@ struct CommandLineOptions {
                                  QCoreApplication::translate("CommandLine", "--check-performance: a note within MS of its time is on time "
                                                 "(default 80 ms or 30 % of a step, whichever is smaller)."),
                                  QStringLiteral("MS")};
+    QCommandLineOption ownGuitar{
+        QStringLiteral("own-guitar"),
+        QCoreApplication::translate("CommandLine", "--check-performance: the take holds the program's own guitar playing the play list "
+                       "on the grid (as a check heard through the speakers does); its notes are not taken for the "
+                       "player's. With --check-performance, --count-in N says the take begins with N clicks a step "
+                       "apart (step 1 follows them) and --click that a click sounds on every step.")};
 };
 
 // True when argv asks for something that needs no display: a batch

@@ -37,6 +37,13 @@ public:
     virtual void Hop(const float* pHop, float* pfMidi, float* pfConfidence, std::int64_t* pnOnset) = 0;
     // How far behind the input onsets are found, in samples.
     virtual int OnsetDelay() const = 0;
+    // The onset a spectral function (high-frequency content) found in the
+    // last hop, else -1: it rises where a compressed or distorted sound
+    // keeps the energy flat.
+    virtual std::int64_t SpectralOnset() const = 0;
+    // The level under which nothing is an onset or a pitch, in dBFS (the
+    // room's floor, once it is known).
+    virtual void SetSilence(float fDb) = 0;
 };
 
 // The capture device: mono floats at kCaptureRate, handed to the sinks it

@@ -21,7 +21,8 @@ void CNoteDetector::Feed(std::span<const float> samples)
     m_pending.insert(m_pending.end(), samples.begin(), samples.end());
     std::size_t nUsed = 0;
     while (m_pending.size() - nUsed >= std::size_t(kHop)) {
-        const float* pHop = m_pending.data() + nUsed;
+        float* pHop = m_pending.data() + nUsed;
+        TakeOutHum(pHop);
         m_kept.insert(m_kept.end(), pHop, pHop + kHop);
         nUsed += kHop;
         m_nSeen += kHop;
@@ -32,6 +33,7 @@ void CNoteDetector::Feed(std::span<const float> samples)
         std::int64_t nAt = -1;
         m_p->Hop(pHop, &fMidi, &fConfidence, &nAt);
         m_pitches.push_back({m_nSeen, fMidi, fConfidence});
+        LearnRoom(pHop);
         NotePitchChange();
         NoteNewPitchClass();
         NoteSteepRise();
@@ -40,6 +42,11 @@ void CNoteDetector::Feed(std::span<const float> samples)
         // heard a whole window is no attack.
         if (nAt >= 0 && m_nSeen > kWindow)
             AddOnset(nAt, Found::Level);
+        // The spectral function also fires within a ringing note's partials:
+        // it stands only where no other onset lies within two windows before.
+        if (const std::int64_t nSpectral = m_p->SpectralOnset(); nSpectral >= 0 && m_nSeen > kWindow &&
+            std::upper_bound(m_onsets.begin(), m_onsets.end(), nSpectral - 2 * kWindow) == m_onsets.end())
+            AddOnset(nSpectral, Found::Spectral);
     }
     m_pending.erase(m_pending.begin(), m_pending.begin() + std::ptrdiff_t(nUsed));
     DropBefore(m_nSeen - std::int64_t(kKeptSeconds * m_nRate));
@@ -51,21 +58,36 @@ void CNoteDetector::Feed(std::span<const float> samples)
 // a window before the first hop that shows it.
 void CNoteDetector::NotePitchChange()
 {
+    // A real note change spends tens of milliseconds at moderate confidence:
+    // a new pitch that holds for three readings is a note.
+    constexpr float kHeld = 0.5f;
     const std::size_t n = m_pitches.size();
-    if (n < 4)
+    if (n < 5)
         return;
-    auto steady = [&](std::size_t i) { return m_pitches[i].fMidi > 0.f && m_pitches[i].fConfidence > 0.8f; };
-    const PitchFrame& a = m_pitches[n - 2];
-    const PitchFrame& b = m_pitches[n - 1];
-    const PitchFrame& before = m_pitches[n - 3];
-    const PitchFrame& before2 = m_pitches[n - 4];
-    if (!steady(n - 1) || !steady(n - 2) || !steady(n - 3) || !steady(n - 4))
+    auto held = [&](std::size_t i) { return m_pitches[i].fMidi > 0.f && m_pitches[i].fConfidence > kHeld; };
+    for (std::size_t i = n - 5; i < n; ++i)
+        if (!held(i))
+            return;
+    const PitchFrame& before2 = m_pitches[n - 5];
+    const PitchFrame& before = m_pitches[n - 4];
+    const PitchFrame& a = m_pitches[n - 3];
+    // The old pitch steady, the new one steady for three readings, and the
+    // two a clear step apart.
+    if (std::abs(before.fMidi - before2.fMidi) >= 0.5f)
         return;
-    if (std::abs(a.fMidi - b.fMidi) < 0.5f || std::abs(before.fMidi - before2.fMidi) >= 0.5f)
+    for (std::size_t i = n - 2; i < n; ++i)
+        if (std::abs(m_pitches[i].fMidi - a.fMidi) >= 0.5f)
+            return;
+    // yin slipping an octave (or to a sub-harmonic) is no new note.
+    const float fMove = std::abs(a.fMidi - before.fMidi);
+    if (fMove < 0.7f || std::abs(std::fmod(fMove, 12.f) - 6.f) > 5.3f || fMove > 11.5f)
         return;
-    (void)a;
-    if (std::abs(a.fMidi - before.fMidi) >= 0.7f && std::abs(b.fMidi - a.fMidi) < 0.5f)
-        AddOnset(a.nEnd - kWindow / 2 - kHop, Found::Pitch);
+    // Where the new note's attack was heard it has its onset already.
+    const std::int64_t nAt = a.nEnd - kWindow / 2 - kHop;
+    const auto last = std::upper_bound(m_onsets.begin(), m_onsets.end(), nAt - 4 * kWindow);
+    if (last != m_onsets.end())
+        return;
+    AddOnset(nAt, Found::Pitch);
 }
 
 // A note of a new pitch class: two readings in a row name the same note,
@@ -186,7 +208,7 @@ void CNoteDetector::AddOnset(std::int64_t nAt, Found found)
     const auto near = std::upper_bound(m_onsets.begin(), m_onsets.end(), nAt - nGap);
     if (near != m_onsets.end() && *near < nAt + nGap) {
         const std::ptrdiff_t i = near - m_onsets.begin();
-        if (found != Found::Level || m_found[std::size_t(i)] != Found::Pitch)
+        if (found != Found::Level || (m_found[std::size_t(i)] != Found::Pitch && m_found[std::size_t(i)] != Found::Spectral))
             return;
         // Moved, it takes its place in the order again.
         m_onsets.erase(near);
@@ -247,4 +269,110 @@ void CNoteDetector::Forget(double nSeconds)
     m_onsets.erase(m_onsets.begin(), kept);
     std::erase_if(m_levelOnsets, [&](std::int64_t n) { return n < m_nKeptFrom; });
     std::erase_if(m_lookedBackOnsets, [&](std::int64_t n) { return n < m_nKeptFrom; });
+}
+
+float CNoteDetector::Biquad::Run(float x)
+{
+    const double y = b0 * x + z1;
+    z1 = b1 * x - a1 * y + z2;
+    z2 = b2 * x - a2 * y;
+    return float(y);
+}
+
+namespace {
+// The power of the samples at fHz (Goertzel), as a mean square.
+double PowerAt(const std::vector<float>& x, int nRate, double fHz)
+{
+    const double w = 2.0 * M_PI * fHz / nRate;
+    const double c = 2.0 * std::cos(w);
+    double s1 = 0, s2 = 0;
+    for (float v : x) {
+        const double s0 = v + c * s1 - s2;
+        s2 = s1;
+        s1 = s0;
+    }
+    const double re = s1 - s2 * std::cos(w), im = s2 * std::sin(w);
+    const double n = double(std::max<std::size_t>(1, x.size()));
+    return 2.0 * (re * re + im * im) / (n * n);
+}
+}  // namespace
+
+// The room's floor: the quietest of a few frames of about 46 ms from the
+// first sound on, if they held within 3 dB of each other (a note at the
+// start rises and decays more than that).
+void CNoteDetector::LearnRoom(const float* pHop)
+{
+    if (m_bRoomLearnt)
+        return;
+    double p = 0;
+    for (int i = 0; i < kHop; ++i)
+        p += double(pHop[i]) * pHop[i];
+    p /= kHop;
+    if (m_nRoomFrom < 0) {
+        if (p < 1e-14)
+            return;
+        m_nRoomFrom = m_nSeen - kHop;
+    }
+    m_roomPowers.push_back(p);
+    // A note names a pitch a string can play; the room names none, or hum's.
+    constexpr float kLowestPlayable = 36.f;
+    if (const PitchFrame& f = m_pitches.back(); f.fConfidence > 0.8f && f.fMidi >= kLowestPlayable)
+        ++m_nRoomPitched;
+    constexpr int kFrameHops = 8;
+    const int nHops = int(kRoomMs * m_nRate / 1000.0 / kHop);
+    if (int(m_roomPowers.size()) < nHops)
+        return;
+    m_bRoomLearnt = true;
+    std::vector<double> frames;
+    for (std::size_t i = 0; i + kFrameHops <= m_roomPowers.size(); i += kFrameHops) {
+        double sum = 0;
+        for (int k = 0; k < kFrameHops; ++k)
+            sum += m_roomPowers[i + std::size_t(k)];
+        frames.push_back(sum / kFrameHops);
+    }
+    const std::size_t nHeard = m_roomPowers.size();
+    m_roomPowers = {};
+    const auto [lo, hi] = std::minmax_element(frames.begin(), frames.end());
+    if (2 * std::size_t(m_nRoomPitched) > nHeard)
+        return;  // a note held from the start
+    // A room is quiet beside a note: a steady sound louder than this is a
+    // note held from the start.
+    constexpr double kRoomAtMost = 3e-3;  // -25 dBFS
+    if (frames.empty() || *hi > 2.0 * *lo || *lo > kRoomAtMost)
+        return;
+    m_floorDb = 10.0 * std::log10(*lo + 1e-20);
+    if (m_p)
+        m_p->SetSilence(float(std::clamp(*m_floorDb + kOverFloorDb, -60.0, -30.0)));
+    const std::vector<float> x = Samples(m_nRoomFrom, m_nSeen);
+    double hum = 0;
+    for (const double mains : {50.0, 60.0}) {
+        double h = 0;
+        for (int k = 1; k <= 3; ++k)
+            h += PowerAt(x, m_nRate, k * mains);
+        hum = std::max(hum, h);
+    }
+    m_bHum = hum > 0.3 * *lo;
+    // A fourth-order Butterworth high-pass a little under the lowest note.
+    const double fLowest = 440.0 * std::pow(2.0, (m_nLowestNote - 69) / 12.0);
+    const double fCut = 0.8 * fLowest;
+    if (!m_bHum || m_nLowestNote <= 0 || fCut < 55.0)
+        return;
+    const double k = std::tan(M_PI * fCut / m_nRate);
+    for (const double q : {0.5411961, 1.3065630}) {
+        Biquad b;
+        const double norm = 1.0 / (1.0 + k / q + k * k);
+        b.b0 = norm;
+        b.b1 = -2.0 * norm;
+        b.b2 = norm;
+        b.a1 = 2.0 * (k * k - 1.0) * norm;
+        b.a2 = (1.0 - k / q + k * k) * norm;
+        m_highPass.push_back(b);
+    }
+}
+
+void CNoteDetector::TakeOutHum(float* pHop)
+{
+    for (Biquad& b : m_highPass)
+        for (int i = 0; i < kHop; ++i)
+            pHop[i] = b.Run(pHop[i]);
 }

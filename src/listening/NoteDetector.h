@@ -91,14 +91,33 @@ public:
     // Keeps the last nSeconds of samples and pitch frames, drops the rest.
     void Forget(double nSeconds);
 
+    // The room, learnt from the input's first kRoomMs (from its first sound
+    // on): the level of its noise, in dBFS, when it held steady then (a room,
+    // hum, a pickup's noise); none before that, or when the input began with
+    // a note. Once known it gates the onsets and the pitch (nothing within
+    // kOverFloorDb of it is heard).
+    static constexpr double kRoomMs = 250.0;
+    static constexpr double kOverFloorDb = 8.0;
+    std::optional<double> NoiseFloorDb() const { return m_floorDb; }
+    // The first kRoomMs have been heard: the floor is known, or known to be
+    // none.
+    bool RoomLearnt() const { return m_bRoomLearnt; }
+    // Whether the room's noise was mostly mains hum (50 or 60 Hz and their
+    // first harmonics); then the input is filtered below the lowest note
+    // the player is asked for (SetLowestNote), where no note of theirs lies.
+    bool HearsHum() const { return m_bHum; }
+    void SetLowestNote(int nMidi) { m_nLowestNote = nMidi; }
+
 private:
     void NotePitchChange();
     void NoteNewPitchClass();
     void NoteSteepRise();
     void AddAttack(std::int64_t nStart);
-    enum class Found : char { Pitch, Level, LookedBack };
+    enum class Found : char { Pitch, Level, LookedBack, Spectral };
     void AddOnset(std::int64_t nAt, Found found);
     void DropBefore(std::int64_t nFrom);
+    void LearnRoom(const float* pHop);
+    void TakeOutHum(float* pHop);
 
     std::unique_ptr<IOnsetPitch> m_p;  // null without the listening module
     int m_nRate;
@@ -116,4 +135,18 @@ private:
     std::vector<std::int64_t> m_lookedBackOnsets;
     int m_nSoundingClass = -1;  // the pitch class last named, -1 for none
     std::vector<PitchFrame> m_pitches;  // in order; those ending before m_nKeptFrom are dropped
+    // The room: hop powers from the first sound on, until it is learnt.
+    std::vector<double> m_roomPowers;
+    std::int64_t m_nRoomFrom = -1;
+    int m_nRoomPitched = 0;  // hops of the room naming a playable pitch
+    bool m_bRoomLearnt = false;
+    std::optional<double> m_floorDb;
+    bool m_bHum = false;
+    int m_nLowestNote = 0;
+    // The high-pass under the lowest note: two biquads, once hum is heard.
+    struct Biquad {
+        double b0 = 1, b1 = 0, b2 = 0, a1 = 0, a2 = 0, z1 = 0, z2 = 0;
+        float Run(float x);
+    };
+    std::vector<Biquad> m_highPass;
 };

@@ -106,6 +106,26 @@ double Rms(const CNoteDetector& detector, std::int64_t nFrom, std::int64_t nTo)
     return std::sqrt(sum / double(std::max<std::size_t>(1, x.size())));
 }
 
+// The same over the band a string's notes sound in: a moving mean of 16
+// samples (its first null at 2.8 kHz) leaves out a squeak's, a click's and
+// a pick's noise high up.
+double BandRms(const CNoteDetector& detector, std::int64_t nFrom, std::int64_t nTo)
+{
+    constexpr int kMean = 16;
+    const std::vector<float> x = detector.Samples(nFrom - kMean, nTo);
+    double run = 0, sum = 1e-12;
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < x.size(); ++i) {
+        run += x[i];
+        if (i >= std::size_t(kMean)) {
+            run -= x[i - kMean];
+            sum += run * run / (kMean * kMean);
+            ++n;
+        }
+    }
+    return std::sqrt(sum / double(std::max<std::size_t>(1, n)));
+}
+
 std::optional<double> MedianPitch(const CNoteDetector& detector, std::int64_t nFrom, std::int64_t nTo,
                                   float fConfidence = 0.7f)
 {
@@ -126,6 +146,20 @@ std::optional<double> MedianPitch(const CNoteDetector& detector, std::int64_t nF
 bool CPassJudge::IsStrongAttack(const CNoteDetector& detector, std::int64_t nOnset)
 {
     constexpr double kRise = 1.5;
+    return BandRms(detector, nOnset, nOnset + 1024) >= kRise * BandRms(detector, nOnset - 1536, nOnset - 512);
+}
+
+// The level rises clearly over the whole band: enough for a new note, which
+// its pitch then tells; a note struck again needs IsStrongAttack.
+bool CPassJudge::IsRise(const CNoteDetector& detector, std::int64_t nOnset)
+{
+    constexpr double kRise = 1.5;
+    return Rms(detector, nOnset, nOnset + 1024) >= kRise * Rms(detector, nOnset - 1536, nOnset - 512);
+}
+
+bool CPassJudge::IsStruckAgain(const CNoteDetector& detector, std::int64_t nOnset)
+{
+    constexpr double kRise = 3.0;
     return Rms(detector, nOnset, nOnset + 1024) >= kRise * Rms(detector, nOnset - 1536, nOnset - 512);
 }
 
@@ -148,10 +182,21 @@ StepVerdict CPassJudge::Judge(const CNoteDetector& detector, int i, std::int64_t
     v.offsetMs = (double(v.nOnset) - StepSample(i, nRate)) * 1000.0 / nRate;
     // The detector's pitch over the hops whose window lies mostly after the
     // onset: the median of the confident ones.
-    const std::optional<double> detected =
+    std::optional<double> detected =
         MedianPitch(detector, nOnset + CNoteDetector::kWindow / 2, nEnd + CNoteDetector::kWindow / 2);
     const std::vector<float> samples = detector.Samples(nOnset + kSkipSamples, nEnd);
     v.nHeard = samples.size() < 512 ? v.nExpected : HeardNote(samples, nRate, v.nExpected, detected);
+    // The windows wholly after the onset hold none of the note before: a
+    // note in another octave, which the spectrum around the expected pitch
+    // does not show, is named there.
+    const std::optional<double> after =
+        MedianPitch(detector, nOnset + CNoteDetector::kWindow, nEnd + CNoteDetector::kWindow / 2);
+    if (*v.nHeard != v.nExpected && after && std::abs(*after - std::round(*after)) <= 0.35 &&
+        (std::lround(*after) - v.nExpected) % 12 == 0)
+        v.nHeard = v.nExpected, detected = after;
+    if (*v.nHeard == v.nExpected)
+        v.nHeard = OctaveOf(samples, nRate, v.nExpected, detected);
+    v.nOctave = (*v.nHeard - v.nExpected) % 12 == 0 ? (*v.nHeard - v.nExpected) / 12 : 0;
     v.verdict = Judged(*v.nHeard, v.nExpected, *v.offsetMs);
     return v;
 }
@@ -199,9 +244,9 @@ std::optional<StepVerdict> CPassJudge::JudgeEarly(const CNoteDetector& detector,
     constexpr std::int64_t kYoungLeast = 1024;
     const std::int64_t nSeen = detector.SamplesSeen();
     const std::int64_t nNoteStart = detector.NoteStart(nOnset);
-    if (nSeen < std::min(nOnset + CNoteDetector::kWindow / 2, nNoteStart + kYoungSkip) ||
-        !IsStrongAttack(detector, nOnset))
+    if (nSeen < std::min(nOnset + CNoteDetector::kWindow / 2, nNoteStart + kYoungSkip) || !IsRise(detector, nOnset))
         return std::nullopt;
+    const bool bStruck = IsStrongAttack(detector, nOnset);
     auto semitonesOff = [](double fMidi, int nNote) {
         const double d = std::fmod(fMidi - nNote, 12.0);
         return std::abs(d - 12.0 * std::round(d / 12.0));
@@ -241,7 +286,7 @@ std::optional<StepVerdict> CPassJudge::JudgeEarly(const CNoteDetector& detector,
             continue;
         const int nNote = m_steps[std::size_t(i)].nExpected;
         const bool bSameAsBefore = m_nLastHeard && semitonesOff(*m_nLastHeard, nNote) < 0.5;
-        if (bSameAsBefore ? !names(nNote, nOnset + CNoteDetector::kWindow)
+        if (bSameAsBefore ? !bStruck || !names(nNote, nOnset + CNoteDetector::kWindow)
                           : !youngNoteNames(nNote) && (nSeen < nOnset + CNoteDetector::kWindow / 2 ||
                                                        !names(nNote, nOnset + CNoteDetector::kWindow / 2)))
             continue;
@@ -249,7 +294,9 @@ std::optional<StepVerdict> CPassJudge::JudgeEarly(const CNoteDetector& detector,
         StepVerdict v;
         v.nStep = i + 1;
         v.nExpected = nNote;
-        v.nHeard = nNote;
+        v.nHeard = OctaveOf(detector.Samples(nNoteStart + kSkipSamples, nSeen), nRate, nNote,
+                            MedianPitch(detector, nOnset + CNoteDetector::kWindow / 2, nSeen, 0.5f));
+        v.nOctave = (*v.nHeard - nNote) / 12;
         v.nOnset = std::int64_t(nStart);
         v.offsetMs = (nStart - nStep) * 1000.0 / nRate;
         v.verdict = Judged(nNote, v.nExpected, *v.offsetMs);
@@ -280,13 +327,36 @@ std::vector<StepVerdict> CPassJudge::Poll(const CNoteDetector& detector, bool bE
         std::int64_t nEnd = nOnset + kSkipSamples + nLook;
         if (k + 1 < onsets.size())
             nEnd = std::min(nEnd, onsets[k + 1]);
+        // The room's noise and the program's own sounds are not the player's.
+        // The room's noise and the program's own sounds are not the player's:
+        // told once enough of the sound has been heard.
+        // The first moments are the room's until it has been learnt.
+        if (!detector.RoomLearnt() && detector.Hears() && !bEnd)
+            break;
+        // A floor far under any note (a silent input's) gates nothing.
+        constexpr double kAudibleFloorDb = -80.0;
+        const bool bOthers = detector.NoiseFloorDb().value_or(-200.0) > kAudibleFloorDb || !m_own.empty() ||
+                             m_bClickOnSteps || m_bGuitarOnSteps;
+        if (bOthers && nSeen < detector.NoteStart(nOnset) + kLevelSamples / 4 && !bEnd)
+            break;
+        // Near a click, whether a pitch holds after it tells the player's note.
+        if (bOthers && !bEnd && nSeen < nOnset + kSkipSamples + nLook + CNoteDetector::kWindow / 2 &&
+            OwnSoundsNear(detector, nOnset).bClick)
+            break;
+        if (bOthers && (!AboveRoom(detector, nOnset) || IsOwnSound(detector, nOnset))) {
+            m_nLastOnset = nOnset;
+            continue;
+        }
         if (nEnd > nSeen && !bEnd) {
             const std::optional<StepVerdict> early = JudgeEarly(detector, nOnset, nEnd, window);
             if (!early)
                 break;
             m_nLastOnset = nOnset;
             m_nLastHeard = early->nHeard;
+            HeardPlayer(detector, nOnset);
             judged(early->nStep - 1, *early);
+            if (!early->nOctave)
+                m_octaveToTell.push_back({early->nStep - 1, nOnset, nEnd});
             continue;
         }
         nEnd = std::min(nEnd, nSeen);
@@ -319,12 +389,16 @@ std::vector<StepVerdict> CPassJudge::Poll(const CNoteDetector& detector, bool bE
                 return std::abs(nStart - StepSample(a, nRate)) < std::abs(nStart - StepSample(b, nRate));
             });
             chosen = Judge(detector, nChosen, nOnset, nEnd);
-            if (chosen->nHeard == m_nLastHeard && (*chosen->offsetMs < 0 || !IsStrongAttack(detector, nOnset)))
+            // A string struck again clearly is a note even when early.
+            if (chosen->nHeard == m_nLastHeard &&
+                (!IsStrongAttack(detector, nOnset) || (*chosen->offsetMs < 0 && !IsStruckAgain(detector, nOnset))))
                 continue;
         }
         m_nLastHeard = chosen->nHeard;
+        HeardPlayer(detector, nOnset);
         judged(nChosen, *chosen);
     }
+    TellOctaves(detector, bEnd);
     // Steps whose window has passed with no onset waiting that could be
     // theirs are missed. The first onset not yet dealt with is the earliest
     // that could be; the windows close in step order, so the first step
@@ -341,6 +415,7 @@ std::vector<StepVerdict> CPassJudge::Poll(const CNoteDetector& detector, bool bE
             StepVerdict v;
             v.nStep = i + 1;
             v.nExpected = m_steps[std::size_t(i)].nExpected;
+            NoteOwnAlone(detector, i);
             judged(i, v);
         }
     } else if (bEnd) {
@@ -374,9 +449,28 @@ std::vector<StepVerdict> CPassJudge::VerdictsUpTo(double nEnd, int nRate) const
     return all;
 }
 
+// A note named early is named before the windows wholly after its onset
+// have been heard; its octave is told once they have (its verdict stands).
+void CPassJudge::TellOctaves(const CNoteDetector& detector, bool bEnd)
+{
+    std::erase_if(m_octaveToTell, [&](const OctaveToTell& t) {
+        if (!bEnd && detector.SamplesSeen() < t.nEnd + CNoteDetector::kWindow / 2)
+            return false;
+        StepVerdict& v = *m_steps[std::size_t(t.nStep)].verdict;
+        const std::optional<double> after =
+            MedianPitch(detector, t.nOnset + CNoteDetector::kWindow, t.nEnd + CNoteDetector::kWindow / 2);
+        const std::vector<float> x = detector.Samples(t.nOnset + kSkipSamples, t.nEnd);
+        const int nHeard = OctaveOf(x, detector.SampleRate(), v.nExpected, after);
+        v.nHeard = nHeard;
+        v.nOctave = (nHeard - v.nExpected) / 12;
+        return true;
+    });
+}
+
 Verdict CPassJudge::Judged(int nHeard, int nExpected, double offsetMs) const
 {
-    if (nHeard != nExpected)
+    // The right note in another octave is right; its octave is told apart.
+    if ((nHeard - nExpected) % 12 != 0)
         return Verdict::Wrong;
     if (offsetMs > m_toleranceMs)
         return Verdict::Late;

@@ -13,6 +13,7 @@
 // taken back to where its note began. An onset belongs to a step whose time
 // lies within three quarters of a step of it; where two steps could take it,
 // the earlier one whose note it is.
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -33,6 +34,18 @@ struct StepVerdict {
     std::optional<double> offsetMs;  // the onset against the step's time
     Verdict verdict = Verdict::Missed;
     std::int64_t nOnset = -1;  // the sample where the note began, -1 for none
+    // The right note played in another octave: how many up (+) or down (-).
+    int nOctave = 0;
+};
+
+// A sound the program itself makes while the player is heard (the count-in
+// and the click, its own guitar, the drone, the chord): where it starts on
+// the detector's timeline, in samples, and its note (none for a click).
+struct OwnSound {
+    enum class Kind : char { Click, Note };
+    Kind kind = Kind::Click;
+    double nAt = 0;
+    int nNote = 0;
 };
 
 struct PassCounts {
@@ -52,6 +65,9 @@ public:
     // How long after an onset its note is judged, in samples at 44.1 kHz.
     static constexpr int kLookSamples = 3072;
     static constexpr int kSkipSamples = 128;
+    // What an onset's level is measured over (the room's floor and the own
+    // sounds are told by it).
+    static constexpr int kLevelSamples = 2048;
 
     // Within the tolerance a note is on time: 80 ms or 30 % of a step,
     // whichever is smaller.
@@ -63,12 +79,29 @@ public:
     // first onset heard is step 1.
     void SetFirstStepAt(double nSample) { m_firstStep = nSample; }
     std::optional<double> FirstStepAt() const { return m_firstStep; }
+    // The program's own sounds to be heard with the player's: an onset near
+    // one that sounds like it is not the player's. Given in time order.
+    void AddOwnSounds(std::span<const OwnSound> sounds);
+    // Own sounds on every step of the grid, once it is known: the click,
+    // and the program's own guitar playing each step's note.
+    void SetOwnOnSteps(bool bClick, bool bGuitar)
+    {
+        m_bClickOnSteps = bClick;
+        m_bGuitarOnSteps = bGuitar;
+    }
+    // The onsets up to nOnset are not the player's (the count-in).
+    void SkipOnsetsUpTo(std::int64_t nOnset) { m_nLastOnset = std::max(m_nLastOnset, nOnset); }
+    // The program's own guitar was heard alone, loud enough beside the
+    // player's notes that judging it is guesswork: the player should hear
+    // it through headphones, or mute it while checking.
+    bool HearsOwnSound() const { return m_bHearsOwn; }
     // The pass after before, heard by the same detector: the onsets before
     // took are theirs (the last note of a pass rings on into the next).
     void ContinueFrom(const CPassJudge& before)
     {
         m_nLastOnset = before.m_nLastOnset;
         m_nLastHeard = before.m_nLastHeard;
+        m_fPlayerLevel = before.m_fPlayerLevel;
     }
     // Judges what can be judged; bEnd: nothing more will be heard, every
     // step left is judged now. Returns the verdicts given in this call.
@@ -103,7 +136,20 @@ private:
     std::pair<int, int> StepsNear(double nFirst, double nAt, double window, int nRate) const;
     void Give(int i, const StepVerdict& v, std::vector<StepVerdict>& given);
     static bool IsAttack(const CNoteDetector& detector, std::int64_t nOnset);
+    static bool IsStruckAgain(const CNoteDetector& detector, std::int64_t nOnset);
+    static bool AboveRoom(const CNoteDetector& detector, std::int64_t nOnset);
+    struct OwnNear {
+        bool bClick = false;
+        std::optional<int> note;
+    };
+    OwnNear OwnSoundsNear(const CNoteDetector& detector, std::int64_t nOnset) const;
+    bool IsOwnSound(const CNoteDetector& detector, std::int64_t nOnset);
+    void NoteOwnAlone(const CNoteDetector& detector, int i);
+    static bool HoldsPitch(const CNoteDetector& detector, std::int64_t nOnset, std::int64_t nEnd);
+    static int OctaveOf(std::span<const float> samples, int nRate, int nExpected, std::optional<double> detected);
+    void HeardPlayer(const CNoteDetector& detector, std::int64_t nOnset);
     static bool IsStrongAttack(const CNoteDetector& detector, std::int64_t nOnset);
+    static bool IsRise(const CNoteDetector& detector, std::int64_t nOnset);
     std::vector<int> Candidates(const CNoteDetector& detector, std::int64_t nOnset, double window);
     std::optional<StepVerdict> JudgeEarly(const CNoteDetector& detector, std::int64_t nOnset, std::int64_t nEnd,
                                           double window);
@@ -117,4 +163,15 @@ private:
     int m_nJudged = 0;
     int m_nFirstOpen = 0;  // every step before it has its verdict
     std::optional<int> m_nLastHeard;  // the note of the last onset taken
+    struct OctaveToTell {
+        int nStep;  // from 0
+        std::int64_t nOnset, nEnd;
+    };
+    std::vector<OctaveToTell> m_octaveToTell;
+    void TellOctaves(const CNoteDetector& detector, bool bEnd);
+    std::vector<OwnSound> m_own;
+    bool m_bClickOnSteps = false;
+    bool m_bGuitarOnSteps = false;
+    bool m_bHearsOwn = false;
+    double m_fPlayerLevel = 0;  // the level of the player's notes so far (RMS), 0 before the first
 };

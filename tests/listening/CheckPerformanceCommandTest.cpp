@@ -69,6 +69,32 @@ TEST(CheckPerformanceCommand, OwnExportRenderedIsRightAtEveryStepAndTheReportLis
     }
 }
 
+// The program's own export with its count-in and a click on every note,
+// rendered as the speakers would play it, is a take a live check records:
+// told so, the clicks are no steps and every note is right.
+TEST(CheckPerformanceCommand, ATakeThatBeginsWithTheCountInIsJudgedFromTheNoteAfterIt)
+{
+    QString why;
+    if (!CanRenderTakes(&why))
+        GTEST_SKIP() << why.toStdString();
+    QTemporaryDir dir;
+    const QStringList selection{"--key", "G", "--scale", "Major", "--tempo", "90", "--sound", "1"};
+    const QString mid = dir.filePath("take.mid");
+    ASSERT_EQ(RunModora(QStringList{"--export", mid, "--count-in", "4", "--click"} + selection).nStatus, 0);
+    const QString wav = dir.filePath("take.wav");
+    ASSERT_TRUE(RenderTake(mid, wav, "wav"));
+    QFile midFile(mid);
+    ASSERT_TRUE(midFile.open(QIODevice::ReadOnly));
+    int n = 0;
+    for (const batchtest::MidiNote& note : batchtest::ParseMidi(midFile.readAll()).notes)
+        n += note.nChannel == 0 ? 1 : 0;
+    ASSERT_GT(n, 0);
+    const batchtest::RunResult r = RunModora(
+        QStringList{"--check-performance", wav, "--count-in", "4", "--click"} + selection);
+    ASSERT_EQ(r.nStatus, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out, QStringLiteral("%1: %2 notes: %2 right, 0 wrong, 0 late, 0 early, 0 missed\n").arg(wav).arg(n));
+}
+
 TEST(CheckPerformanceCommand, AFileThatIsNoReadableWavIsNamedOnOneLineWithStatus1)
 {
     QTemporaryDir dir;

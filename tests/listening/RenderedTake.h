@@ -56,7 +56,8 @@ inline QByteArray Bytes(std::initializer_list<int> values)
 
 // Format 0, 1000 ticks a quarter at 60 quarters a minute: a tick is 1 ms.
 // nBendCents detunes the whole take (the default bend range, 2 semitones).
-inline QByteArray TakeMidi(const std::vector<TakeNote>& notes, int nProgram, int nBendCents)
+// nChannel 9 plays General MIDI percussion (the program's clicks, key 37).
+inline QByteArray TakeMidi(const std::vector<TakeNote>& notes, int nProgram, int nBendCents, int nChannel = 0)
 {
     struct Event {
         std::uint32_t t;
@@ -66,12 +67,12 @@ inline QByteArray TakeMidi(const std::vector<TakeNote>& notes, int nProgram, int
     std::vector<Event> events;
     const int bend = std::clamp(8192 + nBendCents * 8192 / 200, 0, 16383);
     events.push_back({0, 0, QByteArray("\xFF\x51\x03\x0F\x42\x40", 6)});
-    events.push_back({0, 1, Bytes({0xC0, nProgram})});
-    events.push_back({0, 2, Bytes({0xE0, bend & 0x7F, bend >> 7})});
+    events.push_back({0, 1, Bytes({0xC0 | nChannel, nProgram})});
+    events.push_back({0, 2, Bytes({0xE0 | nChannel, bend & 0x7F, bend >> 7})});
     for (const TakeNote& n : notes) {
-        events.push_back({std::uint32_t(std::lround(n.tMs)), 4, Bytes({0x90, n.nMidi, 100})});
+        events.push_back({std::uint32_t(std::lround(n.tMs)), 4, Bytes({0x90 | nChannel, n.nMidi, 100})});
         events.push_back(
-            {std::uint32_t(std::lround(n.tMs + n.durMs)), 3, Bytes({0x80, n.nMidi, 0})});
+            {std::uint32_t(std::lround(n.tMs + n.durMs)), 3, Bytes({0x80 | nChannel, n.nMidi, 0})});
     }
     std::stable_sort(events.begin(), events.end(),
                      [](const Event& a, const Event& b) { return a.t != b.t ? a.t < b.t : a.order < b.order; });
@@ -137,6 +138,29 @@ inline void AddWhiteNoise(std::vector<float>& take, double dbBelow, unsigned see
     std::normal_distribution<double> normal(0.0, noiseRms);
     for (float& s : take)
         s += float(normal(gen));
+}
+
+// The RMS of the sounding part of a take.
+inline double SoundingRms(const std::vector<float>& take)
+{
+    double sum = 0;
+    std::size_t n = 0;
+    for (float s : take)
+        if (std::abs(s) > 1e-4f) {
+            sum += double(s) * s;
+            ++n;
+        }
+    return n ? std::sqrt(sum / double(n)) : 0.0;
+}
+
+// other mixed into take, dbBelow decibels under the take's RMS.
+inline void MixUnder(std::vector<float>& take, const std::vector<float>& other, double dbBelow)
+{
+    const double gain = SoundingRms(take) * std::pow(10.0, -dbBelow / 20.0) / std::max(1e-9, SoundingRms(other));
+    if (take.size() < other.size())
+        take.resize(other.size(), 0.f);
+    for (std::size_t i = 0; i < other.size(); ++i)
+        take[i] += float(gain * other[i]);
 }
 
 // 16-bit mono samples for a pipe or a raw file.

@@ -172,6 +172,7 @@ TEST_F(TakeFileCommand, OptionsThatWouldDoNothingAreNamed)
     const Row rows[] = {
         {{"--report", "r.json"}, "does nothing without --check-performance: --report"},
         {{"--tolerance", "50"}, "does nothing without --check-performance: --tolerance"},
+        {{"--own-guitar"}, "does nothing without --check-performance: --own-guitar"},
         {{"--tolerance", "50", "--report", "r.json", "--export", "a.png"},
          "does nothing without --check-performance: --report, --tolerance"},
         {{"--check-performance", take, "--export", "a.png"}, "does nothing with --check-performance: --export"},
