@@ -23,9 +23,6 @@
 #include "ui/PlayController.h"
 
 namespace {
-// With no count-in chosen, a check still gives the player a bar to come in.
-constexpr int kCheckCountIn = 4;
-
 NeckVerdict ToNeck(Verdict v)
 {
     switch (v) {
@@ -70,8 +67,9 @@ bool CCheckController::Start()
 
 void CCheckController::BeginFirstPass()
 {
-    m_play.Player().CountIn(m_pPrefs && m_pPrefs->practice.nCountIn > 0 ? m_pPrefs->practice.nCountIn
-                                                                       : kCheckCountIn);
+    // The count-in chosen, none when none is: step 1 is the first note the
+    // player plays, so no bar of clicks is needed to come in.
+    m_play.Player().CountIn(m_pPrefs ? m_pPrefs->practice.nCountIn : 0);
     BeginPass();
 }
 

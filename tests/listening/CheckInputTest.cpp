@@ -244,3 +244,32 @@ TEST_F(CheckInputForm, TheInputPageStoresTheDeviceIdAndThePortAsTheModuleNamesTh
     EXPECT_EQ(prefs.midiInputPort, kMidiGuitar);
 }
 }  // namespace
+
+// Check My Playing counts in as Play does: the clicks chosen under Count-In
+// on the drum channel before the first note, and none when None is chosen.
+TEST_F(CheckInputForm, TheCountInIsTheOneChosenAndNoneWhenNoneIs)
+{
+    for (const int nCountIn : {0, 2, 4}) {
+        SCOPED_TRACE(nCountIn);
+        m_prefs.practice.nCountIn = nCountIn;
+        CKivra01View& view = StartForm();
+        view.OnCheckMyPlaying();
+        ASSERT_TRUE(view.Check().IsChecking()) << m_messages.join('\n').toStdString();
+        // Steps of 500 ms at 120 BPM until the first guitar note (channel 1).
+        int nClicks = 0;
+        bool bNote = false;
+        for (int step = 0; step < 12 && !bNote; ++step) {
+            m_clock.Advance(500);
+            view.OnTimer();
+            for (const std::uint32_t word : *m_pMidi) {
+                const std::uint32_t status = word & 0xFF, velocity = (word >> 16) & 0xFF;
+                nClicks += status == 0x99 && velocity > 0;
+                bNote = bNote || (status == 0x90 && velocity > 0);
+            }
+            m_pMidi->clear();
+        }
+        EXPECT_TRUE(bNote);
+        EXPECT_EQ(nClicks, nCountIn);
+        view.OnStop();
+    }
+}
