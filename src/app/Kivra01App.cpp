@@ -279,8 +279,8 @@ void CKivra01App::StartPlayPractice()
 void CKivra01App::StartHarmony()
 {
     CMainFrame* frame = m_pFrame.get();
-    connect(frame->Action("chords"), &QAction::triggered, this, [this] { GetView()->OnViewChords(); });
-    connect(frame->Action("arpeggioOnly"), &QAction::toggled, this, [this](bool bOn) { GetView()->SetArpeggioOnly(bOn); });
+    connect(frame->Action("chords"), &QAction::triggered, this, [this] { GetView()->Dialogs().OnViewChords(); });
+    connect(frame->Action("arpeggioOnly"), &QAction::toggled, this, [this](bool bOn) { GetView()->Dialogs().SetArpeggioOnly(bOn); });
     connect(frame->Action("playChord"), &QAction::triggered, this, [this] { GetView()->Play().PlayChord(); });
     // With no chord chosen there is nothing to strum.
     frame->Action("playChord")->setEnabled(HasChord(GetView()->State()));
@@ -302,7 +302,7 @@ void CKivra01App::StartHarmony()
 
 void CKivra01App::ShowChord(int nDegree, bool bSeventh, bool bArpeggioOnly)
 {
-    GetView()->ChooseChord(nDegree, bSeventh);
+    GetView()->Dialogs().ChooseChord(nDegree, bSeventh);
     m_pFrame->Action("arpeggioOnly")->setChecked(bArpeggioOnly);
 }
 

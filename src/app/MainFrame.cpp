@@ -254,7 +254,7 @@ void CMainFrame::CreateMenus()
         v->OnViewAllScaleNotes();
         m_actAllScaleNotes->setChecked(v->State().bShowInactive);
     });
-    connect(m_actGuitarNeck, &QAction::triggered, v, &CKivra01View::OnConfigureGuitarNeck);
+    connect(m_actGuitarNeck, &QAction::triggered, v, [v] { v->Dialogs().OnConfigureGuitarNeck(*v->GetDocument()); });
     connect(m_actPrint, &QAction::triggered, v, [v] { v->Printing().OnFilePrint(*v->GetDocument()); });
     connect(m_actPrintPreview, &QAction::triggered, &v->Printing(), &CFormPrinting::OnFilePrintPreview);
     const std::pair<QAction*, int> modes[] = {{m_actPrintActiveScreen, kPrintActiveScreen},
@@ -264,7 +264,7 @@ void CMainFrame::CreateMenus()
                                               {m_actPrintGroupColor, kPrintGroupColour}};
     for (const auto& [act, mode] : modes)
         connect(act, &QAction::triggered, this, [this, mode = mode] {
-            m_pView->SetPrintMode(mode);
+            m_pView->Printing().SetPrintMode(mode);
             UpdatePrintModeChecks();
         });
     connect(m_pFileMenu, &QMenu::aboutToShow, this, &CMainFrame::UpdatePrintModeChecks);

@@ -44,8 +44,10 @@ CKivra01View::CKivra01View(QWidget* pParent)
       m_neckView(this, m_selection, [this](int nRow, int nFret) { m_play.PlayCellNote(nRow, nFret); },
                  [this]() -> const std::vector<VerdictMark>& { return m_check.Marks(); }),
       m_check(m_selection, m_play, this),
-      m_printing([this] { return Source(); }, this),
-      m_scaleInfo(m_selection, this)
+      m_printing([this] { return Source(); }, [this](int nPrintMode) { m_selection.SetPrintMode(nPrintMode); },
+                 this),
+      m_scaleInfo(m_selection, this),
+      m_dialogs(m_selection, [this](const SelectionChange& change) { ShowChange(change); }, this)
 {
     // Before any control exists: a screen reader may ask for a control's
     // accessible object as soon as it is made, and that object is kept.

@@ -55,6 +55,8 @@ void CKivra01View::ConnectRooms()
     connect(&m_check, &CCheckController::passHeard, this,
             [this](const VerdictCounts& counts, int nPass) { m_practice.PassHeard(counts, nPass); });
     connect(&m_check, &CCheckController::passJudged, this, &CKivra01View::passJudged);
+    connect(&m_dialogs, &CFormDialogs::chordChosen, this, &CKivra01View::AfterChordChosen);
+    connect(&m_dialogs, &CFormDialogs::looksChosen, this, &CKivra01View::ShowLooks);
     connect(&m_scaleInfo, &CScaleInfoPresenter::modeLinesToggled, this, &CKivra01View::scaleInfoModeLinesToggled);
     // The ladder's tempo is taken as if the user had chosen it.
     connect(&m_check, &CCheckController::tempoChosen, this, [this](int nBpm) {
@@ -122,11 +124,6 @@ void CKivra01View::OnStop()
         ShowTempo(*nStartBpm);
         m_pDoc->m_nBPM = m_slTempo->value();
     }
-}
-
-void CKivra01View::OnTimer()
-{
-    m_play.Player().OnTimer();
 }
 
 // A file opened or a New while playing stops the steps; the note that was

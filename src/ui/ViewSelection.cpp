@@ -207,3 +207,16 @@ void CKivra01View::ShowListsSetBack(const SelectionChange& change)
     if (change.toShown)
         m_cbTo->setCurrentIndex(*change.toShown);
 }
+
+void CKivra01View::AfterChordChosen()
+{
+    m_scaleInfo.Update();
+    emit chordChosen(HasChord(State()));
+}
+
+void CKivra01View::ShowLooks(const NeckLooks& looks)
+{
+    m_neckView.Neck().SetNoteDisplay(NeckDisplayFor(LabelDisplay()), State().nKey, State().nScaleType);
+    ApplyLooks(m_neckView.Neck(), looks);
+    RefreshNeck();
+}

@@ -454,7 +454,7 @@ TEST_F(App, AHandOverWaitsForTheConfigurationDialog)
         return int(QDialog::Accepted);
     });
     m_answer = MessageAnswer::No;
-    app.GetView()->OnConfigureGuitarNeck();
+    app.GetView()->Dialogs().OnConfigureGuitarNeck(app.GetDocument());
     CDlgConfig::SetModalRunner({});
     EXPECT_EQ(titleUnderDialog, "a.kvr");
     ASSERT_TRUE(QTest::qWaitFor([&] { return app.GetDocument().GetTitle() == "b.kvr"; }, 3000));
