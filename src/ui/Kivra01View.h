@@ -23,6 +23,7 @@
 #include "patterns/Selection.h"
 #include "ui/CheckController.h"
 #include "ui/DialogUnits.h"
+#include "ui/FormControls.h"
 #include "ui/FormDialogs.h"
 #include "ui/FormPrinting.h"
 #include "ui/NeckView.h"
@@ -159,9 +160,8 @@ private:
     int LabelDisplay() const;
     // Draws the titles and the neck, those of them that reach into region.
     void OnDraw(QPainter& painter, const QRegion& region);
+    // The controls made, then connected to the handlers.
     void CreateControls();
-    void CreateSelectionControls();
-    void CreatePlayControls();
     // Places the controls for the form's font and sets the form's size.
     void LayOutForm();
     void LayOutNeck();
@@ -178,8 +178,6 @@ private:
     void DrawPlayNote(const PatternNote& e, bool bHighlight);
     // A tempo the player or the check chose, in the slider and the edit.
     void ShowTempo(int nBpm);
-    // Every control says what it is to a screen reader.
-    void NameControls();
 
     // The selection decides; the rooms read its state.
     CSelection m_selection;
@@ -193,25 +191,13 @@ private:
     CScaleInfoPresenter m_scaleInfo;
     CFormDialogs m_dialogs;
 
-    // The form's controls, found by their object names in tests.
-    QComboBox* m_cbKey;
-    QComboBox* m_cbMode;
-    QComboBox* m_cbPattern;
-    QComboBox* m_cbFrom;
-    QComboBox* m_cbScaleType;
-    QComboBox* m_cbTo;
-    QComboBox* m_cbSound;
-    QSlider* m_slTempo;
-    QLineEdit* m_edTempo;
-    QPushButton* m_btnPlay;
-    QPushButton* m_btnStop;
-    QPushButton* m_btnNonActive;
-    QPushButton* m_btnAllNotesOff;
-    QPushButton* m_btnAllNotesOn;
+    // The form's layout in dialog units, and its controls on it (found by
+    // their object names in tests).
+    CDialogLayout m_layout;
+    CFormControls m_controls{this, m_layout};
 
     CKivra01Doc* m_pDoc = nullptr;
     const Preferences* m_pPrefs = nullptr;
-    CDialogLayout m_layout;
     QSize m_szForm;
     int m_nNeckTop = 0;
     QPointer<QWidget> m_pWatched;

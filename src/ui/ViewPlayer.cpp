@@ -68,8 +68,8 @@ void CKivra01View::ConnectRooms()
 
 void CKivra01View::ShowTempo(int nBpm)
 {
-    m_slTempo->setValue(nBpm);
-    m_edTempo->setText(QString::number(m_slTempo->value()));
+    m_controls.TempoSlider()->setValue(nBpm);
+    m_controls.TempoEdit()->setText(QString::number(m_controls.TempoSlider()->value()));
 }
 
 void CKivra01View::RestartStepClock()
@@ -97,7 +97,7 @@ void CKivra01View::OnPlay()
     if (m_play.Player().PlayCount() <= 0)
         return;
     update();
-    m_edTempo->setText(QString::number(State().nBPM));
+    m_controls.TempoEdit()->setText(QString::number(State().nBPM));
     m_play.Prepare(m_pPrefs ? m_pPrefs->practice.nCountIn : 0);
     RefreshNeck();
     RestartStepClock();
@@ -122,7 +122,7 @@ void CKivra01View::OnStop()
     m_practice.End();
     if (nStartBpm) {
         ShowTempo(*nStartBpm);
-        m_pDoc->m_nBPM = m_slTempo->value();
+        m_pDoc->m_nBPM = m_controls.TempoSlider()->value();
     }
 }
 
@@ -138,20 +138,20 @@ void CKivra01View::OnReleasedCaptureTempo()
 {
     if (m_play.Player().IsPlaying())
         RestartStepClock();
-    m_edTempo->setText(QString::number(State().nBPM));
+    m_controls.TempoEdit()->setText(QString::number(State().nBPM));
     SaveSelection();
 }
 
 void CKivra01View::OnChangeTempo()
 {
-    int v = ReadDecimal(m_edTempo->text());
+    int v = ReadDecimal(m_controls.TempoEdit()->text());
     if (v < kMinTempo)
         return;
     if (v > kMaxTempo) {
         v = kMaxTempo;
-        m_edTempo->setText(QString::number(v));
+        m_controls.TempoEdit()->setText(QString::number(v));
     }
-    m_slTempo->setValue(v);
+    m_controls.TempoSlider()->setValue(v);
     SaveSelection();
     if (m_play.Player().IsPlaying())
         RestartStepClock();
@@ -162,8 +162,8 @@ void CKivra01View::OnChangeTempo()
 // player does not play: the box shows the tempo in use again.
 void CKivra01View::OnTempoEditFinished()
 {
-    if (ReadDecimal(m_edTempo->text()) < kMinTempo)
-        m_edTempo->setText(QString::number(m_slTempo->value()));
+    if (ReadDecimal(m_controls.TempoEdit()->text()) < kMinTempo)
+        m_controls.TempoEdit()->setText(QString::number(m_controls.TempoSlider()->value()));
 }
 
 void CKivra01View::OnSelendokSound()
