@@ -16,6 +16,7 @@
 #include "app/AboutDlg.h"
 #include "app/HelpWindow.h"
 #include "app/MainFrame.h"
+#include "app/PreferenceSwitches.h"
 #include "platform/MessageBox.h"
 #include "platform/SafeFile.h"
 #include "ui/DlgPreferences.h"
@@ -185,82 +186,31 @@ void CKivra01App::StartPreferences()
     connect(frame->Action("testSound"), &QAction::triggered, &view->Play(), &CPlayController::OnTestSound);
     connect(frame, &CMainFrame::soundPageRequested, this, [this] { m_bOpenSoundPage = true; OnPreferences(); });
     view->SetPracticeAids(m_prefs.bLeftHanded, m_prefs.bIntervalLabels);
-    const std::pair<QAction*, bool Preferences::*> switches[] = {
-        {frame->Action("printGroupsInKey"), &Preferences::bGroupSheetInCurrentKey},
-        {frame->Action("printHeadings"), &Preferences::bPrintHeadings},
-        {frame->Action("leftHanded"), &Preferences::bLeftHanded},
-        {frame->Action("intervalLabels"), &Preferences::bIntervalLabels},
-        {frame->Action("germanNoteNames"), &Preferences::bGermanNoteNames}};
-    for (const auto& [act, member] : switches) {
-        act->setChecked(m_prefs.*member);
-        connect(act, &QAction::toggled, this, [this, member = member](bool bOn) {
-            m_prefs.*member = bOn;
-            m_prefs.Write(*m_pSettings);
-            // The neck's own aids take effect at once; the printing ones at
-            // the next printout.
-            GetView()->SetPracticeAids(m_prefs.bLeftHanded, m_prefs.bIntervalLabels);
-        });
-    }
-    QAction* pLowest = frame->Action("lowestPosition");
-    pLowest->setChecked(m_prefs.bLowestPosition);
-    connect(pLowest, &QAction::toggled, this, [this](bool bOn) {
-        m_prefs.bLowestPosition = bOn;
-        m_prefs.Write(*m_pSettings);
-        GetView()->SetGuitar(m_prefs.tuning, m_prefs.nCapo);
-    });
+    m_pSwitches = new CPreferenceSwitches(m_prefs, *m_pSettings, [this] { return m_pLog != nullptr; }, this);
+    m_pSwitches->BindViewSwitches(*frame);
     connect(frame->Action("tuning"), &QAction::triggered, this, &CKivra01App::OnTuning);
     connect(frame->Action("capo"), &QAction::triggered, this, &CKivra01App::OnCapo);
-    connect(view, &CKivra01View::scaleInfoModeLinesToggled, this, [this](bool bOn) {
-        m_prefs.bScaleInfoModeLines = bOn;
-        m_prefs.Write(*m_pSettings);
-    });
     StartPlayPractice();
 }
 
-// The Play menu's aids; the player reads them at every step, so a change
-// counts from the next note.
+// The Play menu's commands and aids.
 void CKivra01App::StartPlayPractice()
 {
     CMainFrame* frame = m_pFrame.get();
-    PlayPractice& practice = m_prefs.practice;
-    for (int i = 0; i < kNumCountInChoices; ++i) {
-        QAction* act = frame->Action(QStringLiteral("countIn%1").arg(i));
-        act->setChecked(practice.nCountIn == kCountInChoices[i]);
-        connect(act, &QAction::triggered, this, [this, i] {
-            m_prefs.practice.nCountIn = kCountInChoices[i];
-            m_prefs.Write(*m_pSettings);
-        });
-    }
-    frame->Action("clickEveryStep")->setChecked(practice.bClick);
-    connect(frame->Action("clickEveryStep"), &QAction::toggled, this, [this](bool bOn) {
-        m_prefs.practice.bClick = bOn;
-        m_prefs.Write(*m_pSettings);
-    });
+    m_pSwitches->BindPlaySwitches(*frame);
     connect(frame->Action("speedTrainer"), &QAction::triggered, this, &CKivra01App::OnSpeedTrainer);
-    frame->Action("muteWhileChecking")->setChecked(m_prefs.bMuteWhileChecking);
-    connect(frame->Action("muteWhileChecking"), &QAction::toggled, this, [this](bool bOn) {
-        m_prefs.bMuteWhileChecking = bOn;
-        m_prefs.Write(*m_pSettings);
-    });
     CKivra01View* view = frame->GetActiveView();
     connect(frame->Action("checkMyPlaying"), &QAction::triggered, view, &CKivra01View::OnCheckMyPlaying);
     connect(view, &CKivra01View::statusLine, frame, [frame](const QString& text) { frame->statusBar()->showMessage(text); });
     connect(frame->Action("preferences"), &QAction::triggered, this, &CKivra01App::OnPreferences);
     connect(frame->Action("progress"), &QAction::triggered, this, &CKivra01App::OnProgress);
     connect(frame->Action("quiz"), &QAction::triggered, this, &CKivra01App::OnQuiz);
-    frame->Action("keepPracticeLog")->setChecked(m_prefs.bKeepPracticeLog);
-    connect(frame->Action("keepPracticeLog"), &QAction::toggled, this, [this](bool bOn) {
-        if (!bOn && m_pLog)
-            GetView()->Practice().End();  // while the log is still given
-        m_prefs.bKeepPracticeLog = bOn;
-        m_prefs.Write(*m_pSettings);
-    });
     GetView()->Practice().SetLog([this] { return m_prefs.bKeepPracticeLog ? PracticeLog() : nullptr; });
     StartHarmony();
 }
 
 // The chords of the key: the chord and Arpeggio Only belong to the session;
-// the drone is kept in the preferences and follows at once while playing.
+// the drone is kept in the preferences.
 void CKivra01App::StartHarmony()
 {
     CMainFrame* frame = m_pFrame.get();
@@ -275,14 +225,7 @@ void CKivra01App::StartHarmony()
     connect(GetView(), &CKivra01View::chordChosen, frame->Action("checkChord"), &QAction::setEnabled);
     connect(frame->Action("tuner"), &QAction::triggered, this, &CKivra01App::OnTuner);
     connect(frame->Action("checkChord"), &QAction::triggered, this, &CKivra01App::OnCheckChord);
-    for (int i = 0; i < 3; ++i) {
-        frame->Action(QStringLiteral("drone%1").arg(i))->setChecked(m_prefs.practice.nDrone == i);
-        connect(frame->Action(QStringLiteral("drone%1").arg(i)), &QAction::triggered, this, [this, i] {
-            m_prefs.practice.nDrone = i;
-            m_prefs.Write(*m_pSettings);
-            GetView()->Play().UpdateDrone();
-        });
-    }
+    m_pSwitches->BindDrone(*frame);
 }
 
 void CKivra01App::ShowChord(int nDegree, bool bSeventh, bool bArpeggioOnly)

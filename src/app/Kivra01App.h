@@ -148,6 +148,8 @@ private:
     bool m_bOpenRecentWaiting = false;
     int m_nPreviewPages = 0;
     std::unique_ptr<CPracticeRecorder> m_pLog;
+    // The menu's check marks of the preferences.
+    class CPreferenceSwitches* m_pSwitches = nullptr;
     QPointer<CProgressWindow> m_pProgress;
     QPointer<CQuizDialog> m_pQuiz;
     QPointer<CTunerDialog> m_pTuner;
