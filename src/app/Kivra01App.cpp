@@ -16,6 +16,7 @@
 #include "app/AboutDlg.h"
 #include "app/HelpWindow.h"
 #include "app/MainFrame.h"
+#include "app/PreferenceSwitches.h"
 #include "platform/MessageBox.h"
 #include "platform/SafeFile.h"
 #include "ui/DlgPreferences.h"
@@ -29,29 +30,17 @@
 #include "ui/Kivra01View.h"
 
 namespace {
-const char* const kFileFilter = "Kivra Files (*.kvr);;All Files (*.*)";
 // How long start-up waits for the first paint before it goes on without it.
 constexpr int kFirstPaintWaitMs = 1000;
 // The names a report of many refused hand-overs lists; the rest are counted.
 constexpr int kNamesListed = 5;
-
-QString SamePathKey(const QString& path)
-{
-    return path.isEmpty() ? QString() : QDir::cleanPath(QFileInfo(path).absoluteFilePath());
-}
 }  // namespace
 
-CKivra01App::CKivra01App(AppOptions options) : m_options(std::move(options)), m_pHandOverTimer(new QTimer(this))
+CKivra01App::CKivra01App(AppOptions options)
+    : m_options(std::move(options)),
+      m_files(m_doc, [this] { return m_pFrame.get(); }, this),
+      m_pHandOverTimer(new QTimer(this))
 {
-    m_promptFileName = [this](bool bSave) {
-        QWidget* parent = m_pFrame.get();
-        // Save As asks about replacing a file itself, once ".kvr" is added.
-        return bSave ? QFileDialog::getSaveFileName(parent, tr("Save As"), m_doc.GetPathName(),
-                                                    QString::fromLatin1(kFileFilter), nullptr,
-                                                    QFileDialog::DontConfirmOverwrite)
-                     : QFileDialog::getOpenFileName(parent, tr("Open"), QString(),
-                                                    QString::fromLatin1(kFileFilter));
-    };
     m_pHandOverTimer->setSingleShot(true);
     connect(m_pHandOverTimer, &QTimer::timeout, this, &CKivra01App::ProcessHandOvers);
 }
@@ -83,30 +72,30 @@ bool CKivra01App::InitInstance()
     m_pSettings = m_options.settingsFile.isEmpty()
                       ? std::make_unique<QSettings>(QStringLiteral("Quellmark"), QStringLiteral("Modora 1"))
                       : std::make_unique<QSettings>(m_options.settingsFile, QSettings::IniFormat);
-    m_recent.ReadList(*m_pSettings);
+    m_files.ReadRecentList(*m_pSettings);
     m_nPreviewPages = m_pSettings->value(QStringLiteral("Settings/PreviewPages"), 0).toInt();
 
     // On the first run the settings used last are those of default.kvr in
     // the starting folder: named here, opened by the form's first update.
-    if (m_recent.IsEmpty()) {
+    if (m_files.Recent().IsEmpty()) {
         const QString dir = m_options.startDirectory.isEmpty() ? QDir::currentPath() : m_options.startDirectory;
-        m_recent.Add(QDir(dir).absoluteFilePath(QStringLiteral("default.kvr")));
+        m_files.Recent().Add(QDir(dir).absoluteFilePath(QStringLiteral("default.kvr")));
     }
 
     m_pFrame = std::make_unique<CMainFrame>();
     CMainFrame* frame = m_pFrame.get();
     CKivra01View* view = frame->GetActiveView();
     view->SetDocument(&m_doc);
-    connect(frame->Action("new"), &QAction::triggered, this, &CKivra01App::OnFileNew);
-    connect(frame->Action("open"), &QAction::triggered, this, &CKivra01App::OnFileOpen);
-    connect(frame->Action("save"), &QAction::triggered, this, &CKivra01App::OnFileSave);
-    connect(frame->Action("saveAs"), &QAction::triggered, this, &CKivra01App::OnFileSaveAs);
+    connect(frame->Action("new"), &QAction::triggered, &m_files, &CDocumentFiles::OnFileNew);
+    connect(frame->Action("open"), &QAction::triggered, &m_files, &CDocumentFiles::OnFileOpen);
+    connect(frame->Action("save"), &QAction::triggered, &m_files, &CDocumentFiles::OnFileSave);
+    connect(frame->Action("saveAs"), &QAction::triggered, &m_files, &CDocumentFiles::OnFileSaveAs);
     connect(frame->Action("export"), &QAction::triggered, this, &CKivra01App::OnFileExport);
     connect(frame->Action("about"), &QAction::triggered, this, &CKivra01App::OnAppAbout);
     connect(frame->Action("helpTopics"), &QAction::triggered, this, &CKivra01App::OnHelpTopics);
     connect(frame->Action("contextHelp"), &QAction::triggered, this, &CKivra01App::OnContextHelp);
     connect(frame->Action("helpMode"), &QAction::triggered, this, [] { QWhatsThis::enterWhatsThisMode(); });
-    connect(frame, &CMainFrame::recentFileChosen, this, &CKivra01App::OnOpenRecentFile);
+    connect(frame, &CMainFrame::recentFileChosen, &m_files, &CDocumentFiles::OnOpenRecentFile);
     StartPreferences();
     // The first update's request runs once the update is over, and at start
     // once the window has been painted.
@@ -116,28 +105,27 @@ bool CKivra01App::InitInstance()
             if (!m_bRunning)
                 return;
             if (m_bPastFirstPaint)
-                OnOpenRecentFile(0);
+                m_files.OnOpenRecentFile(0);
             else
                 m_bOpenRecentWaiting = true;
         },
         Qt::QueuedConnection);
     frame->SetCanClose([this] {
-        if (!SaveModified())
+        if (!m_files.SaveModified())
             return false;
-        m_recent.WriteList(*m_pSettings);
+        m_files.StoreRecentList();
         if (m_nPreviewPages != 0)
             m_pSettings->setValue(QStringLiteral("Settings/PreviewPages"), m_nPreviewPages);
         return true;
     });
-    AfterRecentChange();
+    m_files.AfterRecentChange();
 
     m_doc.OnNewDocument();
     view->OnInitialUpdate();
     // A file that was asked for and cannot be had ends the program, after
     // the message.
-    if (!m_options.fileToOpen.isEmpty() && !OpenDocumentFile(m_options.fileToOpen)) {
-        if (m_bRecentListUnsaved)
-            m_recent.WriteList(*m_pSettings);
+    if (!m_options.fileToOpen.isEmpty() && !m_files.OpenDocumentFile(m_options.fileToOpen)) {
+        m_files.StoreIfUnsaved();
         return false;
     }
 
@@ -171,11 +159,9 @@ void CKivra01App::AfterFirstPaint()
         view->removeEventFilter(this);
     if (m_pFrame)
         m_pFrame->SetIconsAfterFirstPaint();
-    if (m_bRecentListUnsaved)
-        m_recent.WriteList(*m_pSettings);
-    m_bRecentListUnsaved = false;
+    m_files.StoreFromNowOn();
     if (m_bOpenRecentWaiting)
-        OnOpenRecentFile(0);
+        m_files.OnOpenRecentFile(0);
     m_bOpenRecentWaiting = false;
     emit startCompleted();
 }
@@ -200,87 +186,36 @@ void CKivra01App::StartPreferences()
     connect(frame->Action("testSound"), &QAction::triggered, &view->Play(), &CPlayController::OnTestSound);
     connect(frame, &CMainFrame::soundPageRequested, this, [this] { m_bOpenSoundPage = true; OnPreferences(); });
     view->SetPracticeAids(m_prefs.bLeftHanded, m_prefs.bIntervalLabels);
-    const std::pair<QAction*, bool Preferences::*> switches[] = {
-        {frame->Action("printGroupsInKey"), &Preferences::bGroupSheetInCurrentKey},
-        {frame->Action("printHeadings"), &Preferences::bPrintHeadings},
-        {frame->Action("leftHanded"), &Preferences::bLeftHanded},
-        {frame->Action("intervalLabels"), &Preferences::bIntervalLabels},
-        {frame->Action("germanNoteNames"), &Preferences::bGermanNoteNames}};
-    for (const auto& [act, member] : switches) {
-        act->setChecked(m_prefs.*member);
-        connect(act, &QAction::toggled, this, [this, member = member](bool bOn) {
-            m_prefs.*member = bOn;
-            m_prefs.Write(*m_pSettings);
-            // The neck's own aids take effect at once; the printing ones at
-            // the next printout.
-            GetView()->SetPracticeAids(m_prefs.bLeftHanded, m_prefs.bIntervalLabels);
-        });
-    }
-    QAction* pLowest = frame->Action("lowestPosition");
-    pLowest->setChecked(m_prefs.bLowestPosition);
-    connect(pLowest, &QAction::toggled, this, [this](bool bOn) {
-        m_prefs.bLowestPosition = bOn;
-        m_prefs.Write(*m_pSettings);
-        GetView()->SetGuitar(m_prefs.tuning, m_prefs.nCapo);
-    });
+    m_pSwitches = new CPreferenceSwitches(m_prefs, *m_pSettings, [this] { return m_pLog != nullptr; }, this);
+    m_pSwitches->BindViewSwitches(*frame);
     connect(frame->Action("tuning"), &QAction::triggered, this, &CKivra01App::OnTuning);
     connect(frame->Action("capo"), &QAction::triggered, this, &CKivra01App::OnCapo);
-    connect(view, &CKivra01View::scaleInfoModeLinesToggled, this, [this](bool bOn) {
-        m_prefs.bScaleInfoModeLines = bOn;
-        m_prefs.Write(*m_pSettings);
-    });
     StartPlayPractice();
 }
 
-// The Play menu's aids; the player reads them at every step, so a change
-// counts from the next note.
+// The Play menu's commands and aids.
 void CKivra01App::StartPlayPractice()
 {
     CMainFrame* frame = m_pFrame.get();
-    PlayPractice& practice = m_prefs.practice;
-    for (int i = 0; i < kNumCountInChoices; ++i) {
-        QAction* act = frame->Action(QStringLiteral("countIn%1").arg(i));
-        act->setChecked(practice.nCountIn == kCountInChoices[i]);
-        connect(act, &QAction::triggered, this, [this, i] {
-            m_prefs.practice.nCountIn = kCountInChoices[i];
-            m_prefs.Write(*m_pSettings);
-        });
-    }
-    frame->Action("clickEveryStep")->setChecked(practice.bClick);
-    connect(frame->Action("clickEveryStep"), &QAction::toggled, this, [this](bool bOn) {
-        m_prefs.practice.bClick = bOn;
-        m_prefs.Write(*m_pSettings);
-    });
+    m_pSwitches->BindPlaySwitches(*frame);
     connect(frame->Action("speedTrainer"), &QAction::triggered, this, &CKivra01App::OnSpeedTrainer);
-    frame->Action("muteWhileChecking")->setChecked(m_prefs.bMuteWhileChecking);
-    connect(frame->Action("muteWhileChecking"), &QAction::toggled, this, [this](bool bOn) {
-        m_prefs.bMuteWhileChecking = bOn;
-        m_prefs.Write(*m_pSettings);
-    });
     CKivra01View* view = frame->GetActiveView();
     connect(frame->Action("checkMyPlaying"), &QAction::triggered, view, &CKivra01View::OnCheckMyPlaying);
     connect(view, &CKivra01View::statusLine, frame, [frame](const QString& text) { frame->statusBar()->showMessage(text); });
     connect(frame->Action("preferences"), &QAction::triggered, this, &CKivra01App::OnPreferences);
     connect(frame->Action("progress"), &QAction::triggered, this, &CKivra01App::OnProgress);
     connect(frame->Action("quiz"), &QAction::triggered, this, &CKivra01App::OnQuiz);
-    frame->Action("keepPracticeLog")->setChecked(m_prefs.bKeepPracticeLog);
-    connect(frame->Action("keepPracticeLog"), &QAction::toggled, this, [this](bool bOn) {
-        if (!bOn && m_pLog)
-            GetView()->Practice().End();  // while the log is still given
-        m_prefs.bKeepPracticeLog = bOn;
-        m_prefs.Write(*m_pSettings);
-    });
     GetView()->Practice().SetLog([this] { return m_prefs.bKeepPracticeLog ? PracticeLog() : nullptr; });
     StartHarmony();
 }
 
 // The chords of the key: the chord and Arpeggio Only belong to the session;
-// the drone is kept in the preferences and follows at once while playing.
+// the drone is kept in the preferences.
 void CKivra01App::StartHarmony()
 {
     CMainFrame* frame = m_pFrame.get();
-    connect(frame->Action("chords"), &QAction::triggered, this, [this] { GetView()->OnViewChords(); });
-    connect(frame->Action("arpeggioOnly"), &QAction::toggled, this, [this](bool bOn) { GetView()->SetArpeggioOnly(bOn); });
+    connect(frame->Action("chords"), &QAction::triggered, this, [this] { GetView()->Dialogs().OnViewChords(); });
+    connect(frame->Action("arpeggioOnly"), &QAction::toggled, this, [this](bool bOn) { GetView()->Dialogs().SetArpeggioOnly(bOn); });
     connect(frame->Action("playChord"), &QAction::triggered, this, [this] { GetView()->Play().PlayChord(); });
     // With no chord chosen there is nothing to strum.
     frame->Action("playChord")->setEnabled(HasChord(GetView()->State()));
@@ -290,19 +225,12 @@ void CKivra01App::StartHarmony()
     connect(GetView(), &CKivra01View::chordChosen, frame->Action("checkChord"), &QAction::setEnabled);
     connect(frame->Action("tuner"), &QAction::triggered, this, &CKivra01App::OnTuner);
     connect(frame->Action("checkChord"), &QAction::triggered, this, &CKivra01App::OnCheckChord);
-    for (int i = 0; i < 3; ++i) {
-        frame->Action(QStringLiteral("drone%1").arg(i))->setChecked(m_prefs.practice.nDrone == i);
-        connect(frame->Action(QStringLiteral("drone%1").arg(i)), &QAction::triggered, this, [this, i] {
-            m_prefs.practice.nDrone = i;
-            m_prefs.Write(*m_pSettings);
-            GetView()->Play().UpdateDrone();
-        });
-    }
+    m_pSwitches->BindDrone(*frame);
 }
 
 void CKivra01App::ShowChord(int nDegree, bool bSeventh, bool bArpeggioOnly)
 {
-    GetView()->ChooseChord(nDegree, bSeventh);
+    GetView()->Dialogs().ChooseChord(nDegree, bSeventh);
     m_pFrame->Action("arpeggioOnly")->setChecked(bArpeggioOnly);
 }
 
@@ -375,144 +303,6 @@ void CKivra01App::ApplyPreferences(const Preferences& before)
     (void)before;
 }
 
-void CKivra01App::AfterRecentChange()
-{
-    if (m_bHoldRecentChanges) {
-        m_bRecentChangeHeld = true;
-        return;
-    }
-    if (m_pFrame)
-        m_pFrame->UpdateRecentFileMenu(m_recent);
-    if (!m_pSettings)
-        return;
-    // Writing the profile waits until the window has been painted.
-    if (m_bPastFirstPaint)
-        m_recent.WriteList(*m_pSettings);
-    else
-        m_bRecentListUnsaved = true;
-}
-
-bool CKivra01App::SaveModified()
-{
-    if (!m_doc.IsModified())
-        return true;
-    switch (AskYesNoCancel(tr("Save changes to %1?").arg(m_doc.GetTitle()), m_pFrame.get())) {
-    case MessageAnswer::Yes: return OnFileSave();
-    case MessageAnswer::No: return true;
-    default: return false;
-    }
-}
-
-bool CKivra01App::OpenDocumentFile(const QString& path)
-{
-    QString why;
-    if (TryOpenDocumentFile(path, &why))
-        return true;
-    if (!why.isEmpty())
-        AfxMessageBox(why, m_pFrame.get());
-    return false;
-}
-
-bool CKivra01App::TryOpenDocumentFile(const QString& path, QString* pWhy)
-{
-    // The open document is not read again.
-    if (!m_doc.GetPathName().isEmpty() && SamePathKey(path) == SamePathKey(m_doc.GetPathName()))
-        return true;
-    if (!SaveModified())
-        return false;
-    if (!m_doc.OnOpenDocument(path, pWhy)) {
-        ForgetIfGone(path);
-        return false;
-    }
-    m_recent.Add(m_doc.GetPathName());
-    AfterRecentChange();
-    GetView()->OnInitialUpdate();
-    return true;
-}
-
-void CKivra01App::ForgetIfGone(const QString& path)
-{
-    // The name is looked up by its own bytes, which may not be UTF-8.
-    struct stat st {};
-    const bool bGone = ::stat(LocalPathBytes(path).constData(), &st) != 0 || !S_ISREG(st.st_mode);
-    if (bGone && m_recent.Remove(path))
-        AfterRecentChange();
-}
-
-bool CKivra01App::CanOpenHandedOver(const QString& path, QString* pWhy)
-{
-    // Unsaved changes are asked about only for a file that will replace
-    // them: it is read (found, a regular file, readable, a settings file)
-    // into a document of its own first.
-    if (!m_doc.IsModified() || SamePathKey(path) == SamePathKey(m_doc.GetPathName()))
-        return true;
-    CKivra01Doc probe;
-    if (probe.OnOpenDocument(path, pWhy))
-        return true;
-    ForgetIfGone(path);
-    return false;
-}
-
-void CKivra01App::OnOpenRecentFile(int nIndex)
-{
-    const QString path = m_recent[nIndex];
-    if (!path.isEmpty())
-        OpenDocumentFile(path);
-}
-
-void CKivra01App::OnFileNew()
-{
-    if (!SaveModified())
-        return;
-    m_doc.OnNewDocument();
-    GetView()->OnInitialUpdate();
-}
-
-void CKivra01App::OnFileOpen()
-{
-    const QString path = m_promptFileName(false);
-    if (!path.isEmpty())
-        OpenDocumentFile(path);
-}
-
-bool CKivra01App::OnFileSave()
-{
-    if (m_doc.GetPathName().isEmpty())
-        return OnFileSaveAs();
-    return DoSave(m_doc.GetPathName());
-}
-
-bool CKivra01App::OnFileSaveAs()
-{
-    for (;;) {
-        QString path = m_promptFileName(true);
-        if (path.isEmpty())
-            return false;
-        if (QFileInfo(path).suffix().isEmpty())
-            path += QStringLiteral(".kvr");
-        // The question is about the name that will be written; No chooses
-        // again. A folder is not replaced but refused by the save.
-        const QFileInfo target(path);
-        if (target.exists() && !target.isDir() &&
-            !AskYesNo(tr("%1 already exists.\nDo you want to replace it?").arg(target.fileName()),
-                      m_pFrame.get()))
-            continue;
-        return DoSave(path);
-    }
-}
-
-bool CKivra01App::DoSave(const QString& path)
-{
-    QString why;
-    if (!m_doc.OnSaveDocument(path, &why)) {
-        AfxMessageBox(why, m_pFrame.get());
-        return false;
-    }
-    m_recent.Add(m_doc.GetPathName());
-    AfterRecentChange();
-    return true;
-}
-
 void CKivra01App::OnAppAbout()
 {
     CAboutDlg dlg(m_pFrame.get());
@@ -577,19 +367,17 @@ void CKivra01App::ProcessHandOvers()
         QStringList names;
         int nRefused = 0;
         const QStringList round = std::exchange(m_handOvers, {});
-        m_bHoldRecentChanges = true;
+        m_files.HoldRecentChanges(true);
         for (const QString& path : round) {
             QString why;
-            if ((CanOpenHandedOver(path, &why) && TryOpenDocumentFile(path, &why)) || why.isEmpty())
+            if ((m_files.CanOpenHandedOver(path, &why) && m_files.TryOpenDocumentFile(path, &why)) || why.isEmpty())
                 continue;
             if (++nRefused <= kNamesListed) {
                 refused << why;
                 names << path;
             }
         }
-        m_bHoldRecentChanges = false;
-        if (std::exchange(m_bRecentChangeHeld, false))
-            AfterRecentChange();
+        m_files.HoldRecentChanges(false);
         if (nRefused == 1) {
             AfxMessageBox(refused.first(), m_pFrame.get());
         } else if (nRefused > 1) {

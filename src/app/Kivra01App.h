@@ -1,7 +1,7 @@
 #pragma once
-// The application: start-up, the one settings document and its files (New,
-// Open, Save, Save As, the save prompt), the recent-file list in the profile,
-// the About box and help, and the hand-over of files from a second start.
+// The application: start-up, the one settings document (its files and the
+// recent-file list are CDocumentFiles'), the About box and help, and the
+// hand-over of files from a second start.
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -11,7 +11,7 @@
 
 #include "app/HandOver.h"
 #include "document/Preferences.h"
-#include "app/RecentFiles.h"
+#include "app/DocumentFiles.h"
 #include "document/Kivra01Doc.h"
 
 class CMainFrame;
@@ -64,34 +64,25 @@ public:
     // menu would set them (the command line's --chord and --arpeggio).
     void ShowChord(int nDegree, bool bSeventh, bool bArpeggioOnly);
     CKivra01Doc& GetDocument() { return m_doc; }
-    CRecentFileList& GetRecentFiles() { return m_recent; }
+    // The document's files: New, Open, Save, Save As, the save prompt and
+    // the recent-file list.
+    CDocumentFiles& Files() { return m_files; }
     const Preferences& GetPreferences() const { return m_prefs; }
 
-    void OnFileNew();
-    void OnFileOpen();
-    bool OnFileSave();
-    bool OnFileSaveAs();
     void OnFileExport();
-    // Opens a settings file after the save prompt; true if it is now the
-    // document. A failure is reported in a message box.
-    bool OpenDocumentFile(const QString& path);
     // A file handed over by a second start. It waits while a message box or
     // any modal dialog is open; then the waiting files open one at a time,
     // those that cannot be opened reported together in one message.
     void HandOver(const QString& path);
     int WaitingHandOvers() const { return int(m_handOvers.size()); }
     CHandOverServer* GetHandOverServer() const { return m_pServer; }
-    void OnOpenRecentFile(int nIndex);
-    // The save prompt; false when the user cancelled or the save failed.
-    bool SaveModified();
     void OnAppAbout();
     void OnHelpTopics();
     void OnContextHelp();
 
-    // Chooses a file name for opening (bSave false) or saving; tests answer.
-    std::function<QString(bool bSave)> m_promptFileName;
-    // Chooses the CSV file the practice log is written to; tests answer.
-    std::function<QString()> m_promptCsvName;
+    // Chooses the CSV file the practice log is written to; by default the
+    // file dialog.
+    void SetCsvNamePrompt(std::function<QString()> prompt) { m_promptCsvName = std::move(prompt); }
 
     // The practice log, opened at its first use (the first Play, the
     // Progress window, the quiz), never at start-up. A damaged file is set
@@ -121,16 +112,6 @@ protected:
 
 private:
     void AfterFirstPaint();
-    // As OpenDocumentFile, the reason of a failure in *pWhy instead of a
-    // message (empty when the user cancelled the save prompt).
-    bool TryOpenDocumentFile(const QString& path, QString* pWhy);
-    // A handed-over file is read before the save prompt: one that cannot be
-    // opened gives its reason without a question. False with *pWhy set.
-    bool CanOpenHandedOver(const QString& path, QString* pWhy);
-    // A file that is gone leaves the recent-file list.
-    void ForgetIfGone(const QString& path);
-    bool DoSave(const QString& path);
-    void AfterRecentChange();
     void StartServer();
     void StartPreferences();
     // View > Tuning and View > Capo.
@@ -153,24 +134,22 @@ private:
     std::unique_ptr<QSettings> m_pSettings;
     CKivra01Doc m_doc;
     Preferences m_prefs;
-    CRecentFileList m_recent;
+    CDocumentFiles m_files;
+    std::function<QString()> m_promptCsvName;
     std::unique_ptr<CMainFrame> m_pFrame;
     CHandOverServer* m_pServer = nullptr;
     QStringList m_handOvers;
     QTimer* m_pHandOverTimer;
     bool m_bHandlingHandOvers = false;
-    // While a round of hand-overs runs, changes of the recent list only
-    // mark it; the menu and the profile follow once, at the round's end.
-    bool m_bHoldRecentChanges = false;
-    bool m_bRecentChangeHeld = false;
     bool m_bRunning = false;
     // Until the first paint the recent list is not stored and the first
     // recent file not opened; both are done right after it.
     bool m_bPastFirstPaint = false;
-    bool m_bRecentListUnsaved = false;
     bool m_bOpenRecentWaiting = false;
     int m_nPreviewPages = 0;
     std::unique_ptr<CPracticeRecorder> m_pLog;
+    // The menu's check marks of the preferences.
+    class CPreferenceSwitches* m_pSwitches = nullptr;
     QPointer<CProgressWindow> m_pProgress;
     QPointer<CQuizDialog> m_pQuiz;
     QPointer<CTunerDialog> m_pTuner;

@@ -14,6 +14,7 @@
 #include <QToolBar>
 #include <algorithm>
 
+#include "app/FrameToolBar.h"
 #include "app/Icons.h"
 #include "app/RecentFiles.h"
 #include "ui/Kivra01View.h"
@@ -35,9 +36,9 @@ CMainFrame::CMainFrame(QWidget* pParent) : QMainWindow(pParent), m_pView(new CKi
     setCentralWidget(m_pScroll);
 
     CreateMenus();
-    CreateToolBar();
-    CreateDeadKeys();
     NameActions();
+    m_pToolBar = std::make_unique<CFrameToolBar>(*this, [this](const QString& name) { return Action(name); });
+    CreateDeadKeys();
     connect(m_pView, &CKivra01View::showInactiveChanged, m_actAllScaleNotes, &QAction::setChecked);
     // Every first update of the form fits the window to it.
     connect(m_pView, &CKivra01View::postOpenFirstRecentFile, this, &CMainFrame::ResizeParentToFit);
@@ -126,9 +127,7 @@ CMainFrame::~CMainFrame() = default;
 void CMainFrame::SetIconsAfterFirstPaint()
 {
     setWindowIcon(MakeToolIcon(ToolIcon::App));
-    for (const auto& [pAction, which] : m_toolIcons)
-        if (const QIcon themed = ThemedToolIcon(which); !themed.isNull())
-            pAction->setIcon(themed);
+    m_pToolBar->UseThemedIcons();
 }
 
 void CMainFrame::CreateMenus()
@@ -254,7 +253,7 @@ void CMainFrame::CreateMenus()
         v->OnViewAllScaleNotes();
         m_actAllScaleNotes->setChecked(v->State().bShowInactive);
     });
-    connect(m_actGuitarNeck, &QAction::triggered, v, &CKivra01View::OnConfigureGuitarNeck);
+    connect(m_actGuitarNeck, &QAction::triggered, v, [v] { v->Dialogs().OnConfigureGuitarNeck(*v->GetDocument()); });
     connect(m_actPrint, &QAction::triggered, v, [v] { v->Printing().OnFilePrint(*v->GetDocument()); });
     connect(m_actPrintPreview, &QAction::triggered, &v->Printing(), &CFormPrinting::OnFilePrintPreview);
     const std::pair<QAction*, int> modes[] = {{m_actPrintActiveScreen, kPrintActiveScreen},
@@ -264,7 +263,7 @@ void CMainFrame::CreateMenus()
                                               {m_actPrintGroupColor, kPrintGroupColour}};
     for (const auto& [act, mode] : modes)
         connect(act, &QAction::triggered, this, [this, mode = mode] {
-            m_pView->SetPrintMode(mode);
+            m_pView->Printing().SetPrintMode(mode);
             UpdatePrintModeChecks();
         });
     connect(m_pFileMenu, &QMenu::aboutToShow, this, &CMainFrame::UpdatePrintModeChecks);
@@ -481,35 +480,6 @@ void CMainFrame::UpdatePrintModeChecks()
     m_actPrintGroupBW->setChecked(m_pView->State().nPrintMode == kPrintGroupBlackAndWhite);
     m_actPrintGroupColor->setChecked(m_pView->State().nPrintMode == kPrintGroupColour);
     m_actAllScaleNotes->setChecked(m_pView->State().bShowInactive);
-}
-
-void CMainFrame::CreateToolBar()
-{
-    m_pToolBar = addToolBar(tr("Toolbar"));
-    m_pToolBar->setObjectName(QStringLiteral("toolbar"));
-    m_pToolBar->setMovable(false);
-    m_pToolBar->setFloatable(false);
-    m_pToolBar->setIconSize(QSize(24, 24));
-    auto button = [this](QAction* act, ToolIcon icon, const QString& tip) {
-        // A toolbar button of its own: the menu items keep their plain text.
-        auto* b = new QAction(MakeToolIcon(icon, false), tip, this);
-        m_toolIcons.emplace_back(b, icon);
-        b->setToolTip(tip);
-        b->setCheckable(act->isCheckable());
-        connect(b, &QAction::triggered, act, &QAction::trigger);
-        if (act->isCheckable())
-            connect(act, &QAction::toggled, b, &QAction::setChecked);
-        m_pToolBar->addAction(b);
-    };
-    button(m_actOpen, ToolIcon::Open, tr("Open"));
-    button(m_actSave, ToolIcon::Save, tr("Save"));
-    m_pToolBar->addSeparator();
-    button(m_actPrintPreview, ToolIcon::PrintPreview, tr("Print preview"));
-    button(m_actPrint, ToolIcon::Print, tr("Print"));
-    button(m_actScaleInfo, ToolIcon::ScaleInfo, tr("Scale info"));
-    button(m_actGuitarNeck, ToolIcon::GuitarNeck, tr("Config guitar"));
-    button(m_actAllScaleNotes, ToolIcon::AllScaleNotes, tr("View scale notes - 1 or all"));
-    button(m_actContextHelp, ToolIcon::Help, tr("Help"));
 }
 
 namespace {

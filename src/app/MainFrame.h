@@ -3,6 +3,7 @@
 // toolbar and the form. No status bar.
 #include <QMainWindow>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -131,16 +132,14 @@ private:
     QAction* m_actCheckMyPlaying;
     QAction* m_actMuteWhileChecking;
     QMenu* m_pFileMenu;
-    QToolBar* m_pToolBar;
-    // The toolbar's buttons and their icons, which take the desktop theme's
-    // once the window has been painted.
-    std::vector<std::pair<QAction*, ToolIcon>> m_toolIcons;
+    // The toolbar's buttons, which take the desktop theme's icons once the
+    // window has been painted.
+    std::unique_ptr<class CFrameToolBar> m_pToolBar;
 
     QLabel* m_lblSoundStatus = nullptr;
     // Every command's object name, from its member's.
     void NameActions();
     void CreateMenus();
-    void CreateToolBar();
     void CreateDeadKeys();
     void UpdatePrintModeChecks();
     void CreatePracticeActions();

@@ -10,8 +10,12 @@
 #include "ui/PrintLayout.h"
 #include "ui/Printout.h"
 
-CFormPrinting::CFormPrinting(std::function<FormSource()> source, QWidget* pDialogParent)
-    : QObject(pDialogParent), m_source(std::move(source)), m_pDialogParent(pDialogParent)
+CFormPrinting::CFormPrinting(std::function<FormSource()> source, std::function<void(int)> setPrintMode,
+                             QWidget* pDialogParent)
+    : QObject(pDialogParent),
+      m_source(std::move(source)),
+      m_setPrintMode(std::move(setPrintMode)),
+      m_pDialogParent(pDialogParent)
 {
 }
 

@@ -18,8 +18,13 @@ class CFormPrinting : public QObject {
     Q_OBJECT
 public:
     // source: the document, the state and the preferences as printed now;
+    // setPrintMode: keeps the print mode in the form's state;
     // pDialogParent: the window the dialogs belong to.
-    CFormPrinting(std::function<FormSource()> source, QWidget* pDialogParent);
+    CFormPrinting(std::function<FormSource()> source, std::function<void(int)> setPrintMode,
+                  QWidget* pDialogParent);
+
+    // The print mode the File menu chooses.
+    void SetPrintMode(int nPrintMode) { m_setPrintMode(nPrintMode); }
 
     // File > Print: the job takes the title "Modora", which doc gets back.
     void OnFilePrint(CKivra01Doc& doc);
@@ -37,5 +42,6 @@ public:
 
 private:
     std::function<FormSource()> m_source;
+    std::function<void(int)> m_setPrintMode;
     QWidget* m_pDialogParent;
 };

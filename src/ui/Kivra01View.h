@@ -23,6 +23,8 @@
 #include "patterns/Selection.h"
 #include "ui/CheckController.h"
 #include "ui/DialogUnits.h"
+#include "ui/FormControls.h"
+#include "ui/FormDialogs.h"
 #include "ui/FormPrinting.h"
 #include "ui/NeckView.h"
 #include "ui/PlayController.h"
@@ -56,7 +58,6 @@ public:
 
     // Copies the document into the lists, the neck and the selection.
     void OnInitialUpdate();
-    void OnUpdate();
     // Another tuning or capo: the neck redrawn with its strings and the
     // pattern placed anew, played whole.
     void SetGuitar(const Tuning& tuning, int nCapo);
@@ -76,18 +77,10 @@ public:
     void OnSelendokTo();
     void OnSelendokSound();
     void OnViewAllScaleNotes();
-    // The chords of the key: the dialog, the chord whose tones are marked
-    // (-1: none) and Arpeggio Only.
-    void OnViewChords();
-    void ChooseChord(int nDegree, bool bSeventh);
-    void SetArpeggioOnly(bool bOn);
-    // Configure > Guitar Neck.
-    void OnConfigureGuitarNeck();
-
-    // Play, Stop, the player's tick and the tempo controls.
+    // Play, Stop and the tempo controls (the player's tick is the play
+    // controller's).
     void OnPlay();
     void OnStop();
-    void OnTimer();
     void OnReleasedCaptureTempo();
     void OnChangeTempo();
     // Play > Check My Playing: the count-in, then the play list played (or
@@ -100,8 +93,6 @@ public:
     const FormState& State() const { return m_selection.State(); }
     // The selection's rules and the play list they build.
     const CSelection& Selection() const { return m_selection; }
-    // The print mode the File menu chooses.
-    void SetPrintMode(int nPrintMode) { m_selection.SetPrintMode(nPrintMode); }
     // The document, the state and the preferences, for printing and export.
     FormSource Source() const;
     // The form's size in the current font, without the neck's growth.
@@ -112,14 +103,16 @@ public:
     // proportions ask for that width and the room below the controls
     // allows; never smaller than the neck's own panel), the player and its
     // sounds, Check My Playing, the practice log's run (Play starts one,
-    // each pass is written as it ends, Stop ends it), printing and Scale Info.
+    // each pass is written as it ends, Stop ends it), printing (and the print
+    // mode the File menu chooses), Scale Info, and the form's dialogs (the
+    // chords of the key, Arpeggio Only, Configure > Guitar Neck).
     CNeckView& NeckView() { return m_neckView; }
     CPlayController& Play() { return m_play; }
-    const CPlayController& Play() const { return m_play; }
     CCheckController& Check() { return m_check; }
     CPracticeRun& Practice() { return m_practice; }
     CFormPrinting& Printing() { return m_printing; }
     CScaleInfoPresenter& ScaleInfo() { return m_scaleInfo; }
+    CFormDialogs& Dialogs() { return m_dialogs; }
 
 signals:
     // What the sound is doing, for the status bar: waiting to be ready, or
@@ -147,6 +140,12 @@ protected:
     bool eventFilter(QObject* pObj, QEvent* pEvent) override;
 
 private:
+    // A file opened or a New while playing stops the steps.
+    void OnUpdate();
+    // The chord chosen: Scale Info and the menu follow.
+    void AfterChordChosen();
+    // The document took new looks: the neck shows them.
+    void ShowLooks(const NeckLooks& looks);
     // The play list built anew for the range From..To and handed to the
     // player.
     void BuildPlayList();
@@ -161,9 +160,8 @@ private:
     int LabelDisplay() const;
     // Draws the titles and the neck, those of them that reach into region.
     void OnDraw(QPainter& painter, const QRegion& region);
+    // The controls made, then connected to the handlers.
     void CreateControls();
-    void CreateSelectionControls();
-    void CreatePlayControls();
     // Places the controls for the form's font and sets the form's size.
     void LayOutForm();
     void LayOutNeck();
@@ -180,8 +178,6 @@ private:
     void DrawPlayNote(const PatternNote& e, bool bHighlight);
     // A tempo the player or the check chose, in the slider and the edit.
     void ShowTempo(int nBpm);
-    // Every control says what it is to a screen reader.
-    void NameControls();
 
     // The selection decides; the rooms read its state.
     CSelection m_selection;
@@ -193,26 +189,15 @@ private:
     CPracticeRun m_practice;
     CFormPrinting m_printing;
     CScaleInfoPresenter m_scaleInfo;
+    CFormDialogs m_dialogs;
 
-    // The form's controls, found by their object names in tests.
-    QComboBox* m_cbKey;
-    QComboBox* m_cbMode;
-    QComboBox* m_cbPattern;
-    QComboBox* m_cbFrom;
-    QComboBox* m_cbScaleType;
-    QComboBox* m_cbTo;
-    QComboBox* m_cbSound;
-    QSlider* m_slTempo;
-    QLineEdit* m_edTempo;
-    QPushButton* m_btnPlay;
-    QPushButton* m_btnStop;
-    QPushButton* m_btnNonActive;
-    QPushButton* m_btnAllNotesOff;
-    QPushButton* m_btnAllNotesOn;
+    // The form's layout in dialog units, and its controls on it (found by
+    // their object names in tests).
+    CDialogLayout m_layout;
+    CFormControls m_controls{this, m_layout};
 
     CKivra01Doc* m_pDoc = nullptr;
     const Preferences* m_pPrefs = nullptr;
-    CDialogLayout m_layout;
     QSize m_szForm;
     int m_nNeckTop = 0;
     QPointer<QWidget> m_pWatched;

@@ -55,6 +55,8 @@ void CKivra01View::ConnectRooms()
     connect(&m_check, &CCheckController::passHeard, this,
             [this](const VerdictCounts& counts, int nPass) { m_practice.PassHeard(counts, nPass); });
     connect(&m_check, &CCheckController::passJudged, this, &CKivra01View::passJudged);
+    connect(&m_dialogs, &CFormDialogs::chordChosen, this, &CKivra01View::AfterChordChosen);
+    connect(&m_dialogs, &CFormDialogs::looksChosen, this, &CKivra01View::ShowLooks);
     connect(&m_scaleInfo, &CScaleInfoPresenter::modeLinesToggled, this, &CKivra01View::scaleInfoModeLinesToggled);
     // The ladder's tempo is taken as if the user had chosen it.
     connect(&m_check, &CCheckController::tempoChosen, this, [this](int nBpm) {
@@ -66,8 +68,8 @@ void CKivra01View::ConnectRooms()
 
 void CKivra01View::ShowTempo(int nBpm)
 {
-    m_slTempo->setValue(nBpm);
-    m_edTempo->setText(QString::number(m_slTempo->value()));
+    m_controls.TempoSlider()->setValue(nBpm);
+    m_controls.TempoEdit()->setText(QString::number(m_controls.TempoSlider()->value()));
 }
 
 void CKivra01View::RestartStepClock()
@@ -95,7 +97,7 @@ void CKivra01View::OnPlay()
     if (m_play.Player().PlayCount() <= 0)
         return;
     update();
-    m_edTempo->setText(QString::number(State().nBPM));
+    m_controls.TempoEdit()->setText(QString::number(State().nBPM));
     m_play.Prepare(m_pPrefs ? m_pPrefs->practice.nCountIn : 0);
     RefreshNeck();
     RestartStepClock();
@@ -120,13 +122,8 @@ void CKivra01View::OnStop()
     m_practice.End();
     if (nStartBpm) {
         ShowTempo(*nStartBpm);
-        m_pDoc->m_nBPM = m_slTempo->value();
+        m_pDoc->m_nBPM = m_controls.TempoSlider()->value();
     }
-}
-
-void CKivra01View::OnTimer()
-{
-    m_play.Player().OnTimer();
 }
 
 // A file opened or a New while playing stops the steps; the note that was
@@ -141,20 +138,20 @@ void CKivra01View::OnReleasedCaptureTempo()
 {
     if (m_play.Player().IsPlaying())
         RestartStepClock();
-    m_edTempo->setText(QString::number(State().nBPM));
+    m_controls.TempoEdit()->setText(QString::number(State().nBPM));
     SaveSelection();
 }
 
 void CKivra01View::OnChangeTempo()
 {
-    int v = ReadDecimal(m_edTempo->text());
+    int v = ReadDecimal(m_controls.TempoEdit()->text());
     if (v < kMinTempo)
         return;
     if (v > kMaxTempo) {
         v = kMaxTempo;
-        m_edTempo->setText(QString::number(v));
+        m_controls.TempoEdit()->setText(QString::number(v));
     }
-    m_slTempo->setValue(v);
+    m_controls.TempoSlider()->setValue(v);
     SaveSelection();
     if (m_play.Player().IsPlaying())
         RestartStepClock();
@@ -165,8 +162,8 @@ void CKivra01View::OnChangeTempo()
 // player does not play: the box shows the tempo in use again.
 void CKivra01View::OnTempoEditFinished()
 {
-    if (ReadDecimal(m_edTempo->text()) < kMinTempo)
-        m_edTempo->setText(QString::number(m_slTempo->value()));
+    if (ReadDecimal(m_controls.TempoEdit()->text()) < kMinTempo)
+        m_controls.TempoEdit()->setText(QString::number(m_controls.TempoSlider()->value()));
 }
 
 void CKivra01View::OnSelendokSound()

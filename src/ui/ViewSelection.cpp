@@ -79,33 +79,33 @@ void CKivra01View::SaveSelection()
 // The handlers read the list, let the selection decide and show what changed.
 void CKivra01View::OnSelendokKey()
 {
-    ShowChange(m_selection.ChooseKey(m_cbKey->currentIndex()));
+    ShowChange(m_selection.ChooseKey(m_controls.Key()->currentIndex()));
 }
 
 void CKivra01View::OnSelendokMode()
 {
-    ShowChange(m_selection.ChooseMode(m_cbMode->currentIndex()));
+    ShowChange(m_selection.ChooseMode(m_controls.Mode()->currentIndex()));
 }
 
 void CKivra01View::OnSelendokPattern()
 {
-    ShowChange(m_selection.ChoosePattern(m_cbPattern->currentIndex()));
+    ShowChange(m_selection.ChoosePattern(m_controls.Pattern()->currentIndex()));
 }
 
 void CKivra01View::OnSelendokScaleType()
 {
-    ShowChange(m_selection.ChooseScaleType(m_cbScaleType->currentIndex(), m_cbPattern->currentIndex(),
-                                      m_cbMode->currentIndex()));
+    ShowChange(m_selection.ChooseScaleType(m_controls.ScaleType()->currentIndex(), m_controls.Pattern()->currentIndex(),
+                                      m_controls.Mode()->currentIndex()));
 }
 
 void CKivra01View::OnSelendokFrom()
 {
-    ShowChange(m_selection.ChooseFrom(m_cbFrom->currentIndex(), m_cbTo->currentIndex()));
+    ShowChange(m_selection.ChooseFrom(m_controls.From()->currentIndex(), m_controls.To()->currentIndex()));
 }
 
 void CKivra01View::OnSelendokTo()
 {
-    ShowChange(m_selection.ChooseTo(m_cbTo->currentIndex(), m_cbFrom->currentIndex()));
+    ShowChange(m_selection.ChooseTo(m_controls.To()->currentIndex(), m_controls.From()->currentIndex()));
 }
 
 void CKivra01View::OnViewAllScaleNotes()
@@ -123,29 +123,29 @@ void CKivra01View::BuildPlayList()
 void CKivra01View::ShowSelection()
 {
     const FormState& s = State();
-    m_cbKey->setCurrentIndex(s.nKey);
+    m_controls.Key()->setCurrentIndex(s.nKey);
     // The minor, pentatonic and blues types keep no mode of their own: their
     // mark (8) shows as Ionian, which the list offers again for Major.
-    m_cbMode->setCurrentIndex(s.nMode >= 0 && s.nMode < kNumModes ? s.nMode : 0);
-    m_cbMode->setEnabled(s.nScaleType == kScaleMajor);
-    m_cbScaleType->setCurrentIndex(s.nScaleType);
-    m_cbSound->setCurrentIndex(s.nSound);
+    m_controls.Mode()->setCurrentIndex(s.nMode >= 0 && s.nMode < kNumModes ? s.nMode : 0);
+    m_controls.Mode()->setEnabled(s.nScaleType == kScaleMajor);
+    m_controls.ScaleType()->setCurrentIndex(s.nScaleType);
+    m_controls.Sound()->setCurrentIndex(s.nSound);
     FillPatternList();
-    m_cbPattern->setCurrentIndex(s.nPatternSel);
-    m_slTempo->setRange(kMinTempo, kMaxTempo);
-    m_slTempo->setValue(s.nBPM);
-    m_edTempo->setMaxLength(3);
-    m_edTempo->setText(QString::number(s.nBPM));
-    m_btnNonActive->setText(tr("View non active scale notes"));
+    m_controls.Pattern()->setCurrentIndex(s.nPatternSel);
+    m_controls.TempoSlider()->setRange(kMinTempo, kMaxTempo);
+    m_controls.TempoSlider()->setValue(s.nBPM);
+    m_controls.TempoEdit()->setMaxLength(3);
+    m_controls.TempoEdit()->setText(QString::number(s.nBPM));
+    m_controls.NonActive()->setText(tr("View non active scale notes"));
     emit showInactiveChanged(false);
 
     PatternNote notes[kMaxPatternNotes];
     const int n = CurrentPattern(s, notes);
-    m_cbTo->clear();
+    m_controls.To()->clear();
     for (int i = 1; i <= n; ++i)
-        m_cbTo->addItem(QString::number(i));
-    m_cbFrom->setCurrentIndex(s.nFromNote);
-    m_cbTo->setCurrentIndex(s.nToNote);
+        m_controls.To()->addItem(QString::number(i));
+    m_controls.From()->setCurrentIndex(s.nFromNote);
+    m_controls.To()->setCurrentIndex(s.nToNote);
 }
 
 // The change shown once, in the order the user sees it (patterns/Selection.h).
@@ -172,7 +172,7 @@ void CKivra01View::ShowChange(const SelectionChange& change)
     if (change.bRedraw)
         RefreshNeck();
     if (change.bAllNotesSwitched) {
-        m_btnNonActive->setText(s.bShowInactive ? tr("Hide non active scale notes") : tr("View non active scale notes"));
+        m_controls.NonActive()->setText(s.bShowInactive ? tr("Hide non active scale notes") : tr("View non active scale notes"));
         emit showInactiveChanged(s.bShowInactive);
     }
     if (change.bSave)
@@ -185,25 +185,38 @@ void CKivra01View::ShowListsSetBack(const SelectionChange& change)
 {
     const FormState& s = State();
     if (change.bKeyShown)
-        m_cbKey->setCurrentIndex(s.nKey);
+        m_controls.Key()->setCurrentIndex(s.nKey);
     if (change.bScaleTypeShown)
-        m_cbScaleType->setCurrentIndex(s.nScaleType);
+        m_controls.ScaleType()->setCurrentIndex(s.nScaleType);
     if (change.bPatternShown)
-        m_cbPattern->setCurrentIndex(s.nPatternSel);
+        m_controls.Pattern()->setCurrentIndex(s.nPatternSel);
     if (change.bPatternsRelisted) {
-        m_cbMode->setEnabled(s.nScaleType == kScaleMajor);
+        m_controls.Mode()->setEnabled(s.nScaleType == kScaleMajor);
         FillPatternList();
-        m_cbPattern->setCurrentIndex(s.nPatternSel);
+        m_controls.Pattern()->setCurrentIndex(s.nPatternSel);
     }
     if (change.bRangeReset) {
-        m_cbFrom->setCurrentIndex(s.nFromNote);
-        m_cbTo->clear();
+        m_controls.From()->setCurrentIndex(s.nFromNote);
+        m_controls.To()->clear();
         for (int i = 1; i <= s.nToNote + 1; ++i)
-            m_cbTo->addItem(QString::number(i));
-        m_cbTo->setCurrentIndex(s.nToNote);
+            m_controls.To()->addItem(QString::number(i));
+        m_controls.To()->setCurrentIndex(s.nToNote);
     }
     if (change.fromShown)
-        m_cbFrom->setCurrentIndex(*change.fromShown);
+        m_controls.From()->setCurrentIndex(*change.fromShown);
     if (change.toShown)
-        m_cbTo->setCurrentIndex(*change.toShown);
+        m_controls.To()->setCurrentIndex(*change.toShown);
+}
+
+void CKivra01View::AfterChordChosen()
+{
+    m_scaleInfo.Update();
+    emit chordChosen(HasChord(State()));
+}
+
+void CKivra01View::ShowLooks(const NeckLooks& looks)
+{
+    m_neckView.Neck().SetNoteDisplay(NeckDisplayFor(LabelDisplay()), State().nKey, State().nScaleType);
+    ApplyLooks(m_neckView.Neck(), looks);
+    RefreshNeck();
 }

@@ -24,7 +24,7 @@ TEST_F(App, FirstRunOpensDefaultKvrOfTheStartingFolder)
     EXPECT_TRUE(m_messages.isEmpty());
     EXPECT_EQ(app.GetDocument().GetTitle(), "default.kvr");
     EXPECT_EQ(app.GetView()->State().nKey, 5);
-    EXPECT_EQ(app.GetRecentFiles()[0], Path("default.kvr"));
+    EXPECT_EQ(app.Files().Recent()[0], Path("default.kvr"));
     EXPECT_EQ(app.GetMainFrame()->windowTitle(), "Modora 2.0");
     EXPECT_FALSE(app.GetMainFrame()->windowFlags() & Qt::WindowMaximizeButtonHint);
 }
@@ -37,7 +37,7 @@ TEST_F(App, FirstRunWithoutDefaultKvrSaysSoOnceAndStartsUntitled)
     EXPECT_TRUE(m_messages[0].contains("Cannot find"));
     EXPECT_EQ(app.GetDocument().GetTitle(), "Untitled");
     EXPECT_TRUE(app.GetDocument() == CKivra01Doc());
-    EXPECT_TRUE(app.GetRecentFiles().IsEmpty());
+    EXPECT_TRUE(app.Files().Recent().IsEmpty());
     EXPECT_TRUE(app.GetMainFrame()->Action("recentPlaceholder")->isVisible());
     EXPECT_FALSE(app.GetMainFrame()->Action("recentPlaceholder")->isEnabled());
 }
@@ -61,7 +61,7 @@ TEST_F(App, ASecondRunReopensTheFileUsedLastAndACommandLineFileWins)
     EXPECT_EQ(third.GetDocument().GetTitle(), "b.kvr");
     EXPECT_EQ(third.GetView()->State().nKey, 9);
     // default.kvr was named on the first run and stays behind the files used.
-    EXPECT_EQ(third.GetRecentFiles().Paths(), (QStringList{Path("b.kvr"), Path("a.kvr"), Path("default.kvr")}));
+    EXPECT_EQ(third.Files().Recent().Paths(), (QStringList{Path("b.kvr"), Path("a.kvr"), Path("default.kvr")}));
     EXPECT_TRUE(m_messages.isEmpty());
 }
 
@@ -72,19 +72,19 @@ TEST_F(App, NewKeepsTheSettingsOrReloadsTheFileUsedLast)
     FormControl<QSlider>(*view, "tempo")->setValue(150);
     view->OnReleasedCaptureTempo();
     m_answer = MessageAnswer::No;
-    app.OnFileNew();
+    app.Files().OnFileNew();
     Settle();
     EXPECT_EQ(app.GetDocument().GetTitle(), "Untitled");
     EXPECT_EQ(app.GetDocument().m_nBPM, 150);
     EXPECT_FALSE(app.GetDocument().IsModified());
 
-    app.m_promptFileName = [this](bool) { return Path("saved"); };
-    ASSERT_TRUE(app.OnFileSaveAs());
+    app.Files().SetFileNamePrompt([this](bool) { return Path("saved"); });
+    ASSERT_TRUE(app.Files().OnFileSaveAs());
     EXPECT_EQ(app.GetDocument().GetPathName(), Path("saved.kvr"));
     FormControl<QSlider>(*view, "tempo")->setValue(300);
     view->OnReleasedCaptureTempo();
     m_messages.clear();
-    app.OnFileNew();
+    app.Files().OnFileNew();
     Settle();
     EXPECT_EQ(m_messages, QStringList{"Save changes to saved.kvr?"});
     EXPECT_EQ(app.GetDocument().GetTitle(), "saved.kvr");
@@ -109,8 +109,8 @@ TEST_F(App, RecentFilesNewestFirstWithoutDuplicatesAtMostFour)
         WriteSettings(Path(name), CKivra01Doc());
     CKivra01App& app = Run();
     for (const char* name : {"1.kvr", "2.kvr", "3.kvr", "2.kvr", "4.kvr", "5.kvr"})
-        app.OpenDocumentFile(Path(name));
-    EXPECT_EQ(app.GetRecentFiles().Paths(),
+        app.Files().OpenDocumentFile(Path(name));
+    EXPECT_EQ(app.Files().Recent().Paths(),
               (QStringList{Path("5.kvr"), Path("4.kvr"), Path("2.kvr"), Path("3.kvr")}));
     QMenu* file = app.GetMainFrame()->Menu("file");
     QStringList texts;
@@ -122,9 +122,9 @@ TEST_F(App, RecentFilesNewestFirstWithoutDuplicatesAtMostFour)
     EXPECT_LE(texts[0].size(), 3 + 30);
     QFile::remove(Path("4.kvr"));
     m_messages.clear();
-    app.OnOpenRecentFile(1);
+    app.Files().OnOpenRecentFile(1);
     EXPECT_EQ(m_messages.size(), 1);
-    EXPECT_EQ(app.GetRecentFiles().Paths(), (QStringList{Path("5.kvr"), Path("2.kvr"), Path("3.kvr")}));
+    EXPECT_EQ(app.Files().Recent().Paths(), (QStringList{Path("5.kvr"), Path("2.kvr"), Path("3.kvr")}));
 }
 
 TEST_F(App, ARefusedOpenAndAFailedSaveChangeNothingTheyMustNot)
@@ -141,7 +141,7 @@ TEST_F(App, ARefusedOpenAndAFailedSaveChangeNothingTheyMustNot)
     const QByteArray before = app.GetDocument().Serialize();
     m_messages.clear();
     m_answer = MessageAnswer::No;
-    EXPECT_FALSE(app.OpenDocumentFile(Path("bad.kvr")));
+    EXPECT_FALSE(app.Files().OpenDocumentFile(Path("bad.kvr")));
     EXPECT_TRUE(m_messages.last().startsWith("Unexpected file format."));
     EXPECT_EQ(app.GetDocument().Serialize(), before);
     EXPECT_EQ(app.GetDocument().GetTitle(), "good.kvr");
@@ -150,8 +150,8 @@ TEST_F(App, ARefusedOpenAndAFailedSaveChangeNothingTheyMustNot)
     // A save onto a folder fails and keeps the document modified with its path.
     QDir(m_dir.path()).mkdir("folder.kvr");
     app.GetDocument().SetModifiedFlag();
-    app.m_promptFileName = [this](bool) { return Path("folder.kvr"); };
-    EXPECT_FALSE(app.OnFileSaveAs());
+    app.Files().SetFileNamePrompt([this](bool) { return Path("folder.kvr"); });
+    EXPECT_FALSE(app.Files().OnFileSaveAs());
     EXPECT_TRUE(app.GetDocument().IsModified());
     EXPECT_EQ(app.GetDocument().GetPathName(), Path("good.kvr"));
 }

@@ -62,6 +62,6 @@ TEST_F(App, FirstStartInTheDataFolderOpensItsDefaultFile)
     CKivra01App& app = Run();
     EXPECT_TRUE(m_messages.isEmpty()) << m_messages.join('\n').toStdString();
     EXPECT_EQ(app.GetDocument().GetTitle(), "default.kvr");
-    EXPECT_EQ(app.GetRecentFiles()[0], Path("default.kvr"));
+    EXPECT_EQ(app.Files().Recent()[0], Path("default.kvr"));
     EXPECT_EQ(app.GetDocument(), CKivra01Doc());
 }

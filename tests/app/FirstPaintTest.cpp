@@ -68,7 +68,7 @@ TEST_F(App, TheFormIsPaintedBeforeTheFirstRecentFileIsReadAndTheProfileWritten)
     EXPECT_EQ(m_pApp->GetDocument().GetPathName().toStdString(), Path("default.kvr").toStdString());
     EXPECT_EQ(m_pApp->GetDocument().m_nKey, 7);
     EXPECT_EQ(probe.m_nUpdates, 2);
-    EXPECT_EQ(m_pApp->GetRecentFiles()[0], Path("default.kvr"));
+    EXPECT_EQ(m_pApp->Files().Recent()[0], Path("default.kvr"));
     EXPECT_TRUE(QFile::exists(options.settingsFile));
     EXPECT_FALSE(m_pApp->GetMainFrame()->windowIcon().isNull());
     EXPECT_TRUE(m_messages.isEmpty());

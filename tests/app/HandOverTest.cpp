@@ -354,7 +354,7 @@ TEST_F(App, AFloodOfMissingFilesBehindAMessageIsReportedAndStoredOnce)
     CKivra01App& app = Run({}, true);
     for (const char* name : {"a.kvr", "b.kvr", "c.kvr", "d.kvr"}) {
         WriteSettings(Path(name), CKivra01Doc());
-        ASSERT_TRUE(app.OpenDocumentFile(Path(name)));
+        ASSERT_TRUE(app.Files().OpenDocumentFile(Path(name)));
     }
     // b and c go; the recent list still names them.
     QFile::remove(Path("b.kvr"));
@@ -409,7 +409,7 @@ TEST_F(App, AFloodOfMissingFilesBehindAMessageIsReportedAndStoredOnce)
     EXPECT_EQ(profile.value("Recent File List/File1").toString(), Path("d.kvr"));
     EXPECT_EQ(profile.value("Recent File List/File2").toString(), Path("a.kvr"));
     EXPECT_FALSE(profile.contains("Recent File List/File3"));
-    EXPECT_EQ(app.GetRecentFiles().Paths(), (QStringList{Path("d.kvr"), Path("a.kvr")}));
+    EXPECT_EQ(app.Files().Recent().Paths(), (QStringList{Path("d.kvr"), Path("a.kvr")}));
     // What took the time is measured by the benchmark; here only a figure.
     RecordProperty("ms_from_close_to_report", int(nMsToReport));
 }
@@ -454,7 +454,7 @@ TEST_F(App, AHandOverWaitsForTheConfigurationDialog)
         return int(QDialog::Accepted);
     });
     m_answer = MessageAnswer::No;
-    app.GetView()->OnConfigureGuitarNeck();
+    app.GetView()->Dialogs().OnConfigureGuitarNeck(app.GetDocument());
     CDlgConfig::SetModalRunner({});
     EXPECT_EQ(titleUnderDialog, "a.kvr");
     ASSERT_TRUE(QTest::qWaitFor([&] { return app.GetDocument().GetTitle() == "b.kvr"; }, 3000));
@@ -579,7 +579,7 @@ TEST_F(App, ASecondStartHandsOverTheNameByteForByte)
     env.insert("QT_QPA_PLATFORM", "offscreen");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ASSERT_TRUE(app.OpenDocumentFile(Path("lesson")));
+        ASSERT_TRUE(app.Files().OpenDocumentFile(Path("lesson")));
         QProcess second;
         second.setProcessEnvironment(env);
         second.start("/bin/sh", {"-c", R"sh(exec "$0" "$1/$(printf "$2")")sh", QStringLiteral(MODORA_BINARY),

@@ -31,7 +31,7 @@ TEST_F(App, PlayTheChordIsAvailableOnlyWithAChordChosen)
         EXPECT_TRUE(pAction->isEnabled());
         app.ShowChord(1, true, false);  // ii7
         EXPECT_TRUE(pAction->isEnabled());
-        app.GetView()->ChooseChord(-1, false);
+        app.GetView()->Dialogs().ChooseChord(-1, false);
         EXPECT_FALSE(pAction->isEnabled());
 
         // Where to choose one: the menu and the item, as the menus name them.

@@ -131,7 +131,7 @@ TEST_F(App, ProgressAndQuizOpenFromTheirMenus)
     quiz.OnFretsDone();
     EXPECT_EQ(ReadLog(app.PracticeLog()).answers.size(), 1u);
     // The export writes what the log holds.
-    app.m_promptCsvName = [this] { return Path("log.csv"); };
+    app.SetCsvNamePrompt([this] { return Path("log.csv"); });
     app.OnExportLogCsv();
     ReadLog(app.PracticeLog());  // after the export's own reading and writing
     const QByteArray csv = ReadFile(Path("log.csv"));

@@ -29,7 +29,7 @@ TEST_F(App, PrintPreferencesAreOffUntilTheirMenuItemsAreCheckedAndThenKept)
     CKivra01View* view = app.GetView();
     FormList(*view, "key")->setCurrentIndex(4);  // E, as the user picks it
     emit FormList(*view, "key")->activated(4);
-    view->SetPrintMode(4);
+    view->Printing().SetPrintMode(4);
     auto firstLabels = [view] {
         std::set<std::string> labels;
         bool bFirst = true;

@@ -114,7 +114,7 @@ TEST_F(App, ARecentFileWithAnAmpersandIsShownAsNamedAndOpensWhenChosen)
     WriteSettings(Path("Tom & Jerry.kvr"), tom);
     WriteSettings(Path("other.kvr"), CKivra01Doc());
     CKivra01App& app = Run(Path("Tom & Jerry.kvr"));
-    app.OpenDocumentFile(Path("other.kvr"));
+    app.Files().OpenDocumentFile(Path("other.kvr"));
     ASSERT_EQ(app.GetView()->State().nKey, 0);
 
     QAction* entry = nullptr;
@@ -133,7 +133,7 @@ TEST_F(App, ARecentFileWithAnAmpersandIsShownAsNamedAndOpensWhenChosen)
     EXPECT_EQ(app.GetDocument().GetPathName(), Path("Tom & Jerry.kvr"));
     EXPECT_EQ(app.GetDocument().GetTitle(), "Tom & Jerry.kvr");
     EXPECT_EQ(app.GetView()->State().nKey, 7);
-    EXPECT_EQ(app.GetRecentFiles()[0], Path("Tom & Jerry.kvr"));
+    EXPECT_EQ(app.Files().Recent()[0], Path("Tom & Jerry.kvr"));
 }
 
 // Names are bytes: one that is not UTF-8 comes back from the profile with
@@ -210,7 +210,7 @@ TEST_F(App, AFileNamedInLatin1IsOfferedAndOpenedOnTheNextStart)
     EXPECT_EQ(m_messages, QStringList{});
     EXPECT_EQ(LocalPathBytes(next.GetDocument().GetPathName()), name);
     EXPECT_EQ(next.GetView()->State().nKey, 9);
-    ASSERT_GE(next.GetRecentFiles().Size(), 1);
-    EXPECT_EQ(LocalPathBytes(next.GetRecentFiles()[0]), name);
+    ASSERT_GE(next.Files().Recent().Size(), 1);
+    EXPECT_EQ(LocalPathBytes(next.Files().Recent()[0]), name);
     ::unlink(name.constData());
 }

@@ -47,10 +47,10 @@ TEST_F(App, TheSavePromptsAnswerDecidesWhatTheFileHolds)
         m_answer = c.answer;
         switch (c.leave) {
         case Leave::Close: Close(); break;
-        case Leave::New: app.OnFileNew(); break;
+        case Leave::New: app.Files().OnFileNew(); break;
         case Leave::Open:
-            app.m_promptFileName = [this](bool) { return Path("other.kvr"); };
-            app.OnFileOpen();
+            app.Files().SetFileNamePrompt([this](bool) { return Path("other.kvr"); });
+            app.Files().OnFileOpen();
             break;
         }
         Settle();

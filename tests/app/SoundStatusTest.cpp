@@ -51,7 +51,7 @@ TEST_F(App, SoundStatusWhyThereIsNoSoundStaysInViewWhileTheNeckPlaysAndMessagesP
     ASSERT_TRUE(pLabel->isVisible());
     for (int i = 0; i < 3; ++i) {
         clock.Advance(1000);
-        pView->OnTimer();
+        pView->Play().Player().OnTimer();
     }
     ASSERT_FALSE(pView->NeckView().PanelWidget()->Spoken().isEmpty()) << "the neck said nothing";
     EXPECT_TRUE(pLabel->isVisible()) << "covered by: " << frame.statusBar()->currentMessage().toStdString();

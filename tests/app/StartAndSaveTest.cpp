@@ -46,13 +46,13 @@ TEST_F(App, SaveAsAsksBeforeReplacingTheFileItWillWrite)
             app.GetDocument().SetModifiedFlag();
             // The dialog gives the typed name once; asked again, it is cancelled.
             int prompts = 0;
-            app.m_promptFileName = [&](bool bSave) {
+            app.Files().SetFileNamePrompt([&](bool bSave) {
                 EXPECT_TRUE(bSave);
                 return prompts++ == 0 ? Path(c.typed) : QString();
-            };
+            });
             m_answer = answer;
             m_messages.clear();
-            const bool saved = app.OnFileSaveAs();
+            const bool saved = app.Files().OnFileSaveAs();
             const bool replaced = !c.asks || answer == MessageAnswer::Yes;
             if (c.asks)
                 EXPECT_EQ(m_messages, QStringList{QString::fromLatin1(c.written) +

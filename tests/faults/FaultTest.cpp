@@ -150,14 +150,14 @@ TEST_F(NoSynthesiser, TheProgramPlaysSilentlyAtItsTempo)
         waited.start();
         while (v.Play().Player().IsWaitingForOutput() && waited.elapsed() < 30000) {
             QThread::msleep(5);
-            v.OnTimer();
+            v.Play().Player().OnTimer();
         }
         ASSERT_FALSE(v.Play().Player().IsWaitingForOutput()) << "the output never said it had failed";
         // The highlight walks C, D, E on 6:8, 6:10, 5:7 at 833 ms a step.
         const std::pair<int, int> cells[] = {{5, 8}, {5, 10}, {4, 7}};
         for (const auto& [row, fret] : cells) {
             m_clock.Advance(833);
-            v.OnTimer();
+            v.Play().Player().OnTimer();
             EXPECT_EQ(v.NeckView().Neck().Cell(row, fret).m_crBack, m_doc.m_crHiliteBack);
         }
         v.OnStop();
@@ -188,7 +188,7 @@ TEST_F(LongSession, ADayAt600BpmNeitherGrowsNorDrifts)
     int late = 0;
     for (int i = 0; i < stepsPerDay; ++i) {
         m_clock.Advance(100);
-        v.OnTimer();
+        v.Play().Player().OnTimer();
         if (v.Play().Player().LastStepTime() - lastStep != 100 * 10000)
             ++late;
         lastStep = v.Play().Player().LastStepTime();

@@ -208,7 +208,7 @@ TEST_F(FullDisk, AFlushOrCloseThatFailsKeepsTheOldFileAndTheDocumentModified)
     QString why;
     ASSERT_TRUE(stored.OnSaveDocument(path, &why));
     const QByteArray before = ReadAll(path);
-    ASSERT_TRUE(app.OpenDocumentFile(path));
+    ASSERT_TRUE(app.Files().OpenDocumentFile(path));
     const QStringList names = OldFiles() << "lesson.kvr";
     CKivra01View& v = Start();
 
@@ -218,7 +218,7 @@ TEST_F(FullDisk, AFlushOrCloseThatFailsKeepsTheOldFileAndTheDocumentModified)
         app.GetDocument().SetModifiedFlag();
         m_messages.clear();
         SetSafeFileEndCallsForTests(&c.calls);
-        const bool bSaved = app.OnFileSave();
+        const bool bSaved = app.Files().OnFileSave();
         const bool bExported = WriteExport(v.Source(), m_dir.filePath("old.png"), ExportFormat::Png,
                                            ExportOptions{}, &why);
         SetSafeFileEndCallsForTests(nullptr);
@@ -234,7 +234,7 @@ TEST_F(FullDisk, AFlushOrCloseThatFailsKeepsTheOldFileAndTheDocumentModified)
         EXPECT_EQ(AllFiles(m_dir.path()), expected);  // no temporary file left
     }
     // With the disk well again the same save goes through.
-    EXPECT_TRUE(app.OnFileSave());
+    EXPECT_TRUE(app.Files().OnFileSave());
     EXPECT_FALSE(app.GetDocument().IsModified());
 }
 

@@ -57,7 +57,7 @@ TEST_F(App, SavingOverAReadOnlyFileIsRefusedAndTheDocumentStaysModified)
     app.GetDocument().m_nKey = 8;
     app.GetDocument().SetModifiedFlag();
     m_messages.clear();
-    EXPECT_FALSE(app.OnFileSave());
+    EXPECT_FALSE(app.Files().OnFileSave());
     EXPECT_EQ(m_messages, QStringList{"Cannot write " + Path("lesson.kvr") + ": the file is read-only"});
     EXPECT_TRUE(app.GetDocument().IsModified());
     EXPECT_EQ(ReadAll(Path("lesson.kvr")), before);
@@ -106,7 +106,7 @@ TEST_F(App, SavingOverAPrivateFileKeepsItPrivate)
     CKivra01App& app = Run(Path("private.kvr"));
     app.GetDocument().m_nKey = 8;
     app.GetDocument().SetModifiedFlag();
-    ASSERT_TRUE(app.OnFileSave());
+    ASSERT_TRUE(app.Files().OnFileSave());
     EXPECT_EQ(ModeOf(Path("private.kvr")), mode_t(0600));
     CKivra01Doc again;
     QString why;

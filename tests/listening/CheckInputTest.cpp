@@ -212,7 +212,7 @@ TEST_F(CheckInputForm, ACaptureDeviceGoneMidCheckStopsTheCheckAndNothingAfterItC
             block[k] = 0.5f * float(std::sin(6.2831853 * 440.0 * double(k) / 44100.0));
         sinks.samples(block);
         m_clock.Advance(500);
-        view.OnTimer();
+        view.Play().Player().OnTimer();
     }
     EXPECT_TRUE(view.Check().Marks().empty());
     // The log is written on its own thread: read back once it has all.

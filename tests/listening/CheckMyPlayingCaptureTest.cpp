@@ -172,7 +172,7 @@ TEST_F(CheckMyPlayingCaptureTest, TakeIntoTheMicrophoneIsMarkedOnTheNeckAndCount
     // starts; the log then holds it with the counts heard.
     for (int i = 0; i < 4 * n && log.PassesInRun() < 1; ++i) {
         m_clock.Advance(500);
-        view.OnTimer();
+        view.Play().Player().OnTimer();
     }
     // The log is written on its own thread: read back once it has all.
     ASSERT_TRUE(log.WaitWritten(60000));

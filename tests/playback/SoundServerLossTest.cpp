@@ -102,7 +102,7 @@ protected:
     }
 
     // Waits (the event loop running) until the player has shown some steps.
-    static bool StepsAdvance(const CKivra01View& view)
+    static bool StepsAdvance(CKivra01View& view)
     {
         const int nFrom = view.Play().Player().PlayIndex();
         int nChanges = 0, nLast = nFrom;

@@ -77,7 +77,7 @@ protected:
         m_doc.m_nPatternKind = kind;
         CKivra01View& v = Start();
         EXPECT_TRUE(m_messages.isEmpty()) << m_messages.join('\n').toStdString();
-        v.SetPrintMode(c.nPrintMode);
+        v.Printing().SetPrintMode(c.nPrintMode);
         return v;
     }
 
@@ -129,7 +129,7 @@ TEST_F(HandoutPrint, TheCurrentKeySheetIsPlacedSpelledAndMarkedInTheKey)
             expected.push_back(Placed(v, v.State().nFretOffset));
         }
         Choose(FormList(v, "pattern"), c.nPatternSel);
-        v.SetPrintMode(c.nPrintMode);
+        v.Printing().SetPrintMode(c.nPrintMode);
         v.SetPreferences(&prefs);
         int i = 0;
         int nTonics = 0;

@@ -40,7 +40,7 @@ protected:
 
     QImage Page(CKivra01View& v, int nPrintMode)
     {
-        v.SetPrintMode(nPrintMode);
+        v.Printing().SetPrintMode(nPrintMode);
         return pagetest::RenderPage(v, H, V);
     }
 };
@@ -64,7 +64,7 @@ TEST_F(PrintPage, GroupsPrintEveryPatternOfTheKindAtItsStartFret)
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "scale type " << c.nScaleType << " list position " << c.nPatternSel);
         CKivra01View& v = StartWith(c.nScaleType, c.nPatternSel);
-        v.SetPrintMode(c.nPrintMode);
+        v.Printing().SetPrintMode(c.nPrintMode);
         int i = 0;
         v.Printing().PreparePrintNecks(H, V, [&](CGuitarNeck& neck) {
             ASSERT_LT(i, c.nNecks);
@@ -91,7 +91,7 @@ TEST_F(PrintPage, ColourGroupsMarkTheTonicsAsKeyNotes)
     for (int sel : {0, 5, 12}) {
         SCOPED_TRACE(sel);
         CKivra01View& v = StartWith(0, sel);
-        v.SetPrintMode(5);
+        v.Printing().SetPrintMode(5);
         int keys = 0, others = 0;
         v.Printing().PreparePrintNecks(H, V, [&](CGuitarNeck& neck) {
             for (int row = 0; row < 6; ++row)
@@ -115,7 +115,7 @@ TEST_F(PrintPage, BlackAndWhiteIsBlackNotesWithWhiteTextOnAWhiteBoardSpelledInG)
 {
     m_doc.m_nKey = 12;  // Db: the sheet is still spelled in G
     CKivra01View& v = StartWith(0, 0);
-    v.SetPrintMode(4);
+    v.Printing().SetPrintMode(4);
     int nNecks = 0;
     v.Printing().PreparePrintNecks(H, V, [&](CGuitarNeck& neck) {
         ++nNecks;
@@ -155,7 +155,7 @@ TEST_F(PrintPage, ActiveScreenPrintsWhatTheScreenShows)
         m_doc.m_nKey = 6;  // F#
         CKivra01View& v = StartWith(0, 2);
         v.OnViewAllScaleNotes();
-        v.SetPrintMode(0);
+        v.Printing().SetPrintMode(0);
         int nNecks = 0;
         v.Printing().PreparePrintNecks(H, V, [&](CGuitarNeck& neck) {
             ++nNecks;
@@ -210,7 +210,7 @@ TEST_F(PrintPage, PrintingToAPdfFileGivesOnePage)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     CKivra01View& v = StartWith(0, 0);
-    v.SetPrintMode(4);
+    v.Printing().SetPrintMode(4);
     const QString path = dir.filePath(QStringLiteral("page.pdf"));
     {
         QPrinter printer(QPrinter::HighResolution);

@@ -79,12 +79,12 @@ TEST_F(SoundingRing, ThePlayedNoteDiffersInShapeEvenInTheSameColours)
     ASSERT_GT(rc.Width(), 0);
     view.OnPlay();
     m_clock.Advance(100);
-    view.OnTimer();
+    view.Play().Player().OnTimer();
     ASSERT_TRUE(view.NeckView().Neck().Cell(5, 8).m_bSounding);
     const QImage during = view.grab().toImage();
     // The ring moves on with the next note, D on fret 10.
     m_clock.Advance(100);
-    view.OnTimer();
+    view.Play().Player().OnTimer();
     EXPECT_FALSE(view.NeckView().Neck().Cell(5, 8).m_bSounding);
     EXPECT_TRUE(view.NeckView().Neck().Cell(5, 10).m_bSounding);
     view.OnStop();

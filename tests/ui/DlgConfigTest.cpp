@@ -72,7 +72,7 @@ protected:
             act(dlg);
             return dlg.result();
         });
-        m_pView->OnConfigureGuitarNeck();
+        m_pView->Dialogs().OnConfigureGuitarNeck(*m_pView->GetDocument());
     }
 
     // The highest neck fret the play list reaches.

@@ -17,11 +17,11 @@ TEST_F(HarmonyView, ChordMarksArpeggioHidesAndTheChordStrums)
     CKivra01View& v = Start();
     ASSERT_EQ(Marked(), kCaged1);
     const int nWhole = v.Selection().PlayCount();
-    v.ChooseChord(1, true);
+    v.Dialogs().ChooseChord(1, true);
     EXPECT_EQ(Marked(), kCaged1);
     EXPECT_EQ(v.Selection().PlayCount(), nWhole);
     EXPECT_EQ(v.NeckView().Neck().Cell(5, 10).m_strLabel, "R");
-    v.SetArpeggioOnly(true);
+    v.Dialogs().SetArpeggioOnly(true);
     EXPECT_EQ(Marked(), "6:8 6:10 5:8 4:7 4:10 3:7 3:10 2:10 1:8");
     EXPECT_EQ(v.Selection().PlayCount(), 18);
     m_pMidi->clear();
@@ -31,7 +31,7 @@ TEST_F(HarmonyView, ChordMarksArpeggioHidesAndTheChordStrums)
         if ((w & 0xFF) == 0x90)
             strum.push_back(int(w >> 8 & 0x7F));
     EXPECT_EQ(strum, (std::vector<int>{48, 53, 57, 62, 69, 72}));
-    v.ChooseChord(-1, false);
+    v.Dialogs().ChooseChord(-1, false);
     EXPECT_EQ(Marked(), kCaged1);
     EXPECT_EQ(v.Selection().PlayCount(), nWhole);
     // Without a chord nothing is strummed.

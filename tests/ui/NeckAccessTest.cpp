@@ -285,7 +285,7 @@ TEST_F(ViewFixture, NeckSpokenPlayingSaysEachNoteAsItSounds)
     QStringList said;
     for (int i = 0; i < 3; ++i) {
         m_clock.Advance(100);
-        view.OnTimer();
+        view.Play().Player().OnTimer();
         said << QAccessible::queryAccessibleInterface(view.NeckView().PanelWidget())->text(QAccessible::Name);
     }
     view.OnStop();
@@ -306,7 +306,7 @@ TEST_F(ViewFixture, NeckSpokenPlayingSendsANameChangeForEachNote)
         view.OnPlay();
         for (int i = 0; i < 3; ++i) {
             m_clock.Advance(100);
-            view.OnTimer();
+            view.Play().Player().OnTimer();
         }
         view.OnStop();
     }

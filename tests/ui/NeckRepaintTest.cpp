@@ -59,7 +59,7 @@ void Pick(CKivra01View& v, const char* list, int delta)
 void Step(CKivra01View& v, CManualClock& clock)
 {
     clock.Advance(500);
-    v.OnTimer();
+    v.Play().Player().OnTimer();
 }
 
 VerdictMark Mark(int nString, int nFret, NeckVerdict verdict, const char* heard = "")

@@ -31,7 +31,7 @@ TEST_F(OpenPositionPlay, TheOpenLowStringIsPlayedAndRungFirst)
     m_pMidi->clear();
     view.OnPlay();
     m_clock.Advance(100);
-    view.OnTimer();
+    view.Play().Player().OnTimer();
     EXPECT_TRUE(view.NeckView().Neck().Cell(5, 0).m_bSounding);
     const QImage during = view.grab().toImage();
     view.OnStop();

@@ -41,7 +41,7 @@ protected:
     std::vector<std::uint32_t> Step(int ms)
     {
         m_clock.Advance(ms);
-        m_pView->OnTimer();
+        m_pView->Play().Player().OnTimer();
         std::vector<std::uint32_t> words = *m_pMidi;
         m_pMidi->clear();
         return words;

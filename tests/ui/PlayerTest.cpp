@@ -40,7 +40,7 @@ protected:
     void Tick(int ms)
     {
         m_clock.Advance(ms);
-        m_pView->OnTimer();
+        m_pView->Play().Player().OnTimer();
     }
     std::vector<Midi> TakeMidi()
     {

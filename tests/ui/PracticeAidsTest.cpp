@@ -84,7 +84,7 @@ TEST_F(PracticeAidsTest, EveryPrintedNeckFollows)
     Start();
     m_pView->SetPracticeAids(true, true);
     for (int nMode : {0, 4, 5}) {
-        m_pView->SetPrintMode(nMode);
+        m_pView->Printing().SetPrintMode(nMode);
         int nNecks = 0;
         m_pView->Printing().PreparePrintNecks(2000, 2800, [&](CGuitarNeck& neck) {
             ++nNecks;

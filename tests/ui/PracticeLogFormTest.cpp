@@ -27,7 +27,7 @@ protected:
     {
         for (int i = 0; i < n; ++i) {
             m_clock.Advance(ms);
-            m_pView->OnTimer();
+            m_pView->Play().Player().OnTimer();
         }
     }
 
@@ -110,10 +110,10 @@ TEST_F(PracticeLogForm, ARunNamesTheChordAndTheArpeggioPlayed)
     CKivra01View& v = StartThreeNotes();
     v.OnPlay();
     v.OnStop();
-    v.ChooseChord(1, true);  // ii7: Dm7
+    v.Dialogs().ChooseChord(1, true);  // ii7: Dm7
     v.OnPlay();
     v.OnStop();
-    v.SetArpeggioOnly(true);
+    v.Dialogs().SetArpeggioOnly(true);
     v.OnPlay();
     Steps(8, 500);
     v.OnStop();
