@@ -260,7 +260,7 @@ TEST_F(CheckInputForm, TheCountInIsTheOneChosenAndNoneWhenNoneIs)
         bool bNote = false;
         for (int step = 0; step < 12 && !bNote; ++step) {
             m_clock.Advance(500);
-            view.OnTimer();
+            view.Play().Player().OnTimer();
             for (const std::uint32_t word : *m_pMidi) {
                 const std::uint32_t status = word & 0xFF, velocity = (word >> 16) & 0xFF;
                 nClicks += status == 0x99 && velocity > 0;
