@@ -1,30 +1,44 @@
-// The module's code linked into a test program or a benchmark: its entries
-// without opening the module.
+// The module's code behind its interface, for the plugin and for the
+// programs that link it in (a test program, a benchmark). Nothing it throws
+// leaves the module.
+#include <exception>
+
 #include "listening/ListenParts.h"
 
-namespace {
-IOnsetPitch* CreateOnsetPitch(int nRate, int nWindow, int nHop, double nMinGapMs)
+IOnsetPitch* CListenParts::CreateOnsetPitch(int nRate, int nWindow, int nHop, double nMinGapMs)
 {
-    return ListenPartCreateOnsetPitch(nRate, nWindow, nHop, nMinGapMs);
+    try {
+        return ListenPartCreateOnsetPitch(nRate, nWindow, nHop, nMinGapMs);
+    } catch (const std::exception&) {
+        return nullptr;
+    }
 }
 
-ICaptureSource* CreateCapture(const CaptureSinks* pSinks)
+ICaptureSource* CListenParts::CreateCapture(const CaptureSinks& sinks)
 {
-    return ListenPartCreateCapture(*pSinks);
+    try {
+        return ListenPartCreateCapture(sinks);
+    } catch (const std::exception&) {
+        return nullptr;
+    }
 }
 
-void CaptureDevices(QList<QPair<QByteArray, QString>>* pDevices)
+QList<QPair<QByteArray, QString>> CListenParts::CaptureDevices()
 {
-    *pDevices = ListenPartCaptureDevices();
+    return ListenPartCaptureDevices();
 }
 
-IMidiPort* CreateMidiPort(const MidiNoteSink* pSink)
+IMidiPort* CListenParts::CreateMidiPort(const MidiNoteSink& sink)
 {
-    return ListenPartCreateMidiPort(*pSink);
+    try {
+        return ListenPartCreateMidiPort(sink);
+    } catch (const std::exception&) {
+        return nullptr;
+    }
 }
-}  // namespace
 
-ListenModuleEntries LinkedListenModuleEntries()
+IListenModule* LinkedListenModule()
 {
-    return {CreateOnsetPitch, CreateCapture, CaptureDevices, CreateMidiPort};
+    static CListenParts linked;
+    return &linked;
 }

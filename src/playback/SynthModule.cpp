@@ -6,9 +6,8 @@
 #include <chrono>
 #include <cstdio>
 
-#ifndef MODORA_SYNTH_MODULE_DIR
-#define MODORA_SYNTH_MODULE_DIR "../lib/modora"
-#endif
+#include "platform/LateModule.h"
+
 
 namespace {
 const char* const kModuleName = "modora-synth.so";
@@ -170,16 +169,9 @@ bool CDeferredMidiOut::WaitUntilOpened(int ms)
     return m_pOut != nullptr;
 }
 
-QStringList ModulePaths(const QString& strProgramDir, const QString& strModuleName)
-{
-    const QDir program(strProgramDir);
-    return {QDir::cleanPath(program.filePath(QStringLiteral(MODORA_SYNTH_MODULE_DIR "/") + strModuleName)),
-            program.filePath(strModuleName)};
-}
-
 QStringList SynthModulePaths(const QString& strProgramDir)
 {
-    return ModulePaths(strProgramDir, QString::fromLatin1(kModuleName));
+    return late_module::ModulePaths(strProgramDir, QString::fromLatin1(kModuleName));
 }
 
 std::unique_ptr<IMidiOut> OpenSynthModule(const QStringList& modulePaths, const MidiOutOptions& options,

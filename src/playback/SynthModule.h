@@ -103,10 +103,8 @@ private:
     std::thread m_thread;
 };
 
-// The places a module of the program's is looked for, most likely first:
-// where the installed program finds it, and beside the executable (the
-// build tree).
-QStringList ModulePaths(const QString& strProgramDir, const QString& strModuleName);
+// The places the synthesiser module is looked for, most likely first
+// (late_module::ModulePaths).
 QStringList SynthModulePaths(const QString& strProgramDir);
 
 // Opens the first of the modules that exists and asks it for an output;

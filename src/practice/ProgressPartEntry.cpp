@@ -1,28 +1,14 @@
-// The entries of the progress module (modora-progress.so), which the
-// program opens on first use: everything else in the module stays hidden.
-#include <exception>
-#include <type_traits>
+// The progress module's plugin (modora-progress.so), which the program
+// opens on first use through QPluginLoader: everything else in the module
+// stays hidden.
+#include <QObject>
 
 #include "practice/ProgressParts.h"
 
-#define MODORA_PROGRESS_EXPORT extern "C" __attribute__((visibility("default")))
+class CProgressPlugin : public QObject, public CProgressParts {
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID MODORA_PROGRESS_MODULE_IID)
+    Q_INTERFACES(IProgressModule)
+};
 
-MODORA_PROGRESS_EXPORT IPracticeLogStore* ModoraProgressCreateLogStore()
-{
-    static_assert(std::is_same_v<decltype(&ModoraProgressCreateLogStore), ModoraProgressCreateLogStoreFn>);
-    try {
-        return ProgressPartCreateLogStore();
-    } catch (const std::exception&) {
-        return nullptr;
-    }
-}
-
-MODORA_PROGRESS_EXPORT IProgressCharts* ModoraProgressCreateCharts(QWidget* pWindow)
-{
-    static_assert(std::is_same_v<decltype(&ModoraProgressCreateCharts), ModoraProgressCreateChartsFn>);
-    try {
-        return pWindow ? ProgressPartCreateCharts(pWindow) : nullptr;
-    } catch (const std::exception&) {
-        return nullptr;
-    }
-}
+#include "ProgressPartEntry.moc"

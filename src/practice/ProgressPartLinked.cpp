@@ -1,20 +1,29 @@
-// The module's code linked into a test program or a benchmark: its entries
-// without opening the module.
+// The module's code behind its interface, for the plugin and for the
+// programs that link it in (a test program, a benchmark).
+#include <exception>
+
 #include "practice/ProgressParts.h"
 
-namespace {
-IPracticeLogStore* CreateLogStore()
+IPracticeLogStore* CProgressParts::CreateLogStore()
 {
-    return ProgressPartCreateLogStore();
+    try {
+        return ProgressPartCreateLogStore();
+    } catch (const std::exception&) {
+        return nullptr;
+    }
 }
 
-IProgressCharts* CreateCharts(QWidget* pWindow)
+IProgressCharts* CProgressParts::CreateCharts(QWidget* pWindow)
 {
-    return ProgressPartCreateCharts(pWindow);
+    try {
+        return pWindow ? ProgressPartCreateCharts(pWindow) : nullptr;
+    } catch (const std::exception&) {
+        return nullptr;
+    }
 }
-}  // namespace
 
-ProgressModuleEntries LinkedProgressModuleEntries()
+IProgressModule* LinkedProgressModule()
 {
-    return {CreateLogStore, CreateCharts};
+    static CProgressParts linked;
+    return &linked;
 }
