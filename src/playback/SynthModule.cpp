@@ -2,7 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QLibrary>
+#include <QPluginLoader>
 #include <chrono>
 #include <cstdio>
 
@@ -182,14 +182,16 @@ std::unique_ptr<IMidiOut> OpenSynthModule(const QStringList& modulePaths, const 
             continue;
         // Never unloaded: the synthesiser's threads run its code until the
         // program ends.
-        QLibrary module(strPath);
-        auto create = reinterpret_cast<ModoraCreateSynthOutFn>(module.resolve(MODORA_SYNTH_ENTRY));
-        if (!create) {
-            strWhy = "cannot use the synthesiser module " + strPath.toStdString() + " (" +
-                     module.errorString().toStdString() + ")";
+        QPluginLoader loader(strPath);
+        QObject* pInstance = loader.instance();
+        auto* pModule = qobject_cast<ISynthModule*>(pInstance);
+        if (!pModule) {
+            const QString why =
+                pInstance ? late_module::NotThatModule(MODORA_SYNTH_MODULE_IID) : loader.errorString();
+            strWhy = "cannot use the synthesiser module " + strPath.toStdString() + " (" + why.toStdString() + ")";
             return nullptr;
         }
-        std::unique_ptr<IMidiOut> pOut(create(&options));
+        std::unique_ptr<IMidiOut> pOut(pModule->CreateSynthOut(options));
         if (!pOut)
             strWhy = "the synthesiser module " + strPath.toStdString() + " cannot create a synthesiser";
         return pOut;

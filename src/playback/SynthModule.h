@@ -6,6 +6,7 @@
 // the first paint nor the user-interface thread waits for those libraries.
 // The module is looked for only in fixed places next to the program's own
 // executable: no outside input chooses the code that runs.
+#include <QObject>
 #include <QString>
 #include <QStringList>
 #include <condition_variable>
@@ -28,12 +29,16 @@ struct MidiOutOptions {
 };
 
 
-// The one function the module exports: a new synthesiser output with the
-// given options (it loads its SoundFont on a thread of its own), or null.
-#define MODORA_SYNTH_ENTRY "ModoraCreateSynthOut"
-extern "C" {
-using ModoraCreateSynthOutFn = IMidiOut* (*)(const MidiOutOptions* pOptions);
-}
+// What the module provides, as a Qt plugin of this interface.
+class ISynthModule {
+public:
+    virtual ~ISynthModule() = default;
+    // A new synthesiser output with the given options (it loads its
+    // SoundFont on a thread of its own), or null.
+    virtual IMidiOut* CreateSynthOut(const MidiOutOptions& options) = 0;
+};
+#define MODORA_SYNTH_MODULE_IID "io.github.quellmark.Modora.ISynthModule/1"
+Q_DECLARE_INTERFACE(ISynthModule, MODORA_SYNTH_MODULE_IID)
 
 // Holds the opening of outputs back until the program lets it go: the
 // module's libraries are loaded once the window is up, not while it is

@@ -1,19 +1,26 @@
-// The entry of the synthesiser module (modora-synth.so), which the program
-// opens at run time: everything else in the module stays hidden.
-#include <new>
+// The synthesiser module's plugin (modora-synth.so), which the program opens
+// through QPluginLoader once its window is up: everything else in the module
+// stays hidden.
+#include <QObject>
+#include <exception>
 
 #include "playback/FluidSynthOut.h"
 #include "playback/SynthModule.h"
 
-extern "C" __attribute__((visibility("default"))) IMidiOut* ModoraCreateSynthOut(const MidiOutOptions* pOptions)
-{
-    // The function's type is the one the program calls it through.
-    static_assert(std::is_same_v<decltype(&ModoraCreateSynthOut), ModoraCreateSynthOutFn>);
-    if (!pOptions)
-        return nullptr;
-    try {
-        return new CFluidSynthOut(*pOptions);
-    } catch (const std::exception&) {
-        return nullptr;
+class CSynthPlugin : public QObject, public ISynthModule {
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID MODORA_SYNTH_MODULE_IID)
+    Q_INTERFACES(ISynthModule)
+
+public:
+    IMidiOut* CreateSynthOut(const MidiOutOptions& options) override
+    {
+        try {
+            return new CFluidSynthOut(options);
+        } catch (const std::exception&) {
+            return nullptr;
+        }
     }
-}
+};
+
+#include "SynthModuleEntry.moc"
