@@ -2,10 +2,11 @@
 // Hearing the player needs aubio (onsets and pitch), Qt Multimedia (the
 // capture device) and the ALSA sequencer (MIDI input). None of them is
 // linked into the program: they live in a module of their own
-// (modora-listen.so, built from the ListenPart*.cpp files), opened on first
+// (modora-listen.so, a Qt plugin built from plugins/listen/), opened on first
 // use (Check My Playing, the Input page, --check-performance), never at
 // start-up. The module is looked for only in the fixed places next to the
-// program's own executable that the synthesiser module is (ModulePaths).
+// program's own executable that the synthesiser module is
+// (late_module::ModulePaths).
 // What the module makes reaches the program through the small interfaces
 // below; the program keeps the judge, the WAV reader and everything else.
 #include <QByteArray>

@@ -1,6 +1,6 @@
 #pragma once
 // The synthesiser is not linked into the program: it lives in a module of
-// its own (modora-synth.so, built from the FluidSynth*.cpp files), which brings
+// its own (modora-synth.so, a Qt plugin built from plugins/synth/), which brings
 // FluidSynth and its audio libraries with it. The program opens the module
 // on a thread of its own once its window has been painted, so that neither
 // the first paint nor the user-interface thread waits for those libraries.

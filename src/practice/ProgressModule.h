@@ -1,11 +1,11 @@
 #pragma once
 // The practice log's database (Qt SQL) and the Progress window's plots (Qt
 // Charts, which brings Qt OpenGL) are not linked into the program: they live
-// in a module of their own (modora-progress.so, built from the
-// ProgressPart*.cpp files), opened the first time the log is opened or the
+// in a module of their own (modora-progress.so, a Qt plugin built from
+// plugins/progress/), opened the first time the log is opened or the
 // Progress window shown, never at start-up. The module is looked for in the
 // same places next to the program's own executable as the synthesiser's
-// (ModulePaths).
+// (late_module::ModulePaths).
 #include <QDate>
 #include <QObject>
 #include <QString>
