@@ -12,8 +12,8 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     // The listening and progress modules' code is linked in.
-    UseLinkedListenModule(LinkedListenModuleEntries());
-    UseLinkedProgressModule(LinkedProgressModuleEntries());
+    UseLinkedListenModule(LinkedListenModule());
+    UseLinkedProgressModule(LinkedProgressModule());
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

@@ -38,6 +38,89 @@ Frei für Unterricht und Übung.</translation>
     </message>
 </context>
 <context>
+    <name>CChordCheckDialog</name>
+    <message>
+        <source>&amp;Listen</source>
+        <translation>&amp;Zuhören</translation>
+    </message>
+    <message>
+        <source>Pass with &amp;60 % of the strings</source>
+        <translation>Mit &amp;60 % der Saiten bestanden</translation>
+    </message>
+    <message>
+        <source>Check My Chord</source>
+        <translation>Meinen Akkord prüfen</translation>
+    </message>
+    <message>
+        <source>Check My Chord: press Listen and strum the chord shown, one note a string as Play the Chord sounds it. Modora says for each string whether it rang right, is missing, or is wrong (and which note it heard there), and whether the chord passed: with all its strings, or with at least 60 % of them when the box is checked (kept in the preferences).</source>
+        <translation>Meinen Akkord prüfen: Drücken Sie Zuhören und schlagen Sie den gezeigten Akkord an, ein Ton je Saite, wie „Akkord spielen“ ihn erklingen lässt. Modora sagt für jede Saite, ob sie richtig klang, fehlt oder falsch ist (und welchen Ton es dort hörte), und ob der Akkord bestanden ist: mit allen Saiten oder, wenn das Kästchen angehakt ist, mit mindestens 60 % (in den Programmeinstellungen gespeichert).</translation>
+    </message>
+    <message>
+        <source>Strings of the chord</source>
+        <translation>Saiten des Akkords</translation>
+    </message>
+    <message>
+        <source>Listen for the chord</source>
+        <translation>Auf den Akkord hören</translation>
+    </message>
+    <message>
+        <source>Pass with 60 % of the strings: the chord passes when at least 60 % of its strings ring right; unchecked, every string must.</source>
+        <translation>Mit 60 % der Saiten bestanden: Der Akkord ist bestanden, wenn mindestens 60 % seiner Saiten richtig klingen; ohne Haken muss jede Saite richtig klingen.</translation>
+    </message>
+    <message>
+        <source>Chord verdict</source>
+        <translation>Urteil über den Akkord</translation>
+    </message>
+    <message>
+        <source>Choose a chord in View &gt; Chords of the Key first.</source>
+        <translation>Wählen Sie zuerst einen Akkord unter Ansicht &gt; Akkorde der Tonart.</translation>
+    </message>
+    <message>
+        <source>Strum %1:</source>
+        <translation>%1 anschlagen:</translation>
+    </message>
+    <message>
+        <source>String %1, fret %2: %3</source>
+        <translation>Saite %1, Bund %2: %3</translation>
+    </message>
+    <message>
+        <source>Listening: strum the chord</source>
+        <translation>Hört zu: Schlagen Sie den Akkord an</translation>
+    </message>
+    <message>
+        <source>rang right</source>
+        <translation>klang richtig</translation>
+    </message>
+    <message>
+        <source>wrong, heard %1</source>
+        <translation>falsch, gehört %1</translation>
+    </message>
+    <message>
+        <source>wrong</source>
+        <translation>falsch</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>fehlt</translation>
+    </message>
+    <message>
+        <source>String %1, fret %2: %3 %4</source>
+        <translation>Saite %1, Bund %2: %3 %4</translation>
+    </message>
+    <message>
+        <source>Passed: %1 of %2 strings rang right</source>
+        <translation>Bestanden: %1 von %2 Saiten klangen richtig</translation>
+    </message>
+    <message>
+        <source>Not yet: %1 of %2 strings rang right</source>
+        <translation>Noch nicht: %1 von %2 Saiten klangen richtig</translation>
+    </message>
+    <message>
+        <source>Chord verdict: %1</source>
+        <translation>Urteil über den Akkord: %1</translation>
+    </message>
+</context>
+<context>
     <name>CDlgChords</name>
     <message>
         <source>Chords of the Key</source>
@@ -1432,6 +1515,93 @@ Diese Datei kann nicht gespeichert werden: %2</translation>
     </message>
 </context>
 <context>
+    <name>CTunerDialog</name>
+    <message>
+        <source>Tuner</source>
+        <translation>Stimmgerät</translation>
+    </message>
+    <message>
+        <source>Tuner: play one open string at a time. Modora finds the string from the note it hears (or tunes the one chosen), shows how far it is from its note on a needle of 50 cents either way and as a number, and turns green within 2 cents. The reading steadies as the string rings. The strings are those of the tuning chosen in View &gt; Tuning, with the capo; the capture device is the one of the Input page.</source>
+        <translation>Stimmgerät: Spielen Sie eine leere Saite nach der anderen. Modora erkennt die Saite am gehörten Ton (oder stimmt die gewählte), zeigt auf einer Nadel von 50 Cent nach beiden Seiten und als Zahl, wie weit sie von ihrem Ton entfernt ist, und wird innerhalb von 2 Cent grün. Die Anzeige beruhigt sich, während die Saite klingt. Die Saiten sind die der unter Ansicht &gt; Stimmung gewählten Stimmung, mit dem Kapodaster; das Aufnahmegerät ist das der Seite „Eingabe“.</translation>
+    </message>
+    <message>
+        <source>String to tune</source>
+        <translation>Zu stimmende Saite</translation>
+    </message>
+    <message>
+        <source>String to tune: found from the note heard, or one string chosen, whose note the needle then measures against whatever is heard.</source>
+        <translation>Zu stimmende Saite: am gehörten Ton erkannt oder eine gewählte Saite, an deren Ton die Nadel dann alles Gehörte misst.</translation>
+    </message>
+    <message>
+        <source> Hz</source>
+        <translation> Hz</translation>
+    </message>
+    <message>
+        <source>Reference pitch A4</source>
+        <translation>Kammerton A4</translation>
+    </message>
+    <message>
+        <source>Reference pitch: the frequency of A4 that every note is measured from, 415 to 466 Hz (440 Hz unless the band tunes otherwise). Kept in the program&apos;s preferences.</source>
+        <translation>Kammerton: die Frequenz von A4, von der aus jeder Ton gemessen wird, 415 bis 466 Hz (440 Hz, sofern die Band nicht anders stimmt). In den Programmeinstellungen gespeichert.</translation>
+    </message>
+    <message>
+        <source>Tuning needle</source>
+        <translation>Stimmnadel</translation>
+    </message>
+    <message>
+        <source>Note heard</source>
+        <translation>Gehörter Ton</translation>
+    </message>
+    <message>
+        <source>Cents from the note</source>
+        <translation>Cent vom Ton</translation>
+    </message>
+    <message>
+        <source>Tuner reading</source>
+        <translation>Anzeige des Stimmgeräts</translation>
+    </message>
+    <message>
+        <source>&amp;String:</source>
+        <translation>&amp;Saite:</translation>
+    </message>
+    <message>
+        <source>&amp;Reference A4:</source>
+        <translation>&amp;Kammerton A4:</translation>
+    </message>
+    <message>
+        <source>Found from the note</source>
+        <translation>Am Ton erkannt</translation>
+    </message>
+    <message>
+        <source>String %1: %2</source>
+        <translation>Saite %1: %2</translation>
+    </message>
+    <message>
+        <source>Play one string</source>
+        <translation>Spielen Sie eine Saite</translation>
+    </message>
+    <message>
+        <source>%1 cents</source>
+        <translation>%1 Cent</translation>
+    </message>
+    <message>
+        <source>%1 in tune</source>
+        <translation>%1 gestimmt</translation>
+    </message>
+    <message>
+        <source>%1 flat by %2 cents</source>
+        <translation>%1 um %2 Cent zu tief</translation>
+    </message>
+    <message>
+        <source>%1 sharp by %2 cents</source>
+        <translation>%1 um %2 Cent zu hoch</translation>
+    </message>
+    <message>
+        <source>Tuner reading: %1</source>
+        <translation>Anzeige des Stimmgeräts: %1</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Modora: scales and fingering patterns on the guitar neck.</source>
@@ -1590,10 +1760,6 @@ Diese Datei kann nicht gespeichert werden: %2</translation>
         <translation>TAKE.wav bewerten, eine Aufnahme der Abspielliste der Auswahl, gespielt in --tempo (Schritt 1 ist der erste gehörte Ton), eine Zusammenfassungszeile ausgeben und beenden. Mit --passes N wird die Liste N-mal gespielt.</translation>
     </message>
     <message>
-        <source>--check-performance: write every note&apos;s verdict to OUT.json.</source>
-        <translation>--check-performance: die Bewertung jedes Tons nach OUT.json schreiben.</translation>
-    </message>
-    <message>
         <source>--check-performance: a note within MS of its time is on time (default 80 ms or 30 % of a step, whichever is smaller).</source>
         <translation>--check-performance: Ein Ton innerhalb von MS um seinen Zeitpunkt ist pünktlich (Standard 80 ms oder 30 % eines Schritts, je nachdem, was kleiner ist).</translation>
     </message>
@@ -1620,10 +1786,6 @@ Diese Datei kann nicht gespeichert werden: %2</translation>
     <message>
         <source>Cannot read the practice log %1 (%2)</source>
         <translation>Das Übungsprotokoll %1 kann nicht gelesen werden (%2)</translation>
-    </message>
-    <message>
-        <source>Write OUT (.png .svg .pdf .mid .json .kvr .musicxml) and end. May be given more than once; OUT may hold {key}, {scale}, {mode} and {pattern}.</source>
-        <translation>OUT schreiben (.png .svg .pdf .mid .json .kvr .musicxml) und beenden. Kann mehrfach angegeben werden; OUT darf {key}, {scale}, {mode} und {pattern} enthalten.</translation>
     </message>
     <message>
         <source>does nothing without --check-performance: %1</source>
@@ -1706,6 +1868,13 @@ Diese Datei kann nicht gespeichert werden: %2</translation>
     <message>
         <source>Modora Help</source>
         <translation>Modora-Hilfe</translation>
+    </message>
+</context>
+<context>
+    <name>LateModule</name>
+    <message>
+        <source>it is not a module of the kind %1</source>
+        <translation>es ist kein Modul der Art %1</translation>
     </message>
 </context>
 <context>
@@ -2084,176 +2253,6 @@ Diese Datei kann nicht gespeichert werden: %2</translation>
     <message>
         <source>not a WAV file: no sound data</source>
         <translation>keine WAV-Datei: keine Klangdaten</translation>
-    </message>
-</context>
-<context>
-    <name>CChordCheckDialog</name>
-    <message>
-        <source>&amp;Listen</source>
-        <translation>&amp;Zuhören</translation>
-    </message>
-    <message>
-        <source>Pass with &amp;60 % of the strings</source>
-        <translation>Mit &amp;60 % der Saiten bestanden</translation>
-    </message>
-    <message>
-        <source>Check My Chord</source>
-        <translation>Meinen Akkord prüfen</translation>
-    </message>
-    <message>
-        <source>Check My Chord: press Listen and strum the chord shown, one note a string as Play the Chord sounds it. Modora says for each string whether it rang right, is missing, or is wrong (and which note it heard there), and whether the chord passed: with all its strings, or with at least 60 % of them when the box is checked (kept in the preferences).</source>
-        <translation>Meinen Akkord prüfen: Drücken Sie Zuhören und schlagen Sie den gezeigten Akkord an, ein Ton je Saite, wie „Akkord spielen“ ihn erklingen lässt. Modora sagt für jede Saite, ob sie richtig klang, fehlt oder falsch ist (und welchen Ton es dort hörte), und ob der Akkord bestanden ist: mit allen Saiten oder, wenn das Kästchen angehakt ist, mit mindestens 60 % (in den Programmeinstellungen gespeichert).</translation>
-    </message>
-    <message>
-        <source>Strings of the chord</source>
-        <translation>Saiten des Akkords</translation>
-    </message>
-    <message>
-        <source>Listen for the chord</source>
-        <translation>Auf den Akkord hören</translation>
-    </message>
-    <message>
-        <source>Pass with 60 % of the strings: the chord passes when at least 60 % of its strings ring right; unchecked, every string must.</source>
-        <translation>Mit 60 % der Saiten bestanden: Der Akkord ist bestanden, wenn mindestens 60 % seiner Saiten richtig klingen; ohne Haken muss jede Saite richtig klingen.</translation>
-    </message>
-    <message>
-        <source>Chord verdict</source>
-        <translation>Urteil über den Akkord</translation>
-    </message>
-    <message>
-        <source>Choose a chord in View &gt; Chords of the Key first.</source>
-        <translation>Wählen Sie zuerst einen Akkord unter Ansicht &gt; Akkorde der Tonart.</translation>
-    </message>
-    <message>
-        <source>Strum %1:</source>
-        <translation>%1 anschlagen:</translation>
-    </message>
-    <message>
-        <source>String %1, fret %2: %3</source>
-        <translation>Saite %1, Bund %2: %3</translation>
-    </message>
-    <message>
-        <source>Listening: strum the chord</source>
-        <translation>Hört zu: Schlagen Sie den Akkord an</translation>
-    </message>
-    <message>
-        <source>rang right</source>
-        <translation>klang richtig</translation>
-    </message>
-    <message>
-        <source>wrong, heard %1</source>
-        <translation>falsch, gehört %1</translation>
-    </message>
-    <message>
-        <source>wrong</source>
-        <translation>falsch</translation>
-    </message>
-    <message>
-        <source>missing</source>
-        <translation>fehlt</translation>
-    </message>
-    <message>
-        <source>String %1, fret %2: %3 %4</source>
-        <translation>Saite %1, Bund %2: %3 %4</translation>
-    </message>
-    <message>
-        <source>Passed: %1 of %2 strings rang right</source>
-        <translation>Bestanden: %1 von %2 Saiten klangen richtig</translation>
-    </message>
-    <message>
-        <source>Not yet: %1 of %2 strings rang right</source>
-        <translation>Noch nicht: %1 von %2 Saiten klangen richtig</translation>
-    </message>
-    <message>
-        <source>Chord verdict: %1</source>
-        <translation>Urteil über den Akkord: %1</translation>
-    </message>
-</context>
-<context>
-    <name>CTunerDialog</name>
-    <message>
-        <source>Tuner</source>
-        <translation>Stimmgerät</translation>
-    </message>
-    <message>
-        <source>Tuner: play one open string at a time. Modora finds the string from the note it hears (or tunes the one chosen), shows how far it is from its note on a needle of 50 cents either way and as a number, and turns green within 2 cents. The reading steadies as the string rings. The strings are those of the tuning chosen in View &gt; Tuning, with the capo; the capture device is the one of the Input page.</source>
-        <translation>Stimmgerät: Spielen Sie eine leere Saite nach der anderen. Modora erkennt die Saite am gehörten Ton (oder stimmt die gewählte), zeigt auf einer Nadel von 50 Cent nach beiden Seiten und als Zahl, wie weit sie von ihrem Ton entfernt ist, und wird innerhalb von 2 Cent grün. Die Anzeige beruhigt sich, während die Saite klingt. Die Saiten sind die der unter Ansicht &gt; Stimmung gewählten Stimmung, mit dem Kapodaster; das Aufnahmegerät ist das der Seite „Eingabe“.</translation>
-    </message>
-    <message>
-        <source>String to tune</source>
-        <translation>Zu stimmende Saite</translation>
-    </message>
-    <message>
-        <source>String to tune: found from the note heard, or one string chosen, whose note the needle then measures against whatever is heard.</source>
-        <translation>Zu stimmende Saite: am gehörten Ton erkannt oder eine gewählte Saite, an deren Ton die Nadel dann alles Gehörte misst.</translation>
-    </message>
-    <message>
-        <source> Hz</source>
-        <translation> Hz</translation>
-    </message>
-    <message>
-        <source>Reference pitch A4</source>
-        <translation>Kammerton A4</translation>
-    </message>
-    <message>
-        <source>Reference pitch: the frequency of A4 that every note is measured from, 415 to 466 Hz (440 Hz unless the band tunes otherwise). Kept in the program&apos;s preferences.</source>
-        <translation>Kammerton: die Frequenz von A4, von der aus jeder Ton gemessen wird, 415 bis 466 Hz (440 Hz, sofern die Band nicht anders stimmt). In den Programmeinstellungen gespeichert.</translation>
-    </message>
-    <message>
-        <source>Tuning needle</source>
-        <translation>Stimmnadel</translation>
-    </message>
-    <message>
-        <source>Note heard</source>
-        <translation>Gehörter Ton</translation>
-    </message>
-    <message>
-        <source>Cents from the note</source>
-        <translation>Cent vom Ton</translation>
-    </message>
-    <message>
-        <source>Tuner reading</source>
-        <translation>Anzeige des Stimmgeräts</translation>
-    </message>
-    <message>
-        <source>&amp;String:</source>
-        <translation>&amp;Saite:</translation>
-    </message>
-    <message>
-        <source>&amp;Reference A4:</source>
-        <translation>&amp;Kammerton A4:</translation>
-    </message>
-    <message>
-        <source>Found from the note</source>
-        <translation>Am Ton erkannt</translation>
-    </message>
-    <message>
-        <source>String %1: %2</source>
-        <translation>Saite %1: %2</translation>
-    </message>
-    <message>
-        <source>Play one string</source>
-        <translation>Spielen Sie eine Saite</translation>
-    </message>
-    <message>
-        <source>%1 cents</source>
-        <translation>%1 Cent</translation>
-    </message>
-    <message>
-        <source>%1 in tune</source>
-        <translation>%1 gestimmt</translation>
-    </message>
-    <message>
-        <source>%1 flat by %2 cents</source>
-        <translation>%1 um %2 Cent zu tief</translation>
-    </message>
-    <message>
-        <source>%1 sharp by %2 cents</source>
-        <translation>%1 um %2 Cent zu hoch</translation>
-    </message>
-    <message>
-        <source>Tuner reading: %1</source>
-        <translation>Anzeige des Stimmgeräts: %1</translation>
     </message>
 </context>
 </TS>

@@ -38,6 +38,89 @@ De uso libre para la enseñanza y la práctica.</translation>
     </message>
 </context>
 <context>
+    <name>CChordCheckDialog</name>
+    <message>
+        <source>&amp;Listen</source>
+        <translation>&amp;Escuchar</translation>
+    </message>
+    <message>
+        <source>Pass with &amp;60 % of the strings</source>
+        <translation>Aprobado con el &amp;60 % de las cuerdas</translation>
+    </message>
+    <message>
+        <source>Check My Chord</source>
+        <translation>Comprobar mi acorde</translation>
+    </message>
+    <message>
+        <source>Check My Chord: press Listen and strum the chord shown, one note a string as Play the Chord sounds it. Modora says for each string whether it rang right, is missing, or is wrong (and which note it heard there), and whether the chord passed: with all its strings, or with at least 60 % of them when the box is checked (kept in the preferences).</source>
+        <translation>Comprobar mi acorde: pulse Escuchar y rasguee el acorde mostrado, una nota por cuerda, tal como «Tocar el acorde» lo hace sonar. Modora dice de cada cuerda si sonó bien, si falta o si está mal (y qué nota oyó en ella), y si el acorde está aprobado: con todas sus cuerdas, o con al menos el 60 % cuando la casilla está marcada (se guarda en las preferencias).</translation>
+    </message>
+    <message>
+        <source>Strings of the chord</source>
+        <translation>Cuerdas del acorde</translation>
+    </message>
+    <message>
+        <source>Listen for the chord</source>
+        <translation>Escuchar el acorde</translation>
+    </message>
+    <message>
+        <source>Pass with 60 % of the strings: the chord passes when at least 60 % of its strings ring right; unchecked, every string must.</source>
+        <translation>Aprobado con el 60 % de las cuerdas: el acorde está aprobado cuando al menos el 60 % de sus cuerdas suenan bien; sin marcar, todas deben sonar bien.</translation>
+    </message>
+    <message>
+        <source>Chord verdict</source>
+        <translation>Veredicto del acorde</translation>
+    </message>
+    <message>
+        <source>Choose a chord in View &gt; Chords of the Key first.</source>
+        <translation>Elija primero un acorde en Ver &gt; Acordes de la tonalidad.</translation>
+    </message>
+    <message>
+        <source>Strum %1:</source>
+        <translation>Rasguee %1:</translation>
+    </message>
+    <message>
+        <source>String %1, fret %2: %3</source>
+        <translation>Cuerda %1, traste %2: %3</translation>
+    </message>
+    <message>
+        <source>Listening: strum the chord</source>
+        <translation>Escuchando: rasguee el acorde</translation>
+    </message>
+    <message>
+        <source>rang right</source>
+        <translation>sonó bien</translation>
+    </message>
+    <message>
+        <source>wrong, heard %1</source>
+        <translation>mal, se oyó %1</translation>
+    </message>
+    <message>
+        <source>wrong</source>
+        <translation>mal</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>falta</translation>
+    </message>
+    <message>
+        <source>String %1, fret %2: %3 %4</source>
+        <translation>Cuerda %1, traste %2: %3 %4</translation>
+    </message>
+    <message>
+        <source>Passed: %1 of %2 strings rang right</source>
+        <translation>Aprobado: %1 de %2 cuerdas sonaron bien</translation>
+    </message>
+    <message>
+        <source>Not yet: %1 of %2 strings rang right</source>
+        <translation>Todavía no: %1 de %2 cuerdas sonaron bien</translation>
+    </message>
+    <message>
+        <source>Chord verdict: %1</source>
+        <translation>Veredicto del acorde: %1</translation>
+    </message>
+</context>
+<context>
     <name>CDlgChords</name>
     <message>
         <source>Chords of the Key</source>
@@ -1432,6 +1515,93 @@ No se puede guardar este archivo: %2</translation>
     </message>
 </context>
 <context>
+    <name>CTunerDialog</name>
+    <message>
+        <source>Tuner</source>
+        <translation>Afinador</translation>
+    </message>
+    <message>
+        <source>Tuner: play one open string at a time. Modora finds the string from the note it hears (or tunes the one chosen), shows how far it is from its note on a needle of 50 cents either way and as a number, and turns green within 2 cents. The reading steadies as the string rings. The strings are those of the tuning chosen in View &gt; Tuning, with the capo; the capture device is the one of the Input page.</source>
+        <translation>Afinador: toque una cuerda al aire cada vez. Modora halla la cuerda por la nota que oye (o afina la elegida), muestra cuánto se aparta de su nota en una aguja de 50 cents a cada lado y como número, y se pone verde a menos de 2 cents. La lectura se estabiliza mientras la cuerda suena. Las cuerdas son las de la afinación elegida en Ver &gt; Afinación, con la cejilla; el dispositivo de captura es el de la página Entrada.</translation>
+    </message>
+    <message>
+        <source>String to tune</source>
+        <translation>Cuerda que afinar</translation>
+    </message>
+    <message>
+        <source>String to tune: found from the note heard, or one string chosen, whose note the needle then measures against whatever is heard.</source>
+        <translation>Cuerda que afinar: hallada por la nota oída, o una cuerda elegida, con cuya nota la aguja mide entonces todo lo que se oye.</translation>
+    </message>
+    <message>
+        <source> Hz</source>
+        <translation> Hz</translation>
+    </message>
+    <message>
+        <source>Reference pitch A4</source>
+        <translation>Diapasón A4</translation>
+    </message>
+    <message>
+        <source>Reference pitch: the frequency of A4 that every note is measured from, 415 to 466 Hz (440 Hz unless the band tunes otherwise). Kept in the program&apos;s preferences.</source>
+        <translation>Diapasón: la frecuencia de A4 desde la que se mide cada nota, de 415 a 466 Hz (440 Hz salvo que el grupo afine de otro modo). Se guarda en las preferencias del programa.</translation>
+    </message>
+    <message>
+        <source>Tuning needle</source>
+        <translation>Aguja del afinador</translation>
+    </message>
+    <message>
+        <source>Note heard</source>
+        <translation>Nota oída</translation>
+    </message>
+    <message>
+        <source>Cents from the note</source>
+        <translation>Cents respecto de la nota</translation>
+    </message>
+    <message>
+        <source>Tuner reading</source>
+        <translation>Lectura del afinador</translation>
+    </message>
+    <message>
+        <source>&amp;String:</source>
+        <translation>&amp;Cuerda:</translation>
+    </message>
+    <message>
+        <source>&amp;Reference A4:</source>
+        <translation>&amp;Diapasón A4:</translation>
+    </message>
+    <message>
+        <source>Found from the note</source>
+        <translation>Hallada por la nota</translation>
+    </message>
+    <message>
+        <source>String %1: %2</source>
+        <translation>Cuerda %1: %2</translation>
+    </message>
+    <message>
+        <source>Play one string</source>
+        <translation>Toque una cuerda</translation>
+    </message>
+    <message>
+        <source>%1 cents</source>
+        <translation>%1 cents</translation>
+    </message>
+    <message>
+        <source>%1 in tune</source>
+        <translation>%1 afinada</translation>
+    </message>
+    <message>
+        <source>%1 flat by %2 cents</source>
+        <translation>%1 baja por %2 cents</translation>
+    </message>
+    <message>
+        <source>%1 sharp by %2 cents</source>
+        <translation>%1 alta por %2 cents</translation>
+    </message>
+    <message>
+        <source>Tuner reading: %1</source>
+        <translation>Lectura del afinador: %1</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Modora: scales and fingering patterns on the guitar neck.</source>
@@ -1590,10 +1760,6 @@ No se puede guardar este archivo: %2</translation>
         <translation>Juzgar TAKE.wav, una grabación de la lista de reproducción de la selección tocada a --tempo (el paso 1 es la primera nota oída), imprimir una línea de resumen y terminar. Con --passes N la lista se toca N veces.</translation>
     </message>
     <message>
-        <source>--check-performance: write every note&apos;s verdict to OUT.json.</source>
-        <translation>--check-performance: escribir el veredicto de cada nota en OUT.json.</translation>
-    </message>
-    <message>
         <source>--check-performance: a note within MS of its time is on time (default 80 ms or 30 % of a step, whichever is smaller).</source>
         <translation>--check-performance: una nota a menos de MS de su momento va a tiempo (por defecto 80 ms o el 30 % de un paso, lo que sea menor).</translation>
     </message>
@@ -1620,10 +1786,6 @@ No se puede guardar este archivo: %2</translation>
     <message>
         <source>Cannot read the practice log %1 (%2)</source>
         <translation>No se puede leer el registro de práctica %1 (%2)</translation>
-    </message>
-    <message>
-        <source>Write OUT (.png .svg .pdf .mid .json .kvr .musicxml) and end. May be given more than once; OUT may hold {key}, {scale}, {mode} and {pattern}.</source>
-        <translation>Escribir OUT (.png .svg .pdf .mid .json .kvr .musicxml) y terminar. Puede darse más de una vez; OUT puede contener {key}, {scale}, {mode} y {pattern}.</translation>
     </message>
     <message>
         <source>does nothing without --check-performance: %1</source>
@@ -1706,6 +1868,13 @@ No se puede guardar este archivo: %2</translation>
     <message>
         <source>Modora Help</source>
         <translation>Ayuda de Modora</translation>
+    </message>
+</context>
+<context>
+    <name>LateModule</name>
+    <message>
+        <source>it is not a module of the kind %1</source>
+        <translation>no es un módulo del tipo %1</translation>
     </message>
 </context>
 <context>
@@ -2084,176 +2253,6 @@ No se puede guardar este archivo: %2</translation>
     <message>
         <source>not a WAV file: no sound data</source>
         <translation>no es un archivo WAV: no hay datos de sonido</translation>
-    </message>
-</context>
-<context>
-    <name>CChordCheckDialog</name>
-    <message>
-        <source>&amp;Listen</source>
-        <translation>&amp;Escuchar</translation>
-    </message>
-    <message>
-        <source>Pass with &amp;60 % of the strings</source>
-        <translation>Aprobado con el &amp;60 % de las cuerdas</translation>
-    </message>
-    <message>
-        <source>Check My Chord</source>
-        <translation>Comprobar mi acorde</translation>
-    </message>
-    <message>
-        <source>Check My Chord: press Listen and strum the chord shown, one note a string as Play the Chord sounds it. Modora says for each string whether it rang right, is missing, or is wrong (and which note it heard there), and whether the chord passed: with all its strings, or with at least 60 % of them when the box is checked (kept in the preferences).</source>
-        <translation>Comprobar mi acorde: pulse Escuchar y rasguee el acorde mostrado, una nota por cuerda, tal como «Tocar el acorde» lo hace sonar. Modora dice de cada cuerda si sonó bien, si falta o si está mal (y qué nota oyó en ella), y si el acorde está aprobado: con todas sus cuerdas, o con al menos el 60 % cuando la casilla está marcada (se guarda en las preferencias).</translation>
-    </message>
-    <message>
-        <source>Strings of the chord</source>
-        <translation>Cuerdas del acorde</translation>
-    </message>
-    <message>
-        <source>Listen for the chord</source>
-        <translation>Escuchar el acorde</translation>
-    </message>
-    <message>
-        <source>Pass with 60 % of the strings: the chord passes when at least 60 % of its strings ring right; unchecked, every string must.</source>
-        <translation>Aprobado con el 60 % de las cuerdas: el acorde está aprobado cuando al menos el 60 % de sus cuerdas suenan bien; sin marcar, todas deben sonar bien.</translation>
-    </message>
-    <message>
-        <source>Chord verdict</source>
-        <translation>Veredicto del acorde</translation>
-    </message>
-    <message>
-        <source>Choose a chord in View &gt; Chords of the Key first.</source>
-        <translation>Elija primero un acorde en Ver &gt; Acordes de la tonalidad.</translation>
-    </message>
-    <message>
-        <source>Strum %1:</source>
-        <translation>Rasguee %1:</translation>
-    </message>
-    <message>
-        <source>String %1, fret %2: %3</source>
-        <translation>Cuerda %1, traste %2: %3</translation>
-    </message>
-    <message>
-        <source>Listening: strum the chord</source>
-        <translation>Escuchando: rasguee el acorde</translation>
-    </message>
-    <message>
-        <source>rang right</source>
-        <translation>sonó bien</translation>
-    </message>
-    <message>
-        <source>wrong, heard %1</source>
-        <translation>mal, se oyó %1</translation>
-    </message>
-    <message>
-        <source>wrong</source>
-        <translation>mal</translation>
-    </message>
-    <message>
-        <source>missing</source>
-        <translation>falta</translation>
-    </message>
-    <message>
-        <source>String %1, fret %2: %3 %4</source>
-        <translation>Cuerda %1, traste %2: %3 %4</translation>
-    </message>
-    <message>
-        <source>Passed: %1 of %2 strings rang right</source>
-        <translation>Aprobado: %1 de %2 cuerdas sonaron bien</translation>
-    </message>
-    <message>
-        <source>Not yet: %1 of %2 strings rang right</source>
-        <translation>Todavía no: %1 de %2 cuerdas sonaron bien</translation>
-    </message>
-    <message>
-        <source>Chord verdict: %1</source>
-        <translation>Veredicto del acorde: %1</translation>
-    </message>
-</context>
-<context>
-    <name>CTunerDialog</name>
-    <message>
-        <source>Tuner</source>
-        <translation>Afinador</translation>
-    </message>
-    <message>
-        <source>Tuner: play one open string at a time. Modora finds the string from the note it hears (or tunes the one chosen), shows how far it is from its note on a needle of 50 cents either way and as a number, and turns green within 2 cents. The reading steadies as the string rings. The strings are those of the tuning chosen in View &gt; Tuning, with the capo; the capture device is the one of the Input page.</source>
-        <translation>Afinador: toque una cuerda al aire cada vez. Modora halla la cuerda por la nota que oye (o afina la elegida), muestra cuánto se aparta de su nota en una aguja de 50 cents a cada lado y como número, y se pone verde a menos de 2 cents. La lectura se estabiliza mientras la cuerda suena. Las cuerdas son las de la afinación elegida en Ver &gt; Afinación, con la cejilla; el dispositivo de captura es el de la página Entrada.</translation>
-    </message>
-    <message>
-        <source>String to tune</source>
-        <translation>Cuerda que afinar</translation>
-    </message>
-    <message>
-        <source>String to tune: found from the note heard, or one string chosen, whose note the needle then measures against whatever is heard.</source>
-        <translation>Cuerda que afinar: hallada por la nota oída, o una cuerda elegida, con cuya nota la aguja mide entonces todo lo que se oye.</translation>
-    </message>
-    <message>
-        <source> Hz</source>
-        <translation> Hz</translation>
-    </message>
-    <message>
-        <source>Reference pitch A4</source>
-        <translation>Diapasón A4</translation>
-    </message>
-    <message>
-        <source>Reference pitch: the frequency of A4 that every note is measured from, 415 to 466 Hz (440 Hz unless the band tunes otherwise). Kept in the program&apos;s preferences.</source>
-        <translation>Diapasón: la frecuencia de A4 desde la que se mide cada nota, de 415 a 466 Hz (440 Hz salvo que el grupo afine de otro modo). Se guarda en las preferencias del programa.</translation>
-    </message>
-    <message>
-        <source>Tuning needle</source>
-        <translation>Aguja del afinador</translation>
-    </message>
-    <message>
-        <source>Note heard</source>
-        <translation>Nota oída</translation>
-    </message>
-    <message>
-        <source>Cents from the note</source>
-        <translation>Cents respecto de la nota</translation>
-    </message>
-    <message>
-        <source>Tuner reading</source>
-        <translation>Lectura del afinador</translation>
-    </message>
-    <message>
-        <source>&amp;String:</source>
-        <translation>&amp;Cuerda:</translation>
-    </message>
-    <message>
-        <source>&amp;Reference A4:</source>
-        <translation>&amp;Diapasón A4:</translation>
-    </message>
-    <message>
-        <source>Found from the note</source>
-        <translation>Hallada por la nota</translation>
-    </message>
-    <message>
-        <source>String %1: %2</source>
-        <translation>Cuerda %1: %2</translation>
-    </message>
-    <message>
-        <source>Play one string</source>
-        <translation>Toque una cuerda</translation>
-    </message>
-    <message>
-        <source>%1 cents</source>
-        <translation>%1 cents</translation>
-    </message>
-    <message>
-        <source>%1 in tune</source>
-        <translation>%1 afinada</translation>
-    </message>
-    <message>
-        <source>%1 flat by %2 cents</source>
-        <translation>%1 baja por %2 cents</translation>
-    </message>
-    <message>
-        <source>%1 sharp by %2 cents</source>
-        <translation>%1 alta por %2 cents</translation>
-    </message>
-    <message>
-        <source>Tuner reading: %1</source>
-        <translation>Lectura del afinador: %1</translation>
     </message>
 </context>
 </TS>

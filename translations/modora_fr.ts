@@ -38,6 +38,89 @@ Libre d&apos;utilisation pour l&apos;enseignement et la pratique.</translation>
     </message>
 </context>
 <context>
+    <name>CChordCheckDialog</name>
+    <message>
+        <source>&amp;Listen</source>
+        <translation>&amp;Écouter</translation>
+    </message>
+    <message>
+        <source>Pass with &amp;60 % of the strings</source>
+        <translation>Réussi avec &amp;60 % des cordes</translation>
+    </message>
+    <message>
+        <source>Check My Chord</source>
+        <translation>Vérifier mon accord</translation>
+    </message>
+    <message>
+        <source>Check My Chord: press Listen and strum the chord shown, one note a string as Play the Chord sounds it. Modora says for each string whether it rang right, is missing, or is wrong (and which note it heard there), and whether the chord passed: with all its strings, or with at least 60 % of them when the box is checked (kept in the preferences).</source>
+        <translation>Vérifier mon accord : appuyez sur Écouter et grattez l&apos;accord affiché, une note par corde, comme « Jouer l&apos;accord » le fait entendre. Modora dit pour chaque corde si elle a sonné juste, si elle manque ou si elle est fausse (et quelle note il y a entendue), et si l&apos;accord est réussi : avec toutes ses cordes, ou avec au moins 60 % d&apos;entre elles si la case est cochée (gardé dans les préférences).</translation>
+    </message>
+    <message>
+        <source>Strings of the chord</source>
+        <translation>Cordes de l&apos;accord</translation>
+    </message>
+    <message>
+        <source>Listen for the chord</source>
+        <translation>Écouter l&apos;accord</translation>
+    </message>
+    <message>
+        <source>Pass with 60 % of the strings: the chord passes when at least 60 % of its strings ring right; unchecked, every string must.</source>
+        <translation>Réussi avec 60 % des cordes : l&apos;accord est réussi quand au moins 60 % de ses cordes sonnent juste ; case décochée, toutes les cordes doivent sonner juste.</translation>
+    </message>
+    <message>
+        <source>Chord verdict</source>
+        <translation>Verdict de l&apos;accord</translation>
+    </message>
+    <message>
+        <source>Choose a chord in View &gt; Chords of the Key first.</source>
+        <translation>Choisissez d&apos;abord un accord dans Affichage &gt; Accords de la tonalité.</translation>
+    </message>
+    <message>
+        <source>Strum %1:</source>
+        <translation>Grattez %1 :</translation>
+    </message>
+    <message>
+        <source>String %1, fret %2: %3</source>
+        <translation>Corde %1, case %2 : %3</translation>
+    </message>
+    <message>
+        <source>Listening: strum the chord</source>
+        <translation>À l&apos;écoute : grattez l&apos;accord</translation>
+    </message>
+    <message>
+        <source>rang right</source>
+        <translation>a sonné juste</translation>
+    </message>
+    <message>
+        <source>wrong, heard %1</source>
+        <translation>fausse, entendu %1</translation>
+    </message>
+    <message>
+        <source>wrong</source>
+        <translation>fausse</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>manque</translation>
+    </message>
+    <message>
+        <source>String %1, fret %2: %3 %4</source>
+        <translation>Corde %1, case %2 : %3 %4</translation>
+    </message>
+    <message>
+        <source>Passed: %1 of %2 strings rang right</source>
+        <translation>Réussi : %1 cordes sur %2 ont sonné juste</translation>
+    </message>
+    <message>
+        <source>Not yet: %1 of %2 strings rang right</source>
+        <translation>Pas encore : %1 cordes sur %2 ont sonné juste</translation>
+    </message>
+    <message>
+        <source>Chord verdict: %1</source>
+        <translation>Verdict de l&apos;accord : %1</translation>
+    </message>
+</context>
+<context>
     <name>CDlgChords</name>
     <message>
         <source>Chords of the Key</source>
@@ -1432,6 +1515,93 @@ Impossible d&apos;enregistrer ce fichier : %2</translation>
     </message>
 </context>
 <context>
+    <name>CTunerDialog</name>
+    <message>
+        <source>Tuner</source>
+        <translation>Accordeur</translation>
+    </message>
+    <message>
+        <source>Tuner: play one open string at a time. Modora finds the string from the note it hears (or tunes the one chosen), shows how far it is from its note on a needle of 50 cents either way and as a number, and turns green within 2 cents. The reading steadies as the string rings. The strings are those of the tuning chosen in View &gt; Tuning, with the capo; the capture device is the one of the Input page.</source>
+        <translation>Accordeur : jouez une corde à vide à la fois. Modora trouve la corde d&apos;après la note entendue (ou accorde celle choisie), montre son écart à sa note sur une aiguille de 50 cents de part et d&apos;autre et en nombre, et passe au vert à 2 cents près. La lecture se stabilise à mesure que la corde sonne. Les cordes sont celles de l&apos;accordage choisi dans Affichage &gt; Accordage, avec le capodastre ; le périphérique de capture est celui de la page Entrée.</translation>
+    </message>
+    <message>
+        <source>String to tune</source>
+        <translation>Corde à accorder</translation>
+    </message>
+    <message>
+        <source>String to tune: found from the note heard, or one string chosen, whose note the needle then measures against whatever is heard.</source>
+        <translation>Corde à accorder : trouvée d&apos;après la note entendue, ou une corde choisie, dont l&apos;aiguille mesure alors la note contre tout ce qui est entendu.</translation>
+    </message>
+    <message>
+        <source> Hz</source>
+        <translation> Hz</translation>
+    </message>
+    <message>
+        <source>Reference pitch A4</source>
+        <translation>Diapason A4</translation>
+    </message>
+    <message>
+        <source>Reference pitch: the frequency of A4 that every note is measured from, 415 to 466 Hz (440 Hz unless the band tunes otherwise). Kept in the program&apos;s preferences.</source>
+        <translation>Diapason : la fréquence de A4 à partir de laquelle chaque note est mesurée, de 415 à 466 Hz (440 Hz sauf si le groupe s&apos;accorde autrement). Gardé dans les préférences du programme.</translation>
+    </message>
+    <message>
+        <source>Tuning needle</source>
+        <translation>Aiguille de l&apos;accordeur</translation>
+    </message>
+    <message>
+        <source>Note heard</source>
+        <translation>Note entendue</translation>
+    </message>
+    <message>
+        <source>Cents from the note</source>
+        <translation>Cents par rapport à la note</translation>
+    </message>
+    <message>
+        <source>Tuner reading</source>
+        <translation>Lecture de l&apos;accordeur</translation>
+    </message>
+    <message>
+        <source>&amp;String:</source>
+        <translation>&amp;Corde :</translation>
+    </message>
+    <message>
+        <source>&amp;Reference A4:</source>
+        <translation>&amp;Diapason A4 :</translation>
+    </message>
+    <message>
+        <source>Found from the note</source>
+        <translation>Trouvée d&apos;après la note</translation>
+    </message>
+    <message>
+        <source>String %1: %2</source>
+        <translation>Corde %1 : %2</translation>
+    </message>
+    <message>
+        <source>Play one string</source>
+        <translation>Jouez une corde</translation>
+    </message>
+    <message>
+        <source>%1 cents</source>
+        <translation>%1 cents</translation>
+    </message>
+    <message>
+        <source>%1 in tune</source>
+        <translation>%1 juste</translation>
+    </message>
+    <message>
+        <source>%1 flat by %2 cents</source>
+        <translation>%1 trop basse de %2 cents</translation>
+    </message>
+    <message>
+        <source>%1 sharp by %2 cents</source>
+        <translation>%1 trop haute de %2 cents</translation>
+    </message>
+    <message>
+        <source>Tuner reading: %1</source>
+        <translation>Lecture de l&apos;accordeur : %1</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Modora: scales and fingering patterns on the guitar neck.</source>
@@ -1590,10 +1760,6 @@ Impossible d&apos;enregistrer ce fichier : %2</translation>
         <translation>Juger TAKE.wav, un enregistrement de la liste de lecture de la sélection jouée à --tempo (le pas 1 est la première note entendue), afficher une ligne de résumé et terminer. Avec --passes N, la liste est jouée N fois.</translation>
     </message>
     <message>
-        <source>--check-performance: write every note&apos;s verdict to OUT.json.</source>
-        <translation>--check-performance : écrire le verdict de chaque note dans OUT.json.</translation>
-    </message>
-    <message>
         <source>--check-performance: a note within MS of its time is on time (default 80 ms or 30 % of a step, whichever is smaller).</source>
         <translation>--check-performance : une note à moins de MS de son moment est à temps (par défaut 80 ms ou 30 % d&apos;un pas, selon la plus petite valeur).</translation>
     </message>
@@ -1620,10 +1786,6 @@ Impossible d&apos;enregistrer ce fichier : %2</translation>
     <message>
         <source>Cannot read the practice log %1 (%2)</source>
         <translation>Impossible de lire le journal d&apos;entraînement %1 (%2)</translation>
-    </message>
-    <message>
-        <source>Write OUT (.png .svg .pdf .mid .json .kvr .musicxml) and end. May be given more than once; OUT may hold {key}, {scale}, {mode} and {pattern}.</source>
-        <translation>Écrire OUT (.png .svg .pdf .mid .json .kvr .musicxml) et terminer. Peut être donné plusieurs fois ; OUT peut contenir {key}, {scale}, {mode} et {pattern}.</translation>
     </message>
     <message>
         <source>does nothing without --check-performance: %1</source>
@@ -1706,6 +1868,13 @@ Impossible d&apos;enregistrer ce fichier : %2</translation>
     <message>
         <source>Modora Help</source>
         <translation>Aide de Modora</translation>
+    </message>
+</context>
+<context>
+    <name>LateModule</name>
+    <message>
+        <source>it is not a module of the kind %1</source>
+        <translation>ce n’est pas un module du type %1</translation>
     </message>
 </context>
 <context>
@@ -2084,176 +2253,6 @@ Impossible d&apos;enregistrer ce fichier : %2</translation>
     <message>
         <source>not a WAV file: no sound data</source>
         <translation>pas un fichier WAV : aucune donnée sonore</translation>
-    </message>
-</context>
-<context>
-    <name>CChordCheckDialog</name>
-    <message>
-        <source>&amp;Listen</source>
-        <translation>&amp;Écouter</translation>
-    </message>
-    <message>
-        <source>Pass with &amp;60 % of the strings</source>
-        <translation>Réussi avec &amp;60 % des cordes</translation>
-    </message>
-    <message>
-        <source>Check My Chord</source>
-        <translation>Vérifier mon accord</translation>
-    </message>
-    <message>
-        <source>Check My Chord: press Listen and strum the chord shown, one note a string as Play the Chord sounds it. Modora says for each string whether it rang right, is missing, or is wrong (and which note it heard there), and whether the chord passed: with all its strings, or with at least 60 % of them when the box is checked (kept in the preferences).</source>
-        <translation>Vérifier mon accord : appuyez sur Écouter et grattez l&apos;accord affiché, une note par corde, comme « Jouer l&apos;accord » le fait entendre. Modora dit pour chaque corde si elle a sonné juste, si elle manque ou si elle est fausse (et quelle note il y a entendue), et si l&apos;accord est réussi : avec toutes ses cordes, ou avec au moins 60 % d&apos;entre elles si la case est cochée (gardé dans les préférences).</translation>
-    </message>
-    <message>
-        <source>Strings of the chord</source>
-        <translation>Cordes de l&apos;accord</translation>
-    </message>
-    <message>
-        <source>Listen for the chord</source>
-        <translation>Écouter l&apos;accord</translation>
-    </message>
-    <message>
-        <source>Pass with 60 % of the strings: the chord passes when at least 60 % of its strings ring right; unchecked, every string must.</source>
-        <translation>Réussi avec 60 % des cordes : l&apos;accord est réussi quand au moins 60 % de ses cordes sonnent juste ; case décochée, toutes les cordes doivent sonner juste.</translation>
-    </message>
-    <message>
-        <source>Chord verdict</source>
-        <translation>Verdict de l&apos;accord</translation>
-    </message>
-    <message>
-        <source>Choose a chord in View &gt; Chords of the Key first.</source>
-        <translation>Choisissez d&apos;abord un accord dans Affichage &gt; Accords de la tonalité.</translation>
-    </message>
-    <message>
-        <source>Strum %1:</source>
-        <translation>Grattez %1 :</translation>
-    </message>
-    <message>
-        <source>String %1, fret %2: %3</source>
-        <translation>Corde %1, case %2 : %3</translation>
-    </message>
-    <message>
-        <source>Listening: strum the chord</source>
-        <translation>À l&apos;écoute : grattez l&apos;accord</translation>
-    </message>
-    <message>
-        <source>rang right</source>
-        <translation>a sonné juste</translation>
-    </message>
-    <message>
-        <source>wrong, heard %1</source>
-        <translation>fausse, entendu %1</translation>
-    </message>
-    <message>
-        <source>wrong</source>
-        <translation>fausse</translation>
-    </message>
-    <message>
-        <source>missing</source>
-        <translation>manque</translation>
-    </message>
-    <message>
-        <source>String %1, fret %2: %3 %4</source>
-        <translation>Corde %1, case %2 : %3 %4</translation>
-    </message>
-    <message>
-        <source>Passed: %1 of %2 strings rang right</source>
-        <translation>Réussi : %1 cordes sur %2 ont sonné juste</translation>
-    </message>
-    <message>
-        <source>Not yet: %1 of %2 strings rang right</source>
-        <translation>Pas encore : %1 cordes sur %2 ont sonné juste</translation>
-    </message>
-    <message>
-        <source>Chord verdict: %1</source>
-        <translation>Verdict de l&apos;accord : %1</translation>
-    </message>
-</context>
-<context>
-    <name>CTunerDialog</name>
-    <message>
-        <source>Tuner</source>
-        <translation>Accordeur</translation>
-    </message>
-    <message>
-        <source>Tuner: play one open string at a time. Modora finds the string from the note it hears (or tunes the one chosen), shows how far it is from its note on a needle of 50 cents either way and as a number, and turns green within 2 cents. The reading steadies as the string rings. The strings are those of the tuning chosen in View &gt; Tuning, with the capo; the capture device is the one of the Input page.</source>
-        <translation>Accordeur : jouez une corde à vide à la fois. Modora trouve la corde d&apos;après la note entendue (ou accorde celle choisie), montre son écart à sa note sur une aiguille de 50 cents de part et d&apos;autre et en nombre, et passe au vert à 2 cents près. La lecture se stabilise à mesure que la corde sonne. Les cordes sont celles de l&apos;accordage choisi dans Affichage &gt; Accordage, avec le capodastre ; le périphérique de capture est celui de la page Entrée.</translation>
-    </message>
-    <message>
-        <source>String to tune</source>
-        <translation>Corde à accorder</translation>
-    </message>
-    <message>
-        <source>String to tune: found from the note heard, or one string chosen, whose note the needle then measures against whatever is heard.</source>
-        <translation>Corde à accorder : trouvée d&apos;après la note entendue, ou une corde choisie, dont l&apos;aiguille mesure alors la note contre tout ce qui est entendu.</translation>
-    </message>
-    <message>
-        <source> Hz</source>
-        <translation> Hz</translation>
-    </message>
-    <message>
-        <source>Reference pitch A4</source>
-        <translation>Diapason A4</translation>
-    </message>
-    <message>
-        <source>Reference pitch: the frequency of A4 that every note is measured from, 415 to 466 Hz (440 Hz unless the band tunes otherwise). Kept in the program&apos;s preferences.</source>
-        <translation>Diapason : la fréquence de A4 à partir de laquelle chaque note est mesurée, de 415 à 466 Hz (440 Hz sauf si le groupe s&apos;accorde autrement). Gardé dans les préférences du programme.</translation>
-    </message>
-    <message>
-        <source>Tuning needle</source>
-        <translation>Aiguille de l&apos;accordeur</translation>
-    </message>
-    <message>
-        <source>Note heard</source>
-        <translation>Note entendue</translation>
-    </message>
-    <message>
-        <source>Cents from the note</source>
-        <translation>Cents par rapport à la note</translation>
-    </message>
-    <message>
-        <source>Tuner reading</source>
-        <translation>Lecture de l&apos;accordeur</translation>
-    </message>
-    <message>
-        <source>&amp;String:</source>
-        <translation>&amp;Corde :</translation>
-    </message>
-    <message>
-        <source>&amp;Reference A4:</source>
-        <translation>&amp;Diapason A4 :</translation>
-    </message>
-    <message>
-        <source>Found from the note</source>
-        <translation>Trouvée d&apos;après la note</translation>
-    </message>
-    <message>
-        <source>String %1: %2</source>
-        <translation>Corde %1 : %2</translation>
-    </message>
-    <message>
-        <source>Play one string</source>
-        <translation>Jouez une corde</translation>
-    </message>
-    <message>
-        <source>%1 cents</source>
-        <translation>%1 cents</translation>
-    </message>
-    <message>
-        <source>%1 in tune</source>
-        <translation>%1 juste</translation>
-    </message>
-    <message>
-        <source>%1 flat by %2 cents</source>
-        <translation>%1 trop basse de %2 cents</translation>
-    </message>
-    <message>
-        <source>%1 sharp by %2 cents</source>
-        <translation>%1 trop haute de %2 cents</translation>
-    </message>
-    <message>
-        <source>Tuner reading: %1</source>
-        <translation>Lecture de l&apos;accordeur : %1</translation>
     </message>
 </context>
 </TS>

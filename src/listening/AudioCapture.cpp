@@ -13,8 +13,8 @@ CAudioCapture::~CAudioCapture()
 QList<QPair<QByteArray, QString>> CAudioCapture::Devices()
 {
     QList<QPair<QByteArray, QString>> list;
-    if (const ListenModuleEntries* pModule = ListenModule())
-        pModule->captureDevices(&list);
+    if (IListenModule* pModule = ListenModule())
+        list = pModule->CaptureDevices();
     return list;
 }
 
@@ -23,14 +23,14 @@ bool CAudioCapture::Start(const QByteArray& deviceId, QString* pWhy, QString* pN
     if (pNote)
         pNote->clear();
     if (!m_pSource) {
-        const ListenModuleEntries* pModule = ListenModule(pWhy);
+        IListenModule* pModule = ListenModule(pWhy);
         if (!pModule)
             return false;
         CaptureSinks sinks;
         sinks.samples = [this](const std::vector<float>& samples) { emit samplesArrived(samples); };
         sinks.level = [this](float fLevel) { emit levelChanged(fLevel); };
         sinks.lost = [this](const QString& strDevice) { emit deviceLost(strDevice); };
-        m_pSource.reset(pModule->createCapture(&sinks));
+        m_pSource.reset(pModule->CreateCapture(sinks));
         if (!m_pSource)
             return false;
     }

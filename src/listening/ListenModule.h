@@ -2,14 +2,16 @@
 // Hearing the player needs aubio (onsets and pitch), Qt Multimedia (the
 // capture device) and the ALSA sequencer (MIDI input). None of them is
 // linked into the program: they live in a module of their own
-// (modora-listen.so, built from the ListenPart*.cpp files), opened on first
+// (modora-listen.so, a Qt plugin built from plugins/listen/), opened on first
 // use (Check My Playing, the Input page, --check-performance), never at
 // start-up. The module is looked for only in the fixed places next to the
-// program's own executable that the synthesiser module is (ModulePaths).
+// program's own executable that the synthesiser module is
+// (late_module::ModulePaths).
 // What the module makes reaches the program through the small interfaces
 // below; the program keeps the judge, the WAV reader and everything else.
 #include <QByteArray>
 #include <QList>
+#include <QObject>
 #include <QPair>
 #include <QString>
 #include <QStringList>
@@ -79,36 +81,32 @@ public:
     virtual bool Connect(const QString& port) = 0;
 };
 
-// The functions the module exports; the types they are called through.
-#define MODORA_LISTEN_ONSET_PITCH "ModoraListenCreateOnsetPitch"
-#define MODORA_LISTEN_CAPTURE "ModoraListenCreateCapture"
-#define MODORA_LISTEN_CAPTURE_DEVICES "ModoraListenCaptureDevices"
-#define MODORA_LISTEN_MIDI_PORT "ModoraListenCreateMidiPort"
-extern "C" {
-using ModoraListenCreateOnsetPitchFn = IOnsetPitch* (*)(int nRate, int nWindow, int nHop, double nMinGapMs);
-using ModoraListenCreateCaptureFn = ICaptureSource* (*)(const CaptureSinks* pSinks);
-using ModoraListenCaptureDevicesFn = void (*)(QList<QPair<QByteArray, QString>>* pDevices);
-using ModoraListenCreateMidiPortFn = IMidiPort* (*)(const MidiNoteSink* pSink);
-}
-
-struct ListenModuleEntries {
-    ModoraListenCreateOnsetPitchFn createOnsetPitch = nullptr;
-    ModoraListenCreateCaptureFn createCapture = nullptr;
-    ModoraListenCaptureDevicesFn captureDevices = nullptr;
-    ModoraListenCreateMidiPortFn createMidiPort = nullptr;
+// What the module provides: the program holds it through this interface
+// only, whether the module was opened as a plugin or linked in.
+class IListenModule {
+public:
+    virtual ~IListenModule() = default;
+    // Null from each maker if it cannot make one.
+    virtual IOnsetPitch* CreateOnsetPitch(int nRate, int nWindow, int nHop, double nMinGapMs) = 0;
+    virtual ICaptureSource* CreateCapture(const CaptureSinks& sinks) = 0;
+    // The capture devices the desktop offers, as (id, description).
+    virtual QList<QPair<QByteArray, QString>> CaptureDevices() = 0;
+    virtual IMidiPort* CreateMidiPort(const MidiNoteSink& sink) = 0;
 };
+#define MODORA_LISTEN_MODULE_IID "io.github.quellmark.Modora.IListenModule/1"
+Q_DECLARE_INTERFACE(IListenModule, MODORA_LISTEN_MODULE_IID)
 
 // The places the module is looked for, most likely first.
 QStringList ListenModulePaths(const QString& strProgramDir);
 
-// Opens the first of the modules that exists and finds its entries; false
-// with the reason, in one line, in *pWhy if there is none or it cannot be used.
-bool OpenListenModule(const QStringList& modulePaths, ListenModuleEntries& entries, QString* pWhy);
+// Opens the first of the modules that exists; null with the reason, in one
+// line, in *pWhy if there is none or it cannot be used.
+IListenModule* OpenListenModule(const QStringList& modulePaths, QString* pWhy);
 
-// The module's entries, the module opened beside the program the first time
-// they are asked for; null with the reason in *pWhy when there is none.
-const ListenModuleEntries* ListenModule(QString* pWhy = nullptr);
+// The module, opened beside the program the first time it is asked for;
+// null with the reason in *pWhy when there is none.
+IListenModule* ListenModule(QString* pWhy = nullptr);
 
 // Programs that link the module's code themselves (the tests and the
-// benchmarks) hand its entries over instead.
-void UseLinkedListenModule(const ListenModuleEntries& entries);
+// benchmarks) hand it over instead; it must outlive its use.
+void UseLinkedListenModule(IListenModule* pModule);

@@ -40,11 +40,11 @@ CMidiInput::~CMidiInput() = default;
 bool CMidiInput::Open(QString* pWhy)
 {
     if (!m_pPort) {
-        const ListenModuleEntries* pModule = ListenModule(pWhy);
+        IListenModule* pModule = ListenModule(pWhy);
         if (!pModule)
             return false;
         const MidiNoteSink sink = [this](const MidiNoteEvent& event) { emit noteEvent(event); };
-        m_pPort.reset(pModule->createMidiPort(&sink));
+        m_pPort.reset(pModule->CreateMidiPort(sink));
         if (!m_pPort) {
             if (pWhy)
                 *pWhy = QCoreApplication::translate("MidiInput", "No MIDI input: the ALSA sequencer cannot be opened.");

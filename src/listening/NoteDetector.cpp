@@ -5,8 +5,8 @@
 
 CNoteDetector::CNoteDetector(int nSampleRate, double nMinGapMs) : m_nRate(nSampleRate), m_nMinGapMs(nMinGapMs)
 {
-    if (const ListenModuleEntries* pModule = ListenModule())
-        m_p.reset(pModule->createOnsetPitch(nSampleRate, kWindow, kHop, nMinGapMs));
+    if (IListenModule* pModule = ListenModule())
+        m_p.reset(pModule->CreateOnsetPitch(nSampleRate, kWindow, kHop, nMinGapMs));
 }
 
 CNoteDetector::~CNoteDetector() = default;

@@ -2,13 +2,12 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QLibrary>
+#include <QPluginLoader>
 #include <chrono>
 #include <cstdio>
 
-#ifndef MODORA_SYNTH_MODULE_DIR
-#define MODORA_SYNTH_MODULE_DIR "../lib/modora"
-#endif
+#include "platform/LateModule.h"
+
 
 namespace {
 const char* const kModuleName = "modora-synth.so";
@@ -170,16 +169,9 @@ bool CDeferredMidiOut::WaitUntilOpened(int ms)
     return m_pOut != nullptr;
 }
 
-QStringList ModulePaths(const QString& strProgramDir, const QString& strModuleName)
-{
-    const QDir program(strProgramDir);
-    return {QDir::cleanPath(program.filePath(QStringLiteral(MODORA_SYNTH_MODULE_DIR "/") + strModuleName)),
-            program.filePath(strModuleName)};
-}
-
 QStringList SynthModulePaths(const QString& strProgramDir)
 {
-    return ModulePaths(strProgramDir, QString::fromLatin1(kModuleName));
+    return late_module::ModulePaths(strProgramDir, QString::fromLatin1(kModuleName));
 }
 
 std::unique_ptr<IMidiOut> OpenSynthModule(const QStringList& modulePaths, const MidiOutOptions& options,
@@ -190,14 +182,16 @@ std::unique_ptr<IMidiOut> OpenSynthModule(const QStringList& modulePaths, const 
             continue;
         // Never unloaded: the synthesiser's threads run its code until the
         // program ends.
-        QLibrary module(strPath);
-        auto create = reinterpret_cast<ModoraCreateSynthOutFn>(module.resolve(MODORA_SYNTH_ENTRY));
-        if (!create) {
-            strWhy = "cannot use the synthesiser module " + strPath.toStdString() + " (" +
-                     module.errorString().toStdString() + ")";
+        QPluginLoader loader(strPath);
+        QObject* pInstance = loader.instance();
+        auto* pModule = qobject_cast<ISynthModule*>(pInstance);
+        if (!pModule) {
+            const QString why =
+                pInstance ? late_module::NotThatModule(MODORA_SYNTH_MODULE_IID) : loader.errorString();
+            strWhy = "cannot use the synthesiser module " + strPath.toStdString() + " (" + why.toStdString() + ")";
             return nullptr;
         }
-        std::unique_ptr<IMidiOut> pOut(create(&options));
+        std::unique_ptr<IMidiOut> pOut(pModule->CreateSynthOut(options));
         if (!pOut)
             strWhy = "the synthesiser module " + strPath.toStdString() + " cannot create a synthesiser";
         return pOut;

@@ -1,11 +1,12 @@
 #pragma once
 // The synthesiser is not linked into the program: it lives in a module of
-// its own (modora-synth.so, built from the FluidSynth*.cpp files), which brings
+// its own (modora-synth.so, a Qt plugin built from plugins/synth/), which brings
 // FluidSynth and its audio libraries with it. The program opens the module
 // on a thread of its own once its window has been painted, so that neither
 // the first paint nor the user-interface thread waits for those libraries.
 // The module is looked for only in fixed places next to the program's own
 // executable: no outside input chooses the code that runs.
+#include <QObject>
 #include <QString>
 #include <QStringList>
 #include <condition_variable>
@@ -28,12 +29,16 @@ struct MidiOutOptions {
 };
 
 
-// The one function the module exports: a new synthesiser output with the
-// given options (it loads its SoundFont on a thread of its own), or null.
-#define MODORA_SYNTH_ENTRY "ModoraCreateSynthOut"
-extern "C" {
-using ModoraCreateSynthOutFn = IMidiOut* (*)(const MidiOutOptions* pOptions);
-}
+// What the module provides, as a Qt plugin of this interface.
+class ISynthModule {
+public:
+    virtual ~ISynthModule() = default;
+    // A new synthesiser output with the given options (it loads its
+    // SoundFont on a thread of its own), or null.
+    virtual IMidiOut* CreateSynthOut(const MidiOutOptions& options) = 0;
+};
+#define MODORA_SYNTH_MODULE_IID "io.github.quellmark.Modora.ISynthModule/1"
+Q_DECLARE_INTERFACE(ISynthModule, MODORA_SYNTH_MODULE_IID)
 
 // Holds the opening of outputs back until the program lets it go: the
 // module's libraries are loaded once the window is up, not while it is
@@ -103,10 +108,8 @@ private:
     std::thread m_thread;
 };
 
-// The places a module of the program's is looked for, most likely first:
-// where the installed program finds it, and beside the executable (the
-// build tree).
-QStringList ModulePaths(const QString& strProgramDir, const QString& strModuleName);
+// The places the synthesiser module is looked for, most likely first
+// (late_module::ModulePaths).
 QStringList SynthModulePaths(const QString& strProgramDir);
 
 // Opens the first of the modules that exists and asks it for an output;

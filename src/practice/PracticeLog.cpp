@@ -32,9 +32,9 @@ CPracticeLog::~CPracticeLog() = default;
 bool CPracticeLog::MakeStore(QString* pMessage)
 {
     if (!m_pStore) {
-        const ProgressModuleEntries* pModule = ProgressModule(&m_lastError);
+        IProgressModule* pModule = ProgressModule(&m_lastError);
         if (pModule)
-            m_pStore.reset(pModule->createLogStore());
+            m_pStore.reset(pModule->CreateLogStore());
         if (!m_pStore) {
             if (pMessage)
                 *pMessage = m_lastError;

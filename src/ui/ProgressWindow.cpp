@@ -20,8 +20,8 @@ CProgressWindow::CProgressWindow(QWidget* pParent) : QWidget(pParent, Qt::Window
     setObjectName(QStringLiteral("progressWindow"));
     setWindowTitle(tr("Progress"));
     QString why;
-    if (const ProgressModuleEntries* pModule = ProgressModule(&why))
-        m_pCharts.reset(pModule->createCharts(this));
+    if (IProgressModule* pModule = ProgressModule(&why))
+        m_pCharts.reset(pModule->CreateCharts(this));
     m_pEmpty = new QLabel(EmptyText(), this);
     m_pEmpty->setObjectName(QStringLiteral("emptyLog"));
     m_pExport = new QPushButton(tr("Export CSV\u2026"), this);

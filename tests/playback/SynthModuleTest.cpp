@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -195,4 +196,20 @@ TEST(SynthModule, WithoutItsModuleTheProgramRunsSilentWithOneLine)
     ASSERT_EQ(lines.size(), 1) << lines.join('\n').toStdString();
     EXPECT_TRUE(lines[0].startsWith("Modora: no sound: the synthesiser module is not installed (no " + dir.path()))
         << lines[0].toStdString();
+}
+
+// A plugin of another kind in the synthesiser's place (the progress module
+// renamed) is refused, with the kind that was wanted, and makes no output.
+TEST(SynthModule, AModuleOfAnotherKindIsRefusedWithItsReason)
+{
+    const QString progress = QFileInfo(QStringLiteral(MODORA_BINARY)).dir().filePath(QStringLiteral("modora-progress.so"));
+    if (!QFile::exists(progress))
+        GTEST_SKIP() << "the progress module is not built beside the program (" << progress.toStdString() << ")";
+    QTemporaryDir dir;
+    const QString impostor = dir.filePath(QStringLiteral("modora-synth.so"));
+    ASSERT_TRUE(QFile::copy(progress, impostor));
+    std::string why;
+    EXPECT_EQ(OpenSynthModule({impostor}, MidiOutOptions{}, why), nullptr);
+    EXPECT_EQ(why, "cannot use the synthesiser module " + impostor.toStdString() +
+                       " (it is not a module of the kind io.github.quellmark.Modora.ISynthModule/1)");
 }

@@ -64,13 +64,35 @@ TEST(ProgressModule, TheProgramLinksNeitherQtSqlNorQtChartsNorQtOpenGl)
 
 TEST(ProgressModule, AMissingModuleIsNamedInOneLine)
 {
-    ProgressModuleEntries entries;
     QString why;
-    EXPECT_FALSE(OpenProgressModule({QStringLiteral("/nonexistent/lib/modora/modora-progress.so"),
-                                     QStringLiteral("/nonexistent/bin/modora-progress.so")},
-                                    entries, &why));
+    EXPECT_EQ(OpenProgressModule({QStringLiteral("/nonexistent/lib/modora/modora-progress.so"),
+                                  QStringLiteral("/nonexistent/bin/modora-progress.so")},
+                                 &why),
+              nullptr);
     EXPECT_EQ(why, "The progress module is not installed (no /nonexistent/lib/modora/modora-progress.so).");
-    EXPECT_EQ(entries.createLogStore, nullptr);
+}
+
+// A plugin that loads but is of another kind (the listening module) is
+// refused with the kind that was wanted, and so is a file that is no plugin.
+TEST(ProgressModule, AModuleOfAnotherKindOrNoModuleIsRefusedWithItsReason)
+{
+    const QString listen = QFileInfo(BuiltModule()).dir().filePath(QStringLiteral("modora-listen.so"));
+    if (!QFile::exists(listen))
+        GTEST_SKIP() << "the listening module is not built beside the program (" << listen.toStdString() << ")";
+    QString why;
+    EXPECT_EQ(OpenProgressModule({listen}, &why), nullptr);
+    EXPECT_EQ(why, "Cannot use the progress module " + listen +
+                       " (it is not a module of the kind io.github.quellmark.Modora.IProgressModule/1).");
+
+    QTemporaryDir dir;
+    const QString junk = dir.filePath(QStringLiteral("modora-progress.so"));
+    QFile file(junk);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("not a shared object");
+    file.close();
+    why.clear();
+    EXPECT_EQ(OpenProgressModule({junk}, &why), nullptr);
+    EXPECT_TRUE(why.startsWith("Cannot use the progress module " + junk + " (")) << why.toStdString();
 }
 
 // The module as built beside the program: its log keeps a run across
@@ -79,20 +101,20 @@ TEST(ProgressModule, TheBuiltModuleKeepsALogAndMakesThePlots)
 {
     if (!QFile::exists(BuiltModule()))
         GTEST_SKIP() << "the progress module is not built beside the program (" << BuiltModule().toStdString() << ")";
-    ProgressModuleEntries entries;
     QString why;
-    ASSERT_TRUE(OpenProgressModule({BuiltModule()}, entries, &why)) << why.toStdString();
+    IProgressModule* pModule = OpenProgressModule({BuiltModule()}, &why);
+    ASSERT_NE(pModule, nullptr) << why.toStdString();
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("practice.sqlite"));
     {
-        std::unique_ptr<IPracticeLogStore> store(entries.createLogStore());
+        std::unique_ptr<IPracticeLogStore> store(pModule->CreateLogStore());
         ASSERT_NE(store, nullptr);
         ASSERT_TRUE(store->Open(path, nullptr)) << store->LastError().toStdString();
         ASSERT_TRUE(store->StartRun({"E", "Blues", "Ionian", "CAGED 2", ""}, kT0));
         ASSERT_TRUE(store->AddPass(72, kT0.addSecs(40), std::nullopt));
         ASSERT_TRUE(store->EndRun(kT0.addSecs(45)));
     }
-    std::unique_ptr<IPracticeLogStore> store(entries.createLogStore());
+    std::unique_ptr<IPracticeLogStore> store(pModule->CreateLogStore());
     ASSERT_TRUE(store->Open(path, nullptr));
     const std::vector<RunRecord> runs = store->Runs();
     ASSERT_EQ(runs.size(), 1u);
@@ -101,7 +123,7 @@ TEST(ProgressModule, TheBuiltModuleKeepsALogAndMakesThePlots)
     EXPECT_EQ(store->SchemaVersion(), CPracticeLog::kSchemaVersion);
 
     QWidget window;
-    std::unique_ptr<IProgressCharts> charts(entries.createCharts(&window));
+    std::unique_ptr<IProgressCharts> charts(pModule->CreateCharts(&window));
     ASSERT_NE(charts, nullptr);
     for (QChartView* view : {charts->Tempo(), charts->Minutes(), charts->Idle()}) {
         ASSERT_NE(view, nullptr);

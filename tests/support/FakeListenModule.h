@@ -1,8 +1,8 @@
 #pragma once
 // A listening module of the test's own: aubio as linked, a capture device
 // and a MIDI input port that record how they are used and that the test
-// plays into. Installed for the life of the object; the linked module's
-// entries come back after it.
+// plays into: an implementation of the module's interface, installed for
+// the life of the object; the linked module comes back after it.
 #include <QByteArray>
 #include <QList>
 #include <QPair>
@@ -24,18 +24,14 @@ struct FakeListenState {
     const MidiNoteSink* pMidi = nullptr;  // the port made last, while it lives
 };
 
-class CFakeListenModule {
+class CFakeListenModule : public CListenParts {
 public:
     CFakeListenModule()
     {
         State() = {};
-        ListenModuleEntries e = LinkedListenModuleEntries();
-        e.createCapture = [](const CaptureSinks* pSinks) -> ICaptureSource* { return new Capture(*pSinks); };
-        e.captureDevices = [](QList<QPair<QByteArray, QString>>* pList) { *pList = State().devices; };
-        e.createMidiPort = [](const MidiNoteSink* pSink) -> IMidiPort* { return new Port(*pSink); };
-        UseLinkedListenModule(e);
+        UseLinkedListenModule(this);
     }
-    ~CFakeListenModule() { UseLinkedListenModule(LinkedListenModuleEntries()); }
+    ~CFakeListenModule() override { UseLinkedListenModule(LinkedListenModule()); }
     CFakeListenModule(const CFakeListenModule&) = delete;
     CFakeListenModule& operator=(const CFakeListenModule&) = delete;
 
@@ -44,6 +40,10 @@ public:
         static FakeListenState state;
         return state;
     }
+
+    ICaptureSource* CreateCapture(const CaptureSinks& sinks) override { return new Capture(sinks); }
+    QList<QPair<QByteArray, QString>> CaptureDevices() override { return State().devices; }
+    IMidiPort* CreateMidiPort(const MidiNoteSink& sink) override { return new Port(sink); }
 
 private:
     class Capture final : public ICaptureSource {

@@ -67,11 +67,11 @@ int main(int argc, char** argv)
 #endif
 #if MODORA_TEST_LISTEN
     // The listening module's code is linked in.
-    UseLinkedListenModule(LinkedListenModuleEntries());
+    UseLinkedListenModule(LinkedListenModule());
 #endif
 #if MODORA_TEST_PROGRESS
     // So is the progress module's.
-    UseLinkedProgressModule(LinkedProgressModuleEntries());
+    UseLinkedProgressModule(LinkedProgressModule());
 #endif
     QCoreApplication::setOrganizationName("Quellmark");
     QCoreApplication::setApplicationName("Modora 1");

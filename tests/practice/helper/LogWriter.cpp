@@ -90,7 +90,7 @@ int Record(const QString& path)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    UseLinkedProgressModule(LinkedProgressModuleEntries());
+    UseLinkedProgressModule(LinkedProgressModule());
     if (argc != 3)
         return 2;
     const QString path = QString::fromLocal8Bit(argv[1]);
