@@ -1,4 +1,5 @@
 #include "listening/NoteSpectrum.h"
+#include "theory/Pitch.h"
 
 #include <algorithm>
 #include <array>
@@ -123,7 +124,7 @@ double MidiOfFrequency(double fHz)
 
 double FrequencyOfMidi(double fMidi)
 {
-    return 440.0 * std::pow(2.0, (fMidi - 69.0) / 12.0);
+    return 440.0 * std::pow(2.0, (fMidi - kMidiA4) / 12.0);
 }
 
 double NoteSalience(std::span<const float> samples, int nRate, int nMidi)
@@ -136,7 +137,7 @@ int HeardNote(std::span<const float> samples, int nRate, int nExpected, std::opt
 {
     if (fDetectedMidi) {
         const int nDetected = int(std::lround(*fDetectedMidi));
-        if (((nDetected - nExpected) % 12 + 12) % 12 == 0)
+        if (SamePitchClass(nDetected, nExpected))
             return nExpected;
     }
     const std::vector<float> mags = Magnitudes(samples);
