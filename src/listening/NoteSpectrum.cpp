@@ -119,7 +119,7 @@ double OddPartialShare(const std::vector<float>& mags, int nRate, int nMidi)
 
 double MidiOfFrequency(double fHz)
 {
-    return 69.0 + 12.0 * std::log2(fHz / 440.0);
+    return kMidiA4 + 12.0 * std::log2(fHz / 440.0);
 }
 
 double FrequencyOfMidi(double fMidi)

@@ -186,7 +186,7 @@ std::optional<double> Fundamental(const CPitchSpectrum& spectrum, double f0, int
 
 double MidiAtReference(double fHz, double fA4)
 {
-    return 69.0 + 12.0 * std::log2(fHz / fA4);
+    return kMidiA4 + 12.0 * std::log2(fHz / fA4);
 }
 
 double HzAtReference(double fMidi, double fA4)
