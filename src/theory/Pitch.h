@@ -11,12 +11,13 @@
 constexpr int kSemitonesPerOctave = 12;
 constexpr int kMinMidiNote = 0;
 constexpr int kMaxMidiNote = 127;
-// The anchor: C4, and the note the spelling tables count from (A0).
+// The anchor: C4. Every other named note is counted from it.
 constexpr int kMidiMiddleC = 60;
 constexpr int kMiddleCOctave = 4;
-constexpr int kMidiA0 = 21;
-// A4, the tuning reference (440 Hz unless the user tunes elsewhere).
-constexpr int kMidiA4 = 69;
+// A4, the tuning reference (440 Hz unless the user tunes elsewhere): 69.
+constexpr int kMidiA4 = kMidiMiddleC + 9;
+// A0: 21.
+constexpr int kMidiA0 = kMidiA4 - kMiddleCOctave * 12;
 
 // nSemitones folded into 0..11, also below zero.
 constexpr int FoldToOctave(int nSemitones)
