@@ -12,6 +12,7 @@
 #include "theory/NoteNames.h"
 #include "theory/Tuning.h"
 #include "ui/PrintLayout.h"
+#include "theory/Pitch.h"
 
 namespace {
 constexpr int kBeatsPerMeasure = 4;
@@ -60,12 +61,12 @@ Pitch SpelledPitch(int nMidi, const QString& name)
         for (QChar c : name.mid(1))
             alter += c == QLatin1Char('#') ? 1 : c == QLatin1Char('b') ? -1 : 100;
         const int base = nMidi - alter - StepSemitone(name.front());
-        if (std::abs(alter) <= 2 && base % 12 == 0)
-            return {name.front(), alter, base / 12 - 1};
+        if (std::abs(alter) <= 2 && PitchClass(base) == 0)
+            return {name.front(), alter, MidiOctave(base)};
     }
     static const char* const sharps[12] = {"C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B"};
-    const QString sharp = QLatin1String(sharps[nMidi % 12]);
-    return {sharp.front(), sharp.size() > 1 ? 1 : 0, nMidi / 12 - 1};
+    const QString sharp = QLatin1String(sharps[PitchClass(nMidi)]);
+    return {sharp.front(), sharp.size() > 1 ? 1 : 0, MidiOctave(nMidi)};
 }
 
 // The key signature: the key's own for Major and Pentatonic; the minor
@@ -282,7 +283,7 @@ std::vector<PlayedNote> PlayedNotes(const FormState& s)
         const int midi = SoundingMidi(s, e.nString, fret);
         // Semitones count from A, which MIDI note 21 is.
         const QString name =
-            QString::fromStdString(GetSpelledNoteName(s.nKey, s.nScaleType, (midi - 21) % 12));
+            QString::fromStdString(GetSpelledNoteName(s.nKey, s.nScaleType, PitchClassFromA(midi)));
         notes.push_back({SpelledPitch(midi, name), e.nString, fret});
     }
     return notes;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <vector>
+#include "theory/Pitch.h"
 
 // The clicks: a side stick (General MIDI percussion key 37) on channel 10,
 // never on the guitar's channel.
@@ -49,7 +50,7 @@ constexpr std::uint32_t DroneOffWord(int nNote)
 // guitar, from E2 (MIDI 40) to D#3.
 constexpr int DroneRootMidi(int nSemitone)
 {
-    return 40 + ((nSemitone - 7) % 12 + 12) % 12;
+    return 40 + SemitonesUp(7, nSemitone);
 }
 // The notes the drone holds for its key note nRoot.
 inline std::vector<int> DroneNotes(int nDrone, int nRoot)

@@ -1,4 +1,5 @@
 #include "listening/NoteDetector.h"
+#include "theory/Pitch.h"
 
 #include <algorithm>
 #include <cmath>
@@ -110,7 +111,7 @@ void CNoteDetector::NoteNewPitchClass()
     const PitchFrame& b = m_pitches[n - 1];
     if (!named(a) || !named(b) || std::lround(a.fMidi) != std::lround(b.fMidi))
         return;
-    const int nClass = int((std::lround(b.fMidi) % 12 + 12) % 12);
+    const int nClass = PitchClass(int(std::lround(b.fMidi)));
     if (nClass == m_nSoundingClass)
         return;
     m_nSoundingClass = nClass;

@@ -7,6 +7,7 @@
 #include "listening/MidiInput.h"
 #include "listening/NoteDetector.h"
 #include "listening/NoteSpectrum.h"
+#include "theory/Pitch.h"
 
 namespace {
 // How much of a note is heard before its pitch is read, in samples at
@@ -126,7 +127,7 @@ void CNoteListener::Feed(const std::vector<float>& samples)
             // another octave may be its slip, and the spectrum tells which
             // octave sounded.
             const int nRead = int(std::lround(detected));
-            if (nHeard == *m_expected && nRead != nHeard && (nRead - nHeard) % 12 == 0)
+            if (nHeard == *m_expected && nRead != nHeard && SamePitchClass(nRead, nHeard))
                 nHeard = OctaveHeard(x, nRate, nHeard, nRead);
         }
         emit noteHeard(nHeard);

@@ -1,4 +1,5 @@
 #include "listening/NoteSpectrum.h"
+#include "theory/Pitch.h"
 
 #include <algorithm>
 #include <array>
@@ -118,12 +119,12 @@ double OddPartialShare(const std::vector<float>& mags, int nRate, int nMidi)
 
 double MidiOfFrequency(double fHz)
 {
-    return 69.0 + 12.0 * std::log2(fHz / 440.0);
+    return kMidiA4 + 12.0 * std::log2(fHz / 440.0);
 }
 
 double FrequencyOfMidi(double fMidi)
 {
-    return 440.0 * std::pow(2.0, (fMidi - 69.0) / 12.0);
+    return 440.0 * std::pow(2.0, (fMidi - kMidiA4) / 12.0);
 }
 
 double NoteSalience(std::span<const float> samples, int nRate, int nMidi)
@@ -136,7 +137,7 @@ int HeardNote(std::span<const float> samples, int nRate, int nExpected, std::opt
 {
     if (fDetectedMidi) {
         const int nDetected = int(std::lround(*fDetectedMidi));
-        if (((nDetected - nExpected) % 12 + 12) % 12 == 0)
+        if (SamePitchClass(nDetected, nExpected))
             return nExpected;
     }
     const std::vector<float> mags = Magnitudes(samples);

@@ -6,6 +6,7 @@
 #include <numeric>
 
 #include "listening/PitchSpectrum.h"
+#include "theory/Pitch.h"
 
 namespace {
 constexpr double kDipThreshold = 0.25;  // a period's normalised difference below this is clear
@@ -185,12 +186,12 @@ std::optional<double> Fundamental(const CPitchSpectrum& spectrum, double f0, int
 
 double MidiAtReference(double fHz, double fA4)
 {
-    return 69.0 + 12.0 * std::log2(fHz / fA4);
+    return kMidiA4 + 12.0 * std::log2(fHz / fA4);
 }
 
 double HzAtReference(double fMidi, double fA4)
 {
-    return fA4 * std::pow(2.0, (fMidi - 69.0) / 12.0);
+    return fA4 * std::pow(2.0, (fMidi - kMidiA4) / 12.0);
 }
 
 std::optional<PitchEstimate> EstimatePitch(std::span<const float> samples, int nRate, double fLowestHz,

@@ -6,6 +6,7 @@
 #include "document/Kivra01Doc.h"
 #include "patterns/TuningPlacement.h"
 #include "theory/Intervals.h"
+#include "theory/Pitch.h"
 
 namespace {
 // The tuned placement of the selection in key nKey; the notes' frets are
@@ -83,7 +84,7 @@ std::string ChordToneOf(const FormState& s, const PatternNote& e)
     if (!HasChord(s))
         return {};
     // MIDI 69 is A, the semitone the note names count from.
-    const int nSemitone = SoundingMidi(s, e.nString, NeckFret(s, e)) - 69;
+    const int nSemitone = SoundingMidi(s, e.nString, NeckFret(s, e)) - kMidiA4;
     return ChordToneOfSemitone(ChosenChord(s), nSemitone);
 }
 

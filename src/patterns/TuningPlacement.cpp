@@ -8,6 +8,7 @@
 #include "patterns/Selection.h"
 #include "patterns/Placement.h"
 #include "theory/NoteNames.h"
+#include "theory/Pitch.h"
 
 namespace {
 // Semitones of each scale type's notes above its tonic.
@@ -29,7 +30,7 @@ int FloorDiv(int x, int m)
 // The key's tonic as a MIDI pitch class (C = 0); the note tables count from A.
 int TonicPitchClass(int nKey)
 {
-    return Mod(g_nKeyTonic[nKey] + 9, 12);
+    return FoldToOctave(g_nKeyTonic[nKey] + 9);
 }
 
 int KeyOfPitchClass(int nPitchClass)
@@ -50,7 +51,7 @@ struct Scale {
     // Index of the pitch class among the scale's notes; -1 outside it.
     int IndexOf(int nMidi) const
     {
-        const int interval = Mod(nMidi - nTonic, 12);
+        const int interval = SemitonesUp(nTonic, nMidi);
         for (int i = 0; i < Size(); ++i)
             if (kScaleSteps[nType][i] == interval)
                 return i;
@@ -164,7 +165,7 @@ PlacedPattern LayOutOnTuning(const Tuning& tuning, int nScaleType, int nKind, in
     const int n = tuning.StringCount();
     if (nKey < 0 || nKey >= kNumKeys || nScaleType < 0 || nScaleType >= kNumScaleTypes)
         return r;
-    r.nStandardKey = KeyOfPitchClass(Mod(TonicPitchClass(nKey) - shift, 12));
+    r.nStandardKey = KeyOfPitchClass(FoldToOctave(TonicPitchClass(nKey) - shift));
 
     PatternNote pattern[kMaxPatternNotes];
     const int count = CModoraPatterns().GetPattern(nScaleType, nKind, nIndex, pattern);

@@ -8,6 +8,8 @@
 #include <array>
 #include <cstdint>
 
+#include "playback/MidiMessage.h"
+
 class CKeptMidiState {
 public:
     CKeptMidiState()
@@ -20,12 +22,12 @@ public:
     // Keeps word if it is a program change or a controller.
     void Remember(std::uint32_t word)
     {
-        const int nChannel = word & 0x0F;
-        const int nData1 = (word >> 8) & 0x7F;
-        if ((word & 0xF0) == 0xC0)
+        const int nChannel = MidiChannel(word);
+        const int nData1 = MidiData1(word);
+        if (MidiKind(word) == kMidiProgramChange)
             m_aProgram[nChannel] = nData1;
-        else if ((word & 0xF0) == 0xB0 && nData1 < kChannelModeFirst)
-            m_aControl[nChannel][nData1] = std::int8_t((word >> 16) & 0x7F);
+        else if (MidiKind(word) == kMidiControlChange && nData1 < kChannelModeFirst)
+            m_aControl[nChannel][nData1] = std::int8_t(MidiData2(word));
     }
 
     // Hands the kept words to send, channel by channel, the controllers
@@ -36,9 +38,9 @@ public:
         for (std::uint32_t nChannel = 0; nChannel < kChannels; ++nChannel) {
             for (std::uint32_t nControl = 0; nControl < kChannelModeFirst; ++nControl)
                 if (const int nValue = m_aControl[nChannel][nControl]; nValue >= 0)
-                    send(0xB0 | nChannel | nControl << 8 | std::uint32_t(nValue) << 16);
+                    send(MidiControlChange(int(nChannel), int(nControl), nValue));
             if (m_aProgram[nChannel] >= 0)
-                send(0xC0 | nChannel | std::uint32_t(m_aProgram[nChannel]) << 8);
+                send(MidiProgramChange(int(nChannel), m_aProgram[nChannel]));
         }
     }
 

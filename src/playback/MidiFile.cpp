@@ -1,4 +1,5 @@
 #include "playback/MidiFile.h"
+#include "playback/MidiMessage.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -6,8 +7,8 @@
 
 namespace {
 constexpr std::uint32_t kTicksPerQuarter = 480;
-constexpr std::uint8_t kNoteOn = 0x90;
-constexpr std::uint8_t kNoteOff = 0x80;
+constexpr std::uint8_t kNoteOn = kMidiNoteOn;
+constexpr std::uint8_t kNoteOff = kMidiNoteOff;
 constexpr std::uint8_t kVelocity = 127;
 
 void PutBE(QByteArray& out, std::uint32_t v, int nBytes)
@@ -50,13 +51,13 @@ QByteArray PlayListMidiFile(std::span<const int> notes, int nBpm, int nProgramBy
     const int nPasses = options.nPasses > 0 ? options.nPasses : TrainerPasses(practice.trainer, nBpm);
     CTrack track;
     track.PutTempo(0, nBpm);
-    track.Put(0, {0xC0, std::uint8_t(nProgramByte)});
+    track.Put(0, {kMidiProgramChange, std::uint8_t(nProgramByte)});
     const std::vector<int> drone =
         options.nDroneRoot >= 0 && !notes.empty() ? DroneNotes(practice.nDrone, options.nDroneRoot) : std::vector<int>{};
     if (!drone.empty())
-        track.Put(0, {std::uint8_t(0xC0 | kDroneChannel), kDroneProgram});
+        track.Put(0, {MidiStatusByte(kMidiProgramChange, kDroneChannel), kDroneProgram});
     for (const int n : drone)
-        track.Put(0, {std::uint8_t(0x90 | kDroneChannel), std::uint8_t(n), kDroneVelocity});
+        track.Put(0, {MidiStatusByte(kMidiNoteOn, kDroneChannel), std::uint8_t(n), kDroneVelocity});
     std::uint32_t t = 0;
     // The count-in: clicks a beat apart at the first pass's tempo.
     for (int i = 0; i < practice.nCountIn; ++i) {
@@ -83,7 +84,7 @@ QByteArray PlayListMidiFile(std::span<const int> notes, int nBpm, int nProgramBy
         }
     }
     for (const int n : drone)
-        track.Put(t, {std::uint8_t(0x80 | kDroneChannel), std::uint8_t(n), 0x00});
+        track.Put(t, {MidiStatusByte(kMidiNoteOff, kDroneChannel), std::uint8_t(n), 0x00});
     track.Put(t, {0xFF, 0x2F, 0x00});
 
     QByteArray file("MThd");

@@ -1,8 +1,7 @@
 #include "playback/MidiOut.h"
+#include "playback/MidiMessage.h"
 
 namespace {
-constexpr std::uint32_t kNoteOff = 0x80;
-constexpr std::uint32_t kProgramChange = 0xC0;
 constexpr std::uint32_t kMidiNotes = 128;
 
 MidiOutFactory& Factory()
@@ -38,7 +37,7 @@ void CMidiOutOwner::Retry()
 void CMidiOutOwner::SetInstrument(int nProgram)
 {
     if (IMidiOut* pOut = Get())
-        pOut->ShortMsg(kProgramChange | (std::uint32_t(nProgram) & 0xFF) << 8);
+        pOut->ShortMsg(MidiProgramChange(0, nProgram));
 }
 
 void CMidiOutOwner::AllNotesOff()
@@ -47,5 +46,5 @@ void CMidiOutOwner::AllNotesOff()
     if (!pOut)
         return;
     for (std::uint32_t note = 0; note < kMidiNotes; ++note)
-        pOut->ShortMsg(kNoteOff | note << 8);
+        pOut->ShortMsg(MidiNoteOff(0, int(note)));
 }

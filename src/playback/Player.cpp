@@ -7,21 +7,20 @@
 #include "playback/MidiOut.h"
 #include "document/Practice.h"
 #include "theory/Tuning.h"
+#include "playback/MidiMessage.h"
 
 namespace {
 constexpr std::uint64_t kTicksPerMs = 10000;  // the clocks count 100 ns
-constexpr std::uint32_t kNoteOn = 0x90;
-constexpr std::uint32_t kNoteOff = 0x80;
 constexpr std::uint32_t kVelocity = 127;
 
 std::uint32_t NoteOffWord(int nNote)
 {
-    return kNoteOff | std::uint32_t(nNote) << 8;
+    return MidiNoteOff(0, nNote);
 }
 
 std::uint32_t NoteOnWord(int nNote)
 {
-    return kNoteOn | std::uint32_t(nNote) << 8 | kVelocity << 16;
+    return MidiNoteOn(0, nNote, kVelocity);
 }
 }  // namespace
 

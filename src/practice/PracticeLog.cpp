@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 
 #include "practice/ProgressModule.h"
+#include "theory/Pitch.h"
 
 namespace {
 QString Stamp(const QDateTime& t)
@@ -210,7 +211,7 @@ QByteArray PracticeLogCsv(const std::vector<RunRecord>& runs, const std::vector<
         if (a.nFret >= 0)
             out += QByteArray::number(a.nFret);
         out += ',';
-        out += kPitchNames[(a.nPitchClass % 12 + 12) % 12];
+        out += kPitchNames[FoldToOctave(a.nPitchClass)];
         out += a.bRight ? ",yes" : ",no";
         AppendNumber(out, a.nMs);
         out += ",,\r\n";

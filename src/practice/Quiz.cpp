@@ -1,14 +1,10 @@
 #include "practice/Quiz.h"
+#include "theory/Pitch.h"
 
 #include <QDateTime>
 #include <algorithm>
 
 namespace {
-int PitchClass(int nMidi)
-{
-    return ((nMidi % 12) + 12) % 12;
-}
-
 bool StringInScope(const QuizScope& s, int nString)
 {
     return nString >= 1 && nString <= 32 && (s.nStringMask >> (nString - 1) & 1u) != 0;

@@ -6,6 +6,7 @@
 #include "theory/Intervals.h"
 #include "theory/NoteNames.h"
 #include "theory/ScaleCatalogue.h"
+#include "theory/Pitch.h"
 
 namespace {
 const char* const kUpperNumerals[kChordDegrees] = {"I", "II", "III", "IV", "V", "VI", "VII"};
@@ -13,7 +14,7 @@ const char* const kLowerNumerals[kChordDegrees] = {"i", "ii", "iii", "iv", "v", 
 
 int SemitonesAbove(const std::string& strRoot, const std::string& strNote)
 {
-    return ((NoteNameSemitone(strNote) - NoteNameSemitone(strRoot)) % 12 + 12) % 12;
+    return SemitonesUp(NoteNameSemitone(strRoot), NoteNameSemitone(strNote));
 }
 
 // The name's suffix and the degree's, from the third, fifth and seventh in
@@ -127,7 +128,7 @@ bool ParseChordDegree(const std::string& strText, int& nDegree, bool& bSeventh)
 std::string ChordToneOfSemitone(const DiatonicChord& chord, int nSemitone)
 {
     for (int i = 0; i < chord.nCount; ++i)
-        if (NoteNameSemitone(chord.aNotes[size_t(i)]) == ((nSemitone % 12) + 12) % 12)
+        if (NoteNameSemitone(chord.aNotes[size_t(i)]) == FoldToOctave(nSemitone))
             return chord.aTones[size_t(i)];
     return {};
 }

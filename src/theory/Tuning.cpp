@@ -1,4 +1,5 @@
 #include "theory/Tuning.h"
+#include "theory/Pitch.h"
 
 #include <algorithm>
 #include <cctype>
@@ -208,7 +209,7 @@ bool ParseNoteWithOctave(std::string_view strNote, OpenString& out, std::string&
         strError = Quoted(note) + " has octave " + std::to_string(octave) + ": the octave lies from -1 to 9, such as \"E2\"";
         return false;
     }
-    const int midi = (octave + 1) * 12 + LetterFromC(letter) + accidental;
+    const int midi = MidiNumber(LetterFromC(letter) + accidental, octave);
     if (midi < 0 || midi > 127) {
         strError = Quoted(note) + (midi < 0 ? " lies below C-1" : " lies above G9") +
                    ": a note lies from C-1 to G9 (MIDI notes 0 to 127)";
@@ -222,8 +223,8 @@ bool ParseNoteWithOctave(std::string_view strNote, OpenString& out, std::string&
 std::string MidiNoteName(int nMidi)
 {
     static const char* const kNames[12] = {"C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B"};
-    const int octave = nMidi >= 0 ? nMidi / 12 - 1 : -2;
-    return kNames[((nMidi % 12) + 12) % 12] + std::to_string(octave);
+    const int octave = nMidi >= 0 ? MidiOctave(nMidi) : -2;
+    return kNames[PitchClass(nMidi)] + std::to_string(octave);
 }
 
 bool ParseTuning(std::string_view strSpec, Tuning& out, std::string& strError)

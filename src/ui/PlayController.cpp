@@ -12,6 +12,7 @@
 #include "document/Preferences.h"
 #include "patterns/Selection.h"
 #include "playback/SoundList.h"
+#include "playback/MidiMessage.h"
 
 namespace {
 // The strum: a string every 35 ms, the chord ringing two seconds.
@@ -154,8 +155,8 @@ void CPlayController::OnTestSound()
         QTimer::singleShot(i * kNoteMs, this, [this, i, nChannel, kNotes] {
             if (IMidiOut* p = m_midiOut.Get()) {
                 if (i > 0)
-                    p->ShortMsg(0x80u | nChannel | std::uint32_t(kNotes[i - 1]) << 8);
-                p->ShortMsg(0x90u | nChannel | std::uint32_t(kNotes[i]) << 8 | 100u << 16);
+                    p->ShortMsg(MidiNoteOff(nChannel, kNotes[i - 1]));
+                p->ShortMsg(MidiNoteOn(nChannel, kNotes[i], 100));
             }
         });
     }
@@ -163,7 +164,7 @@ void CPlayController::OnTestSound()
         IMidiOut* p = m_midiOut.Get();
         if (!p)
             return;
-        p->ShortMsg(0x80u | std::uint32_t(kNotes[3]) << 8);
+        p->ShortMsg(MidiNoteOff(0, kNotes[3]));
         const QString strDevice = QString::fromStdString(p->DeviceInUse());
         const QString strDriver = QString::fromStdString(p->DriverInUse());
         emit soundStatus(strDevice.isEmpty() ? QCoreApplication::translate("CKivra01View", "Test Sound played through %1").arg(strDriver)
@@ -179,12 +180,12 @@ void CPlayController::PlayCellNote(int nRow, int nFret)
         return;
     const auto nNote = std::uint32_t(SoundingMidi(m_selection.State(), nRow + 1, nFret)) & 0x7F;
     constexpr std::uint32_t kVelocity = 100;
-    pOut->ShortMsg(0x90 | nNote << 8 | kVelocity << 16);
+    pOut->ShortMsg(MidiNoteOn(0, int(nNote), kVelocity));
     // The note sounds for a moment, as a plucked string.
     constexpr int kSoundMs = 600;
     QTimer::singleShot(kSoundMs, this, [this, nNote] {
         if (IMidiOut* pLater = m_midiOut.Get())
-            pLater->ShortMsg(0x80 | nNote << 8);
+            pLater->ShortMsg(MidiNoteOff(0, int(nNote)));
     });
 }
 
@@ -196,8 +197,8 @@ void CPlayController::PlayChord()
         return;
     const std::optional<std::uint64_t> ftNow = pOut->Now();
     for (size_t i = 0; i < notes.size(); ++i) {
-        const std::uint32_t on = 0x90u | std::uint32_t(notes[i]) << 8 | kStrumVelocity << 16;
-        const std::uint32_t off = 0x80u | std::uint32_t(notes[i]) << 8;
+        const std::uint32_t on = MidiNoteOn(0, notes[i], kStrumVelocity);
+        const std::uint32_t off = MidiNoteOff(0, notes[i]);
         if (ftNow) {
             pOut->ShortMsgAt(on, *ftNow + i * kStrumGapMs * kUnitsPerMs);
             pOut->ShortMsgAt(off, *ftNow + kStrumRingMs * kUnitsPerMs);

@@ -17,6 +17,7 @@
 #include "neck/NeckMarking.h"
 #include "theory/NoteNames.h"
 #include "theory/ScaleCatalogue.h"
+#include "theory/Pitch.h"
 
 namespace {
 const char* const kPitchNames[12] = {"C", "C#/Db", "D", "D#/Eb", "E", "F", "F#/Gb", "G", "G#/Ab", "A", "A#/Bb", "B"};
@@ -30,7 +31,7 @@ int PitchClassOf(const std::string& name)
     int pc = letters[name[0] - 'A'];
     for (std::size_t i = 1; i < name.size(); ++i)
         pc += name[i] == '#' ? 1 : name[i] == 'b' ? -1 : 0;
-    return (pc % 12 + 12) % 12;
+    return FoldToOctave(pc);
 }
 
 QString StringName(const FormState& s, int nString)

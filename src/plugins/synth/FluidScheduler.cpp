@@ -4,29 +4,30 @@
 #include <cmath>
 
 #include "playback/FluidSynthParts.h"
+#include "playback/MidiMessage.h"
 
 namespace {
 // The short word as a sequencer event; false for a word that is never sent.
 bool MakeEvent(fluid_event_t* pEvent, std::uint32_t word)
 {
-    const int nStatus = word & 0xFF;
-    const short nData1 = short((word >> 8) & 0x7F);
-    const short nData2 = short((word >> 16) & 0x7F);
+    const int nStatus = MidiStatus(word);
+    const short nData1 = short(MidiData1(word));
+    const short nData2 = short(MidiData2(word));
     const int nChannel = nStatus & 0x0F;
-    switch (nStatus & 0xF0) {
-    case 0x80:
+    switch (MidiKind(word)) {
+    case kMidiNoteOff:
         fluid_event_noteoff(pEvent, nChannel, nData1);
         return true;
-    case 0x90:
+    case kMidiNoteOn:
         if (nData2 == 0)
             fluid_event_noteoff(pEvent, nChannel, nData1);
         else
             fluid_event_noteon(pEvent, nChannel, nData1, nData2);
         return true;
-    case 0xB0:
+    case kMidiControlChange:
         fluid_event_control_change(pEvent, nChannel, nData1, nData2);
         return true;
-    case 0xC0:
+    case kMidiProgramChange:
         fluid_event_program_change(pEvent, nChannel, nData1);
         return true;
     default:

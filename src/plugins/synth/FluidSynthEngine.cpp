@@ -13,6 +13,7 @@
 #include "playback/FluidSynthParts.h"
 #include "playback/SoundFontView.h"
 #include "playback/SoundList.h"
+#include "playback/MidiMessage.h"
 
 #if defined(__linux__)
 #include <dlfcn.h>
@@ -244,24 +245,24 @@ void AddOtherPresets(fluid_synth_t* pSynth, const QString& strPath)
 // The short word: status in the lowest byte, data 1 and data 2 above it.
 void ApplyShortMsg(fluid_synth_t* pSynth, std::uint32_t word)
 {
-    const int nStatus = word & 0xFF;
-    const int nData1 = (word >> 8) & 0x7F;
-    const int nData2 = (word >> 16) & 0x7F;
+    const int nStatus = MidiStatus(word);
+    const int nData1 = MidiData1(word);
+    const int nData2 = MidiData2(word);
     const int nChannel = nStatus & 0x0F;
-    switch (nStatus & 0xF0) {
-    case 0x80:
+    switch (MidiKind(word)) {
+    case kMidiNoteOff:
         fluid_synth_noteoff(pSynth, nChannel, nData1);
         break;
-    case 0x90:
+    case kMidiNoteOn:
         if (nData2 == 0)
             fluid_synth_noteoff(pSynth, nChannel, nData1);
         else
             fluid_synth_noteon(pSynth, nChannel, nData1, nData2);
         break;
-    case 0xB0:
+    case kMidiControlChange:
         fluid_synth_cc(pSynth, nChannel, nData1, nData2);
         break;
-    case 0xC0:
+    case kMidiProgramChange:
         fluid_synth_program_change(pSynth, nChannel, nData1);
         break;
     default:
