@@ -19,8 +19,8 @@ set(MODORA_USES_neck theory platform document patterns)
 set(MODORA_USES_playback theory document patterns)
 # The two reach their modules through the late-module loader
 # (platform/LateModule.h); neither needs the player.
-set(MODORA_USES_listening platform)
-set(MODORA_USES_practice platform)
+set(MODORA_USES_listening theory platform)
+set(MODORA_USES_practice theory platform)
 set(MODORA_USES_ui theory platform document patterns neck playback listening practice)
 set(MODORA_USES_app theory platform document patterns neck playback listening practice ui)
 

@@ -1,5 +1,4 @@
 #include "listening/MidiInput.h"
-#include "playback/MidiMessage.h"
 
 #include <QCoreApplication>
 
@@ -23,13 +22,13 @@ std::vector<MidiNoteEvent> CMidiByteParser::Feed(std::span<const std::uint8_t> b
         if (m_bSysEx || m_status == 0)
             continue;
         const std::uint8_t kind = m_status & 0xF0;
-        const int nNeeded = kind == kMidiProgramChange || kind == kMidiChannelPressure ? 1 : 2;
+        const int nNeeded = kind == 0xC0 || kind == 0xD0 ? 1 : 2;
         m_data[m_nData++] = b;
         if (m_nData < nNeeded)
             continue;
         m_nData = 0;
-        if (kind == kMidiNoteOn || kind == kMidiNoteOff)
-            events.push_back({m_data[0], kind == kMidiNoteOff ? 0 : m_data[1], m_status & 0x0F});
+        if (kind == 0x90 || kind == 0x80)
+            events.push_back({m_data[0], kind == 0x80 ? 0 : m_data[1], m_status & 0x0F});
     }
     return events;
 }
