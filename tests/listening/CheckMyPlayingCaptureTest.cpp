@@ -20,6 +20,7 @@
 
 #include "practice/PracticeLog.h"
 #include "practice/PracticeRecorder.h"
+#include "support/MicrophoneServer.h"
 #include "listening/AudioCapture.h"
 #include "listening/RenderedTake.h"
 #include "support/ViewFixture.h"
@@ -33,90 +34,21 @@ protected:
     {
         ViewFixture::SetUp();
         QString why;
-        if (QStandardPaths::findExecutable(QStringLiteral("pulseaudio")).isEmpty() ||
-            QStandardPaths::findExecutable(QStringLiteral("pactl")).isEmpty())
-            GTEST_SKIP() << "pulseaudio and pactl (pulseaudio, pulseaudio-utils) are not installed";
+        if (const std::string missing = CMicrophoneServer::MissingTools(); !missing.empty())
+            GTEST_SKIP() << missing;
         if (!CanRenderTakes(&why))
             GTEST_SKIP() << why.toStdString();
-        QFile::setPermissions(m_dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        m_fifo = m_dir.filePath(QStringLiteral("mic.fifo"));
-        // The pipe source makes the pipe itself, and refuses one that exists.
-        m_oldRuntime = qgetenv("XDG_RUNTIME_DIR");
-        m_oldHome = qgetenv("HOME");
-        qputenv("XDG_RUNTIME_DIR", m_dir.path().toLocal8Bit());
-        qputenv("HOME", m_dir.path().toLocal8Bit());
-        m_server.setProcessChannelMode(QProcess::MergedChannels);
-        m_server.start(QStringLiteral("pulseaudio"),
-                       {"-n", "--daemonize=no", "--exit-idle-time=-1", "--load=module-null-sink sink_name=out",
-                        "--load=module-pipe-source source_name=mic file=" + m_fifo +
-                            " format=s16le rate=44100 channels=1",
-                        "--load=module-native-protocol-unix", "--load=module-always-sink"});
-        ASSERT_TRUE(m_server.waitForStarted(10000));
-        bool bUp = false;
-        for (int i = 0; i < 100 && !bUp; ++i) {
-            QProcess info;
-            info.start(QStringLiteral("pactl"), {QStringLiteral("info")});
-            bUp = info.waitForFinished(5000) && info.exitCode() == 0;
-            if (!bUp)
-                QThread::msleep(100);
-        }
-        ASSERT_TRUE(bUp) << m_server.readAll().toStdString();
-        QProcess set;
-        set.start(QStringLiteral("pactl"), {QStringLiteral("set-default-source"), QStringLiteral("mic")});
-        ASSERT_TRUE(set.waitForFinished(5000) && set.exitCode() == 0)
-            << set.readAllStandardError().toStdString() << m_server.readAll().toStdString();
+        std::string error;
+        ASSERT_TRUE(m_mic.Start(&error)) << error;
     }
 
     void TearDown() override
     {
         ViewFixture::TearDown();
-        m_bStop = true;
-        if (m_writer.joinable())
-            m_writer.join();
-        if (m_server.state() != QProcess::NotRunning) {
-            m_server.terminate();  // by its own process id
-            if (!m_server.waitForFinished(5000)) {
-                m_server.kill();
-                m_server.waitForFinished(5000);
-            }
-        }
-        qputenv("XDG_RUNTIME_DIR", m_oldRuntime);
-        qputenv("HOME", m_oldHome);
+        m_mic.Stop();
     }
 
-    // Writes the samples into the microphone's pipe at the pace they play.
-    void PlayIntoMicrophone(QByteArray s16)
-    {
-        m_writer = std::thread([this, s16 = std::move(s16)] {
-            const int fd = ::open(m_fifo.toLocal8Bit().constData(), O_WRONLY);
-            if (fd < 0)
-                return;
-            // Not blocking: once the check is over the server stops reading.
-            fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
-            constexpr int kChunk = 441 * 2;  // 10 ms
-            const auto start = std::chrono::steady_clock::now();
-            for (qsizetype at = 0, i = 0; at < s16.size() && !m_bStop; ++i) {
-                std::this_thread::sleep_until(start + std::chrono::milliseconds(10 * i));
-                const qsizetype n = std::min<qsizetype>(kChunk, s16.size() - at);
-                const ssize_t written = ::write(fd, s16.constData() + at, size_t(n));
-                if (written > 0)
-                    at += written;
-                else if (errno != EAGAIN)
-                    break;
-            }
-            ::close(fd);
-            m_bWritten = true;
-        });
-    }
-
-    // No blank in the path: the server's module arguments are split at blanks.
-    QTemporaryDir m_dir{QDir::tempPath() + QStringLiteral("/modora-check-XXXXXX")};
-    QString m_fifo;
-    QProcess m_server;
-    QByteArray m_oldRuntime, m_oldHome;
-    std::thread m_writer;
-    std::atomic<bool> m_bWritten{false};
-    std::atomic<bool> m_bStop{false};
+    CMicrophoneServer m_mic{QStringLiteral("modora-check")};
 };
 
 TEST_F(CheckMyPlayingCaptureTest, TakeIntoTheMicrophoneIsMarkedOnTheNeckAndCountedInThePassReport)
@@ -135,8 +67,8 @@ TEST_F(CheckMyPlayingCaptureTest, TakeIntoTheMicrophoneIsMarkedOnTheNeckAndCount
     std::vector<TakeNote> notes;
     for (int i = 0; i < n; ++i)
         notes.push_back({expected[std::size_t(i)], 1000.0 + 500.0 * i, 475.0});
-    const QString mid = m_dir.filePath("take.mid");
-    const QString raw = m_dir.filePath("take.raw");
+    const QString mid = m_mic.Dir().filePath("take.mid");
+    const QString raw = m_mic.Dir().filePath("take.raw");
     QFile f(mid);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(TakeMidi(notes, 24, 0));
@@ -146,7 +78,7 @@ TEST_F(CheckMyPlayingCaptureTest, TakeIntoTheMicrophoneIsMarkedOnTheNeckAndCount
     take.resize(take.size() + 44100, 0.f);
 
     // The pass goes into a practice log with what was heard.
-    CPracticeRecorder log(m_dir.filePath("practice.sqlite"));
+    CPracticeRecorder log(m_mic.Dir().filePath("practice.sqlite"));
     view.Practice().SetLog([&log] { return &log; });
     struct Unset {
         CKivra01View& v;
@@ -156,7 +88,7 @@ TEST_F(CheckMyPlayingCaptureTest, TakeIntoTheMicrophoneIsMarkedOnTheNeckAndCount
     view.OnCheckMyPlaying();
     ASSERT_TRUE(m_messages.isEmpty()) << m_messages.join('\n').toStdString();
     ASSERT_TRUE(view.Check().IsChecking());
-    PlayIntoMicrophone(S16Mono(take));
+    m_mic.PlayIntoMicrophone(S16Mono(take));
 
     CPassReportDialog* report = nullptr;
     for (int i = 0; i < 600 && !(report && report->isVisible()); ++i) {
@@ -177,7 +109,7 @@ TEST_F(CheckMyPlayingCaptureTest, TakeIntoTheMicrophoneIsMarkedOnTheNeckAndCount
     // The log is written on its own thread: read back once it has all.
     ASSERT_TRUE(log.WaitWritten(60000));
     CPracticeLog written;
-    ASSERT_TRUE(written.Open(m_dir.filePath("practice.sqlite"), nullptr));
+    ASSERT_TRUE(written.Open(m_mic.Dir().filePath("practice.sqlite"), nullptr));
     const std::vector<RunRecord> runs = written.Runs();
     ASSERT_EQ(runs.size(), 1u);
     ASSERT_GE(runs[0].passes.size(), 1u);
@@ -215,7 +147,7 @@ TEST_F(CheckMyPlayingCaptureTest, TheMicrophoneUnloadedMidCheckStopsTheCheckAndS
 {
     m_doc.m_nBPM = 120;
     CKivra01View& view = Start();
-    CPracticeRecorder log(m_dir.filePath("practice.sqlite"));
+    CPracticeRecorder log(m_mic.Dir().filePath("practice.sqlite"));
     view.Practice().SetLog([&log] { return &log; });
     struct Unset {
         CKivra01View& v;
@@ -237,7 +169,7 @@ TEST_F(CheckMyPlayingCaptureTest, TheMicrophoneUnloadedMidCheckStopsTheCheckAndS
     std::vector<float> tone(20 * 44100);
     for (std::size_t i = 0; i < tone.size(); ++i)
         tone[i] = 0.3f * float(std::sin(6.2831853 * 220.0 * double(i) / 44100.0));
-    PlayIntoMicrophone(S16Mono(tone));
+    m_mic.PlayIntoMicrophone(S16Mono(tone));
     QTest::qWait(1000);
     ASSERT_TRUE(view.Check().IsChecking());
 
@@ -254,11 +186,11 @@ TEST_F(CheckMyPlayingCaptureTest, TheMicrophoneUnloadedMidCheckStopsTheCheckAndS
     // The log is written on its own thread: read back once it has all.
     ASSERT_TRUE(log.WaitWritten(60000));
     CPracticeLog written;
-    ASSERT_TRUE(written.Open(m_dir.filePath("practice.sqlite"), nullptr));
+    ASSERT_TRUE(written.Open(m_mic.Dir().filePath("practice.sqlite"), nullptr));
     for (const RunRecord& run : written.Runs())
         for (const PassRecord& pass : run.passes)
             EXPECT_FALSE(pass.verdicts.has_value());
-    m_bStop = true;
+    m_mic.StopWriting();
 }
 // The Input page keeps a device by the id Qt Multimedia gives it; the
 // server's own name for the pipe source is that id, the capture takes it
@@ -287,7 +219,7 @@ TEST_F(CheckMyPlayingCaptureTest, TheChosenDeviceIsFoundByItsIdAndHeard)
     std::vector<float> tone(2 * 44100);
     for (std::size_t i = 0; i < tone.size(); ++i)
         tone[i] = (i / 50) % 2 ? 0.5f : -0.5f;
-    PlayIntoMicrophone(S16Mono(tone));
+    m_mic.PlayIntoMicrophone(S16Mono(tone));
     EXPECT_TRUE(QTest::qWaitFor([&] { return fLoudest > 0.4f; }, 10000)) << "loudest " << fLoudest;
     capture.Stop();
 }

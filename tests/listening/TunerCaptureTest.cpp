@@ -20,6 +20,7 @@
 #include <thread>
 #include <unistd.h>
 
+#include "support/MicrophoneServer.h"
 #include "listening/TunerTakes.h"
 #include "theory/Tuning.h"
 #include "ui/TunerDialog.h"
@@ -30,89 +31,20 @@ protected:
     void SetUp() override
     {
         QString why;
-        if (QStandardPaths::findExecutable(QStringLiteral("pulseaudio")).isEmpty() ||
-            QStandardPaths::findExecutable(QStringLiteral("pactl")).isEmpty())
-            GTEST_SKIP() << "pulseaudio and pactl (pulseaudio, pulseaudio-utils) are not installed";
+        if (const std::string missing = CMicrophoneServer::MissingTools(); !missing.empty())
+            GTEST_SKIP() << missing;
         if (!CanRenderTakes(&why))
             GTEST_SKIP() << why.toStdString();
-        QFile::setPermissions(m_dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        m_fifo = m_dir.filePath(QStringLiteral("mic.fifo"));
-        // The pipe source makes the pipe itself, and refuses one that exists.
-        m_oldRuntime = qgetenv("XDG_RUNTIME_DIR");
-        m_oldHome = qgetenv("HOME");
-        qputenv("XDG_RUNTIME_DIR", m_dir.path().toLocal8Bit());
-        qputenv("HOME", m_dir.path().toLocal8Bit());
-        m_server.setProcessChannelMode(QProcess::MergedChannels);
-        m_server.start(QStringLiteral("pulseaudio"),
-                       {"-n", "--daemonize=no", "--exit-idle-time=-1", "--load=module-null-sink sink_name=out",
-                        "--load=module-pipe-source source_name=mic file=" + m_fifo +
-                            " format=s16le rate=44100 channels=1",
-                        "--load=module-native-protocol-unix", "--load=module-always-sink"});
-        ASSERT_TRUE(m_server.waitForStarted(10000));
-        bool bUp = false;
-        for (int i = 0; i < 100 && !bUp; ++i) {
-            QProcess info;
-            info.start(QStringLiteral("pactl"), {QStringLiteral("info")});
-            bUp = info.waitForFinished(5000) && info.exitCode() == 0;
-            if (!bUp)
-                QThread::msleep(100);
-        }
-        ASSERT_TRUE(bUp) << m_server.readAll().toStdString();
-        QProcess set;
-        set.start(QStringLiteral("pactl"), {QStringLiteral("set-default-source"), QStringLiteral("mic")});
-        ASSERT_TRUE(set.waitForFinished(5000) && set.exitCode() == 0)
-            << set.readAllStandardError().toStdString() << m_server.readAll().toStdString();
+        std::string error;
+        ASSERT_TRUE(m_mic.Start(&error)) << error;
     }
 
     void TearDown() override
     {
-        m_bStop = true;
-        if (m_writer.joinable())
-            m_writer.join();
-        if (m_server.state() != QProcess::NotRunning) {
-            m_server.terminate();  // by its own process id
-            if (!m_server.waitForFinished(5000)) {
-                m_server.kill();
-                m_server.waitForFinished(5000);
-            }
-        }
-        qputenv("XDG_RUNTIME_DIR", m_oldRuntime);
-        qputenv("HOME", m_oldHome);
+        m_mic.Stop();
     }
 
-    // Writes the samples into the microphone's pipe at the pace they play.
-    void PlayIntoMicrophone(QByteArray s16)
-    {
-        m_writer = std::thread([this, s16 = std::move(s16)] {
-            const int fd = ::open(m_fifo.toLocal8Bit().constData(), O_WRONLY);
-            if (fd < 0)
-                return;
-            // Not blocking: once the check is over the server stops reading.
-            fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
-            constexpr int kChunk = 441 * 2;  // 10 ms
-            const auto start = std::chrono::steady_clock::now();
-            for (qsizetype at = 0, i = 0; at < s16.size() && !m_bStop; ++i) {
-                std::this_thread::sleep_until(start + std::chrono::milliseconds(10 * i));
-                const qsizetype n = std::min<qsizetype>(kChunk, s16.size() - at);
-                const ssize_t written = ::write(fd, s16.constData() + at, size_t(n));
-                if (written > 0)
-                    at += written;
-                else if (errno != EAGAIN)
-                    break;
-            }
-            ::close(fd);
-            m_bWritten = true;
-        });
-    }
-
-    // No blank in the path: the server's module arguments are split at blanks.
-    QTemporaryDir m_dir{QDir::tempPath() + QStringLiteral("/modora-tuner-XXXXXX")};
-    QString m_fifo;
-    QProcess m_server;
-    QByteArray m_oldRuntime, m_oldHome;
-    std::thread m_writer;
-    std::atomic<bool> m_bWritten{false};
-    std::atomic<bool> m_bStop{false};
+    CMicrophoneServer m_mic{QStringLiteral("modora-tuner")};
 };
 
 TEST_F(TunerCaptureTest, ADetunedStringIntoTheMicrophoneIsReadOnTheWindowWithinTwoCents)
@@ -134,7 +66,7 @@ TEST_F(TunerCaptureTest, ADetunedStringIntoTheMicrophoneIsReadOnTheWindowWithinT
     // Silence first, as a room is before the pluck, then the string.
     std::vector<float> take(22050, 0.0f);
     take.insert(take.end(), note.begin(), note.end());
-    PlayIntoMicrophone(S16Mono(take));
+    m_mic.PlayIntoMicrophone(S16Mono(take));
     const QLabel* cents = dlg.findChildren<QLabel*>().at(1);
     // Read about a second after the pluck, while it rings steadily.
     QTRY_VERIFY_WITH_TIMEOUT(dlg.ReadingText().startsWith(QLatin1String("A2 ")), 20000);
