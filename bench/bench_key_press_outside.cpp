@@ -16,8 +16,8 @@ namespace {
 constexpr std::chrono::milliseconds kQuiet(60);
 constexpr std::chrono::milliseconds kTimeout(3000);
 // What a new key repaints in the program at least: the key list and the
-// neck's cells.
-constexpr long long kMinModoraPixels = 10000;
+// neck's cells (about 88 000 pixels at the program's first size).
+constexpr long long kMinModoraPixels = 40000;
 
 class CRunningProgram {
 public:
@@ -122,6 +122,12 @@ static void BM_KeyPressFromOutside(benchmark::State& state)
     std::sort(vModora.begin(), vModora.end());
     std::sort(vBare.begin(), vBare.end());
     state.counters["ratio_of_medians"] = vModora[vModora.size() / 2] / vBare[vBare.size() / 2];  // goal: <= 1.5
+    const auto p90 = [](const std::vector<double>& sorted) {
+        return sorted[std::min(sorted.size() - 1, sorted.size() * 9 / 10)];
+    };
+    state.counters["modora_us_p90"] = p90(vModora);
+    state.counters["bare_us_p90"] = p90(vBare);
+    state.counters["ratio_of_p90"] = p90(vModora) / p90(vBare);
     std::sort(aModoraPixels.begin(), aModoraPixels.end());
     // What a press repaints in the program, to see that it is the neck's cells.
     state.counters["modora_damaged_px_median"] = aModoraPixels.empty() ? 0 : aModoraPixels[aModoraPixels.size() / 2];
