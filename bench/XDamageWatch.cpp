@@ -196,3 +196,23 @@ CXDamageWatch::Repaint CXDamageWatch::WaitForRepaint(unsigned long window, Clock
         r.dMicroseconds = double(std::chrono::duration_cast<std::chrono::nanoseconds>(*last - pressed).count()) / 1000.0;
     return r;
 }
+
+long long CXDamageWatch::GiveKeyboardToList(unsigned long window, long long nMinPixels, int nTabs)
+{
+    using std::chrono::milliseconds;
+    for (int i = 0;; ++i) {
+        Focus(window, milliseconds(200));
+        Clear(window);
+        const Repaint down = WaitForRepaint(window, Press(Key::Down), milliseconds(300), milliseconds(2000));
+        if (down.nPixels >= nMinPixels) {
+            Focus(window, milliseconds(200));
+            Clear(window);
+            WaitForRepaint(window, Press(Key::Up), milliseconds(300), milliseconds(2000));
+            return down.nPixels;
+        }
+        if (i == nTabs)
+            return 0;
+        Focus(window, milliseconds(200));
+        WaitForRepaint(window, Press(Key::Tab), milliseconds(300), milliseconds(2000));
+    }
+}

@@ -43,6 +43,13 @@ public:
     // last damage after the press.
     Repaint WaitForRepaint(unsigned long window, std::chrono::steady_clock::time_point pressed,
                            std::chrono::milliseconds quiet, std::chrono::milliseconds timeout);
+    // Makes sure the window's list holds the keyboard before presses are
+    // timed: a Down that repaints at least nMinPixels (the list and what
+    // its new choice changes, not a highlight passing by) proves it, and
+    // an Up puts the choice back. Otherwise Tab, from the window given the
+    // keyboard anew, moves it on, up to nTabs times. The pixels of the
+    // proving press, 0 if none proved it.
+    long long GiveKeyboardToList(unsigned long window, long long nMinPixels, int nTabs);
 
 private:
     struct X;

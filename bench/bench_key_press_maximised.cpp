@@ -101,8 +101,11 @@ struct CWatched {
     unsigned long window = 0;
     std::vector<double> times;
     std::vector<double> pixels;
+    long long nProvingPixels = 0;
+    int nUnchanged = 0;
 
-    std::string Start(const QString& binary, const QStringList& arguments)
+    // nMinPixels: what a press that changes the list repaints at least.
+    std::string Start(const QString& binary, const QStringList& arguments, long long nMinPixels)
     {
         if (!desktop.Ready())
             return "no X server with openbox could be started (xvfb, openbox)";
@@ -117,13 +120,12 @@ struct CWatched {
         if (!x->Maximise(window, kWidth, kHeight, std::chrono::seconds(5)))
             return "the window manager did not maximise a window";
         x->Watch(window);
-        // The maximised window painted whole and settled; Tab gives the
-        // keyboard to the first list of the form (the key list), or keeps
-        // it on the bare combo box.
+        // The maximised window painted whole and settled, its list given
+        // the keyboard, and that proved by a press that changed the key.
         x->Focus(window, std::chrono::milliseconds(800));
-        x->Press(CXDamageWatch::Key::Tab);
-        x->WaitForRepaint(window, std::chrono::steady_clock::now(), std::chrono::milliseconds(300),
-                          std::chrono::milliseconds(2000));
+        nProvingPixels = x->GiveKeyboardToList(window, nMinPixels, 3);
+        if (!nProvingPixels)
+            return "no press changed the list: the list did not get the keyboard";
         return {};
     }
     bool Press(bool bDown)
@@ -134,6 +136,12 @@ struct CWatched {
         const CXDamageWatch::Repaint r = x->WaitForRepaint(window, pressed, kQuiet, kTimeout);
         if (r.dMicroseconds < 0)
             return false;
+        // Less than half of what the proving press repainted: the list
+        // lost the keyboard and what came was the highlight passing by.
+        if (2 * r.nPixels < nProvingPixels) {
+            ++nUnchanged;
+            return false;
+        }
         times.push_back(r.dMicroseconds);
         pixels.push_back(double(r.nPixels));
         return true;
@@ -150,11 +158,15 @@ static void BM_KeyPressMaximisedUnderAWindowManager(benchmark::State& state)
         }
     const double dLoadBefore = LoadAverage();
     CWatched bare, modora;
-    std::string why = bare.Start(QStringLiteral(BARE_COMBO_BINARY), {QStringLiteral("--in-window")});
+    // A new key repaints the key list and the neck's cells (about 290 000
+    // pixels at this size); the highlight moving on with the beat, about
+    // 15 000. The bare combo box repaints itself alone and has nothing else.
+    std::string why = bare.Start(QStringLiteral(BARE_COMBO_BINARY), {QStringLiteral("--in-window")}, 1);
     if (why.empty())
         why = modora.Start(QStringLiteral(MODORA_BINARY),
                            {QStringLiteral("--play"), QStringLiteral("--audio-driver"), QStringLiteral("file"),
-                            QStringLiteral("--audio-file"), modora.folder.FilePath(QStringLiteral("played.wav"))});
+                            QStringLiteral("--audio-file"), modora.folder.FilePath(QStringLiteral("played.wav"))},
+                           100000);
     if (!why.empty()) {
         state.SkipWithError(why.c_str());
         return;
@@ -186,7 +198,12 @@ static void BM_KeyPressMaximisedUnderAWindowManager(benchmark::State& state)
     state.counters["ratio_of_p90"] = dModoraP90 / dBareP90;
     state.counters["modora_damaged_px_median"] = Percentile(modora.pixels, 0.5);
     state.counters["bare_damaged_px_median"] = Percentile(bare.pixels, 0.5);
-    state.counters["presses_without_repaint"] = nMissed;
+    state.counters["presses_without_repaint"] = nMissed - modora.nUnchanged - bare.nUnchanged;
+    // Presses that repainted less than a change of key does: not timed.
+    state.counters["modora_presses_not_changing"] = modora.nUnchanged;
+    state.counters["bare_presses_not_changing"] = bare.nUnchanged;
+    state.counters["modora_proving_px"] = double(modora.nProvingPixels);
+    state.counters["bare_proving_px"] = double(bare.nProvingPixels);
     state.counters["load_before"] = dLoadBefore;
     state.counters["load_after"] = LoadAverage();
 }

@@ -15,6 +15,9 @@ namespace {
 // No damage for this long after the last: the repaint is over.
 constexpr std::chrono::milliseconds kQuiet(60);
 constexpr std::chrono::milliseconds kTimeout(3000);
+// What a new key repaints in the program at least: the key list and the
+// neck's cells (about 88 000 pixels at the program's first size).
+constexpr long long kMinModoraPixels = 40000;
 
 class CRunningProgram {
 public:
@@ -62,43 +65,52 @@ static void BM_KeyPressFromOutside(benchmark::State& state)
     }
     x.Watch(wBare);
     x.Watch(wModora);
-    // Both settled after their start. At the start no list of the form
-    // holds the keyboard (Down changes nothing); Tab gives it to the key
-    // list, the first in the form's order, which each press then checks:
-    // the damaged area is the key list's and the neck's cells.
+    // Both settled after their start; each list is given the keyboard, and
+    // that is proved by a press that changed it (for the program: the key
+    // list and the neck's cells repainted) before any press is timed.
     x.Focus(wBare, std::chrono::milliseconds(500));
     x.Focus(wModora, std::chrono::milliseconds(500));
-    x.Press(CXDamageWatch::Key::Tab);
-    x.WaitForRepaint(wModora, std::chrono::steady_clock::now(), std::chrono::milliseconds(300),
-                     std::chrono::milliseconds(2000));
+    const long long nBareProof = x.GiveKeyboardToList(wBare, 1, 3);
+    const long long nModoraProof = x.GiveKeyboardToList(wModora, kMinModoraPixels, 3);
+    if (!nBareProof || !nModoraProof) {
+        state.SkipWithError("no press changed a list: it did not get the keyboard");
+        return;
+    }
 
     std::vector<double> vModora, vBare;
     std::vector<double> aModoraPixels;
     int n = 0;
-    int nMissed = 0;
-    const auto press = [&](unsigned long window, std::vector<double>& times, bool bDown) {
+    int nMissed = 0, nUnchanged = 0;
+    const auto press = [&](unsigned long window, std::vector<double>& times, bool bDown, long long nProof) {
         // Each program holds the keyboard before its press; what the change
         // of focus repaints is over before the press is timed.
         x.Focus(window, kQuiet);
         x.Clear(window);
         const auto pressed = x.Press(bDown ? CXDamageWatch::Key::Down : CXDamageWatch::Key::Up);
         const CXDamageWatch::Repaint r = x.WaitForRepaint(window, pressed, kQuiet, kTimeout);
-        if (r.dMicroseconds < 0)
+        if (r.dMicroseconds < 0) {
             ++nMissed;
-        else
-            times.push_back(r.dMicroseconds);
-        return r;
+            return false;
+        }
+        // Less than half of what the proving press repainted: the list
+        // lost the keyboard, the press changed nothing; not a timing.
+        if (2 * r.nPixels < nProof) {
+            ++nUnchanged;
+            return false;
+        }
+        times.push_back(r.dMicroseconds);
+        if (window == wModora) {
+            aModoraPixels.push_back(double(r.nPixels));
+            state.SetIterationTime(r.dMicroseconds / 1e6);
+        }
+        return true;
     };
     for (auto _ : state) {
         // Down through the fifteen keys and back up, so that every press
         // changes the key.
         const bool bDown = n % 28 < 14;
-        press(wBare, vBare, bDown);
-        const CXDamageWatch::Repaint r = press(wModora, vModora, bDown);
-        if (r.dMicroseconds >= 0) {
-            aModoraPixels.push_back(double(r.nPixels));
-            state.SetIterationTime(r.dMicroseconds / 1e6);
-        }
+        press(wBare, vBare, bDown, nBareProof);
+        press(wModora, vModora, bDown, nModoraProof);
         ++n;
     }
     if (vModora.empty() || vBare.empty()) {
@@ -110,10 +122,19 @@ static void BM_KeyPressFromOutside(benchmark::State& state)
     std::sort(vModora.begin(), vModora.end());
     std::sort(vBare.begin(), vBare.end());
     state.counters["ratio_of_medians"] = vModora[vModora.size() / 2] / vBare[vBare.size() / 2];  // goal: <= 1.5
+    const auto p90 = [](const std::vector<double>& sorted) {
+        return sorted[std::min(sorted.size() - 1, sorted.size() * 9 / 10)];
+    };
+    state.counters["modora_us_p90"] = p90(vModora);
+    state.counters["bare_us_p90"] = p90(vBare);
+    state.counters["ratio_of_p90"] = p90(vModora) / p90(vBare);
     std::sort(aModoraPixels.begin(), aModoraPixels.end());
     // What a press repaints in the program, to see that it is the neck's cells.
     state.counters["modora_damaged_px_median"] = aModoraPixels.empty() ? 0 : aModoraPixels[aModoraPixels.size() / 2];
     state.counters["presses_without_repaint"] = nMissed;
+    state.counters["presses_not_changing"] = nUnchanged;
+    state.counters["modora_proving_px"] = double(nModoraProof);
+    state.counters["bare_proving_px"] = double(nBareProof);
     state.counters["load_before"] = dLoadBefore;
     state.counters["load_after"] = LoadAverage();
 }
