@@ -44,7 +44,13 @@ CChordCheckDialog::CChordCheckDialog(QWidget* pParent)
     connect(m_pListener, &CChordListener::chordJudged, this, &CChordCheckDialog::ShowVerdict);
 }
 
-CChordCheckDialog::~CChordCheckDialog() = default;
+// The listener, a child, goes after this dialog's own members; stopping it
+// delivers what is still queued, which must not reach them.
+CChordCheckDialog::~CChordCheckDialog()
+{
+    disconnect(m_pListener, nullptr, this, nullptr);
+    m_pListener->Stop();
+}
 
 void CChordCheckDialog::SetChord(const QString& strName, const std::vector<ChordString>& voicing)
 {

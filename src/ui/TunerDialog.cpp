@@ -103,7 +103,13 @@ CTunerDialog::CTunerDialog(QWidget* pParent)
     ShowReading({});
 }
 
-CTunerDialog::~CTunerDialog() = default;
+// The controller, a child, goes after this dialog's own members; stopping
+// its capture delivers what is still queued, which must not reach them.
+CTunerDialog::~CTunerDialog()
+{
+    disconnect(m_pController, nullptr, this, nullptr);
+    m_pController->Stop();
+}
 
 void CTunerDialog::SetGuitar(const Tuning& tuning, int nCapo)
 {
