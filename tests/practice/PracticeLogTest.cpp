@@ -9,6 +9,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+#include "LogSupport.h"
 #include "practice/PracticeLog.h"
 
 namespace {
@@ -162,26 +163,7 @@ TEST(PracticeLog, AFirstSchemaLogIsMigratedKeepingItsRuns)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("practice.sqlite"));
-    {
-        // The log as the first version wrote it: no tuning, no verdicts, no quiz.
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("v1"));
-        db.setDatabaseName(path);
-        ASSERT_TRUE(db.open());
-        QSqlQuery q(db);
-        for (const char* sql :
-             {"CREATE TABLE runs(id INTEGER PRIMARY KEY, started TEXT NOT NULL, seconds REAL NOT NULL DEFAULT 0,"
-              " key TEXT NOT NULL, scale_type TEXT NOT NULL, mode TEXT NOT NULL, pattern TEXT NOT NULL)",
-              "CREATE TABLE passes(id INTEGER PRIMARY KEY, run_id INTEGER NOT NULL REFERENCES runs(id),"
-              " n INTEGER NOT NULL, ended TEXT NOT NULL, bpm INTEGER NOT NULL)",
-              "CREATE INDEX passes_run ON passes(run_id)",
-              "INSERT INTO runs VALUES(1, '2025-11-02T09:00:00.000Z', 240, 'G', 'Major', 'Ionian', 'CAGED 3')",
-              "INSERT INTO passes VALUES(1, 1, 1, '2025-11-02T09:01:00.000Z', 90)",
-              "INSERT INTO passes VALUES(2, 1, 2, '2025-11-02T09:02:00.000Z', 95)", "PRAGMA user_version = 1"})
-            ASSERT_TRUE(q.exec(QString::fromLatin1(sql))) << sql;
-        q = QSqlQuery();
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("v1"));
+    logtest::WriteFirstSchemaLog(path);
 
     CPracticeLog log;
     QString message;
